@@ -1,0 +1,23 @@
+#include "core/QuestionList.h"
+
+namespace hakoron {
+
+QuestionRecord QuestionRecord::FromGrid(const TestGrid& grid)
+{
+    QuestionRecord record;
+    for (int x = 1; x <= Size; ++x)
+        for (int y = 1; y <= Size; ++y)
+            for (int z = 1; z <= Size; ++z)
+                record.Filled(x, y, z) = grid.at(x, y, z).Filled;
+    return record;
+}
+
+int QuestionRecord::countCubes() const
+{
+    int count = 0;
+    for (std::int16_t cell : cells_)
+        count += cell;
+    return count;
+}
+
+} // namespace hakoron

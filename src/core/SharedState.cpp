@@ -1,0 +1,21 @@
+#include "core/SharedState.h"
+
+namespace hakoron {
+
+QString ProgramFolderFrom(const QString& currentDirectory)
+{
+    QString folder = currentDirectory;
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder + QLatin1Char('/');
+}
+
+void ClearTestColours(TestGrid& grid)
+{
+    for (int x = 1; x <= TestGrid::Size; ++x)
+        for (int y = 1; y <= TestGrid::Size; ++y)
+            for (int z = 1; z <= TestGrid::Size; ++z)
+                grid.at(x, y, z).Colour = 0;
+}
+
+} // namespace hakoron

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/BlockGrid.h"
+#include "core/IsoGeometry.h"
+#include "core/MagicBlockList.h"
+#include "core/QuestionGenerator.h"
+#include "core/QuestionList.h"
+#include "core/Settings.h"
+#include "core/UserRecord.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace hakoron {
+
+// The counting test's working values for the question on screen.
+struct TestProgress {
+    LevelParameters Parameters;
+    bool HiddenFound = false;
+    std::int16_t AnswerCount = 0;
+    QString Prompt;
+    // One entry per question of a review, numbered 1..count; 9 = answered right this time.
+    std::vector<std::int16_t> ClearedMarks;
+    QString WrongQuestionFilePath;
+};
+
+struct BoardCell {
+    int x = 0;
+    int z = 0;
+    bool operator==(const BoardCell&) const = default;
+};
+
+// The play screen's hand, tier and counters.
+struct PlayProgress {
+    std::int16_t CurrentBlock = 0;
+    std::int16_t ChosenTier = 1;
+    BoardCell MarkedCell;
+    std::int16_t UsedBlockCount = 0;
+    std::int16_t FreeBlockCount = 0;
+    bool PlanViewsShown = false;
+};
+
+// What the name and file dialog was asked for and what it hands back.
+struct DialogExchange {
+    QString DialogMode;
+    std::int16_t DialogResult = 0;
+    QString PatternName;
+    QString PatternFilePath;
+    std::int16_t PatternWithBlocks = 0;
+};
+
+// The one record every screen reads and writes. The application owns it and
+// hands it to each screen; tests build their own.
+struct SharedState {
+    QString ProgramFolder;
+    QString CurrentChild;
+    QString ChildFile;
+    hakoron::UserRecord UserRecord;
+    hakoron::MagicBlockList MagicBlockList;
+    hakoron::Settings Settings;
+    hakoron::TestGrid TestGrid;
+    hakoron::PlayGrid PlayGrid;
+    IsoGeometry TestGeometry = TestGeometryConstants;
+    IsoGeometry PlayGeometry = PlayGeometryConstants;
+    Rgb FrontColour = StandardFrontColour;
+    Rgb TopColour = StandardTopColour;
+    Rgb SideColour = StandardSideColour;
+    std::int16_t RotationQuarter = 1;
+    QString TestMode;
+    hakoron::QuestionList QuestionList;
+    TestProgress Test;
+    PlayProgress Play;
+    DialogExchange Dialog;
+};
+
+// The data folder with exactly one "/" at its end, also for the root "/".
+QString ProgramFolderFrom(const QString& currentDirectory);
+
+// Sets the colour of every test cell back to 0 (standard faces); cubes stay.
+void ClearTestColours(TestGrid& grid);
+
+} // namespace hakoron

@@ -1,0 +1,127 @@
+#include "core/UserRecordFile.h"
+
+#include "core/BinaryFile.h"
+#include "core/CodePage932.h"
+#include "core/SharedState.h"
+
+namespace hakoron {
+
+namespace {
+
+    constexpr std::int16_t ColourTag = 3; // the stored type of a 32-bit integer
+
+    // Counters, 32767 blocks of 6 bytes, the switches and a name of 32767
+    // characters of 4 bytes: nothing a record holds lies further in.
+    constexpr qint64 LargestRecord = 20 + 6LL * 32767 + 4LL * 32767;
+
+    FileError Damaged(FileProblem problem, const QString& path, const char* reason)
+    {
+        return FileError { problem, path, QString::fromLatin1(reason) };
+    }
+
+    bool InRange(std::int16_t value, int low, int high) { return value >= low && value <= high; }
+
+} // namespace
+
+QByteArray EncodeUserRecord(const ChildRecord& record)
+{
+    LittleEndianWriter writer;
+    const hakoron::UserRecord& counters = record.UserRecord;
+    writer.writeInt16(counters.LevelN);
+    writer.writeInt16(static_cast<std::int16_t>(record.MagicBlockList.count()));
+    writer.writeInt16(counters.WrongN);
+    writer.writeInt16(counters.RightN);
+    for (int number = 1; number <= record.MagicBlockList.count(); ++number) {
+        writer.writeInt16(ColourTag);
+        writer.writeInt32(static_cast<std::int32_t>(record.MagicBlockList[number].Colour));
+    }
+    const hakoron::Settings& settings = record.Settings;
+    writer.writeInt16(settings.Check);
+    writer.writeInt16(settings.Hint);
+    writer.writeInt16(settings.Count);
+    writer.writeInt16(settings.Tenkey);
+    writer.writeInt16(settings.BGM);
+    const std::vector<std::int32_t> name = EncodeCodePage932(settings.BGM_FN);
+    writer.writeInt16(static_cast<std::int16_t>(name.size()));
+    for (std::int32_t code : name)
+        writer.writeInt32(code);
+    return writer.bytes();
+}
+
+ReadResult<ChildRecord> DecodeUserRecord(const QByteArray& bytes, const QString& path)
+{
+    LittleEndianReader reader(bytes);
+    ChildRecord record;
+    hakoron::UserRecord& counters = record.UserRecord;
+    std::int16_t blockCount = 0;
+    if (!reader.readInt16(counters.LevelN) || !reader.readInt16(blockCount) || !reader.readInt16(counters.WrongN)
+        || !reader.readInt16(counters.RightN))
+        return Damaged(FileProblem::TooShort, path, "the counters are cut off");
+    if (!InRange(counters.LevelN, FirstLevel, AllLevelsPassed) || blockCount < 0 || counters.WrongN < 0
+        || counters.RightN < 0)
+        return Damaged(FileProblem::BadValue, path, "a counter is out of range");
+    counters.MyBlockN = blockCount;
+
+    record.MagicBlockList.resize(blockCount);
+    for (int number = 1; number <= blockCount; ++number) {
+        std::int16_t tag = 0;
+        std::int32_t colour = 0;
+        if (!reader.readInt16(tag) || !reader.readInt32(colour))
+            return Damaged(FileProblem::TooShort, path, "the block colours are cut off");
+        if (tag != ColourTag)
+            return Damaged(FileProblem::BadValue, path, "a block colour has the wrong type tag");
+        // 0 would mean "standard colours"; a block always has a colour of its own.
+        record.MagicBlockList[number].Colour = colour == 0 ? NearBlack : static_cast<Rgb>(colour);
+    }
+
+    hakoron::Settings& settings = record.Settings;
+    std::int16_t nameLength = 0;
+    if (!reader.readInt16(settings.Check) || !reader.readInt16(settings.Hint) || !reader.readInt16(settings.Count)
+        || !reader.readInt16(settings.Tenkey) || !reader.readInt16(settings.BGM) || !reader.readInt16(nameLength))
+        return Damaged(FileProblem::TooShort, path, "the settings are cut off");
+    if (!InRange(settings.Check, 0, MaxCheck) || !InRange(settings.Hint, 0, MaxHint)
+        || !InRange(settings.Count, 0, MaxCount) || !InRange(settings.Tenkey, 0, MaxTenkey)
+        || !InRange(settings.BGM, 0, MaxBGM) || nameLength < 0)
+        return Damaged(FileProblem::BadValue, path, "a setting is out of range");
+    if (reader.remaining() < 4LL * nameLength)
+        return Damaged(FileProblem::TooShort, path, "the music file name is cut off");
+    std::vector<std::int32_t> codes(static_cast<std::size_t>(nameLength));
+    for (std::int32_t& code : codes)
+        reader.readInt32(code);
+    const std::optional<QString> name = DecodeCodePage932(codes);
+    if (!name)
+        return Damaged(FileProblem::BadValue, path, "the music file name holds no characters of code page 932");
+    settings.BGM_FN = *name;
+    return record;
+}
+
+ReadResult<ChildRecord> ReadUserRecordFile(const QString& path)
+{
+    ReadResult<QByteArray> bytes = ReadFileBytes(path, LargestRecord);
+    if (!bytes.ok())
+        return bytes.error();
+    return DecodeUserRecord(bytes.value(), path);
+}
+
+FileStatus WriteUserRecordFile(const QString& path, const ChildRecord& record)
+{
+    return ReplaceFileAtomically(path, EncodeUserRecord(record));
+}
+
+FileStatus ReadUserRecord(SharedState& state)
+{
+    ReadResult<ChildRecord> record = ReadUserRecordFile(state.ChildFile);
+    if (!record.ok())
+        return record.error();
+    state.UserRecord = record.value().UserRecord;
+    state.MagicBlockList = record.value().MagicBlockList;
+    state.Settings = record.value().Settings;
+    return FileStatus::Ok();
+}
+
+FileStatus WriteUserRecord(const SharedState& state)
+{
+    return WriteUserRecordFile(state.ChildFile, ChildRecord { state.UserRecord, state.MagicBlockList, state.Settings });
+}
+
+} // namespace hakoron
