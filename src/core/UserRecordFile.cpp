@@ -61,6 +61,9 @@ ReadResult<ChildRecord> DecodeUserRecord(const QByteArray& bytes, const QString&
         || counters.RightN < 0)
         return Damaged(FileProblem::BadValue, path, "a counter is out of range");
     counters.MyBlockN = blockCount;
+    // The colours and the settings after them must fit before any is trusted.
+    if (reader.remaining() < 6LL * blockCount + 12)
+        return Damaged(FileProblem::TooShort, path, "fewer block colours than the count");
 
     record.MagicBlockList.resize(blockCount);
     for (int number = 1; number <= blockCount; ++number) {

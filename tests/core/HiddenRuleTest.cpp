@@ -1,0 +1,210 @@
+#include "core/HiddenCells.h"
+#include "core/QuestionGenerator.h"
+#include "support/ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::ConstantRandom;
+using testing::ScriptedRandom;
+
+void StackColumn(TestGrid& grid, int x, int z, int height)
+{
+    for (int y = 1; y <= height; ++y)
+        grid.at(x, y, z).Filled = 1;
+}
+
+int Height(const TestGrid& grid, int x, int z)
+{
+    int height = 0;
+    while (height < 4 && grid.filled(x, height + 1, z))
+        ++height;
+    return height;
+}
+
+// The worked heap: a cube at (1, 1, 3) behind a column of two at column 2, row 1.
+TestGrid CoveredHeap()
+{
+    TestGrid grid;
+    StackColumn(grid, 1, 3, 1);
+    StackColumn(grid, 2, 1, 2);
+    return grid;
+}
+
+TEST(HiddenRule, check2FlagsTheCoveredCubeAndKeepsEveryCube)
+{
+    TestGrid grid = CoveredHeap();
+    ConstantRandom random(0.3);
+    const bool hidden = ApplyHiddenRule(grid, 2, random);
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(grid, CoveredHeap());
+    EXPECT_EQ(CountCubes(grid), 3);
+    EXPECT_EQ(PromptText(2, hidden),
+              QStringLiteral("ブロックは いくつ かな？\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！"));
+}
+
+TEST(HiddenRule, check0TakesTheCoveringCubeOffTheColumn)
+{
+    TestGrid grid = CoveredHeap();
+    ConstantRandom random(0.3);
+    EXPECT_FALSE(ApplyHiddenRule(grid, 0, random));
+    EXPECT_EQ(Height(grid, 2, 1), 1);
+    EXPECT_TRUE(grid.filled(1, 1, 3));
+    EXPECT_EQ(CountCubes(grid), 2);
+    EXPECT_EQ(random.draws, 0) << "a single cover is thinned without a draw";
+}
+
+TEST(HiddenRule, check1NeverChangesTheHeapNorFlagsIt)
+{
+    TestGrid grid = CoveredHeap();
+    StackColumn(grid, 3, 1, 4);
+    const TestGrid before = grid;
+    ConstantRandom random(0.3);
+    EXPECT_FALSE(ApplyHiddenRule(grid, 1, random));
+    EXPECT_EQ(grid, before);
+    EXPECT_EQ(random.draws, 0);
+}
+
+// For a cube at (1, 1, 4) every offset entry lands on the grid; with the two
+// neighbours of one pair stacked two high, exactly that pair covers it.
+class PairCover : public ::testing::TestWithParam<int> {
+protected:
+    static constexpr int X = 1, Y = 1, Z = 4;
+
+    const CellOffset& first() const { return HiddenCellOffsets[HiddenCellPairs[pairIndex()].first]; }
+    const CellOffset& second() const { return HiddenCellOffsets[HiddenCellPairs[pairIndex()].second]; }
+    std::size_t pairIndex() const { return static_cast<std::size_t>(GetParam() - 1); }
+
+    TestGrid heap() const
+    {
+        TestGrid grid;
+        grid.at(X, Y, Z).Filled = 1;
+        StackColumn(grid, X + first().dx, Z + first().dz, 2);
+        StackColumn(grid, X + second().dx, Z + second().dz, 2);
+        return grid;
+    }
+};
+
+TEST_P(PairCover, check2FindsItWithoutChangingAnything)
+{
+    TestGrid grid = heap();
+    ConstantRandom random(0.2);
+    EXPECT_TRUE(Ques_Rep(grid, X, Y, Z, 2, random));
+    EXPECT_EQ(grid, heap());
+    EXPECT_EQ(random.draws, 0);
+}
+
+TEST_P(PairCover, check0BelowOneHalfThinsTheFirstNeighbour)
+{
+    TestGrid grid = heap();
+    ScriptedRandom random({ 0.4999 });
+    EXPECT_FALSE(Ques_Rep(grid, X, Y, Z, 0, random));
+    EXPECT_TRUE(random.exhausted());
+    EXPECT_EQ(Height(grid, X + first().dx, Z + first().dz), 1);
+    EXPECT_EQ(Height(grid, X + second().dx, Z + second().dz), 2);
+}
+
+TEST_P(PairCover, check0FromOneHalfThinsTheSecondNeighbour)
+{
+    TestGrid grid = heap();
+    ScriptedRandom random({ 0.5 });
+    EXPECT_FALSE(Ques_Rep(grid, X, Y, Z, 0, random));
+    EXPECT_TRUE(random.exhausted());
+    EXPECT_EQ(Height(grid, X + first().dx, Z + first().dz), 2);
+    EXPECT_EQ(Height(grid, X + second().dx, Z + second().dz), 1);
+}
+
+TEST_P(PairCover, oneNeighbourAloneDoesNotCover)
+{
+    TestGrid grid;
+    grid.at(X, Y, Z).Filled = 1;
+    StackColumn(grid, X + first().dx, Z + first().dz, 2);
+    StackColumn(grid, X + second().dx, Z + second().dz, 1); // not up to the tier above the cube
+    const TestGrid before = grid;
+    ConstantRandom random(0.2);
+    EXPECT_FALSE(Ques_Rep(grid, X, Y, Z, 2, random));
+    EXPECT_FALSE(Ques_Rep(grid, X, Y, Z, 0, random));
+    EXPECT_EQ(grid, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPairEntry, PairCover, ::testing::Range(1, 11));
+
+TEST(HiddenRule, aNeighbourOffTheGridNeverCovers)
+{
+    // Pair 5 (entries 7 and 2) seen from (3, 1, 4): entry 7 lands on column 5.
+    // Pair 8 (entries 2 and 8) seen from (1, 1, 2): entry 8 lands on row -1.
+    // A cube on tier 4 has no tier above it at all.
+    const struct {
+        int x, y, z;
+        std::vector<std::array<int, 3>> columns; // x, z, height
+    } cases[] = {
+        { 3, 1, 4, { { 3, 3, 4 } } },
+        { 1, 1, 2, { { 1, 1, 4 } } },
+        { 2, 4, 4, { { 3, 2, 4 }, { 2, 3, 4 }, { 2, 2, 4 }, { 3, 4, 4 }, { 3, 3, 4 }, { 3, 1, 4 }, { 4, 2, 4 }, { 4, 1, 4 } } },
+    };
+    for (const auto& c : cases) {
+        TestGrid grid;
+        StackColumn(grid, c.x, c.z, c.y);
+        for (const auto& column : c.columns)
+            StackColumn(grid, column[0], column[1], column[2]);
+        const TestGrid before = grid;
+        ConstantRandom random(0.2);
+        EXPECT_FALSE(Ques_Rep(grid, c.x, c.y, c.z, 2, random)) << c.x << "," << c.y << "," << c.z;
+        EXPECT_FALSE(Ques_Rep(grid, c.x, c.y, c.z, 0, random));
+        EXPECT_EQ(grid, before);
+        EXPECT_EQ(random.draws, 0);
+    }
+}
+
+bool AnyCandidateCovered(TestGrid grid)
+{
+    ConstantRandom unused(0.0);
+    for (int x = 1; x <= 3; ++x)
+        for (int z = 4; z >= 2; --z)
+            for (int y = 4; y >= 1; --y)
+                if (grid.filled(x, y, z) && Ques_Rep(grid, x, y, z, 2, unused))
+                    return true;
+    return false;
+}
+
+TEST(HiddenRule, afterCheck0NoCandidateKeepsACoverAndColumnsStayWhole)
+{
+    ClockSeededRandom random(7);
+    LevelParameters bounds;
+    SetLevelParameters(20, bounds);
+    int thinned = 0;
+    for (int heap = 0; heap < 3000; ++heap) {
+        TestGrid grid;
+        std::int16_t quarter = 1;
+        BuildRandomHeap(grid, quarter, bounds, random);
+        const int before = CountCubes(grid);
+        ApplyHiddenRule(grid, 0, random);
+        ASSERT_FALSE(AnyCandidateCovered(grid)) << "heap " << heap;
+        for (int x = 1; x <= 4; ++x)
+            for (int z = 1; z <= 4; ++z)
+                for (int y = 2; y <= 4; ++y)
+                    ASSERT_TRUE(!grid.filled(x, y, z) || grid.filled(x, y - 1, z));
+        thinned += CountCubes(grid) < before ? 1 : 0;
+    }
+    EXPECT_GT(thinned, 100) << "the full-size heaps should often need thinning";
+}
+
+TEST(HiddenRule, aListedQuestionIsThinnedOnTheGridOnlyNotInTheList)
+{
+    QuestionList list;
+    QuestionRecord question = QuestionRecord::FromGrid(CoveredHeap());
+    list.records.push_back(question);
+    TestGrid grid;
+    std::int16_t quarter = 1;
+    CopyListedHeap(grid, quarter, list.record(1));
+    ConstantRandom random(0.3);
+    ApplyHiddenRule(grid, 0, random);
+    EXPECT_EQ(CountCubes(grid), 2);
+    EXPECT_EQ(list.record(1), question);
+    EXPECT_EQ(list.record(1).countCubes(), 3);
+}
+
+} // namespace
+} // namespace hakoron

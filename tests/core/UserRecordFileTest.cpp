@@ -1,0 +1,217 @@
+#include "core/CodePage932.h"
+#include "core/SharedState.h"
+#include "core/UserRecordFile.h"
+#include "support/ScratchFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::Bytes;
+using testing::ScratchFolder;
+
+ChildRecord NewChild()
+{
+    ChildRecord record;
+    record.UserRecord = UserRecord { 1, 0, 0, 0 };
+    record.Settings = Settings::Defaults();
+    return record;
+}
+
+TEST(UserRecordFile, aNewChildWithDefaultSettingsIs20Bytes)
+{
+    EXPECT_EQ(EncodeUserRecord(NewChild()),
+              Bytes({ 0x01, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0 }));
+}
+
+TEST(UserRecordFile, eachBlockColourIsTag3ThenFourBytesRedFirst)
+{
+    ChildRecord record = NewChild();
+    record.UserRecord.MyBlockN = 2;
+    record.MagicBlockList.append(RGB(255, 0, 0));
+    record.MagicBlockList.append(RGB(1, 1, 1));
+    const QByteArray bytes = EncodeUserRecord(record);
+    ASSERT_EQ(bytes.size(), 20 + 6 * 2);
+    EXPECT_EQ(bytes.mid(2, 2), Bytes({ 2, 0 }));
+    EXPECT_EQ(bytes.mid(8, 6), Bytes({ 0x03, 0, 0xFF, 0, 0, 0 }));
+    EXPECT_EQ(bytes.mid(14, 6), Bytes({ 0x03, 0, 0x01, 0x01, 0x01, 0 }));
+}
+
+TEST(UserRecordFile, musicFileNameIsOneFourByteNumberPerCodePage932Character)
+{
+    const struct {
+        const char* name;
+        QByteArray codes;
+    } cases[] = {
+        { "C", Bytes({ 0x43, 0, 0, 0 }) },
+        { "あ", Bytes({ 0xA0, 0x82, 0xFF, 0xFF }) }, // 0x82A0 read as signed: -32096
+        { "ｱ", Bytes({ 0xB1, 0, 0, 0 }) },           // half-width katakana is one byte
+        { "/a", Bytes({ 0x2F, 0, 0, 0, 0x61, 0, 0, 0 }) },
+    };
+    for (const auto& c : cases) {
+        ChildRecord record = NewChild();
+        record.Settings.BGM = 1;
+        record.Settings.BGM_FN = QString::fromUtf8(c.name);
+        const QByteArray bytes = EncodeUserRecord(record);
+        const int length = static_cast<int>(c.codes.size() / 4);
+        EXPECT_EQ(bytes.size(), 20 + 4 * length) << c.name;
+        EXPECT_EQ(bytes.mid(18, 2), Bytes({ length, 0 })) << c.name;
+        EXPECT_EQ(bytes.mid(20), c.codes) << c.name;
+    }
+}
+
+TEST(UserRecordFile, aCharacterCodePage932LacksIsStoredAsAQuestionMark)
+{
+    EXPECT_EQ(EncodeCodePage932(QStringLiteral("a😀b")), (std::vector<std::int32_t> { 0x61, 0x3F, 0x62 }));
+}
+
+TEST(UserRecordFile, roundTripKeepsCountersBlocksSettingsAndAJapaneseMusicPath)
+{
+    ChildRecord record;
+    record.UserRecord = UserRecord { 7, 3, 2, 5 };
+    record.MagicBlockList.append(RGB(12, 34, 56));
+    record.MagicBlockList.append(RGB(255, 255, 255));
+    record.MagicBlockList.append(RGB(1, 1, 1));
+    record.Settings = Settings { 0, 1, 0, 1, 2, QStringLiteral("/home/はなこ/おんがく/うた ①.wav") };
+    const ReadResult<ChildRecord> read = DecodeUserRecord(EncodeUserRecord(record));
+    ASSERT_TRUE(read.ok()) << read.error().reason.toStdString();
+    EXPECT_EQ(read.value(), record);
+}
+
+TEST(UserRecordFile, bytesAfterTheLastFieldAreIgnored)
+{
+    ChildRecord record = NewChild();
+    record.Settings.BGM_FN = QStringLiteral("x.mid");
+    const QByteArray bytes = EncodeUserRecord(record) + Bytes({ 9, 9, 9, 9, 9, 9, 9 });
+    const ReadResult<ChildRecord> read = DecodeUserRecord(bytes);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), record);
+}
+
+TEST(UserRecordFile, aStoredColourZeroBecomesNearBlackSoTheBlockKeepsAColour)
+{
+    ChildRecord record = NewChild();
+    record.UserRecord.MyBlockN = 1;
+    record.MagicBlockList.append(RGB(0, 0, 0));
+    const ReadResult<ChildRecord> read = DecodeUserRecord(EncodeUserRecord(record));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value().MagicBlockList[1].Colour, NearBlack);
+}
+
+QByteArray RecordWithOneBlockAndName()
+{
+    ChildRecord record = NewChild();
+    record.UserRecord.MyBlockN = 1;
+    record.MagicBlockList.append(RGB(10, 20, 30));
+    record.Settings.BGM_FN = QStringLiteral("ab");
+    return EncodeUserRecord(record); // 20 + 6 + 8 = 34 bytes
+}
+
+QByteArray With(QByteArray bytes, int offset, std::initializer_list<int> values)
+{
+    for (int value : values)
+        bytes[offset++] = static_cast<char>(value);
+    return bytes;
+}
+
+TEST(UserRecordFile, damagedRecordsAreRefusedWithAReason)
+{
+    const QByteArray good = RecordWithOneBlockAndName();
+    ASSERT_EQ(good.size(), 34);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        FileProblem problem;
+    } cases[] = {
+        { "empty", QByteArray(), FileProblem::TooShort },
+        { "cut in the counters", good.left(5), FileProblem::TooShort },
+        { "cut in the block colours", good.left(11), FileProblem::TooShort },
+        { "cut in the settings", good.left(20), FileProblem::TooShort },
+        { "cut in the music name", good.left(30), FileProblem::TooShort },
+        { "negative block count", With(good, 2, { 0xFF, 0xFF }), FileProblem::BadValue },
+        { "more blocks than the file holds", With(good, 2, { 0x10, 0x27 }), FileProblem::TooShort },
+        { "level 0", With(good, 0, { 0, 0 }), FileProblem::BadValue },
+        { "level 23", With(good, 0, { 23, 0 }), FileProblem::BadValue },
+        { "negative right answers", With(good, 6, { 0xFE, 0xFF }), FileProblem::BadValue },
+        { "colour tag other than 3", With(good, 8, { 2, 0 }), FileProblem::BadValue },
+        { "Check 3", With(good, 14, { 3, 0 }), FileProblem::BadValue },
+        { "BGM -1", With(good, 22, { 0xFF, 0xFF }), FileProblem::BadValue },
+        { "negative name length", With(good, 24, { 0xFF, 0xFF }), FileProblem::BadValue },
+        { "name longer than the file", With(good, 24, { 0xFF, 0x7F }), FileProblem::TooShort },
+        { "character code above 255", With(good, 26, { 0, 1, 0, 0 }), FileProblem::BadValue },
+        { "character code below -32768", With(good, 26, { 0, 0, 0xFF, 0xFF }), FileProblem::BadValue },
+    };
+    for (const auto& c : cases) {
+        const ReadResult<ChildRecord> read = DecodeUserRecord(c.bytes);
+        ASSERT_FALSE(read.ok()) << c.what;
+        EXPECT_EQ(read.error().problem, c.problem) << c.what;
+        EXPECT_FALSE(read.error().reason.isEmpty()) << c.what;
+    }
+}
+
+TEST(ReadUserRecord, loadsTheChildFileIntoTheState)
+{
+    ScratchFolder folder;
+    folder.write(QStringLiteral("Taro.dat"), RecordWithOneBlockAndName());
+    SharedState state;
+    state.ChildFile = folder.path(QStringLiteral("Taro.dat"));
+    ASSERT_TRUE(ReadUserRecord(state).ok());
+    EXPECT_EQ(state.UserRecord, (UserRecord { 1, 1, 0, 0 }));
+    ASSERT_EQ(state.MagicBlockList.count(), 1);
+    EXPECT_EQ(state.MagicBlockList[1].Colour, RGB(10, 20, 30));
+    EXPECT_EQ(state.Settings.BGM_FN, QStringLiteral("ab"));
+}
+
+TEST(ReadUserRecord, aFileThatCannotBeReadLeavesTheStateAsItWas)
+{
+    ScratchFolder folder;
+    folder.write(QStringLiteral("Short.dat"), RecordWithOneBlockAndName().left(12));
+    QDir(folder.path(QString())).mkdir(QStringLiteral("Folder.dat"));
+    const struct {
+        const char* name;
+        FileProblem problem;
+    } cases[] = {
+        { "Short.dat", FileProblem::TooShort },
+        { "Folder.dat", FileProblem::CannotOpen },
+        { "Missing.dat", FileProblem::Missing },
+    };
+    for (const auto& c : cases) {
+        SharedState state;
+        state.UserRecord = UserRecord { 5, 1, 2, 3 };
+        state.MagicBlockList.append(RGB(4, 5, 6));
+        state.Settings = Settings { 1, 1, 1, 1, 1, QStringLiteral("keep.mid") };
+        state.ChildFile = folder.path(QString::fromUtf8(c.name));
+        const FileStatus status = ReadUserRecord(state);
+        ASSERT_FALSE(status.ok()) << c.name;
+        EXPECT_EQ(status.error().problem, c.problem) << c.name;
+        EXPECT_EQ(state.UserRecord, (UserRecord { 5, 1, 2, 3 })) << c.name;
+        EXPECT_EQ(state.MagicBlockList.count(), 1) << c.name;
+        EXPECT_EQ(state.Settings.BGM_FN, QStringLiteral("keep.mid")) << c.name;
+    }
+}
+
+TEST(WriteUserRecord, writesWhatTheStateHoldsAndReadsBackTheSame)
+{
+    ScratchFolder folder;
+    SharedState state;
+    state.ChildFile = folder.path(QStringLiteral("Hanako.dat"));
+    state.UserRecord = UserRecord { 3, 2, 1, 4 };
+    state.MagicBlockList.append(RGB(1, 2, 3));
+    state.MagicBlockList.append(RGB(4, 5, 6));
+    state.Settings = Settings { 2, 1, 0, 1, 2, QStringLiteral("/tmp/b.wav") };
+    ASSERT_TRUE(WriteUserRecord(state).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")).size(), 20 + 12 + 4 * 10);
+
+    SharedState reread;
+    reread.ChildFile = state.ChildFile;
+    ASSERT_TRUE(ReadUserRecord(reread).ok());
+    EXPECT_EQ(reread.UserRecord, state.UserRecord);
+    EXPECT_EQ(reread.MagicBlockList, state.MagicBlockList);
+    EXPECT_EQ(reread.Settings, state.Settings);
+}
+
+} // namespace
+} // namespace hakoron
