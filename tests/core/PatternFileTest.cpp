@@ -2,6 +2,8 @@
 #include "core/SharedState.h"
 #include "support/ScratchFolder.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -229,6 +231,24 @@ TEST(PatternFile, writtenAndReadThroughTheFolder)
     EXPECT_EQ(read.value().PatternWithBlocks, 0);
     EXPECT_TRUE(read.value().cube(3, 1, 3));
     EXPECT_FALSE(ReadPatternFile(folder.path(QStringLiteral("none.ptn"))).ok());
+}
+
+TEST(PatternFile, bytesAfterTheLastFieldAreIgnoredAndAFolderIsNoPattern)
+{
+    PlayGrid grid;
+    grid.at(2, 3, 8) = PlayCell { 1, RGB(1, 2, 3), 1 };
+    ScratchFolder folder;
+    folder.write(QStringLiteral("long.ptn"), EncodePattern(grid, 0) + QByteArray(2000, '\x7F'));
+    const auto read = ReadPatternFile(folder.path(QStringLiteral("long.ptn")));
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(read.value().complete);
+    EXPECT_EQ(read.value().blockNumbers, (std::array<std::int16_t, 512> {})) << "a shape-only file has no numbers";
+    EXPECT_TRUE(read.value().cube(2, 3, 8));
+
+    QDir(folder.path(QString())).mkdir(QStringLiteral("folder.ptn"));
+    const auto folderRead = ReadPatternFile(folder.path(QStringLiteral("folder.ptn")));
+    ASSERT_FALSE(folderRead.ok());
+    EXPECT_EQ(folderRead.error().problem, FileProblem::CannotOpen);
 }
 
 } // namespace
