@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/Colour.h"
+#include "core/IsoRenderer.h"
+#include "core/Surface.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace hakoron {
+
+struct SharedState;
+
+// The five panels from left to right.
+enum class PlanView { Front = 1, Right, Back, Left, Above };
+inline constexpr std::array<PlanView, 5> PlanViewsInOrder { PlanView::Front, PlanView::Right, PlanView::Back,
+                                                           PlanView::Left, PlanView::Above };
+
+// The captions of the labels over the panels and the labels' control names.
+QString PlanViewCaption(PlanView view);
+QString PlanViewLabelName(PlanView view);
+
+enum class Visibility { Hidden, Visible };
+
+// What a screen that shows the plan views provides: its five labels
+// (lblMae, lblright, lblback, lblleft, lblUp, all of one height) and what it
+// does once the panel is gone again.
+class PlanViewScreen {
+public:
+    virtual ~PlanViewScreen() = default;
+    virtual void setPlanViewLabels(Visibility visibility) = 0;
+    // H, the height of lblMae.
+    virtual int planViewLabelHeight() const = 0;
+    // The test screen gives the answer box the focus when it is shown; block
+    // play redraws its block palette, which takes the panel's place.
+    virtual void planViewsHidden() = 0;
+};
+
+// The panel of one grid kind: N x N cells of CellSize pixels per view, the
+// first view Margin pixels in from the top-left, one view every Pitch pixels.
+struct PlanPanelLayout {
+    int Size = 0;
+    int CellSize = 0;
+    int Margin = 0;
+    QSize Surface;
+    int viewWidth() const { return Size * CellSize; }
+    int pitch() const { return viewWidth() + 10; }
+    int viewLeft(PlanView view) const { return Margin + (static_cast<int>(view) - 1) * pitch(); }
+};
+
+PlanPanelLayout PlanPanelLayoutOf(GridKind kind);
+
+// The cell of the grid seen first along the line of sight of a panel cell
+// (column and row counted from 1 at the top left); none when the line is empty.
+std::optional<CellPosition> NearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row);
+
+// Draws the five views into the hidden panel over the piece of backdrop it
+// covers, shows the labels and copies the panel onto the form; block play's
+// panel is framed together with its label row. Returns the part of the form
+// that changed.
+QRect DrawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
+                    const SharedState& state, PlanViewScreen& screen);
+
+// Paints the backdrop back over the panel and its label row, hides the labels
+// and lets the screen take over. Returns the part of the form that changed.
+QRect HidePlanViews(Surface& form, const Surface& backdrop, const PictureBox& panel, PlanViewScreen& screen);
+
+// Where a screen puts its plan view panel, the five labels and its 3-D picture.
+struct PlanViewPlacement {
+    QRect Panel;
+    std::array<QRect, 5> Labels;
+    QRect Picture3D;
+};
+
+// The test screen's places follow from the width of its client area.
+PlanViewPlacement TestScreenPlacement(int formWidth, int labelHeight);
+// Block play shows the panel in the place of its block palette.
+PlanViewPlacement PlayScreenPlacement(QPoint blockPaletteTopLeft, int labelHeight);
+
+} // namespace hakoron

@@ -1,0 +1,410 @@
+#include "core/Surface.h"
+
+#include "core/IsoGeometry.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace hakoron {
+
+namespace {
+
+constexpr QRgb OpaqueBits = 0xFF000000u;
+constexpr std::size_t TextMaskCacheLimit = 16;
+
+QRgb* RowOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+const QRgb* RowOf(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+
+} // namespace
+
+// The pixels of one text in one font, kept as horizontal runs relative to the
+// top-left of the text, so printing it again is a few row fills.
+class TextMask {
+public:
+    TextMask(const QFont& font, const QString& text);
+
+    struct Run {
+        int y = 0;
+        int left = 0;
+        int right = 0;
+    };
+
+    QFont Font;
+    QString Text;
+    int Advance = 0;
+    std::vector<Run> Runs;
+};
+
+TextMask::TextMask(const QFont& font, const QString& text)
+    : Font(font)
+    , Text(text)
+{
+    const QFontMetrics metrics(font);
+    Advance = metrics.horizontalAdvance(text);
+    // Room around the advance box for letters that reach past it.
+    const int margin = metrics.height();
+    QImage canvas(Advance + 2 * margin, metrics.height() + 2 * margin, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(margin, margin + metrics.ascent(), text);
+    }
+    for (int y = 0; y < canvas.height(); ++y) {
+        const QRgb* row = RowOf(std::as_const(canvas), y);
+        int x = 0;
+        while (x < canvas.width()) {
+            if (qGray(row[x]) < 128) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < canvas.width() && qGray(row[x]) >= 128)
+                ++x;
+            Runs.push_back({ y - margin, left - margin, x - 1 - margin });
+        }
+    }
+}
+
+Surface::Surface(int width, int height)
+    : image_(width, height, QImage::Format_RGB32)
+    , font_(QStringLiteral("IPAPGothic"))
+{
+    assert(width > 0 && height > 0);
+    image_.fill(ToQtColour(White));
+    font_.setPixelSize(12);
+    font_.setStyleStrategy(QFont::NoAntialias);
+}
+
+Rgb Surface::pixel(int x, int y) const
+{
+    assert(image_.rect().contains(x, y));
+    return FromQtColour(RowOf(image_, y)[x]);
+}
+
+void Surface::setPixel(int x, int y, Rgb colour)
+{
+    if (image_.rect().contains(x, y))
+        RowOf(image_, y)[x] = ToQtColour(colour);
+}
+
+void Surface::setDrawingState(const DrawingState& state)
+{
+    setLineStyle(state.Style);
+    setLineWidth(state.Width);
+    setScaleHeight(state.ScaleHeight);
+}
+
+void Surface::setLineWidth(int width) { state_.Width = std::max(1, width); }
+
+void Surface::setScaleHeight(double units) { state_.ScaleHeight = units > 0.0 ? units : 0.0; }
+
+void Surface::clear()
+{
+    image_.fill(ToQtColour(backColour_));
+    cursorX_ = 0.0;
+    cursorY_ = 0.0;
+}
+
+double Surface::unitsPerPixel() const { return state_.ScaleHeight > 0.0 ? state_.ScaleHeight / height() : 1.0; }
+
+double Surface::heightInUnits() const { return height() * unitsPerPixel(); }
+
+int Surface::toPixelY(double units) const
+{
+    if (state_.ScaleHeight <= 0.0)
+        return RoundHalfEven(units);
+    // Snapped to a fine grid first, so that a round trip through the scale
+    // cannot turn an exact half into 0.4999... and round the other way.
+    const double pixels = std::round(units * height() / state_.ScaleHeight * 4096.0) / 4096.0;
+    return RoundHalfEven(pixels);
+}
+
+QRect Surface::pixelRectangle(QPoint corner, QPoint opposite) const
+{
+    const int top = toPixelY(corner.y());
+    const int bottom = toPixelY(opposite.y());
+    return QRect(QPoint(std::min(corner.x(), opposite.x()), std::min(top, bottom)),
+                 QPoint(std::max(corner.x(), opposite.x()), std::max(top, bottom)));
+}
+
+// How far a wide pen reaches outside the line it draws; an inside-solid pen
+// keeps a box's outline within the box.
+int Surface::penSpread() const { return state_.Style == LineStyle::InsideSolid ? 0 : (state_.Width - 1) / 2; }
+
+void Surface::fillPixels(QRect area, Rgb colour)
+{
+    const QRect clipped = area.intersected(image_.rect());
+    if (clipped.isEmpty())
+        return;
+    const QRgb value = ToQtColour(colour);
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        QRgb* row = RowOf(image_, y);
+        std::fill(row + clipped.left(), row + clipped.right() + 1, value);
+    }
+}
+
+void Surface::plotPen(int x, int y, Rgb colour)
+{
+    if (state_.Width == 1) {
+        setPixel(x, y, colour);
+        return;
+    }
+    const int spread = (state_.Width - 1) / 2;
+    fillPixels(QRect(x - spread, y - spread, state_.Width, state_.Width), colour);
+}
+
+void Surface::rasterLine(QPoint from, QPoint to, Rgb colour)
+{
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    const int steps = std::max(dx, dy);
+    int error = dx - dy;
+    int x = from.x();
+    int y = from.y();
+    for (int i = 0; i < steps; ++i) {
+        // Dots are every other pixel, counted from the first point.
+        if (state_.Style != LineStyle::Dotted || i % 2 == 0)
+            plotPen(x, y, colour);
+        const int doubled = 2 * error;
+        if (doubled > -dy) {
+            error -= dy;
+            x += stepX;
+        }
+        if (doubled < dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+}
+
+void Surface::line(QPoint from, QPoint to, Rgb colour)
+{
+    rasterLine(QPoint(from.x(), toPixelY(from.y())), QPoint(to.x(), toPixelY(to.y())), colour);
+}
+
+void Surface::drawBand(QRect outer, int thickness, Rgb colour)
+{
+    fillPixels(QRect(outer.left(), outer.top(), outer.width(), thickness), colour);
+    fillPixels(QRect(outer.left(), outer.bottom() - thickness + 1, outer.width(), thickness), colour);
+    fillPixels(QRect(outer.left(), outer.top(), thickness, outer.height()), colour);
+    fillPixels(QRect(outer.right() - thickness + 1, outer.top(), thickness, outer.height()), colour);
+}
+
+void Surface::drawDottedOutline(QRect area, Rgb colour)
+{
+    rasterLine(area.topLeft(), area.topRight(), colour);
+    rasterLine(area.topRight(), area.bottomRight(), colour);
+    rasterLine(area.bottomRight(), area.bottomLeft(), colour);
+    rasterLine(area.bottomLeft(), area.topLeft(), colour);
+}
+
+void Surface::outline(QPoint corner, QPoint opposite, Rgb colour)
+{
+    const QRect area = pixelRectangle(corner, opposite);
+    if (state_.Style == LineStyle::Dotted) {
+        drawDottedOutline(area, colour);
+        return;
+    }
+    const int spread = penSpread();
+    drawBand(area.adjusted(-spread, -spread, spread, spread), state_.Width, colour);
+}
+
+void Surface::box(QPoint corner, QPoint opposite, Rgb colour)
+{
+    const QRect area = pixelRectangle(corner, opposite);
+    const int inset = state_.Style == LineStyle::Dotted ? 1 : state_.Width - penSpread();
+    fillPixels(area.adjusted(inset, inset, -inset, -inset), fillColour_);
+    outline(corner, opposite, colour);
+}
+
+void Surface::filledBox(QPoint corner, QPoint opposite, Rgb colour)
+{
+    const int spread = penSpread();
+    fillPixels(pixelRectangle(corner, opposite).adjusted(-spread, -spread, spread, spread), colour);
+}
+
+// Scan-line fill over an explicit stack of seeds. A filled pixel is marked by
+// a cleared alpha byte until the fill ends, so the fill colour may equal the
+// colour already there without the fill running in circles.
+void Surface::floodFill(QPoint seed, Rgb border)
+{
+    if (!image_.rect().contains(seed))
+        return;
+    const QRgb borderValue = ToQtColour(border);
+    const QRgb filledValue = ToQtColour(fillColour_) & ~OpaqueBits;
+    const auto open = [borderValue](QRgb value) { return value != borderValue && (value & OpaqueBits) != 0; };
+    if (!open(RowOf(image_, seed.y())[seed.x()]))
+        return;
+
+    QRect touched(seed, seed);
+    fillStack_.clear();
+    fillStack_.push_back(seed);
+    while (!fillStack_.empty()) {
+        const QPoint point = fillStack_.back();
+        fillStack_.pop_back();
+        QRgb* row = RowOf(image_, point.y());
+        if (!open(row[point.x()]))
+            continue;
+        int left = point.x();
+        while (left > 0 && open(row[left - 1]))
+            --left;
+        int right = point.x();
+        while (right < width() - 1 && open(row[right + 1]))
+            ++right;
+        std::fill(row + left, row + right + 1, filledValue);
+        touched |= QRect(left, point.y(), right - left + 1, 1);
+
+        for (const int y : { point.y() - 1, point.y() + 1 }) {
+            if (y < 0 || y >= height())
+                continue;
+            const QRgb* next = RowOf(std::as_const(image_), y);
+            bool inRun = false;
+            for (int x = left; x <= right; ++x) {
+                const bool inside = open(next[x]);
+                if (inside && !inRun)
+                    fillStack_.emplace_back(x, y);
+                inRun = inside;
+            }
+        }
+    }
+    for (int y = touched.top(); y <= touched.bottom(); ++y) {
+        QRgb* row = RowOf(image_, y);
+        for (int x = touched.left(); x <= touched.right(); ++x)
+            row[x] |= OpaqueBits;
+    }
+}
+
+void Surface::blit(QPoint destination, const Surface& source, QRect sourceArea, BlitOp op)
+{
+    if (&source == this) {
+        const Surface copy = source;
+        blit(destination, copy, sourceArea, op);
+        return;
+    }
+    QRect from = sourceArea.intersected(source.rect());
+    const QPoint shiftedDestination = destination + (from.topLeft() - sourceArea.topLeft());
+    const QRect to = QRect(shiftedDestination, from.size()).intersected(rect());
+    if (to.isEmpty())
+        return;
+    from = QRect(from.topLeft() + (to.topLeft() - shiftedDestination), to.size());
+
+    const auto count = static_cast<std::size_t>(to.width());
+    for (int row = 0; row < to.height(); ++row) {
+        const QRgb* in = RowOf(source.image_, from.top() + row) + from.left();
+        QRgb* out = RowOf(image_, to.top() + row) + to.left();
+        switch (op) {
+        case BlitOp::Copy:
+            std::memcpy(out, in, count * sizeof(QRgb));
+            break;
+        case BlitOp::Or:
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] |= in[i];
+            break;
+        case BlitOp::And:
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] &= in[i];
+            break;
+        }
+    }
+}
+
+void Surface::copyScaled(const Surface& picture, QRect sourceArea, QRect destinationArea)
+{
+    if (sourceArea.isEmpty() || destinationArea.isEmpty())
+        return;
+    if (&picture == this) {
+        const Surface copy = picture;
+        copyScaled(copy, sourceArea, destinationArea);
+        return;
+    }
+    const QRect to = destinationArea.intersected(rect());
+    // Each destination pixel takes the source pixel under its centre.
+    const auto sourceOf = [](int offset, int sourceLength, int destinationLength) {
+        return static_cast<int>((2LL * offset + 1) * sourceLength / (2LL * destinationLength));
+    };
+    for (int y = to.top(); y <= to.bottom(); ++y) {
+        const int sourceY = sourceArea.top() + sourceOf(y - destinationArea.top(), sourceArea.height(), destinationArea.height());
+        if (sourceY < 0 || sourceY >= picture.height())
+            continue;
+        const QRgb* in = RowOf(picture.image_, sourceY);
+        QRgb* out = RowOf(image_, y);
+        for (int x = to.left(); x <= to.right(); ++x) {
+            const int sourceX = sourceArea.left() + sourceOf(x - destinationArea.left(), sourceArea.width(), destinationArea.width());
+            if (sourceX >= 0 && sourceX < picture.width())
+                out[x] = in[sourceX];
+        }
+    }
+}
+
+void Surface::setFont(int pixelSize, FontWeight weight)
+{
+    font_.setPixelSize(std::max(1, pixelSize));
+    font_.setWeight(weight == FontWeight::Bold ? QFont::Bold : QFont::Normal);
+}
+
+const TextMask& Surface::maskFor(const QString& text) const
+{
+    for (const auto& mask : textMasks_)
+        if (mask->Text == text && mask->Font == font_)
+            return *mask;
+    if (textMasks_.size() >= TextMaskCacheLimit)
+        textMasks_.erase(textMasks_.begin());
+    textMasks_.push_back(std::make_shared<const TextMask>(font_, text));
+    return *textMasks_.back();
+}
+
+int Surface::textWidth(const QString& text) const { return maskFor(text).Advance; }
+
+double Surface::textHeight() const { return QFontMetrics(font_).height() * unitsPerPixel(); }
+
+void Surface::setCursor(double x, double y)
+{
+    cursorX_ = x;
+    cursorY_ = y;
+}
+
+void Surface::print(const QString& text)
+{
+    const TextMask& mask = maskFor(text);
+    const int left = RoundHalfEven(cursorX_);
+    const int top = toPixelY(cursorY_);
+    const QRgb value = ToQtColour(foreColour_);
+    for (const TextMask::Run& run : mask.Runs) {
+        const int y = top + run.y;
+        if (y < 0 || y >= height())
+            continue;
+        const int from = std::max(0, left + run.left);
+        const int to = std::min(width() - 1, left + run.right);
+        if (from <= to) {
+            QRgb* row = RowOf(image_, y);
+            std::fill(row + from, row + to + 1, value);
+        }
+    }
+    cursorX_ += mask.Advance;
+}
+
+void Surface::newLine()
+{
+    cursorX_ = 0.0;
+    cursorY_ += textHeight();
+}
+
+QRect ShowPicture(Surface& form, const PictureBox& picture)
+{
+    form.blit(picture.Position, picture.Image, picture.Image.rect(), BlitOp::Copy);
+    return picture.area().intersected(form.rect());
+}
+
+int PixelsFromPoints(double points) { return RoundHalfEven(points * 96.0 / 72.0); }
+
+} // namespace hakoron

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/Colour.h"
+#include "core/SharedState.h"
+#include "core/Surface.h"
+
+#include <QRect>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+namespace hakoron {
+
+// Readable colours in failure messages: RGB(r, g, b).
+struct ShownColour {
+    Rgb Value;
+    bool operator==(const ShownColour&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, ShownColour colour);
+
+namespace testing {
+
+// The shared sprite sheet, drawn once for all tests.
+const Surface& Sprites();
+
+// A state as the screens set it up when they open: standard colours, quarter
+// 1, the origins centred in the 321 x 269 and 317 x 269 pictures.
+SharedState DrawingState();
+
+// Checks every pixel of the area against the expected colour for it and
+// reports the first few that differ.
+::testing::AssertionResult PixelsMatch(const Surface& surface, QRect area, const std::function<Rgb(int x, int y)>& expected);
+::testing::AssertionResult AllPixels(const Surface& surface, QRect area, Rgb colour);
+::testing::AssertionResult SamePixels(const Surface& actual, const Surface& expected);
+
+int CountPixels(const Surface& surface, QRect area, Rgb colour);
+// The smallest rectangle holding every pixel that differs from the colour.
+QRect BoundsOfPixelsOtherThan(const Surface& surface, QRect area, Rgb colour);
+
+// A surface of varied colours, none of them black or white: shows which
+// pixels a drawing changed and which it left alone.
+Surface Speckled(int width, int height);
+
+} // namespace testing
+} // namespace hakoron

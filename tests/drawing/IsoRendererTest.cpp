@@ -1,0 +1,229 @@
+#include "DrawingFixtures.h"
+
+#include "core/IsoRenderer.h"
+#include "core/SharedState.h"
+#include "core/SpriteSheet.h"
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::AllPixels;
+using testing::CountPixels;
+using testing::DrawingState;
+using testing::PixelsMatch;
+using testing::Sprites;
+
+constexpr Rgb Cyan = StandardFrontColour;
+constexpr Rgb Yellow = StandardTopColour;
+constexpr Rgb Blue = StandardSideColour;
+
+void Place(SharedState& state, GridKind kind, CellPosition cell, Rgb colour = 0)
+{
+    if (kind == GridKind::Test)
+        state.TestGrid.at(cell.x, cell.y, cell.z) = { 1, colour };
+    else
+        state.PlayGrid.at(cell.x, cell.y, cell.z) = { 1, colour, 0 };
+}
+
+// Rectangles well inside each face of the cube whose front face starts at the corner.
+QRect FrontInside(const IsoGeometry& g, QPoint corner) { return QRect(corner + QPoint(1, 1), QSize(g.Edge - 2, g.Edge - 2)); }
+QRect TopInside(const IsoGeometry& g, QPoint corner)
+{
+    return QRect(corner + QPoint(g.DepthX, 1 - g.DepthY), corner + QPoint(g.Edge, -1));
+}
+QRect RightInside(const IsoGeometry& g, QPoint corner)
+{
+    return QRect(corner + QPoint(g.Edge, 1), corner + QPoint(g.Edge + g.DepthX - 2, g.Edge - 2 - g.DepthY));
+}
+
+// Where the cube's stamp is opaque, by its mask on the sheet.
+bool InSilhouette(GridKind kind, const IsoGeometry& geometry, CellPosition cell, int x, int y)
+{
+    const Sprite& sprite = CubeSpriteOf(kind);
+    const QPoint inSprite = QPoint(x, y) - (FrontFaceCorner(geometry, cell) - QPoint(0, geometry.DepthY));
+    if (!QRect(QPoint(0, 0), sprite.Mask.size()).contains(inSprite))
+        return false;
+    return Sprites().pixel(sprite.Mask.left() + inSprite.x(), sprite.Mask.top() + inSprite.y()) == White;
+}
+
+class DrawGridKind : public ::testing::TestWithParam<GridKind> {
+protected:
+    GridKind kind() const { return GetParam(); }
+    const IsoGeometry& geometry() const { return GeometryOf(kind(), state); }
+    Surface draw()
+    {
+        Surface picture = kind() == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+        DrawHeap(picture, kind(), state, Sprites());
+        return picture;
+    }
+
+    SharedState state = DrawingState();
+};
+
+TEST_P(DrawGridKind, emptyGridIsWhiteWithABlackFrameOnTheOutermostPixels)
+{
+    const Surface before = testing::Speckled(400, 300);
+    Surface form = before;
+    PictureBox picture { kind() == GridKind::Test ? Surface(321, 269) : Surface(317, 269), QPoint(30, 20) };
+    picture.Image.setBackColour(RGB(9, 9, 9));
+    picture.Image.clear();
+
+    const QRect changed = DrawGrid(form, picture, kind(), state, Sprites());
+
+    const QRect inside = picture.Image.rect();
+    EXPECT_TRUE(PixelsMatch(picture.Image, inside, [&](int x, int y) {
+        const bool frame = x == 0 || y == 0 || x == inside.right() || y == inside.bottom();
+        return frame ? Black : White;
+    }));
+    EXPECT_EQ(changed, picture.area());
+    EXPECT_TRUE(PixelsMatch(form, form.rect(), [&](int x, int y) {
+        return changed.contains(x, y) ? picture.Image.pixel(x - 30, y - 20) : before.pixel(x, y);
+    }));
+}
+
+struct RotationCase {
+    int Quarter;
+    Rgb Front;
+    Rgb Right;
+};
+
+class DrawGridRotation : public ::testing::TestWithParam<std::tuple<GridKind, RotationCase>> { };
+
+TEST_P(DrawGridRotation, standardCubeShowsFrontTopAndRightColoursOfItsQuarter)
+{
+    const auto [kind, rotation] = GetParam();
+    SharedState state = DrawingState();
+    state.RotationQuarter = static_cast<std::int16_t>(rotation.Quarter);
+    Place(state, kind, { 1, 1, 1 });
+    Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+    DrawHeap(picture, kind, state, Sprites());
+
+    const IsoGeometry& geometry = GeometryOf(kind, state);
+    const QPoint corner = FrontFaceCorner(geometry, { 1, 1, 1 });
+    EXPECT_TRUE(AllPixels(picture, FrontInside(geometry, corner), rotation.Front));
+    EXPECT_TRUE(AllPixels(picture, TopInside(geometry, corner), Yellow));
+    EXPECT_TRUE(AllPixels(picture, RightInside(geometry, corner), rotation.Right));
+}
+
+INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridRotation,
+                         ::testing::Combine(::testing::Values(GridKind::Test, GridKind::Play),
+                                            ::testing::Values(RotationCase { 1, Cyan, Blue }, RotationCase { 2, Blue, Cyan },
+                                                              RotationCase { 3, Cyan, Blue }, RotationCase { 4, Blue, Cyan })));
+
+TEST_P(DrawGridKind, colouredCubeHasAllThreeFacesInItsColour)
+{
+    constexpr Rgb Orange = RGB(255, 140, 0);
+    Place(state, kind(), { 2, 1, 1 }, Orange);
+    const Surface picture = draw();
+    const QPoint corner = FrontFaceCorner(geometry(), { 2, 1, 1 });
+    EXPECT_TRUE(AllPixels(picture, FrontInside(geometry(), corner), Orange));
+    EXPECT_TRUE(AllPixels(picture, TopInside(geometry(), corner), Orange));
+    EXPECT_TRUE(AllPixels(picture, RightInside(geometry(), corner), Orange));
+}
+
+// Every face pixel of the stamp takes the nearly black colour and not one
+// pixel outside the cube changes.
+TEST_P(DrawGridKind, nearlyBlackCubeFillsItsFacesWithoutLeaking)
+{
+    const CellPosition cell { 2, 2, 2 };
+    Place(state, kind(), cell, NearBlack);
+    const Surface picture = draw();
+    const QRect frameInside = picture.rect().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(PixelsMatch(picture, frameInside, [&](int x, int y) {
+        if (!InSilhouette(kind(), geometry(), cell, x, y))
+            return White;
+        const QPoint inSprite = QPoint(x, y) - (FrontFaceCorner(geometry(), cell) - QPoint(0, geometry().DepthY));
+        const Sprite& sprite = CubeSpriteOf(kind());
+        const Rgb drawn = Sprites().pixel(sprite.Image.left() + inSprite.x(), sprite.Image.top() + inSprite.y());
+        return drawn == Black ? Black : NearBlack;
+    }));
+}
+
+TEST_P(DrawGridKind, originIsTheFrontCornerOfTheFirstCell)
+{
+    Place(state, kind(), { 1, 1, 1 });
+    const Surface picture = draw();
+    const QPoint origin = kind() == GridKind::Test ? QPoint(10, 208) : QPoint(10, 234);
+    const IsoGeometry& g = geometry();
+    EXPECT_EQ(FrontFaceCorner(g, { 1, 1, 1 }), origin);
+    EXPECT_EQ(testing::BoundsOfPixelsOtherThan(picture, picture.rect().adjusted(1, 1, -1, -1), White),
+              QRect(origin - QPoint(0, g.DepthY), QSize(g.Edge + g.DepthX, g.Edge + g.DepthY)));
+    EXPECT_EQ(CountPixels(picture, QRect(origin, QSize(g.Edge, 1)), Black), g.Edge);
+    EXPECT_EQ(CountPixels(picture, QRect(origin, QSize(1, g.Edge)), Black), g.Edge);
+}
+
+INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridKind, ::testing::Values(GridKind::Test, GridKind::Play),
+                         [](const auto& info) { return info.param == GridKind::Test ? "test" : "play"; });
+
+TEST(DrawGridWorkedPosition, backTopRightTestCellLiesWhereTheWorkedExampleSays)
+{
+    SharedState state = DrawingState();
+    Place(state, GridKind::Test, { 4, 4, 4 });
+    Place(state, GridKind::Test, { 1, 1, 1 });
+    Surface picture(321, 269);
+    DrawHeap(picture, GridKind::Test, state, Sprites());
+
+    EXPECT_EQ(FrontFaceCorner(state.TestGeometry, { 4, 4, 4 }), QPoint(235, 22));
+    EXPECT_EQ(testing::BoundsOfPixelsOtherThan(picture, QRect(QPoint(100, 1), QPoint(319, 150)), White),
+              QRect(QPoint(235, 10), QPoint(309, 71)));
+    EXPECT_EQ(testing::BoundsOfPixelsOtherThan(picture, QRect(QPoint(1, 150), QPoint(99, 267)), White),
+              QRect(QPoint(10, 196), QPoint(84, 257)));
+    // The front face of (1, 1, 1): its square edge runs from (10, 208) to (59, 257).
+    EXPECT_TRUE(AllPixels(picture, QRect(QPoint(10, 208), QPoint(59, 208)), Black));
+    EXPECT_TRUE(AllPixels(picture, QRect(QPoint(59, 208), QPoint(59, 257)), Black));
+    EXPECT_TRUE(AllPixels(picture, QRect(QPoint(10, 257), QPoint(59, 257)), Black));
+    EXPECT_TRUE(AllPixels(picture, QRect(QPoint(11, 209), QPoint(58, 256)), Cyan));
+}
+
+// A red cube and a green one that is drawn later: where the green cube's stamp
+// lies no red is left, and the named face of the red cube is gone.
+struct CoverCase {
+    const char* Name;
+    CellPosition Covered;
+    CellPosition Covering;
+    QRect (*HiddenPart)(const IsoGeometry&, QPoint corner);
+    QRect (*StillSeen)(const IsoGeometry&, QPoint corner);
+};
+
+class DrawGridCover : public ::testing::TestWithParam<std::tuple<GridKind, CoverCase>> { };
+
+TEST_P(DrawGridCover, laterCubeCoversWhatItHides)
+{
+    const auto [kind, cover] = GetParam();
+    constexpr Rgb Red = RGB(255, 0, 0);
+    constexpr Rgb Green = RGB(0, 160, 0);
+    SharedState state = DrawingState();
+    Place(state, kind, cover.Covered, Red);
+    Place(state, kind, cover.Covering, Green);
+    Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+    DrawHeap(picture, kind, state, Sprites());
+
+    const IsoGeometry& geometry = GeometryOf(kind, state);
+    const QPoint corner = FrontFaceCorner(geometry, cover.Covered);
+    EXPECT_EQ(CountPixels(picture, cover.HiddenPart(geometry, corner), Red), 0);
+    EXPECT_TRUE(AllPixels(picture, cover.StillSeen(geometry, corner), Red));
+    for (int y = 1; y < picture.height() - 1; ++y)
+        for (int x = 1; x < picture.width() - 1; ++x)
+            if (InSilhouette(kind, geometry, cover.Covering, x, y)) {
+                ASSERT_NE(picture.pixel(x, y), Red) << "at " << x << ", " << y;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IsoRenderer, DrawGridCover,
+    ::testing::Combine(
+        ::testing::Values(GridKind::Test, GridKind::Play),
+        ::testing::Values(
+            CoverCase { "above", { 2, 1, 2 }, { 2, 2, 2 }, TopInside, FrontInside },
+            CoverCase { "right", { 2, 1, 2 }, { 3, 1, 2 }, RightInside, TopInside },
+            // The cube in front hides the lower left of the one behind: its
+            // front face, but neither its top nor its right face.
+            CoverCase { "inFront", { 2, 1, 2 }, { 2, 1, 1 }, FrontInside, RightInside })),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == GridKind::Test ? "test_" : "play_") + std::get<1>(info.param).Name;
+    });
+
+} // namespace
+} // namespace hakoron
