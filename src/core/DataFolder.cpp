@@ -1,0 +1,89 @@
+#include "core/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace hakoron {
+
+namespace {
+
+    // Names of the regular files with that ending, without it.
+    QStringList NamesEndingWith(const QString& folder, const QString& ending)
+    {
+        QStringList names;
+        const QFileInfoList files = QDir(folder).entryInfoList({ QStringLiteral("*") + ending },
+                                                               QDir::Files | QDir::Hidden, QDir::Name);
+        for (const QFileInfo& file : files) {
+            const QString name = file.fileName();
+            if (name.size() > ending.size() && name.endsWith(ending))
+                names << name.left(name.size() - ending.size());
+        }
+        return names;
+    }
+
+    const QString PatternEnding = QStringLiteral(".ptn");
+
+    // Linux allows 255 bytes in a file name.
+    constexpr qsizetype LongestFileName = 255;
+
+} // namespace
+
+QStringList ListChildren(const QString& folder) { return NamesEndingWith(folder, QStringLiteral(".dat")); }
+
+QStringList ListQuestionSets(const QString& folder) { return NamesEndingWith(folder, QStringLiteral(".qes")); }
+
+QString OwnerOfPattern(const QString& patternFileBase, const QStringList& children)
+{
+    QString owner;
+    for (const QString& child : children)
+        if (child.size() > owner.size() && patternFileBase.startsWith(child))
+            owner = child;
+    return owner;
+}
+
+QStringList ListPatternsOf(const QString& folder, const QString& child, const QStringList& children)
+{
+    QStringList patterns;
+    for (const QString& base : NamesEndingWith(folder, PatternEnding))
+        if (base.size() > child.size() && OwnerOfPattern(base, children + QStringList { child }) == child)
+            patterns << base.mid(child.size());
+    return patterns;
+}
+
+FileStatus DeleteChildData(const QString& folder, const QString& child, const QStringList& children)
+{
+    QStringList doomed { child + QStringLiteral(".wrg") };
+    for (const QString& pattern : ListPatternsOf(folder, child, children))
+        doomed << child + pattern + PatternEnding;
+    for (const QString& name : doomed) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            return FileError { FileProblem::CannotWrite, path, QStringLiteral("could not delete") };
+    }
+    return FileStatus::Ok();
+}
+
+std::optional<QString> FileNameProblem(const QString& name, const QString& ending)
+{
+    const QString separators = QStringLiteral("/\\");
+    bool refused = name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral(".."));
+    for (const QChar character : name)
+        refused = refused || separators.contains(character) || character.category() == QChar::Other_Control;
+    if (refused)
+        return QStringLiteral("その なまえは つかえません。「/」や「\\」、さいしょの「.」を つかわずに いれてね！");
+    if ((name + ending).toUtf8().size() > LongestFileName)
+        return QStringLiteral("なまえが ながすぎます。もっと みじかく いれてね！");
+    return std::nullopt;
+}
+
+std::optional<QString> PatternNameProblem(const QString& child, const QString& patternName,
+                                          const QStringList& children)
+{
+    if (OwnerOfPattern(child + patternName, children + QStringList { child }) != child)
+        return QStringLiteral("その パターンめいは ほかの ひとの なまえと まざって しまうので つかえません。"
+                              "べつの なまえに してね！");
+    return std::nullopt;
+}
+
+} // namespace hakoron

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace hakoron {
+
+// Numbers inside Japanese texts use the full-width digits "０".."９" (３/１０, ２だんめ).
+QString FullWidthNumber(int number);
+
+} // namespace hakoron

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/FileResult.h"
+#include "core/Random.h"
+#include "core/SharedState.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace hakoron {
+
+// What the screen shows while a test runs; each phase fixes which of the
+// question, hint, turn, check and count buttons are there.
+enum class TestPhase { Asking, Answered, Counting, Counted, Finished, AllPassed };
+
+// Everything one answer changed, for the screen to show.
+struct AnswerOutcome {
+    bool right = false;
+    std::optional<Rgb> wonBlock;              // test C: the colour of the block just earned
+    std::optional<FileError> wrongFileError;  // test C: the heap could not be kept for the review
+    std::optional<int> score;                 // test M, after its last question
+    QString endMessage;                       // empty while the test goes on
+};
+
+inline const QString EndTitle = QStringLiteral("おわり");
+
+// The rules of the counting test in all three modes: posing questions,
+// judging answers, counting, levels and blocks. The screen draws and asks.
+class CountingTest {
+public:
+    CountingTest(SharedState& state, RandomSource& random);
+
+    // Opening: the first question of the mode, or no question at all once
+    // every level is passed (phase AllPassed).
+    void open();
+
+    // "もんだい(&Q)": the next random heap in test C, the next listed one otherwise.
+    void nextQuestion();
+    void PoseRandomQuestion();
+    void Sel_Ques_Disp();
+
+    AnswerOutcome CheckAnswer(const QString& typed);
+
+    TestPhase phase() const { return phase_; }
+    void setPhase(TestPhase phase) { phase_ = phase; }
+
+    // "1" in test C (wrong + right + 1), "３/１０" in tests M and W.
+    QString questionLabel() const;
+
+    static bool IsAnswerRight(const QString& typed, int answerCount);
+
+private:
+    void finishPosing();
+    Rgb AwardMagicBlock();
+    void recordRightAnswer(AnswerOutcome& outcome);
+    void endOfTest(AnswerOutcome& outcome) const;
+
+    SharedState& state_;
+    RandomSource& random_;
+    TestPhase phase_ = TestPhase::Asking;
+};
+
+// Test M's score: the whole part of right / count x 100, in double precision
+// (29 of 50 gives 57), and the message that goes with it.
+int ScoreOf(int right, int count);
+QString ScoreMessage(int score);
+
+// A random block colour from three draws, never 0 (which means "standard").
+Rgb RandomBlockColour(RandomSource& random);
+
+// The child's record as the test leaves it. Tests M and W reuse RightN as
+// their own counter, so their counters and blocks come back from the file and
+// only the settings are the test's. A review first writes back the questions
+// still not answered right. On a failure nothing more is written.
+FileStatus TR_Save(const SharedState& state);
+FileStatus CloseTest(SharedState& state);
+
+} // namespace hakoron

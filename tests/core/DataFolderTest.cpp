@@ -1,0 +1,92 @@
+#include "core/DataFolder.h"
+#include "support/ScratchFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::ScratchFolder;
+
+TEST(DataFolder, listsChildrenAndQuestionSetsByTheirFilesSorted)
+{
+    ScratchFolder folder;
+    for (const char* name : { "Taro.dat", "はなこ.dat", "Ken.dat", "set1.qes", "Taro.wrg", "notes.txt", "a.dat.bak" })
+        folder.write(QString::fromUtf8(name), "x");
+    QDir(folder.path(QString())).mkdir(QStringLiteral("Folder.dat"));
+    EXPECT_EQ(ListChildren(folder.path(QString())),
+              (QStringList { QStringLiteral("Ken"), QStringLiteral("Taro"), QStringLiteral("はなこ") }));
+    EXPECT_EQ(ListQuestionSets(folder.path(QString())), QStringList { QStringLiteral("set1") });
+}
+
+TEST(DataFolder, aPatternBelongsToTheLongestChildNameThatBeginsIt)
+{
+    const QStringList children { QStringLiteral("Taro"), QStringLiteral("Taroko"), QStringLiteral("Ken") };
+    EXPECT_EQ(OwnerOfPattern(QStringLiteral("TaroTower"), children), QStringLiteral("Taro"));
+    EXPECT_EQ(OwnerOfPattern(QStringLiteral("TarokoTower"), children), QStringLiteral("Taroko"));
+    EXPECT_EQ(OwnerOfPattern(QStringLiteral("Mika1"), children), QString());
+}
+
+TEST(DataFolder, listsOnlyTheChildsOwnPatterns)
+{
+    ScratchFolder folder;
+    for (const char* name : { "Taro.dat", "Taroko.dat", "たろう.dat", "TaroA.ptn", "TarokoB.ptn", "たろうA.ptn", "Taro.ptn" })
+        folder.write(QString::fromUtf8(name), "x");
+    const QStringList children = ListChildren(folder.path(QString()));
+    EXPECT_EQ(ListPatternsOf(folder.path(QString()), QStringLiteral("Taro"), children), QStringList { QStringLiteral("A") });
+    EXPECT_EQ(ListPatternsOf(folder.path(QString()), QStringLiteral("Taroko"), children),
+              QStringList { QStringLiteral("B") });
+    EXPECT_EQ(ListPatternsOf(folder.path(QString()), QStringLiteral("たろう"), children),
+              QStringList { QStringLiteral("A") });
+}
+
+TEST(DataFolder, deletingAChildsDataSparesTheChildWhoseNameBeginsTheSame)
+{
+    ScratchFolder folder;
+    for (const char* name : { "Taro.dat", "Taroko.dat", "Taro.wrg", "Taroko.wrg", "TaroA.ptn", "TaroB.ptn", "TarokoC.ptn" })
+        folder.write(QString::fromUtf8(name), "x");
+    const QStringList children = ListChildren(folder.path(QString()));
+    ASSERT_TRUE(DeleteChildData(folder.path(QString()), QStringLiteral("Taro"), children).ok());
+    const QStringList left = QDir(folder.path(QString())).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(left, (QStringList { QStringLiteral("Taro.dat"), QStringLiteral("Taroko.dat"),
+                                   QStringLiteral("Taroko.wrg"), QStringLiteral("TarokoC.ptn") }));
+}
+
+TEST(DataFolder, namesThatWouldLeaveTheFolderOrThatTheFileSystemRefusesAreRefused)
+{
+    const struct {
+        QString name;
+        bool refused;
+    } cases[] = {
+        { QStringLiteral("たろう"), false },
+        { QStringLiteral("Taro Yamada"), false },
+        { QStringLiteral("a.b"), false },
+        { QStringLiteral("../evil"), true },
+        { QStringLiteral(".."), true },
+        { QStringLiteral("a/b"), true },
+        { QStringLiteral("a\\b"), true },
+        { QStringLiteral(".hidden"), true },
+        { QStringLiteral("tab\there"), true },
+        { QStringLiteral("line\nbreak"), true },
+        { QString(100, QChar(u'あ')), true }, // 300 bytes in UTF-8
+        { QString(80, QChar(u'あ')), false },  // 240 bytes and the ending fit in 255
+    };
+    for (const auto& c : cases) {
+        const auto problem = FileNameProblem(c.name, QStringLiteral(".dat"));
+        EXPECT_EQ(problem.has_value(), c.refused) << c.name.toStdString();
+        EXPECT_TRUE(!problem || !problem->isEmpty());
+    }
+}
+
+TEST(DataFolder, aPatternNameThatWouldMakeTheFileAnotherChildsIsRefused)
+{
+    const QStringList children { QStringLiteral("Taro"), QStringLiteral("Taroko") };
+    EXPECT_TRUE(PatternNameProblem(QStringLiteral("Taro"), QStringLiteral("koMine"), children).has_value());
+    EXPECT_FALSE(PatternNameProblem(QStringLiteral("Taro"), QStringLiteral("Tower"), children).has_value());
+    EXPECT_FALSE(PatternNameProblem(QStringLiteral("Taroko"), QStringLiteral("x"), children).has_value());
+}
+
+} // namespace
+} // namespace hakoron

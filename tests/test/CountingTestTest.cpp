@@ -1,0 +1,287 @@
+#include "core/QuestionFile.h"
+#include "core/UserRecordFile.h"
+#include "support/ScratchFolder.h"
+#include "support/ScriptedRandom.h"
+#include "test/CountingTest.h"
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::Bytes;
+using testing::ConstantRandom;
+using testing::ScratchFolder;
+using testing::ScriptedRandom;
+
+TEST(IsAnswerRight, onlyThePlainDigitsOfTheCountAreRight)
+{
+    const struct {
+        const char* typed;
+        int count;
+        bool right;
+    } cases[] = {
+        { "7", 7, true }, { "07", 7, false }, { " 7", 7, false }, { "7 ", 7, false }, { "", 7, false },
+        { "０", 0, false }, { "0", 0, true }, { "", 0, false }, { "15", 15, true }, { "+7", 7, false },
+        { "７", 7, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountingTest::IsAnswerRight(QString::fromUtf8(c.typed), c.count), c.right)
+            << "\"" << c.typed << "\" for " << c.count;
+}
+
+TEST(Score, isTheWholePartOfRightOverCountTimes100)
+{
+    const struct {
+        int right, count, score;
+    } cases[] = { { 29, 50, 57 }, { 29, 100, 28 }, { 2, 3, 66 }, { 3, 3, 100 }, { 0, 5, 0 }, { 1, 3, 33 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScoreOf(c.right, c.count), c.score) << c.right << "/" << c.count;
+}
+
+TEST(Score, eachBandHasItsMessage)
+{
+    const struct {
+        int score;
+        const char* start;
+    } cases[] = {
+        { 100, "もんだいは おわりました！たいへん" }, { 99, "もんだいは おわりました！よく がんばりましたね。" },
+        { 80, "もんだいは おわりました！よく がんばりましたね。" }, { 79, "もんだいは おわりました！がんばりましたね。" },
+        { 50, "もんだいは おわりました！がんばりましたね。" }, { 49, "もんだいは おわりました！もうすこし がんばって" },
+        { 30, "もんだいは おわりました！もうすこし がんばって" }, { 29, "もんだいは おわりました！もっと" },
+        { 0, "もんだいは おわりました！もっと" },
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(ScoreMessage(c.score).startsWith(QString::fromUtf8(c.start))) << c.score;
+}
+
+TEST(RandomBlockColour, roundsEachChannelHalfToEvenAndNeverGivesBlack)
+{
+    ScriptedRandom halves({ 0.5, 1.0 / 255 * 2.5, 0.9999 });
+    EXPECT_EQ(RandomBlockColour(halves), RGB(128, 2, 255));
+    ScriptedRandom zeros({ 0.0, 0.0, 0.001 });
+    EXPECT_EQ(RandomBlockColour(zeros), NearBlack);
+}
+
+// A child in test mode C with a scratch data folder.
+class MagicBlockTest : public ::testing::Test {
+protected:
+    MagicBlockTest()
+    {
+        state.ProgramFolder = folder.folder();
+        state.CurrentChild = QStringLiteral("Taro");
+        state.ChildFile = folder.path(QStringLiteral("Taro.dat"));
+        state.UserRecord = UserRecord { 1, 0, 0, 0 };
+        state.Settings = Settings::Defaults();
+        state.TestMode = QStringLiteral("C");
+    }
+
+    QString answer() const { return QString::number(state.Test.AnswerCount); }
+    QString wrongAnswer() const { return QString::number(state.Test.AnswerCount + 1); }
+
+    ScratchFolder folder;
+    SharedState state;
+    ConstantRandom random { 0.25 };
+    CountingTest test { state, random };
+};
+
+TEST_F(MagicBlockTest, aRightAnswerEarnsOneBlockAndTheFourthPassesLevel1)
+{
+    test.open();
+    EXPECT_EQ(test.phase(), TestPhase::Asking);
+    EXPECT_EQ(state.Test.Parameters, (LevelParameters { 4, 1, 1, 4 }));
+    state.UserRecord.WrongN = 3;
+    for (int right = 1; right <= 4; ++right) {
+        EXPECT_EQ(test.questionLabel(), QString::number(3 + right)) << "wrong + right + 1";
+        const AnswerOutcome outcome = test.CheckAnswer(answer());
+        EXPECT_TRUE(outcome.right);
+        ASSERT_TRUE(outcome.wonBlock.has_value());
+        EXPECT_EQ(state.UserRecord.MyBlockN, right);
+        EXPECT_EQ(state.MagicBlockList.count(), right);
+        EXPECT_EQ(state.MagicBlockList[right].Colour, *outcome.wonBlock);
+        EXPECT_TRUE(outcome.endMessage.isEmpty());
+        EXPECT_EQ(test.phase(), TestPhase::Answered);
+        test.nextQuestion();
+    }
+    EXPECT_EQ(state.UserRecord.LevelN, 2);
+    EXPECT_EQ(state.UserRecord.RightN, 0);
+    EXPECT_EQ(state.UserRecord.WrongN, 0);
+    EXPECT_EQ(state.Test.Parameters, (LevelParameters { 1, 1, 4, 4 }));
+    EXPECT_EQ(test.questionLabel(), QStringLiteral("1"));
+}
+
+TEST_F(MagicBlockTest, eachWrongAnswerIsAddedToTheChildsWrongQuestionFile)
+{
+    test.open();
+    const QuestionRecord first = QuestionRecord::FromGrid(state.TestGrid);
+    const AnswerOutcome outcome = test.CheckAnswer(wrongAnswer());
+    EXPECT_FALSE(outcome.right);
+    EXPECT_FALSE(outcome.wonBlock.has_value());
+    EXPECT_FALSE(outcome.wrongFileError.has_value());
+    EXPECT_EQ(state.UserRecord.WrongN, 1);
+    EXPECT_EQ(state.UserRecord.MyBlockN, 0);
+    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ first }));
+
+    test.nextQuestion();
+    const QuestionRecord second = QuestionRecord::FromGrid(state.TestGrid);
+    test.CheckAnswer(QString());
+    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ first, second }));
+}
+
+TEST_F(MagicBlockTest, aWrongQuestionFileThatCannotBeWrittenIsReportedAndTheTestGoesOn)
+{
+    folder.write(QStringLiteral("Taro.wrg"), Bytes({ 9, 0 })); // damaged: count 9, no records
+    test.open();
+    const AnswerOutcome outcome = test.CheckAnswer(wrongAnswer());
+    ASSERT_TRUE(outcome.wrongFileError.has_value());
+    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), Bytes({ 9, 0 }));
+    EXPECT_EQ(state.UserRecord.WrongN, 1);
+}
+
+TEST_F(MagicBlockTest, passingLevel21EndsTheTestAndLevel22PosesNothing)
+{
+    state.UserRecord = UserRecord { 21, 0, 0, 87 };
+    test.open();
+    EXPECT_EQ(state.Test.Parameters, (LevelParameters { 4, 4, 4, 88 }));
+    const AnswerOutcome outcome = test.CheckAnswer(answer());
+    EXPECT_EQ(state.UserRecord.LevelN, 22);
+    EXPECT_EQ(state.UserRecord.MyBlockN, 1) << "a right answer at level 21 earns a block too";
+    EXPECT_EQ(outcome.endMessage, QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです"));
+    EXPECT_EQ(test.phase(), TestPhase::Finished);
+
+    SharedState again = state;
+    again.TestGrid.clear();
+    CountingTest reopened(again, random);
+    reopened.open();
+    EXPECT_EQ(reopened.phase(), TestPhase::AllPassed);
+    EXPECT_EQ(again.TestGrid.countFilled(), 0);
+}
+
+QuestionRecord FrontRow(int cubes)
+{
+    QuestionRecord record;
+    for (int x = 1; x <= cubes; ++x)
+        record.Filled(x, 1, 1) = 1;
+    return record;
+}
+
+TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
+{
+    ScratchFolder folder;
+    SharedState state;
+    state.ProgramFolder = folder.folder();
+    state.CurrentChild = QStringLiteral("Taro");
+    state.TestMode = QStringLiteral("M");
+    state.Settings = Settings::Defaults();
+    state.UserRecord = UserRecord { 5, 2, 1, 3 };
+    state.QuestionList.records = { FrontRow(1), FrontRow(2), FrontRow(3) };
+    ConstantRandom random(0.5);
+    CountingTest test(state, random);
+    test.open();
+    EXPECT_EQ(state.UserRecord.RightN, 0);
+    EXPECT_EQ(test.questionLabel(), QStringLiteral("１/３"));
+    EXPECT_EQ(state.Test.AnswerCount, 1);
+    EXPECT_TRUE(test.CheckAnswer(QStringLiteral("1")).right);
+    test.nextQuestion();
+    EXPECT_EQ(test.questionLabel(), QStringLiteral("２/３"));
+    EXPECT_FALSE(test.CheckAnswer(QStringLiteral("3")).right);
+    EXPECT_FALSE(folder.exists(QStringLiteral("Taro.wrg"))) << "only test C keeps wrong questions";
+    test.nextQuestion();
+    const AnswerOutcome last = test.CheckAnswer(QStringLiteral("3"));
+    ASSERT_TRUE(last.score.has_value());
+    EXPECT_EQ(*last.score, 66);
+    EXPECT_EQ(last.endMessage, ScoreMessage(66));
+    EXPECT_EQ(test.phase(), TestPhase::Finished);
+    EXPECT_EQ(state.UserRecord.MyBlockN, 2) << "no blocks are earned outside test C";
+}
+
+TEST(CreatedQuestions, theQuestionLabelOfTheThirdOfTenIsFullWidth)
+{
+    SharedState state;
+    state.TestMode = QStringLiteral("M");
+    state.QuestionList.records.resize(10);
+    ConstantRandom random(0.5);
+    CountingTest test(state, random);
+    test.open();
+    test.nextQuestion();
+    test.nextQuestion();
+    EXPECT_EQ(test.questionLabel(), QStringLiteral("３/１０"));
+}
+
+// A review of three questions in a scratch folder, the child's record on disk.
+class ReviewTest : public ::testing::Test {
+protected:
+    ReviewTest()
+    {
+        state.ProgramFolder = folder.folder();
+        state.CurrentChild = QStringLiteral("Hanako");
+        state.ChildFile = folder.path(QStringLiteral("Hanako.dat"));
+        state.TestMode = QStringLiteral("W");
+        ChildRecord record { UserRecord { 4, 1, 2, 3 }, {}, Settings::Defaults() };
+        record.MagicBlockList.append(RGB(9, 9, 9));
+        EXPECT_TRUE(WriteUserRecordFile(state.ChildFile, record).ok());
+        folder.write(QStringLiteral("Hanako.wrg"), EncodeQuestionRecords({ FrontRow(1), FrontRow(2), FrontRow(3) }));
+        EXPECT_TRUE(ReadUserRecord(state).ok());
+        EXPECT_TRUE(Wrong_Ques_Read(state).ok());
+    }
+
+    ScratchFolder folder;
+    SharedState state;
+    ConstantRandom random { 0.5 };
+    CountingTest test { state, random };
+};
+
+TEST_F(ReviewTest, firstAndThirdRightLeavesTheSecondAndRestoresTheCounters)
+{
+    test.open();
+    EXPECT_TRUE(test.CheckAnswer(QStringLiteral("1")).right);
+    test.nextQuestion();
+    EXPECT_FALSE(test.CheckAnswer(QStringLiteral("9")).right);
+    test.nextQuestion();
+    const AnswerOutcome last = test.CheckAnswer(QStringLiteral("3"));
+    EXPECT_EQ(last.endMessage,
+              QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです"));
+    EXPECT_EQ(state.UserRecord.RightN, 2);
+
+    state.Settings.Hint = 1; // changed from the test's menu
+    ASSERT_TRUE(CloseTest(state).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), EncodeQuestionRecords({ FrontRow(2) }));
+    const auto record = ReadUserRecordFile(state.ChildFile);
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value().UserRecord, (UserRecord { 4, 1, 2, 3 })) << "the review's count is not kept";
+    EXPECT_EQ(record.value().Settings.Hint, 1) << "the settings of the test are the child's";
+}
+
+TEST_F(ReviewTest, closingEarlyKeepsTheQuestionsNotAsked)
+{
+    test.open();
+    EXPECT_TRUE(test.CheckAnswer(QStringLiteral("1")).right);
+    ASSERT_TRUE(CloseTest(state).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), EncodeQuestionRecords({ FrontRow(2), FrontRow(3) }));
+}
+
+TEST_F(ReviewTest, aRecordThatCannotBeReadAtClosingIsNotOverwritten)
+{
+    test.open();
+    folder.write(QStringLiteral("Hanako.dat"), Bytes({ 1, 0 }));
+    EXPECT_FALSE(CloseTest(state).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")), Bytes({ 1, 0 }));
+}
+
+TEST(CloseTest, testCWritesTheCountersAndBlocksItLeft)
+{
+    ScratchFolder folder;
+    SharedState state;
+    state.ChildFile = folder.path(QStringLiteral("Ken.dat"));
+    state.TestMode = QStringLiteral("C");
+    state.UserRecord = UserRecord { 3, 1, 1, 2 };
+    state.MagicBlockList.append(RGB(100, 0, 0));
+    state.Settings = Settings { 0, 1, 0, 1, 0, QString() };
+    ASSERT_TRUE(CloseTest(state).ok());
+    const auto record = ReadUserRecordFile(state.ChildFile);
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value(), (ChildRecord { state.UserRecord, state.MagicBlockList, state.Settings }));
+}
+
+} // namespace
+} // namespace hakoron
