@@ -83,6 +83,14 @@ Surface::Surface(int width, int height)
     font_.setStyleStrategy(QFont::NoAntialias);
 }
 
+Surface Surface::FromImage(const QImage& picture)
+{
+    Surface surface(std::max(1, picture.width()), std::max(1, picture.height()));
+    if (!picture.isNull())
+        surface.image_ = picture.convertToFormat(QImage::Format_RGB32);
+    return surface;
+}
+
 Rgb Surface::pixel(int x, int y) const
 {
     assert(image_.rect().contains(x, y));
@@ -117,15 +125,17 @@ double Surface::unitsPerPixel() const { return state_.ScaleHeight > 0.0 ? state_
 
 double Surface::heightInUnits() const { return height() * unitsPerPixel(); }
 
-int Surface::toPixelY(double units) const
+// Halves round up here, not to even: a shape moved by whole pixels must keep
+// its pixel distances, such as a shadow offset. The value is snapped to a fine
+// grid first, so that a round trip through the scale cannot turn an exact half
+// into 0.4999... and round the other way.
+int Surface::toPixel(double units, double pixelsPerUnit)
 {
-    if (state_.ScaleHeight <= 0.0)
-        return RoundHalfEven(units);
-    // Snapped to a fine grid first, so that a round trip through the scale
-    // cannot turn an exact half into 0.4999... and round the other way.
-    const double pixels = std::round(units * height() / state_.ScaleHeight * 4096.0) / 4096.0;
-    return RoundHalfEven(pixels);
+    const double pixels = std::round(units * pixelsPerUnit * 4096.0) / 4096.0;
+    return static_cast<int>(std::floor(pixels + 0.5));
 }
+
+int Surface::toPixelY(double units) const { return toPixel(units, 1.0 / unitsPerPixel()); }
 
 QRect Surface::pixelRectangle(QPoint corner, QPoint opposite) const
 {
@@ -376,7 +386,7 @@ void Surface::setCursor(double x, double y)
 void Surface::print(const QString& text)
 {
     const TextMask& mask = maskFor(text);
-    const int left = RoundHalfEven(cursorX_);
+    const int left = toPixel(cursorX_, 1.0);
     const int top = toPixelY(cursorY_);
     const QRgb value = ToQtColour(foreColour_);
     for (const TextMask::Run& run : mask.Runs) {

@@ -50,7 +50,8 @@ class TextMask;
 // Coordinates are pixels. After setScaleHeight the y coordinates of line,
 // box, filledBox and the text cursor are in user units instead, so that the
 // whole height is that many units; x always stays in pixels. The raster
-// operations (pixel, floodFill, blit, copyScaled) always work in pixels.
+// operations (pixel, floodFill, blit, copyScaled) always work in pixels. A
+// position in units becomes the nearest pixel, a half going down the surface.
 //
 // A line includes its first point and leaves out its last, so that lines
 // joined end to start draw no pixel twice. A box includes both corners.
@@ -59,6 +60,8 @@ public:
     // A white surface with a white back and fill colour, black fore colour,
     // solid one-pixel lines and pixel coordinates.
     Surface(int width, int height);
+    // A surface holding a copy of a picture, for instance one loaded from a file.
+    static Surface FromImage(const QImage& picture);
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
@@ -124,6 +127,7 @@ public:
     void newLine();
 
 private:
+    static int toPixel(double units, double pixelsPerUnit);
     int toPixelY(double units) const;
     double unitsPerPixel() const;
     QRect pixelRectangle(QPoint corner, QPoint opposite) const;
