@@ -44,6 +44,14 @@ SharedState DrawingState()
     return state;
 }
 
+void PlaceCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour)
+{
+    if (kind == GridKind::Test)
+        state.TestGrid.at(cell.x, cell.y, cell.z) = { 1, colour };
+    else
+        state.PlayGrid.at(cell.x, cell.y, cell.z) = { 1, colour, 0 };
+}
+
 ::testing::AssertionResult PixelsMatch(const Surface& surface, QRect area,
                                        const std::function<Rgb(int x, int y)>& expected)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colour.h"
+#include "core/IsoRenderer.h"
 #include "core/SharedState.h"
 #include "core/Surface.h"
 
@@ -29,6 +30,9 @@ const Surface& Sprites();
 // A state as the screens set it up when they open: standard colours, quarter
 // 1, the origins centred in the 321 x 269 and 317 x 269 pictures.
 SharedState DrawingState();
+
+// Puts a cube into the grid of the given kind.
+void PlaceCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour = 0);
 
 // Checks every pixel of the area against the expected colour for it and
 // reports the first few that differ.

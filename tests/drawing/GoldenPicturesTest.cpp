@@ -33,12 +33,8 @@ Surface FullHeap(GridKind kind)
     SharedState state = DrawingState();
     for (int x = 1; x <= GridSizeOf(kind); ++x)
         for (int y = 1; y <= GridSizeOf(kind); ++y)
-            for (int z = 1; z <= GridSizeOf(kind); ++z) {
-                if (kind == GridKind::Test)
-                    state.TestGrid.at(x, y, z).Filled = 1;
-                else
-                    state.PlayGrid.at(x, y, z).Filled = 1;
-            }
+            for (int z = 1; z <= GridSizeOf(kind); ++z)
+                testing::PlaceCube(state, kind, { x, y, z });
     Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
     DrawHeap(picture, kind, state, Sprites());
     return picture;
@@ -53,13 +49,8 @@ void BuildMixedHeap(SharedState& state, GridKind kind)
     for (int x = 1; x <= n; ++x)
         for (int z = 1; z <= n; ++z) {
             const int height = std::max(0, n + 1 - x - z / 2);
-            for (int y = 1; y <= height; ++y) {
-                const Rgb colour = (x + y + z) % 5 == 0 ? colours[(x + z) % 4] : 0;
-                if (kind == GridKind::Test)
-                    state.TestGrid.at(x, y, z) = { 1, colour };
-                else
-                    state.PlayGrid.at(x, y, z) = { 1, colour, 0 };
-            }
+            for (int y = 1; y <= height; ++y)
+                testing::PlaceCube(state, kind, { x, y, z }, (x + y + z) % 5 == 0 ? colours[(x + z) % 4] : 0);
         }
 }
 

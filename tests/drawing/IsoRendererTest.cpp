@@ -13,19 +13,12 @@ using testing::AllPixels;
 using testing::CountPixels;
 using testing::DrawingState;
 using testing::PixelsMatch;
+using testing::PlaceCube;
 using testing::Sprites;
 
 constexpr Rgb Cyan = StandardFrontColour;
 constexpr Rgb Yellow = StandardTopColour;
 constexpr Rgb Blue = StandardSideColour;
-
-void Place(SharedState& state, GridKind kind, CellPosition cell, Rgb colour = 0)
-{
-    if (kind == GridKind::Test)
-        state.TestGrid.at(cell.x, cell.y, cell.z) = { 1, colour };
-    else
-        state.PlayGrid.at(cell.x, cell.y, cell.z) = { 1, colour, 0 };
-}
 
 // Rectangles well inside each face of the cube whose front face starts at the corner.
 QRect FrontInside(const IsoGeometry& g, QPoint corner) { return QRect(corner + QPoint(1, 1), QSize(g.Edge - 2, g.Edge - 2)); }
@@ -96,7 +89,7 @@ TEST_P(DrawGridRotation, standardCubeShowsFrontTopAndRightColoursOfItsQuarter)
     const auto [kind, rotation] = GetParam();
     SharedState state = DrawingState();
     state.RotationQuarter = static_cast<std::int16_t>(rotation.Quarter);
-    Place(state, kind, { 1, 1, 1 });
+    PlaceCube(state, kind, { 1, 1, 1 });
     Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
     DrawHeap(picture, kind, state, Sprites());
 
@@ -115,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridRotation,
 TEST_P(DrawGridKind, colouredCubeHasAllThreeFacesInItsColour)
 {
     constexpr Rgb Orange = RGB(255, 140, 0);
-    Place(state, kind(), { 2, 1, 1 }, Orange);
+    PlaceCube(state, kind(), { 2, 1, 1 }, Orange);
     const Surface picture = draw();
     const QPoint corner = FrontFaceCorner(geometry(), { 2, 1, 1 });
     EXPECT_TRUE(AllPixels(picture, FrontInside(geometry(), corner), Orange));
@@ -128,7 +121,7 @@ TEST_P(DrawGridKind, colouredCubeHasAllThreeFacesInItsColour)
 TEST_P(DrawGridKind, nearlyBlackCubeFillsItsFacesWithoutLeaking)
 {
     const CellPosition cell { 2, 2, 2 };
-    Place(state, kind(), cell, NearBlack);
+    PlaceCube(state, kind(), cell, NearBlack);
     const Surface picture = draw();
     const QRect frameInside = picture.rect().adjusted(1, 1, -1, -1);
     EXPECT_TRUE(PixelsMatch(picture, frameInside, [&](int x, int y) {
@@ -143,7 +136,7 @@ TEST_P(DrawGridKind, nearlyBlackCubeFillsItsFacesWithoutLeaking)
 
 TEST_P(DrawGridKind, originIsTheFrontCornerOfTheFirstCell)
 {
-    Place(state, kind(), { 1, 1, 1 });
+    PlaceCube(state, kind(), { 1, 1, 1 });
     const Surface picture = draw();
     const QPoint origin = kind() == GridKind::Test ? QPoint(10, 208) : QPoint(10, 234);
     const IsoGeometry& g = geometry();
@@ -160,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridKind, ::testing::Values(GridKind::
 TEST(DrawGridWorkedPosition, backTopRightTestCellLiesWhereTheWorkedExampleSays)
 {
     SharedState state = DrawingState();
-    Place(state, GridKind::Test, { 4, 4, 4 });
-    Place(state, GridKind::Test, { 1, 1, 1 });
+    PlaceCube(state, GridKind::Test, { 4, 4, 4 });
+    PlaceCube(state, GridKind::Test, { 1, 1, 1 });
     Surface picture(321, 269);
     DrawHeap(picture, GridKind::Test, state, Sprites());
 
@@ -195,8 +188,8 @@ TEST_P(DrawGridCover, laterCubeCoversWhatItHides)
     constexpr Rgb Red = RGB(255, 0, 0);
     constexpr Rgb Green = RGB(0, 160, 0);
     SharedState state = DrawingState();
-    Place(state, kind, cover.Covered, Red);
-    Place(state, kind, cover.Covering, Green);
+    PlaceCube(state, kind, cover.Covered, Red);
+    PlaceCube(state, kind, cover.Covering, Green);
     Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
     DrawHeap(picture, kind, state, Sprites());
 

@@ -47,13 +47,7 @@ protected:
     PlanPanelLayout layout() const { return PlanPanelLayoutOf(kind()); }
     int size() const { return layout().Size; }
 
-    void place(CellPosition cell, Rgb colour = 0)
-    {
-        if (kind() == GridKind::Test)
-            state.TestGrid.at(cell.x, cell.y, cell.z) = { 1, colour };
-        else
-            state.PlayGrid.at(cell.x, cell.y, cell.z) = { 1, colour, 0 };
-    }
+    void place(CellPosition cell, Rgb colour = 0) { testing::PlaceCube(state, kind(), cell, colour); }
 
     QRect draw() { return DrawPlanViews(form, backdrop, panel, kind(), state, screen); }
 
