@@ -80,6 +80,7 @@ AnswerOutcome CountingTest::CheckAnswer(const QString& typed)
     AnswerOutcome outcome;
     outcome.right = IsAnswerRight(typed, state_.Test.AnswerCount);
     phase_ = TestPhase::Answered;
+    countedSoFar_ = 0;
     if (outcome.right) {
         recordRightAnswer(outcome);
     } else if (IsMode(state_, "C")) {
@@ -146,6 +147,27 @@ QString CountingTest::questionLabel() const
         return QString::number(state_.UserRecord.WrongN + state_.UserRecord.RightN + 1);
     return FullWidthNumber(state_.QuestionList.current) + QLatin1Char('/')
         + FullWidthNumber(state_.QuestionList.count());
+}
+
+CountStep CountingTest::CountTick()
+{
+    CountStep step;
+    TestGrid& grid = state_.TestGrid;
+    for (int z = 1; z <= 4 && !step.tookCube; ++z)
+        for (int y = 4; y >= 1 && !step.tookCube; --y)
+            for (int x = 4; x >= 1 && !step.tookCube; --x)
+                if (grid.filled(x, y, z)) {
+                    grid.at(x, y, z).Filled = 0;
+                    step.tookCube = true;
+                }
+    if (!step.tookCube)
+        return step;
+    step.counted = ++countedSoFar_;
+    if (countedSoFar_ == state_.Test.AnswerCount) {
+        countedSoFar_ = 0;
+        step.ended = true;
+    }
+    return step;
 }
 
 int ScoreOf(int right, int count)

@@ -23,6 +23,13 @@ struct AnswerOutcome {
     QString endMessage;                       // empty while the test goes on
 };
 
+// One step of counting the heap away.
+struct CountStep {
+    bool tookCube = false; // false once the heap is empty: nothing more happens
+    int counted = 0;       // cubes taken so far, shown and spoken
+    bool ended = false;    // the count reached the answer: the counting stops
+};
+
 inline const QString EndTitle = QStringLiteral("おわり");
 
 // The rules of the counting test in all three modes: posing questions,
@@ -50,6 +57,11 @@ public:
 
     static bool IsAnswerRight(const QString& typed, int answerCount);
 
+    // Takes the next cube away: front row first, top tier first, right column
+    // first. The count keeps its value when counting is stopped and resumed.
+    CountStep CountTick();
+    int CountedSoFar() const { return countedSoFar_; }
+
 private:
     void finishPosing();
     Rgb AwardMagicBlock();
@@ -59,6 +71,7 @@ private:
     SharedState& state_;
     RandomSource& random_;
     TestPhase phase_ = TestPhase::Asking;
+    int countedSoFar_ = 0;
 };
 
 // Test M's score: the whole part of right / count x 100, in double precision

@@ -285,3 +285,57 @@ TEST(CloseTest, testCWritesTheCountersAndBlocksItLeft)
 
 } // namespace
 } // namespace hakoron
+
+namespace hakoron {
+namespace {
+
+TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
+{
+    SharedState state;
+    state.TestMode = QStringLiteral("M");
+    QuestionRecord heap;
+    heap.Filled(1, 1, 1) = 1;
+    heap.Filled(4, 1, 1) = 1;
+    heap.Filled(4, 2, 1) = 1;
+    heap.Filled(2, 1, 2) = 1;
+    state.QuestionList.records = { heap };
+    ConstantRandom random(0.5);
+    CountingTest test(state, random);
+    test.open();
+    test.CheckAnswer(QStringLiteral("4"));
+    const struct {
+        int x, y, z;
+    } order[] = { { 4, 2, 1 }, { 4, 1, 1 }, { 1, 1, 1 }, { 2, 1, 2 } };
+    int step = 0;
+    for (const auto& cell : order) {
+        ++step;
+        ASSERT_TRUE(state.TestGrid.filled(cell.x, cell.y, cell.z));
+        const CountStep taken = test.CountTick();
+        EXPECT_TRUE(taken.tookCube);
+        EXPECT_FALSE(state.TestGrid.filled(cell.x, cell.y, cell.z)) << "step " << step;
+        EXPECT_EQ(taken.counted, step);
+        EXPECT_EQ(taken.ended, step == 4);
+        EXPECT_EQ(state.TestGrid.countFilled(), 4 - step);
+    }
+    EXPECT_EQ(test.CountedSoFar(), 0) << "the count starts again after it ended";
+    EXPECT_EQ(state.Test.AnswerCount, 4) << "the answer keeps the heap as posed";
+}
+
+TEST(CountTick, anEmptyHeapFindsNothingAndNeverEndsByItself)
+{
+    SharedState state;
+    state.TestMode = QStringLiteral("M");
+    state.QuestionList.records = { QuestionRecord() };
+    ConstantRandom random(0.5);
+    CountingTest test(state, random);
+    test.open();
+    test.CheckAnswer(QStringLiteral("0"));
+    for (int tick = 0; tick < 3; ++tick) {
+        const CountStep step = test.CountTick();
+        EXPECT_FALSE(step.tookCube);
+        EXPECT_FALSE(step.ended);
+    }
+}
+
+} // namespace
+} // namespace hakoron
