@@ -1,0 +1,760 @@
+#include "dialogs/frmNM_IN.h"
+
+#include "core/DataFolder.h"
+#include "core/QuestionFile.h"
+#include "core/UserRecordFile.h"
+#include "support/ScratchFolder.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace hakoron {
+namespace {
+
+using testing::Bytes;
+using testing::PromptKind;
+using testing::RecordedPrompt;
+using testing::ScratchFolder;
+using testing::ScriptedPrompter;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QStringList Texts(std::initializer_list<const char*> utf8)
+{
+    QStringList texts;
+    for (const char* text : utf8)
+        texts << Text(text);
+    return texts;
+}
+
+// Every file below a folder with its bytes, to show that nothing was changed.
+std::map<QString, QByteArray> Snapshot(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files[path] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    }
+    return files;
+}
+
+// A question list whose questions hold one cube each, in the given columns.
+QuestionList QuestionsWithCubeIn(std::initializer_list<int> columns)
+{
+    QuestionList list;
+    for (int x : columns) {
+        QuestionRecord record;
+        record.Filled(x, 1, 1) = 1;
+        list.records.push_back(record);
+    }
+    return list;
+}
+
+QByteArray OneEmptyQuestion() { return Bytes({ 1, 0 }) + QByteArray(128, '\0'); }
+
+// The controls that a mode shows or hides, in a fixed order.
+const char* const ChangingControls[]
+    = { "txtNM_IN", "cmbNM_IN", "chkNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" };
+
+// A data folder, a state, a prompter and the dialog on them; one per case.
+class Stage {
+public:
+    Stage() { state.ProgramFolder = folder.folder(); }
+
+    void open(const QString& mode)
+    {
+        state.Dialog.DialogMode = mode;
+        state.Dialog.DialogResult = 9;
+        dialog = std::make_unique<frmNM_IN>(state, prompter);
+        dialog->open();
+    }
+    void open(const char* mode) { open(QString::fromLatin1(mode)); }
+
+    template <typename Widget>
+    Widget* control(const char* name) const
+    {
+        Widget* widget = dialog->findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QLineEdit* textBox() const { return control<QLineEdit>("txtNM_IN"); }
+    QComboBox* list() const { return control<QComboBox>("cmbNM_IN"); }
+    QCheckBox* checkBox() const { return control<QCheckBox>("chkNM_IN"); }
+    QLabel* prompt() const { return control<QLabel>("lblNM_IN"); }
+    QPushButton* button(int index) const
+    {
+        return control<QPushButton>(QStringLiteral("cmdNM_IN_%1").arg(index).toLatin1().constData());
+    }
+
+    void click(int index) { button(index)->click(); }
+    void typeAndConfirm(const QString& name)
+    {
+        textBox()->setText(name);
+        click(0);
+    }
+    static void press(QWidget* target, Qt::Key key, const QString& text = QString())
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+    bool isOpen() const { return dialog->isVisible(); }
+    QStringList items() const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->count(); ++i)
+            texts << list()->itemText(i);
+        return texts;
+    }
+    QStringList shownControls() const
+    {
+        QStringList shown;
+        for (const char* name : ChangingControls)
+            if (control<QWidget>(name)->isVisibleTo(dialog.get()))
+                shown << QLatin1String(name);
+        return shown;
+    }
+    bool inNamingState() const { return shownControls() == Texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }); }
+    bool inChoosingState() const
+    {
+        return shownControls() == Texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" })
+            && dialog->windowTitle() == Text("ハコロン？--【問題ファイル名選択】");
+    }
+
+    // The dialog is still there, waiting for a name, and has handed back nothing.
+    void expectStillAsking() const
+    {
+        EXPECT_TRUE(isOpen());
+        EXPECT_TRUE(textBox()->isVisible());
+        EXPECT_EQ(state.Dialog.DialogResult, 9);
+        EXPECT_TRUE(state.Dialog.PatternFilePath.isEmpty());
+    }
+    void expectOnlyPrompt(PromptKind kind, const QString& text, const QString& title) const
+    {
+        ASSERT_EQ(prompter.prompts().size(), 1u);
+        const RecordedPrompt& asked = prompter.prompts().front();
+        EXPECT_EQ(asked.kind, kind);
+        EXPECT_EQ(asked.text, text);
+        EXPECT_EQ(asked.title, title);
+        EXPECT_EQ(asked.owner, dialog.get());
+    }
+
+    void writeRecord(const QString& name, std::int16_t level, int blocks) const
+    {
+        ChildRecord record;
+        record.UserRecord = UserRecord { level, static_cast<std::int16_t>(blocks), 0, 0 };
+        for (int i = 0; i < blocks; ++i)
+            record.MagicBlockList.append(RGB(10, 20, 30 + i));
+        ASSERT_TRUE(WriteUserRecordFile(folder.path(name + QStringLiteral(".dat")), record).ok());
+    }
+    void writeQuestions(const QString& name, const QuestionList& list) const
+    {
+        ASSERT_TRUE(WriteQuestionFile(folder.path(name + QStringLiteral(".qes")), list).ok());
+    }
+    void makeFiles(const QStringList& names) const
+    {
+        for (const QString& name : names)
+            folder.write(name, "x");
+    }
+    // A data folder inside a plain file: nothing can be written there.
+    void useUnwritableFolder()
+    {
+        folder.write(QStringLiteral("plain"), "x");
+        state.ProgramFolder = folder.path(QStringLiteral("plain")) + QLatin1Char('/');
+    }
+    // A folder with a file inside where a file is expected: it cannot be
+    // replaced or deleted.
+    void putFolderAt(const QString& name) const
+    {
+        ASSERT_TRUE(QDir(folder.path(QString())).mkpath(name));
+        folder.write(name + QStringLiteral("/inside"), "x");
+    }
+
+    ScratchFolder folder;
+    SharedState state;
+    ScriptedPrompter prompter;
+    std::unique_ptr<frmNM_IN> dialog;
+};
+
+class NameDialog : public ::testing::Test, protected Stage { };
+
+// ---- Window and controls
+
+TEST_F(NameDialog, controlsStandAtTheirPlacesInAYellowWindowThatHoldsThemAll)
+{
+    makeFiles(Texts({ "a.qes" }));
+    open("QD");
+    const struct {
+        const char* name;
+        QRect place; // twips / 15
+    } places[] = {
+        { "lblNM_IN", QRect(64, 8, 313, 17) },   { "txtNM_IN", QRect(104, 24, 249, 20) },
+        { "cmbNM_IN", QRect(104, 24, 249, 20) }, { "chkNM_IN", QRect(112, 48, 233, 17) },
+        { "cmdNM_IN_0", QRect(32, 80, 73, 25) }, { "cmdNM_IN_1", QRect(160, 80, 73, 25) },
+        { "cmdNM_IN_2", QRect(272, 80, 137, 25) },
+    };
+    EXPECT_EQ(dialog->size(), QSize(420, 112));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    for (const auto& expected : places) {
+        const QWidget* widget = control<QWidget>(expected.name);
+        EXPECT_EQ(widget->geometry(), expected.place) << expected.name;
+        EXPECT_TRUE(dialog->rect().contains(widget->geometry())) << expected.name;
+        EXPECT_EQ(QFontInfo(widget->font()).family(), QStringLiteral("IPAPGothic")) << expected.name;
+        EXPECT_EQ(widget->font().pixelSize(), 12) << expected.name;
+    }
+    EXPECT_TRUE(dialog->autoFillBackground());
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(checkBox()->palette().color(checkBox()->backgroundRole()), QColor(255, 255, 0));
+    EXPECT_EQ(prompt()->alignment(), Qt::AlignCenter);
+    EXPECT_FALSE(list()->isEditable());
+    EXPECT_EQ(checkBox()->text(), Text("つかうブロックもきろくする"));
+    EXPECT_EQ(button(0)->text(), Text("OK(&O)"));
+    EXPECT_EQ(button(1)->text(), Text("ｷｬﾝｾﾙ(&C)"));
+    EXPECT_EQ(button(2)->text(), Text("新規問題登録(&A)"));
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(NameDialog, opensInTheMiddleOfTheScreen)
+{
+    open("TD");
+    const QRect screen = dialog->screen()->geometry();
+    const QRect outside = dialog->frameGeometry();
+    EXPECT_EQ(outside.left() - screen.left(), (screen.width() - outside.width()) / 2);
+    EXPECT_EQ(outside.top() - screen.top(), (screen.height() - outside.height()) / 2);
+}
+
+TEST_F(NameDialog, eachModeOpensWithItsCaptionPromptControlsAndList)
+{
+    const struct {
+        const char* mode;
+        QStringList files;
+        const char* caption;
+        const char* prompt;
+        QStringList shown;
+        QStringList items;
+    } cases[] = {
+        { "TD", {}, "ハコロン？--【なまえとうろく】", "あなたの なまえ を いれてね！",
+          Texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
+        { "S", {}, "ハコロン？--【マジックブロックきろくパターンめい せってい】", "きろくするパターンめい を いれてね！",
+          Texts({ "txtNM_IN", "chkNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
+        // Only the playing child's patterns: たろうこX.ptn belongs to たろうこ.
+        { "R", Texts({ "たろう.dat", "たろうこ.dat", "たろうB.ptn", "たろうA.ptn", "たろうこX.ptn", "じろうC.ptn", "たろう.wrg" }),
+          "ハコロン？--【マジックブロックよみこみパターンめい せんたく】", "よみこむパターンめい を せんたくしてね！",
+          Texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), Texts({ "A", "B" }) },
+        { "R", Texts({ "たろう.dat", "じろうC.ptn" }), "ハコロン？--【マジックブロックよみこみパターンめい せんたく】",
+          "パターンは きろくされていません！", Texts({ "cmdNM_IN_1" }), {} },
+        { "QD2", Texts({ "b.qes", "a.qes", "c.dat" }), "ハコロン？--【もんだい せんたく】",
+          "べんきょうする もんだいを えらんでね！", Texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }),
+          Texts({ "a", "b" }) },
+        { "QD2", Texts({ "c.dat" }), "", "つくられた もんだいは ないよ！", Texts({ "cmdNM_IN_1" }), {} },
+        { "QD", Texts({ "b.qes", "a.qes" }), "ハコロン？--【問題ファイル名選択】", "変更する問題ファイル名を 選択して下さい！",
+          Texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" }), Texts({ "a", "b" }) },
+        { "QD", {}, "ハコロン？--【問題ファイル名登録】", "登録する問題ファイル名を 入力して下さい！",
+          Texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
+        // A code nobody sends: nothing to do but cancel.
+        { "XX", {}, "", "", Texts({ "cmdNM_IN_1" }), {} },
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        stage.makeFiles(c.files);
+        stage.state.CurrentChild = Text("たろう");
+        stage.open(c.mode);
+        const std::string where = std::string(c.mode) + " with " + c.files.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(stage.dialog->windowTitle(), Text(c.caption)) << where;
+        EXPECT_EQ(stage.prompt()->text(), Text(c.prompt)) << where;
+        EXPECT_EQ(stage.shownControls(), c.shown) << where;
+        EXPECT_EQ(stage.items(), c.items) << where;
+        EXPECT_EQ(stage.list()->currentIndex(), c.items.isEmpty() ? -1 : 0) << where;
+        EXPECT_TRUE(stage.button(2)->isEnabled()) << where;
+    }
+}
+
+TEST_F(NameDialog, savingOffersTheLastPatternNameAndCheckBoxState)
+{
+    const struct {
+        const char* name;
+        std::int16_t withBlocks;
+    } cases[] = { { "", 0 }, { "おしろ", 1 }, { "とう", 0 } };
+    for (const auto& c : cases) {
+        state.Dialog.PatternName = Text(c.name);
+        state.Dialog.PatternWithBlocks = c.withBlocks;
+        open("S");
+        EXPECT_EQ(textBox()->text(), Text(c.name));
+        EXPECT_EQ(checkBox()->isChecked(), c.withBlocks == 1) << c.name;
+    }
+}
+
+// ---- Names that are refused: a message, the dialog stays, nothing is written
+
+TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
+{
+    const QString longChild(200, QLatin1Char('c'));
+    const QString tooLong = *FileNameProblem(QString(300, QLatin1Char('a')), QString());
+    const struct {
+        const char* mode;
+        QString child;
+        QStringList files;
+        QString typed;
+        QString text;
+        QString title;
+    } cases[] = {
+        { "TD", {}, {}, {}, Text("なまえをいれてね！"), Text("なまえがはいってません") },
+        { "S", Text("たろう"), {}, {}, Text("パターンめいを いれてね！"), Text("パターンめいが はいってません！") },
+        { "QD", {}, {}, {}, Text("問題ファイル名を入力してください！"), Text("問題ファイル名未入力") },
+        { "TD", {}, {}, Text("../はなこ"), *FileNameProblem(Text("../はなこ"), {}), NameRefusedTitle },
+        { "TD", {}, {}, Text(".はなこ"), *FileNameProblem(Text(".はなこ"), {}), NameRefusedTitle },
+        { "TD", {}, {}, Text("はな\tこ"), *FileNameProblem(Text("はな\tこ"), {}), NameRefusedTitle },
+        { "TD", {}, {}, QString(300, QLatin1Char('a')), tooLong, NameRefusedTitle },
+        { "S", Text("たろう"), {}, Text("a/b"), *FileNameProblem(Text("a/b"), {}), NameRefusedTitle },
+        // The pattern name alone would fit; with the child's name in front it does not.
+        { "S", longChild, {}, QString(60, QLatin1Char('p')), tooLong, NameRefusedTitle },
+        // Tarokoab.ptn would read as Taroko's pattern "ab".
+        { "S", Text("Taro"), Texts({ "Taro.dat", "Taroko.dat" }), Text("koab"),
+          *PatternNameProblem(Text("Taro"), Text("koab"), Texts({ "Taro", "Taroko" })), NameRefusedTitle },
+        { "QD", {}, {}, Text("x\\y"), *FileNameProblem(Text("x\\y"), {}), NameRefusedTitle },
+        // A new child Taroko would take over Taro's pattern "koab".
+        { "TD", {}, Texts({ "Taro.dat", "Tarokoab.ptn" }), Text("Taroko"), NameTakesOthersPatternsText,
+          NameRefusedTitle },
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        stage.makeFiles(c.files);
+        const auto before = Snapshot(stage.folder.folder());
+        stage.state.CurrentChild = c.child;
+        stage.open(c.mode);
+        stage.typeAndConfirm(c.typed);
+
+        SCOPED_TRACE(std::string(c.mode) + " \"" + c.typed.left(20).toStdString() + "\"");
+        stage.expectStillAsking();
+        EXPECT_EQ(stage.state.CurrentChild, c.child);
+        EXPECT_FALSE(stage.dialog->addedNewChild());
+        EXPECT_EQ(Snapshot(stage.folder.folder()), before);
+        stage.expectOnlyPrompt(PromptKind::Message, c.text, c.title);
+    }
+}
+
+// ---- Overwriting: No keeps everything, Yes goes on
+
+TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWere)
+{
+    const struct {
+        const char* mode;
+        QStringList files;
+        const char* typed;
+        const char* text;
+        const char* title;
+    } cases[] = {
+        { "TD", Texts({ "Taro.dat", "Taro.wrg", "TaroA.ptn" }), "Taro",
+          "このなまえはだれかがいれています。まえのデータをけしてもいいですか？", "まえのデータをけしますよ" },
+        { "S", Texts({ "TaroA.ptn" }), "A", "このパターンめいに うわがきしてもいいですか？", "まえのデータをけしますよ" },
+        { "QD", Texts({ "a.qes", "b.qes" }), "b",
+          "この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？", "問題ファイル消去確認" },
+    };
+    for (const auto& c : cases) {
+        Stage stage;
+        stage.makeFiles(c.files);
+        const auto before = Snapshot(stage.folder.folder());
+        stage.prompter.answerNo();
+        stage.state.CurrentChild = Text("Taro");
+        stage.open(c.mode);
+        if (RequestOf(stage.state.Dialog.DialogMode) == DialogRequest::EditQuestions)
+            stage.click(2);
+        stage.typeAndConfirm(Text(c.typed));
+
+        SCOPED_TRACE(c.mode);
+        stage.expectStillAsking();
+        EXPECT_TRUE(stage.state.QuestionList.QuestionFilePath.isEmpty());
+        EXPECT_EQ(stage.state.CurrentChild, Text("Taro"));
+        EXPECT_FALSE(stage.dialog->addedNewChild());
+        EXPECT_EQ(Snapshot(stage.folder.folder()), before);
+        stage.expectOnlyPrompt(PromptKind::Confirmation, Text(c.text), Text(c.title));
+    }
+}
+
+// ---- "TD": adding a child
+
+TEST_F(NameDialog, aNewChildGetsALevelOneRecordWithTheSettingsInForce)
+{
+    state.CurrentChild = Text("じろう");
+    state.UserRecord = UserRecord { 5, 2, 3, 1 };
+    state.MagicBlockList.append(RGB(1, 2, 3));
+    state.MagicBlockList.append(RGB(4, 5, 6));
+    state.Settings = Settings { 1, 1, 0, 1, 2, QStringLiteral("/music/song.wav") };
+    open("TD");
+    state.Dialog.DialogResult = 7; // the title asks nothing back in "TD"
+    typeAndConfirm(Text("はなこ"));
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(state.Dialog.DialogResult, 7);
+    EXPECT_TRUE(dialog->addedNewChild());
+    EXPECT_EQ(dialog->typedName(), Text("はなこ"));
+    EXPECT_EQ(state.CurrentChild, Text("はなこ"));
+    EXPECT_EQ(state.ChildFile, folder.folder() + Text("はなこ.dat"));
+    EXPECT_EQ(state.UserRecord, (UserRecord { 1, 0, 0, 0 }));
+    EXPECT_TRUE(state.MagicBlockList.empty());
+    const ReadResult<ChildRecord> written = ReadUserRecordFile(folder.path(Text("はなこ.dat")));
+    ASSERT_TRUE(written.ok());
+    EXPECT_EQ(written.value(), (ChildRecord { UserRecord { 1, 0, 0, 0 }, MagicBlockList {}, state.Settings }));
+    EXPECT_TRUE(prompter.prompts().empty());
+}
+
+TEST_F(NameDialog, yesForAKnownNameDeletesOnlyThatChildsOldDataAndMakesTheRecordNew)
+{
+    writeRecord(QStringLiteral("Taro"), 5, 3);
+    writeRecord(QStringLiteral("Taroko"), 4, 1);
+    writeRecord(QStringLiteral("Jiro"), 2, 0);
+    makeFiles(Texts({ "Taro.wrg", "TaroA.ptn", "Taro1.ptn", "Taroko.wrg", "Taroko1.ptn", "JiroA.ptn", "notes.txt" }));
+    const auto before = Snapshot(folder.folder());
+    prompter.answerYes();
+    open("TD");
+    typeAndConfirm(QStringLiteral("Taro"));
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(dialog->addedNewChild()); // the title lists Taro already
+    EXPECT_EQ(dialog->typedName(), QStringLiteral("Taro"));
+    EXPECT_EQ(state.CurrentChild, QStringLiteral("Taro"));
+    for (const char* gone : { "Taro.wrg", "TaroA.ptn", "Taro1.ptn" })
+        EXPECT_FALSE(folder.exists(Text(gone))) << gone;
+    for (const char* kept : { "Taroko.dat", "Taroko.wrg", "Taroko1.ptn", "Jiro.dat", "JiroA.ptn", "notes.txt" })
+        EXPECT_EQ(folder.read(Text(kept)), before.at(folder.path(Text(kept)))) << kept;
+    const ReadResult<ChildRecord> record = ReadUserRecordFile(folder.path(QStringLiteral("Taro.dat")));
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value().UserRecord, (UserRecord { 1, 0, 0, 0 }));
+    EXPECT_TRUE(record.value().MagicBlockList.empty());
+}
+
+TEST_F(NameDialog, aRecordThatCannotBeWrittenIsReportedAndTheCurrentChildStays)
+{
+    useUnwritableFolder();
+    state.CurrentChild = Text("じろう");
+    state.UserRecord = UserRecord { 5, 0, 0, 0 };
+    open("TD");
+    typeAndConfirm(Text("はなこ"));
+
+    EXPECT_TRUE(isOpen());
+    expectOnlyPrompt(PromptKind::Message, RecordUnwritableText, UnwritableTitle);
+    EXPECT_FALSE(dialog->addedNewChild());
+    EXPECT_EQ(state.CurrentChild, Text("じろう"));
+    EXPECT_EQ(state.UserRecord, (UserRecord { 5, 0, 0, 0 }));
+    EXPECT_EQ(folder.read(QStringLiteral("plain")), QByteArray("x"));
+}
+
+TEST_F(NameDialog, oldDataThatCannotBeDeletedIsReportedAndNoRecordIsWritten)
+{
+    writeRecord(QStringLiteral("Taro"), 5, 3);
+    putFolderAt(QStringLiteral("Taro.wrg"));
+    makeFiles(Texts({ "TaroA.ptn" }));
+    const auto before = Snapshot(folder.folder());
+    prompter.answerYes();
+    open("TD");
+    typeAndConfirm(QStringLiteral("Taro"));
+
+    EXPECT_TRUE(isOpen());
+    ASSERT_EQ(prompter.prompts().size(), 2u);
+    EXPECT_EQ(prompter.prompts()[1].text, OldDataUndeletableText);
+    EXPECT_EQ(prompter.prompts()[1].title, UndeletableTitle);
+    EXPECT_EQ(Snapshot(folder.folder()), before);
+    EXPECT_TRUE(state.CurrentChild.isEmpty());
+}
+
+// ---- "S" and "R": patterns
+
+TEST_F(NameDialog, savingHandsBackThePathTheNameAndTheCheckBoxAsLeft)
+{
+    const struct {
+        std::int16_t offered;
+        std::int16_t taken;
+    } cases[] = { { 0, 1 }, { 1, 0 }, { 1, 1 } };
+    for (const auto& c : cases) {
+        state.CurrentChild = Text("たろう");
+        state.Dialog.PatternName = Text("まえ");
+        state.Dialog.PatternWithBlocks = c.offered;
+        open("S");
+        checkBox()->setChecked(c.taken == 1);
+        typeAndConfirm(Text("いえ"));
+
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(state.Dialog.DialogResult, 0);
+        EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + Text("たろういえ.ptn"));
+        EXPECT_EQ(state.Dialog.PatternName, Text("いえ"));
+        EXPECT_EQ(state.Dialog.PatternWithBlocks, c.taken) << c.offered;
+    }
+    // The play screen writes the pattern; the dialog only names it.
+    EXPECT_TRUE(Snapshot(folder.folder()).empty());
+}
+
+TEST_F(NameDialog, yesToOverwritingAPatternConfirmsIt)
+{
+    state.CurrentChild = Text("たろう");
+    makeFiles(Texts({ "たろうA.ptn" }));
+    prompter.answerYes();
+    open("S");
+    typeAndConfirm(QStringLiteral("A"));
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(state.Dialog.DialogResult, 0);
+    EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + Text("たろうA.ptn"));
+    EXPECT_EQ(folder.read(Text("たろうA.ptn")), QByteArray("x"));
+}
+
+TEST_F(NameDialog, readingHandsBackThePathAndNameOfTheChosenPattern)
+{
+    state.CurrentChild = Text("たろう");
+    makeFiles(Texts({ "たろう.dat", "たろうA.ptn", "たろうB.ptn" }));
+    open("R");
+    list()->setCurrentIndex(1);
+    click(0);
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(state.Dialog.DialogResult, 0);
+    EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + Text("たろうB.ptn"));
+    EXPECT_EQ(state.Dialog.PatternName, QStringLiteral("B"));
+}
+
+// ---- "QD2" and "QD": question files
+
+TEST_F(NameDialog, okReadsTheChosenQuestionFile)
+{
+    for (const char* mode : { "QD2", "QD" }) {
+        Stage stage;
+        stage.writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1 }));
+        stage.writeQuestions(QStringLiteral("b"), QuestionsWithCubeIn({ 2, 3, 4 }));
+        stage.open(mode);
+        stage.list()->setCurrentIndex(1);
+        stage.click(0);
+
+        EXPECT_FALSE(stage.isOpen()) << mode;
+        EXPECT_EQ(stage.state.Dialog.DialogResult, 0) << mode;
+        EXPECT_EQ(stage.state.QuestionList.QuestionFilePath, stage.folder.folder() + QStringLiteral("b.qes")) << mode;
+        EXPECT_EQ(stage.state.QuestionList.records, QuestionsWithCubeIn({ 2, 3, 4 }).records) << mode;
+    }
+}
+
+TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
+{
+    for (const char* mode : { "QD2", "QD" }) {
+        Stage stage;
+        stage.folder.write(QStringLiteral("broken.qes"), Bytes({ 2, 0, 1 }));
+        stage.state.QuestionList = QuestionsWithCubeIn({ 4, 4 });
+        stage.state.QuestionList.QuestionFilePath = QStringLiteral("before.qes");
+        stage.open(mode);
+        stage.click(0);
+
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(stage.isOpen());
+        EXPECT_EQ(stage.state.Dialog.DialogResult, 9);
+        EXPECT_EQ(stage.state.QuestionList.records, QuestionsWithCubeIn({ 4, 4 }).records);
+        EXPECT_EQ(stage.state.QuestionList.QuestionFilePath, QStringLiteral("before.qes"));
+        EXPECT_EQ(stage.folder.read(QStringLiteral("broken.qes")), Bytes({ 2, 0, 1 }));
+        stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableText, UnreadableTitle);
+    }
+}
+
+TEST_F(NameDialog, withNothingToChooseCancelClosesAndAnswersNothing)
+{
+    for (const char* mode : { "QD", "QD2", "R" }) {
+        state.CurrentChild = Text("たろう");
+        open(mode);
+        click(1);
+        EXPECT_FALSE(isOpen()) << mode;
+        EXPECT_EQ(state.Dialog.DialogResult, 9) << mode;
+    }
+    EXPECT_TRUE(Snapshot(folder.folder()).empty());
+}
+
+TEST_F(NameDialog, aNewQuestionFileHoldsOneEmptyQuestionAndIsSelectedForOk)
+{
+    writeQuestions(QStringLiteral("b"), QuestionsWithCubeIn({ 1 }));
+    writeQuestions(QStringLiteral("d"), QuestionsWithCubeIn({ 2 }));
+    open("QD");
+    click(2);
+    EXPECT_TRUE(inNamingState());
+    EXPECT_EQ(dialog->focusWidget(), textBox());
+    typeAndConfirm(QStringLiteral("c"));
+
+    EXPECT_EQ(folder.read(QStringLiteral("c.qes")), OneEmptyQuestion());
+    EXPECT_EQ(items(), Texts({ "b", "c", "d" }));
+    EXPECT_EQ(list()->currentText(), QStringLiteral("c"));
+    EXPECT_TRUE(inChoosingState());
+    EXPECT_EQ(dialog->focusWidget(), button(0));
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(state.Dialog.DialogResult, 9);
+
+    click(0);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(state.Dialog.DialogResult, 0);
+    EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + QStringLiteral("c.qes"));
+    ASSERT_EQ(state.QuestionList.count(), 1);
+    EXPECT_EQ(state.QuestionList.record(1), QuestionRecord {});
+}
+
+TEST_F(NameDialog, withNoQuestionFileItOpensNamingAndTheFirstFileCanBeOpened)
+{
+    open("QD");
+    EXPECT_TRUE(inNamingState());
+    typeAndConfirm(Text("さんすう"));
+    EXPECT_TRUE(inChoosingState());
+    EXPECT_EQ(items(), Texts({ "さんすう" }));
+    EXPECT_EQ(list()->currentIndex(), 0);
+
+    click(0);
+    EXPECT_EQ(state.Dialog.DialogResult, 0);
+    EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + Text("さんすう.qes"));
+    EXPECT_EQ(state.QuestionList.count(), 1);
+}
+
+TEST_F(NameDialog, overwritingAQuestionFileKeepsTheSelectionSoOkOpensTheSelectedFile)
+{
+    writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1, 2 }));
+    writeQuestions(QStringLiteral("b"), QuestionsWithCubeIn({ 3, 3, 3 }));
+    prompter.answerYes();
+    open("QD");
+    click(2);
+    typeAndConfirm(QStringLiteral("b"));
+
+    EXPECT_EQ(folder.read(QStringLiteral("b.qes")), OneEmptyQuestion());
+    EXPECT_TRUE(inChoosingState());
+    EXPECT_EQ(items(), Texts({ "a", "b" }));
+    EXPECT_EQ(list()->currentText(), QStringLiteral("a"));
+
+    click(0);
+    EXPECT_EQ(state.Dialog.DialogResult, 0);
+    EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + QStringLiteral("a.qes"));
+    EXPECT_EQ(state.QuestionList.records, QuestionsWithCubeIn({ 1, 2 }).records);
+}
+
+TEST_F(NameDialog, cancelWhileNamingGoesBackToChoosingAndTheNextNamingStartsEmpty)
+{
+    writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1 }));
+    const auto before = Snapshot(folder.folder());
+    open("QD");
+    click(2);
+    textBox()->setText(QStringLiteral("zz"));
+    click(1);
+
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(inChoosingState());
+    EXPECT_EQ(dialog->focusWidget(), button(0));
+    EXPECT_EQ(state.Dialog.DialogResult, 9);
+    EXPECT_EQ(Snapshot(folder.folder()), before);
+
+    click(2);
+    EXPECT_TRUE(textBox()->text().isEmpty());
+    EXPECT_EQ(dialog->focusWidget(), textBox());
+}
+
+TEST_F(NameDialog, aQuestionFileThatCannotBeWrittenIsReportedAndNotListed)
+{
+    // A folder in the way of an existing name, and a data folder that cannot hold files.
+    for (const bool folderInTheWay : { true, false }) {
+        Stage stage;
+        if (folderInTheWay) {
+            stage.putFolderAt(QStringLiteral("x.qes"));
+            stage.prompter.answerYes();
+        } else {
+            stage.useUnwritableFolder();
+        }
+        const auto before = Snapshot(stage.folder.folder());
+        stage.open("QD");
+        stage.typeAndConfirm(QStringLiteral("x"));
+
+        SCOPED_TRACE(folderInTheWay ? "a folder in the way" : "a folder inside a file");
+        stage.expectStillAsking();
+        EXPECT_TRUE(stage.inNamingState());
+        EXPECT_EQ(stage.list()->count(), 0);
+        EXPECT_EQ(stage.state.QuestionList.count(), 0);
+        EXPECT_EQ(Snapshot(stage.folder.folder()), before);
+        ASSERT_FALSE(stage.prompter.prompts().empty());
+        EXPECT_EQ(stage.prompter.prompts().back().text, QuestionFileUnwritableText);
+        EXPECT_EQ(stage.prompter.prompts().back().title, UnwritableTitle);
+    }
+}
+
+// ---- Keys and the close box
+
+TEST_F(NameDialog, enterActsAsOkAndEscapeAsCancelInTheTextBoxAndTheList)
+{
+    const struct {
+        const char* mode;
+        const char* target;
+        Qt::Key key;
+        bool staysOpen;
+        std::int16_t result;
+    } cases[] = {
+        { "S", "txtNM_IN", Qt::Key_Return, false, 0 },  { "S", "txtNM_IN", Qt::Key_Enter, false, 0 },
+        { "S", "txtNM_IN", Qt::Key_Escape, false, 9 },  { "R", "cmbNM_IN", Qt::Key_Return, false, 0 },
+        { "R", "cmbNM_IN", Qt::Key_Escape, false, 9 },  { "QD2", "cmbNM_IN", Qt::Key_Enter, false, 0 },
+        { "QD2", "cmbNM_IN", Qt::Key_Escape, false, 9 }, { "QD", "cmbNM_IN", Qt::Key_Return, false, 0 },
+        { "QD", "cmbNM_IN", Qt::Key_Escape, false, 9 },
+    };
+    makeFiles(Texts({ "たろうA.ptn" }));
+    writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1 }));
+    for (const auto& c : cases) {
+        state.CurrentChild = Text("たろう");
+        open(c.mode);
+        textBox()->setText(Text("いえ"));
+        press(control<QWidget>(c.target), c.key);
+        const std::string where = std::string(c.mode) + " " + c.target + " " + std::to_string(c.key);
+        EXPECT_EQ(isOpen(), c.staysOpen) << where;
+        EXPECT_EQ(state.Dialog.DialogResult, c.result) << where;
+    }
+}
+
+TEST_F(NameDialog, enterInTheTextBoxAddsTheChildAndEscapeAddsNoOne)
+{
+    open("TD");
+    textBox()->setText(Text("はなこ"));
+    press(textBox(), Qt::Key_Escape);
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(folder.exists(Text("はなこ.dat")));
+
+    open("TD");
+    press(textBox(), Qt::Key_H, QStringLiteral("h"));
+    press(textBox(), Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(textBox()->text(), QStringLiteral("ha")); // other keys type as usual
+    press(textBox(), Qt::Key_Return);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(dialog->addedNewChild());
+    EXPECT_TRUE(folder.exists(QStringLiteral("ha.dat")));
+}
+
+TEST_F(NameDialog, escapeWhileNamingGoesBackToChoosingButTheCloseBoxCloses)
+{
+    writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1 }));
+    open("QD");
+    click(2);
+    press(textBox(), Qt::Key_Escape);
+    EXPECT_TRUE(inChoosingState());
+    EXPECT_TRUE(isOpen());
+
+    // Escape with the focus on a button acts as cancel too.
+    click(2);
+    press(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(inChoosingState());
+
+    click(2);
+    dialog->close();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(state.Dialog.DialogResult, 9);
+    EXPECT_EQ(Snapshot(folder.folder()).size(), 1u);
+}
+
+} // namespace
+} // namespace hakoron
