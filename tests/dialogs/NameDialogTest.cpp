@@ -231,11 +231,16 @@ TEST_F(NameDialog, controlsStandAtTheirPlacesInAYellowWindowThatHoldsThemAll)
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
-TEST_F(NameDialog, opensInTheMiddleOfTheScreen)
+TEST_F(NameDialog, opensInTheMiddleOfTheScreenNotOverItsOwner)
 {
-    open("TD");
-    const QRect screen = dialog->screen()->geometry();
-    const QRect outside = dialog->frameGeometry();
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 100);
+    owner.show();
+    state.Dialog.DialogMode = QStringLiteral("TD");
+    frmNM_IN shown(state, prompter, &owner);
+    shown.open();
+    const QRect screen = shown.screen()->geometry();
+    const QRect outside = shown.frameGeometry();
     EXPECT_EQ(outside.left() - screen.left(), (screen.width() - outside.width()) / 2);
     EXPECT_EQ(outside.top() - screen.top(), (screen.height() - outside.height()) / 2);
 }
