@@ -1,0 +1,69 @@
+#include "platform/HelpService.h"
+
+#include "platform/AssetsFolder.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#ifndef HAKORON_SOURCE_HELP_FOLDER
+#define HAKORON_SOURCE_HELP_FOLDER ""
+#endif
+
+namespace hakoron {
+
+namespace {
+
+    void ShowPage(QTextBrowser& browser, const QString& path)
+    {
+        if (QFileInfo(path).isFile())
+            browser.setSource(QUrl::fromLocalFile(path));
+        else
+            browser.setPlainText(QStringLiteral("この ページは まだ ありません"));
+    }
+
+    QDialog* MakeHelpWindow(QWidget* owner)
+    {
+        auto* window = new QDialog(owner);
+        window->setObjectName(QStringLiteral("helpWindow"));
+        window->setWindowTitle(QStringLiteral("ハコロン？--【ヘルプ】"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowModality(Qt::WindowModal);
+        window->resize(640, 480);
+        return window;
+    }
+
+} // namespace
+
+HelpWindowService::HelpWindowService(QString helpFolder)
+    : helpFolder_(std::move(helpFolder))
+{
+}
+
+void HelpWindowService::showHelp(QWidget* owner, int context)
+{
+    QDialog* window = MakeHelpWindow(owner);
+    auto* browser = new QTextBrowser(window);
+    browser->setObjectName(QStringLiteral("helpBrowser"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+    ShowPage(*browser, QDir(helpFolder_).filePath(QStringLiteral("%1.html").arg(context)));
+    window->show();
+}
+
+QString HelpFolder()
+{
+    const QString installed = QDir(AssetsFolder()).filePath(QStringLiteral("help"));
+    return QFileInfo(installed).isDir() ? installed : QStringLiteral(HAKORON_SOURCE_HELP_FOLDER);
+}
+
+} // namespace hakoron

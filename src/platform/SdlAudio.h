@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/MediaControl.h"
+
+#include <QString>
+
+struct _Mix_Music;
+
+namespace hakoron {
+
+// Opens the sound output once for the whole run; music and voice share it.
+// With no usable audio device it opens SDL's silent driver instead, so every
+// sound still takes its time and the program runs on as if it played.
+// Create it before any SdlMusicDevice and destroy it after them.
+class AudioOutput {
+public:
+    AudioOutput();
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    bool isOpen() const { return open_; }
+
+private:
+    bool open_ = false;
+};
+
+// MIDI through FluidSynth with the TimGM6mb sound font, WAV directly. There is
+// one music stream in the mixer, so the program has one of these.
+class SdlMusicDevice final : public MediaDevice {
+public:
+    SdlMusicDevice() = default;
+    ~SdlMusicDevice() override;
+    SdlMusicDevice(const SdlMusicDevice&) = delete;
+    SdlMusicDevice& operator=(const SdlMusicDevice&) = delete;
+
+    bool load(MediaDeviceKind kind, const QString& file) override;
+    void unload() override;
+    int length() const override;
+    int position() const override;
+    void start(int from) override;
+    void halt() override;
+    bool isPlaying() const override;
+
+private:
+    _Mix_Music* music_ = nullptr;
+};
+
+// Plays a WAV file and returns when it has ended. Meanwhile windows keep
+// repainting and timers run, but keys and clicks wait until it returns. A file
+// that is missing or unreadable returns at once, silently.
+void playWaveAndWait(const QString& file);
+
+} // namespace hakoron

@@ -1,0 +1,47 @@
+#include "platform/VoicePlayer.h"
+
+#include "core/CountingVoice.h"
+#include "platform/SdlAudio.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace hakoron {
+
+void VoicePlayer::sayNumber(int n)
+{
+    for (const QString& fileName : CountingVoiceFiles(n))
+        play(fileName);
+}
+
+VoiceLibrary::VoiceLibrary(QString dataFolder, QString bundledFolder)
+    : dataFolder_(std::move(dataFolder))
+    , bundledFolder_(std::move(bundledFolder))
+{
+}
+
+QString VoiceLibrary::find(const QString& fileName) const
+{
+    for (const QString& folder : { dataFolder_, bundledFolder_ }) {
+        const QString path = QDir(folder).filePath(fileName);
+        if (!folder.isEmpty() && QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+WaveVoicePlayer::WaveVoicePlayer(VoiceLibrary library)
+    : library_(std::move(library))
+{
+}
+
+void WaveVoicePlayer::play(const QString& fileName)
+{
+    const QString path = library_.find(fileName);
+    if (!path.isEmpty())
+        playWaveAndWait(path);
+}
+
+} // namespace hakoron

@@ -1,0 +1,60 @@
+#include "support/ScriptedPrompter.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+    using testing::PromptKind;
+    using testing::ScriptedPrompter;
+
+    TEST(ScriptedPrompterTest, answersInScriptOrderAndRecordsEveryPrompt)
+    {
+        ScriptedPrompter prompter;
+        prompter.answerYes().chooseColour(RGB(255, 0, 0)).cancelFile();
+        prompter.showMessage(nullptr, QStringLiteral("なまえをいれてね！"), QStringLiteral("なまえがはいってません"));
+        EXPECT_EQ(prompter.confirm(nullptr, QStringLiteral("けしますか？"), QStringLiteral("かくにん")), Answer::Yes);
+        EXPECT_EQ(prompter.chooseColour(nullptr, RGB(0, 0, 255)), RGB(255, 0, 0));
+        EXPECT_EQ(prompter.chooseFileToOpen(nullptr, { QStringLiteral("BGM"), QStringLiteral("MIDI|*.mid"), QStringLiteral("a.mid") }),
+            std::nullopt);
+
+        ASSERT_EQ(prompter.prompts().size(), 4u);
+        EXPECT_EQ(prompter.prompts()[0].kind, PromptKind::Message);
+        EXPECT_EQ(prompter.prompts()[0].title, QStringLiteral("なまえがはいってません"));
+        EXPECT_EQ(prompter.prompts()[1].text, QStringLiteral("けしますか？"));
+        EXPECT_EQ(prompter.prompts()[2].startColour, RGB(0, 0, 255));
+        EXPECT_EQ(prompter.prompts()[3].filter, QStringLiteral("MIDI|*.mid"));
+        EXPECT_EQ(prompter.prompts()[3].initialName, QStringLiteral("a.mid"));
+    }
+
+    TEST(ScriptedPrompterTest, anUnscriptedQuestionFailsTheTestAndChangesNothing)
+    {
+        ScriptedPrompter prompter;
+        Answer answer = Answer::Yes;
+        EXPECT_NONFATAL_FAILURE(answer = prompter.confirm(nullptr, QStringLiteral("くずしますか？"), QStringLiteral("かくにん")),
+            "unscripted prompt");
+        EXPECT_EQ(answer, Answer::No);
+    }
+
+    TEST(ScriptedPrompterTest, anAnswerForAnotherKindOfPromptFailsTheTest)
+    {
+        ScriptedPrompter prompter;
+        prompter.answerYes();
+        std::optional<Rgb> colour = RGB(1, 2, 3);
+        EXPECT_NONFATAL_FAILURE(colour = prompter.chooseColour(nullptr, RGB(1, 2, 3)), "where the script answers a confirmation");
+        EXPECT_EQ(colour, std::nullopt);
+    }
+
+    TEST(ScriptedPrompterTest, anAnswerNeverAskedForFailsTheTest)
+    {
+        EXPECT_NONFATAL_FAILURE(
+            {
+                ScriptedPrompter prompter;
+                prompter.answerNo();
+            },
+            "never asked for");
+    }
+
+} // namespace
+} // namespace hakoron

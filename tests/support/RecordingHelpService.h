@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/HelpService.h"
+
+#include <vector>
+
+namespace hakoron::testing {
+
+struct HelpRequest {
+    QWidget* owner = nullptr;
+    int context = 0;
+};
+
+// Keeps every help request instead of opening a window.
+class RecordingHelpService final : public HelpService {
+public:
+    void showHelp(QWidget* owner, int context) override;
+    std::vector<HelpRequest> requests;
+};
+
+} // namespace hakoron::testing
