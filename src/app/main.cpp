@@ -1,16 +1,56 @@
+#include "core/Random.h"
+#include "core/SharedState.h"
+#include "core/SpriteSheet.h"
+#include "platform/AssetsFolder.h"
+#include "platform/HelpService.h"
+#include "platform/MediaControl.h"
+#include "platform/QtPrompter.h"
+#include "platform/SdlAudio.h"
+#include "platform/SingleInstanceLock.h"
+#include "platform/VoicePlayer.h"
+#include "title/BackgroundMusic.h"
+#include "title/ScreenFont.h"
+#include "title/Services.h"
+#include "title/frmTitle.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QDir>
+#include <QSettings>
+
+using namespace hakoron;
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Hakoron"));
     QApplication::setOrganizationName(QStringLiteral("Hakoron"));
+    QApplication::setApplicationName(QStringLiteral("Hakoron"));
+    InstallJapaneseQtTranslation(application);
+    QApplication::setFont(ScreenFont(13));
+    QtPrompter prompter;
 
-    // The title screen takes this window's place once it exists.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("ハコロン？--【タイトル】"));
-    window.resize(800, 600);
-    window.show();
+    // A second copy would fight the first over the same files and music.
+    SingleInstanceLock instance;
+    if (!instance.tryLock()) {
+        prompter.showMessage(nullptr, QStringLiteral("「ハコロン」 は すでに うごいています！"),
+                             QStringLiteral("ダブルきどう"));
+        return 0;
+    }
+
+    AudioOutput audio;
+    SdlMusicDevice musicDevice;
+    MediaControl mediaControl(musicDevice);
+    BackgroundMusic music(mediaControl);
+    WaveVoicePlayer voice(VoiceLibrary(QDir::currentPath(), AssetsFolder() + QStringLiteral("/voices")));
+    HelpWindowService help(HelpFolder());
+    ClockSeededRandom random;
+    QSettings store;
+    const Surface spriteSheet = MakeSpriteSheet();
+    Services services { prompter, random, help, music, voice, store, spriteSheet };
+
+    SharedState state;
+    frmTitle title(state, services);
+    QObject::connect(&title, &frmTitle::unloaded, &application, &QApplication::quit, Qt::QueuedConnection);
+    title.Load();
+    title.show();
     return QApplication::exec();
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Settings.h"
+#include "platform/MediaControl.h"
+
+namespace hakoron {
+
+
+// The one piece of music that plays under every screen, looped by the
+// title's one-second timer. A file that cannot be opened plays nothing and
+// says nothing.
+class BackgroundMusic {
+public:
+    explicit BackgroundMusic(MediaControl& control);
+
+    void StartMusic(const Settings& settings);
+    void StopMusic();
+    void KeepMusicLooping();
+    // Starts the settings' music again only when it is another file than the
+    // one loaded (a child's music and the title's may differ).
+    void RestartIfChanged(const Settings& settings);
+
+    MediaMode mode() { return control_.mode(); }
+    QString loadedFile() const { return control_.fileName(); }
+
+private:
+    MediaControl& control_;
+};
+
+} // namespace hakoron

@@ -1,0 +1,35 @@
+#include "title/ProgramIcon.h"
+
+#include "core/IsoRenderer.h"
+#include "core/SpriteSheet.h"
+
+#include <QPixmap>
+
+namespace hakoron {
+
+Surface MakeProgramIcon(const Surface& spriteSheet)
+{
+    // Two cubes side by side and one on the left one: 2 x 50 + 25 wide, 2 x 50 + 12 high.
+    IsoGeometry geometry = TestGeometryConstants;
+    geometry.OriginX = 4;
+    geometry.OriginY = 4 + geometry.DepthY + geometry.Edge;
+    Surface icon(2 * geometry.Edge + geometry.DepthX + 8, 2 * geometry.Edge + geometry.DepthY + 8);
+    const struct {
+        CellPosition cell;
+        Rgb colour;
+    } cubes[] = {
+        { { 1, 1, 1 }, RGB(255, 90, 90) },
+        { { 2, 1, 1 }, RGB(80, 160, 255) },
+        { { 1, 2, 1 }, RGB(255, 220, 0) },
+    };
+    for (const auto& cube : cubes)
+        DrawCube(icon, cube.cell, CubeFaceColours(cube.colour, 1), geometry, spriteSheet, LargeCubeSprite);
+    return icon;
+}
+
+QIcon ProgramWindowIcon(const Surface& spriteSheet)
+{
+    return QIcon(QPixmap::fromImage(MakeProgramIcon(spriteSheet).image()));
+}
+
+} // namespace hakoron

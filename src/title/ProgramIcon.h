@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Surface.h"
+
+#include <QIcon>
+
+namespace hakoron {
+
+// The program's picture: three coloured cubes, two on the floor and one on
+// top, drawn with the heap renderer's own cube.
+Surface MakeProgramIcon(const Surface& spriteSheet);
+QIcon ProgramWindowIcon(const Surface& spriteSheet);
+
+} // namespace hakoron

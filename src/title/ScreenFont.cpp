@@ -1,0 +1,13 @@
+#include "title/ScreenFont.h"
+
+namespace hakoron {
+
+QFont ScreenFont(int pixelSize, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace hakoron

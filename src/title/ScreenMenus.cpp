@@ -1,0 +1,218 @@
+#include "title/ScreenMenus.h"
+
+#include "core/SharedState.h"
+#include "platform/HelpService.h"
+#include "platform/Prompter.h"
+#include "title/BackgroundMusic.h"
+#include "title/Services.h"
+#include "title/frmAbout.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace hakoron {
+
+namespace {
+
+    const char* const SwitchNames[] = { "mnuCheck", "mnuHint", "mnuCount", "mnuTenkey", "mnuBGM" };
+
+    std::size_t IndexOf(Switch which) { return static_cast<std::size_t>(which); }
+
+    std::int16_t& Field(Settings& settings, Switch which)
+    {
+        switch (which) {
+        case Switch::Check:
+            return settings.Check;
+        case Switch::Hint:
+            return settings.Hint;
+        case Switch::Count:
+            return settings.Count;
+        case Switch::Tenkey:
+            return settings.Tenkey;
+        case Switch::BGM:
+            break;
+        }
+        return settings.BGM;
+    }
+
+    QAction* AddNamedAction(QMenu* menu, const QString& caption, const QString& name)
+    {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        return action;
+    }
+
+} // namespace
+
+ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state, Services& services)
+    : QObject(&window)
+    , window_(window)
+    , screen_(screen)
+    , state_(state)
+    , services_(services)
+{
+    addSettingsMenu();
+    const bool onTitle = screen == Screen::Title;
+    QAction* makeQuestions = window.menuBar()->addAction(onTitle ? QStringLiteral("問題をつくる(&M)")
+                                                                 : QStringLiteral("問題を作る(&M)"));
+    makeQuestions->setObjectName(QStringLiteral("mnuMenu_1"));
+    makeQuestions->setEnabled(onTitle);
+    connect(makeQuestions, &QAction::triggered, this, &ScreenMenus::makeQuestionsRequested);
+    addHelpMenu();
+    ShowSettings();
+}
+
+QMenu* ScreenMenus::addSettingsMenu()
+{
+    QMenu* settings = window_.menuBar()->addMenu(QStringLiteral("設定(&S)"));
+    settings->setObjectName(QStringLiteral("mnuMenu_0"));
+    addSwitchMenu(settings, Switch::Check, QStringLiteral("正面立体図だけでは判断出来ない問題(&M)"),
+                  { QStringLiteral("出題しない(&U)"), QStringLiteral("普通に出題(&N)"),
+                    QStringLiteral("回転を促すメッセージ付きで出題(&M)") });
+    addSwitchMenu(settings, Switch::Hint, QStringLiteral("ヒントボタン(&H)"),
+                  { QStringLiteral("使用しない(&C)"), QStringLiteral("使用する(&O)") });
+    addSwitchMenu(settings, Switch::Count, QStringLiteral("数える時の読み上げ音(&C)"),
+                  { QStringLiteral("出力しない(&C)"),
+                    screen_ == Screen::Play ? QStringLiteral("出力する(&C)") : QStringLiteral("出力する(&O)") });
+    addSwitchMenu(settings, Switch::Tenkey, QStringLiteral("入力用テンキー(&T)"),
+                  { QStringLiteral("表示しない(&C)"), QStringLiteral("表示する(&O)") });
+    addSwitchMenu(settings, Switch::BGM, QStringLiteral("ＢＧＭ(&B)"),
+                  { QStringLiteral("出力しない(&C)"), QStringLiteral("MIDIﾌｧｲﾙ(&M)"), QStringLiteral("WAVﾌｧｲﾙ(&W)") });
+    return settings;
+}
+
+void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items)
+{
+    QMenu* submenu = settings->addMenu(title);
+    submenu->setObjectName(QStringLiteral("mnuSettei_%1").arg(IndexOf(which)));
+    for (int index = 0; index < items.size(); ++index) {
+        QAction* item = AddNamedAction(submenu, items[index],
+                                       QStringLiteral("%1_%2").arg(QLatin1String(SwitchNames[IndexOf(which)])).arg(index));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, which, index] { switchClicked(which, index); });
+        items_[IndexOf(which)].push_back(item);
+    }
+}
+
+void ScreenMenus::addHelpMenu()
+{
+    QMenu* help = window_.menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    help->setObjectName(QStringLiteral("mnuMenu_2"));
+    connect(AddNamedAction(help, QStringLiteral("目次(&H)"), QStringLiteral("mnuHelp_0")), &QAction::triggered, this,
+            [this] { ShowHelp(0); });
+    connect(AddNamedAction(help, QStringLiteral("この画面の説明(&G)"), QStringLiteral("mnuHelp_1")),
+            &QAction::triggered, this, [this] { ShowHelp(1); });
+    help->addSeparator();
+    const QString about = screen_ == Screen::Test ? QStringLiteral("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)");
+    connect(AddNamedAction(help, about, QStringLiteral("mnuHelp_3")), &QAction::triggered, this,
+            [this] { ShowHelp(3); });
+}
+
+int ScreenMenus::value(Switch which) const
+{
+    Settings settings = state_.Settings;
+    return Field(settings, which);
+}
+
+void ScreenMenus::checkItems(Switch which)
+{
+    const std::vector<QAction*>& items = items_[IndexOf(which)];
+    for (std::size_t index = 0; index < items.size(); ++index)
+        items[index]->setChecked(static_cast<int>(index) == value(which));
+}
+
+void ScreenMenus::ShowSettings()
+{
+    for (Switch which : { Switch::Check, Switch::Hint, Switch::Count, Switch::Tenkey, Switch::BGM })
+        checkItems(which);
+}
+
+void ScreenMenus::switchClicked(Switch which, int index)
+{
+    if (which == Switch::BGM) {
+        ChooseMusic(index);
+        return;
+    }
+    Field(state_.Settings, which) = static_cast<std::int16_t>(index);
+    checkItems(which);
+    if (which == Switch::Hint)
+        emit hintChanged();
+    if (which == Switch::Tenkey)
+        emit tenkeyChanged();
+}
+
+void ScreenMenus::ChooseMusic(int item)
+{
+    Settings& settings = state_.Settings;
+    BackgroundMusic& music = services_.music;
+    if (item == 0) {
+        settings.BGM = 0;
+        settings.BGM_FN.clear();
+        music.StopMusic();
+        music.StartMusic(settings);
+        checkItems(Switch::BGM);
+        return;
+    }
+    const bool midi = item == 1;
+    const OpenFileRequest request {
+        midi ? QStringLiteral("ＢＧＭ ＭＩＤＩファイル名設定") : QStringLiteral("ＢＧＭ ＷＡＶファイル名設定"),
+        midi ? QStringLiteral("MIDIﾌｧｲﾙ(*.mid)|*.mid|全てのﾌｧｲﾙ(*.*)|*.*")
+             : QStringLiteral("WAVﾌｧｲﾙ(*.wav)|*.wav|全てのﾌｧｲﾙ(*.*)|*.*"),
+        settings.BGM_FN,
+    };
+    const std::optional<QString> chosen = services_.prompter.chooseFileToOpen(&window_, request);
+    if (chosen) {
+        const Settings before = settings;
+        settings.BGM = static_cast<std::int16_t>(item);
+        settings.BGM_FN = *chosen;
+        music.StopMusic();
+        music.StartMusic(settings);
+        if (music.mode() == MediaMode::NotReady) {
+            // The new file would not open: the old music plays on.
+            settings.BGM = before.BGM;
+            settings.BGM_FN = before.BGM_FN;
+            music.StopMusic();
+            music.StartMusic(settings);
+        }
+    }
+    checkItems(Switch::BGM);
+}
+
+int ScreenMenus::screenHelpContext() const
+{
+    switch (screen_) {
+    case Screen::Title:
+        return 10;
+    case Screen::Editor:
+        return 20;
+    case Screen::Play:
+        return 40;
+    case Screen::Test:
+        break;
+    }
+    if (state_.TestMode == QLatin1String("M"))
+        return 50;
+    if (state_.TestMode == QLatin1String("W"))
+        return 60;
+    return 30;
+}
+
+void ScreenMenus::ShowHelp(int item)
+{
+    if (item == 3) {
+        showAbout();
+        return;
+    }
+    services_.help.showHelp(&window_, item == 0 ? 0 : screenHelpContext());
+}
+
+void ScreenMenus::showAbout()
+{
+    auto* about = new frmAbout(services_.random, services_.spriteSheet, &window_);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
+}
+
+} // namespace hakoron

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace hakoron {
+
+struct SharedState;
+struct Services;
+
+// The four screens that carry a menu bar; each has its own help page and a
+// few captions of its own.
+enum class Screen { Title, Test, Editor, Play };
+
+// The settings switches, in the order of the settings menu.
+enum class Switch { Check, Hint, Count, Tenkey, BGM };
+
+// The menu bar every screen carries: the settings menu with its five
+// submenus, the editor menu and the help menu. A change made here holds at
+// once for the whole program, since all screens share one Settings.
+class ScreenMenus : public QObject {
+    Q_OBJECT
+public:
+    ScreenMenus(QMainWindow& window, Screen screen, SharedState& state, Services& services);
+
+    // Puts one check mark in each submenu, on the item of the field's value.
+    void ShowSettings();
+
+    // The help page of this screen; the test screen's depends on TestMode.
+    int screenHelpContext() const;
+
+signals:
+    void hintChanged();
+    void tenkeyChanged();
+    void makeQuestionsRequested();
+
+private:
+    QMenu* addSettingsMenu();
+    void addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items);
+    void addHelpMenu();
+    void switchClicked(Switch which, int index);
+    void ChooseMusic(int item);
+    void ShowHelp(int item);
+    void showAbout();
+    void checkItems(Switch which);
+    int value(Switch which) const;
+
+    QMainWindow& window_;
+    Screen screen_;
+    SharedState& state_;
+    Services& services_;
+    std::array<std::vector<QAction*>, 5> items_;
+};
+
+} // namespace hakoron

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Surface.h"
+
+#include <QDialog>
+
+namespace hakoron {
+
+class RandomSource;
+
+// The program's name and version over a backdrop of a colour chosen afresh
+// each time it opens.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    frmAbout(RandomSource& random, const Surface& spriteSheet, QWidget* parent);
+
+    const Surface& backdrop() const { return backdrop_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Surface backdrop_;
+};
+
+} // namespace hakoron

@@ -1,0 +1,55 @@
+# Shared steps of the real-window tests: a private X server, a fresh data
+# folder and settings store, and cleanup of every process started by id.
+set -euo pipefail
+
+program="$1"
+work=$(mktemp -d)
+started=()
+
+cleanup() {
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_display() {
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "SKIPPED: no Xvfb or xdotool here"; exit 77
+  fi
+  # Xvfb picks a free display itself and writes its number to the pipe.
+  local pipe="$work/display"
+  mkfifo "$pipe"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pipe" >/dev/null 2>&1 &
+  started+=($!)
+  local number
+  if ! read -r -t 20 number <"$pipe"; then
+    echo "SKIPPED: no X server could be started"; exit 77
+  fi
+  export DISPLAY=":$number"
+  for _ in $(seq 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "SKIPPED: the X server did not answer"; exit 77
+}
+
+# A data folder, settings store and runtime folder of the test's own.
+prepare_home() {
+  export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p "$work/data" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export SDL_AUDIODRIVER=dummy
+}
+
+# Waits up to 20 s for a window whose title matches, and prints its id.
+wait_window() {
+  local title="$1" id
+  for _ in $(seq 200); do
+    id=$(xdotool search --name "$title" 2>/dev/null | head -n 1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  echo "no window named $title" >&2
+  return 1
+}

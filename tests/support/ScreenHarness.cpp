@@ -1,0 +1,66 @@
+#include "support/ScreenHarness.h"
+
+#include "core/SettingsStore.h"
+#include "core/SpriteSheet.h"
+#include "core/UserRecordFile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+
+namespace hakoron::testing {
+
+ScreenHarness::ScreenHarness()
+    : store(std::make_unique<QSettings>(folder.path(QStringLiteral("Hakoron.ini")), QSettings::IniFormat))
+    , spriteSheet(MakeSpriteSheet())
+    , services { prompter, random, help, music, voice, *store, spriteSheet, 0 }
+    , previousFolder_(QDir::currentPath())
+{
+    QDir::setCurrent(folder.path(QString()));
+    state.ProgramFolder = folder.folder();
+    state.Settings = Settings::Defaults();
+}
+
+ScreenHarness::~ScreenHarness()
+{
+    QDir::setCurrent(previousFolder_);
+    EXPECT_EQ(prompter.unusedAnswers(), 0u) << "some scripted answers were never asked for";
+}
+
+void ScreenHarness::addChild(const QString& name, const UserRecord& record, int blocks)
+{
+    state.CurrentChild = name;
+    state.ChildFile = state.ProgramFolder + name + QStringLiteral(".dat");
+    state.UserRecord = record;
+    state.MagicBlockList.clear();
+    for (int number = 1; number <= blocks; ++number)
+        state.MagicBlockList.append(RGB(10 * number, 100, 200));
+    state.UserRecord.MyBlockN = static_cast<std::int16_t>(blocks);
+    ASSERT_TRUE(WriteUserRecord(state).ok());
+}
+
+void Click(const QWidget& window, const QString& buttonName)
+{
+    if (auto* button = Find<QAbstractButton>(window, buttonName)) {
+        EXPECT_TRUE(button->isEnabled()) << buttonName.toStdString() << " is disabled";
+        button->click();
+    }
+}
+
+void TriggerMenu(const QWidget& window, const QString& actionName)
+{
+    if (auto* action = Find<QAction>(window, actionName))
+        action->trigger();
+}
+
+void PressKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+} // namespace hakoron::testing

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Random.h"
+#include "core/SharedState.h"
+#include "core/Surface.h"
+#include "platform/MediaControl.h"
+#include "support/RecordingHelpService.h"
+#include "support/RecordingMediaDevice.h"
+#include "support/RecordingVoicePlayer.h"
+#include "support/ScratchFolder.h"
+#include "support/ScriptedPrompter.h"
+#include "title/BackgroundMusic.h"
+#include "title/Services.h"
+
+#include <QSettings>
+
+#include <memory>
+
+class QAbstractButton;
+class QWidget;
+
+namespace hakoron::testing {
+
+// Everything a screen needs, with fakes for the outside world: a scratch data
+// folder that is also the current folder, a settings store in it, scripted
+// prompts, recorded help, music and voice, and random numbers from a fixed seed.
+class ScreenHarness {
+public:
+    ScreenHarness();
+    ~ScreenHarness();
+
+    ScratchFolder folder;
+    ScriptedPrompter prompter;
+    ClockSeededRandom random { 12345 };
+    RecordingHelpService help;
+    RecordingMediaDevice musicDevice;
+    MediaControl mediaControl { musicDevice };
+    BackgroundMusic music { mediaControl };
+    RecordingVoicePlayer voice;
+    std::unique_ptr<QSettings> store;
+    Surface spriteSheet;
+    Services services;
+    SharedState state;
+
+    // A child's record in the folder, made current in the state.
+    void addChild(const QString& name, const UserRecord& record, int blocks = 0);
+
+private:
+    QString previousFolder_;
+};
+
+// Looks a control up by its object name and fails the test when it is missing.
+template <typename Widget>
+Widget* Find(const QWidget& window, const QString& name);
+
+void Click(const QWidget& window, const QString& buttonName);
+void TriggerMenu(const QWidget& window, const QString& actionName);
+void PressKey(QWidget* widget, int key);
+
+} // namespace hakoron::testing
+
+#include "support/ScreenHarness.inl"

@@ -1,0 +1,102 @@
+#include "test/ScreenFixture.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::Click;
+using testing::Columns;
+
+class CountModeScreen : public testing::QuestionScreen {
+protected:
+    void startCounting(QuestionRecord heap)
+    {
+        openQuestions("M", { heap, heap });
+        answer(QString::number(heap.countCubes()));
+        Click(*screen, QStringLiteral("cmdMain_4"));
+    }
+    QString counter() const { return control<QLineEdit>("txtCount")->text(); }
+};
+
+TEST_F(CountModeScreen, aHeapOf3CountsOneTwoThreeAloudAndTheButtonsComeBack)
+{
+    startCounting(Columns({ { 1, 1, 1 }, { 2, 1, 2 } }));
+    for (int tick = 1; tick <= 3; ++tick) {
+        screen->CountTick();
+        EXPECT_EQ(counter(), QString::number(tick));
+        EXPECT_TRUE(shown("txtCount"));
+    }
+    EXPECT_EQ(h.voice.played, (QStringList { "Wav1.wav", "Wav2.wav", "Wav3.wav" }));
+    EXPECT_FALSE(screen->countingRunning());
+    EXPECT_FALSE(shown("cmdMain_4"));
+    EXPECT_FALSE(shown("cmdMain_2"));
+    EXPECT_TRUE(control("cmdMain_0")->isEnabled());
+    EXPECT_EQ(h.state.TestGrid.countFilled(), 0);
+}
+
+TEST_F(CountModeScreen, theFirstCubeTakenIsTheTopOfTheRightmostFrontColumn)
+{
+    // Front row: columns of 2 at the left and 3 at the right; a column of 4 behind.
+    startCounting(Columns({ { 1, 1, 2 }, { 4, 1, 3 }, { 4, 2, 4 } }));
+    screen->CountTick();
+    EXPECT_FALSE(h.state.TestGrid.filled(4, 3, 1));
+    EXPECT_TRUE(h.state.TestGrid.filled(4, 2, 1));
+    EXPECT_TRUE(h.state.TestGrid.filled(4, 4, 2)) << "the front row goes first, however high the row behind";
+    screen->CountTick();
+    EXPECT_FALSE(h.state.TestGrid.filled(4, 2, 1)) << "then the next tier down, right to left";
+    screen->CountTick();
+    EXPECT_FALSE(h.state.TestGrid.filled(1, 2, 1));
+}
+
+TEST_F(CountModeScreen, stoppingKeepsTheCountAndStartingAgainGoesOnWith3)
+{
+    startCounting(Columns({ { 1, 1, 4 } }));
+    screen->CountTick();
+    screen->CountTick();
+    Click(*screen, QStringLiteral("cmdMain_4"));
+    EXPECT_FALSE(screen->countingRunning());
+    EXPECT_EQ(control<QPushButton>("cmdMain_4")->text(), QStringLiteral("かぞえる(&C)"));
+    EXPECT_TRUE(control("cmdend")->isEnabled());
+    Click(*screen, QStringLiteral("cmdMain_4"));
+    screen->CountTick();
+    EXPECT_EQ(counter(), QStringLiteral("3"));
+}
+
+TEST_F(CountModeScreen, twentyThreeIsSaidAsTwentyLeadingIntoThree)
+{
+    startCounting(Columns({ { 1, 1, 4 }, { 2, 1, 4 }, { 3, 1, 4 }, { 4, 1, 4 }, { 1, 2, 4 }, { 2, 2, 3 } }));
+    for (int tick = 1; tick <= 23; ++tick)
+        screen->CountTick();
+    ASSERT_GE(h.voice.played.size(), 3);
+    EXPECT_EQ(h.voice.played.mid(h.voice.played.size() - 2), (QStringList { "Wav20a.wav", "Wav3.wav" }));
+    EXPECT_TRUE(h.voice.played.contains(QStringLiteral("Wav20.wav")));
+    EXPECT_FALSE(screen->countingRunning());
+}
+
+TEST_F(CountModeScreen, withTheVoiceOffTheCountRunsSilently)
+{
+    h.state.Settings.Count = 0;
+    startCounting(Columns({ { 1, 1, 2 } }));
+    screen->CountTick();
+    screen->CountTick();
+    EXPECT_TRUE(h.voice.played.isEmpty());
+    EXPECT_EQ(counter(), QStringLiteral("2"));
+}
+
+TEST_F(CountModeScreen, anEmptyHeapNeverEndsByItselfAndStopStopsIt)
+{
+    startCounting(QuestionRecord());
+    for (int tick = 0; tick < 3; ++tick)
+        screen->CountTick();
+    EXPECT_TRUE(screen->countingRunning());
+    EXPECT_FALSE(shown("txtCount"));
+    EXPECT_EQ(control<QPushButton>("cmdMain_4")->text(), QStringLiteral("とめる"));
+    Click(*screen, QStringLiteral("cmdMain_4"));
+    EXPECT_FALSE(screen->countingRunning());
+}
+
+} // namespace
+} // namespace hakoron

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/QuestionList.h"
+#include "support/ScreenHarness.h"
+#include "test/frmMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+#include <vector>
+
+namespace hakoron::testing {
+
+// The test screen opened on a list of made questions for the child Taro.
+class QuestionScreen : public ::testing::Test {
+protected:
+    void openQuestions(const char* mode, std::vector<QuestionRecord> questions)
+    {
+        h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 0, 0 });
+        h.state.QuestionList.records = std::move(questions);
+        h.state.TestMode = QLatin1String(mode);
+        screen = std::make_unique<frmMain>(h.state, h.services);
+        screen->show();
+        screen->Opening();
+    }
+
+    template <typename Widget = QWidget>
+    Widget* control(const char* name) const
+    {
+        return Find<Widget>(*screen, QLatin1String(name));
+    }
+    bool shown(const char* name) const { return !control(name)->isHidden(); }
+
+    void answer(const QString& typed)
+    {
+        control<QLineEdit>("txtSu")->setText(typed);
+        PressKey(control("txtSu"), Qt::Key_Return);
+    }
+
+    Rgb formPixel(QPoint point) const { return screen->formImage().pixel(point.x(), point.y()); }
+
+    ScreenHarness h;
+    std::unique_ptr<frmMain> screen;
+};
+
+inline QuestionRecord Columns(std::initializer_list<std::array<int, 3>> columns) // x, z, height
+{
+    QuestionRecord record;
+    for (const auto& column : columns)
+        for (int y = 1; y <= column[2]; ++y)
+            record.Filled(column[0], y, column[1]) = 1;
+    return record;
+}
+
+} // namespace hakoron::testing

@@ -1,0 +1,404 @@
+#include "core/QuestionFile.h"
+#include "core/SpriteSheet.h"
+#include "core/UserRecordFile.h"
+#include "support/ScreenHarness.h"
+#include "test/frmMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace hakoron {
+namespace {
+
+using testing::Click;
+using testing::Find;
+using testing::PressKey;
+using testing::ScreenHarness;
+using testing::TriggerMenu;
+
+QuestionRecord FrontRow(int cubes)
+{
+    QuestionRecord record;
+    for (int x = 1; x <= cubes; ++x)
+        record.Filled(x, 1, 1) = 1;
+    return record;
+}
+
+class TestScreen : public ::testing::Test {
+protected:
+    void open(const char* mode)
+    {
+        h.state.TestMode = QLatin1String(mode);
+        screen = std::make_unique<frmMain>(h.state, h.services);
+        screen->show();
+        screen->Opening();
+    }
+
+    void openQuestions(const char* mode, std::vector<QuestionRecord> questions)
+    {
+        h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 1, 2 });
+        h.state.QuestionList.records = std::move(questions);
+        open(mode);
+    }
+
+    template <typename Widget = QWidget>
+    Widget* control(const char* name) const
+    {
+        return Find<Widget>(*screen, QLatin1String(name));
+    }
+
+    bool shown(const char* name) const { return !control(name)->isHidden(); }
+    bool enabled(const char* name) const { return control(name)->isEnabled(); }
+    QString text(const char* name) const { return control<QLabel>(name)->text(); }
+
+    void answer(const QString& typed)
+    {
+        control<QLineEdit>("txtSu")->setText(typed);
+        PressKey(control("txtSu"), Qt::Key_Return);
+    }
+
+    QString rightAnswer() const { return QString::number(h.state.Test.AnswerCount); }
+
+    ScreenHarness h;
+    std::unique_ptr<frmMain> screen;
+};
+
+// The mark stamped over the answer box: at a point outside the white box where
+// this mark is opaque and the other one is not, the form shows this mark.
+enum class Mark { Right, Wrong };
+
+void ExpectMark(const Surface& form, const Surface& sheet, QRect answerBox, Mark mark)
+{
+    const Sprite& shown = mark == Mark::Right ? RightMarkSprite : WrongMarkSprite;
+    const Sprite& other = mark == Mark::Right ? WrongMarkSprite : RightMarkSprite;
+    const QPoint corner = answerBox.topLeft() - QPoint(18, 15);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x) {
+            if (answerBox.adjusted(0, 0, 1, 1).contains(corner + QPoint(x, y)))
+                continue;
+            const bool opaque = sheet.pixel(shown.Mask.x() + x, shown.Mask.y() + y) == White;
+            const bool otherOpaque = sheet.pixel(other.Mask.x() + x, other.Mask.y() + y) == White;
+            if (opaque && !otherOpaque) {
+                EXPECT_EQ(form.pixel(corner.x() + x, corner.y() + y), sheet.pixel(shown.Image.x() + x, shown.Image.y() + y));
+                return;
+            }
+        }
+    ADD_FAILURE() << "no point tells the marks apart";
+}
+
+TEST_F(TestScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    open("C");
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】"));
+    EXPECT_EQ(text("lblLevelN"), QStringLiteral("1"));
+    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("1"));
+    EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("0"));
+    answer(rightAnswer());
+    EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("1"));
+    EXPECT_TRUE(shown("lblGet_Block"));
+    EXPECT_EQ(control<QLineEdit>("txtAns")->text(), rightAnswer());
+
+    ExpectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Right);
+
+    const QRect square = screen->wonBlockSquare();
+    const Rgb block = h.state.MagicBlockList[1].Colour;
+    const QPoint frontFace(RoundHalfEven(square.left() + (square.width() - 75) / 2.0) + 10,
+                           RoundHalfEven(square.top() + (square.width() - 62) / 2.0) + 31);
+    EXPECT_EQ(screen->formImage().pixel(frontFace.x(), frontFace.y()), block) << "the won block in its colour";
+}
+
+TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    open("C");
+    const QuestionRecord posed = QuestionRecord::FromGrid(h.state.TestGrid);
+    answer(QString::number(h.state.Test.AnswerCount + 1));
+    EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("0"));
+    EXPECT_FALSE(shown("lblGet_Block"));
+    const auto kept = ReadUserRecordFile(h.state.ChildFile); // untouched until closing
+    ASSERT_TRUE(kept.ok());
+    EXPECT_EQ(kept.value().UserRecord.WrongN, 0);
+    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ posed }));
+
+    ExpectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Wrong);
+    const QPoint corner = screen->answerBoxRect().topLeft() - QPoint(18, 15);
+
+    Click(*screen, QStringLiteral("cmdMain_0"));
+    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("2"));
+    for (int y = corner.y(); y < corner.y() + 80; ++y)
+        for (int x = corner.x(); x < corner.x() + 80; ++x)
+            ASSERT_EQ(screen->formImage().pixel(x, y), screen->backdropImage().pixel(x, y))
+                << "the last mark is gone at " << x << "," << y;
+}
+
+TEST_F(TestScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
+{
+    h.state.Settings.Tenkey = 1;
+    openQuestions("M", { FrontRow(2), FrontRow(1) });
+    EXPECT_TRUE(shown("picIN"));
+    auto* typed = control<QLineEdit>("txtSu");
+    typed->setText(QStringLiteral("1"));
+    Click(*screen, QStringLiteral("cmdpicIN_2"));
+    EXPECT_EQ(typed->text(), QStringLiteral("12"));
+    Click(*screen, QStringLiteral("cmdpicINCL"));
+    EXPECT_EQ(typed->text(), QString());
+    Click(*screen, QStringLiteral("cmdpicIN_2"));
+    Click(*screen, QStringLiteral("cmdpicINOK"));
+    EXPECT_EQ(h.state.UserRecord.RightN, 1);
+    EXPECT_FALSE(shown("picIN"));
+}
+
+TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 2, 0 });
+    open("C");
+    for (int right = 1; right <= 4; ++right) {
+        EXPECT_EQ(text("lblQues_SuN"), QString::number(2 + right));
+        answer(rightAnswer());
+        EXPECT_EQ(text("lblMyBlockN"), QString::number(right));
+        Click(*screen, QStringLiteral("cmdMain_0"));
+    }
+    EXPECT_EQ(text("lblLevelN"), QStringLiteral("2"));
+    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("1"));
+}
+
+TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    open("C");
+    answer(rightAnswer());
+    TriggerMenu(*screen, QStringLiteral("mnuHint_1"));
+    TriggerMenu(*screen, QStringLiteral("mnuCheck_0"));
+    bool closedSignal = false;
+    QObject::connect(screen.get(), &frmMain::closed, [&closedSignal] { closedSignal = true; });
+    Click(*screen, QStringLiteral("cmdend"));
+    EXPECT_TRUE(closedSignal);
+    const auto record = ReadUserRecordFile(h.state.ChildFile);
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value().UserRecord.MyBlockN, 1);
+    EXPECT_EQ(record.value().MagicBlockList.count(), 1);
+    EXPECT_EQ(record.value().Settings.Hint, 1);
+    EXPECT_EQ(record.value().Settings.Check, 0);
+}
+
+TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
+{
+    openQuestions("M", { FrontRow(1), FrontRow(2), FrontRow(3) });
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【つくったもんだいによるテスト】"));
+    EXPECT_TRUE(shown("lblQues_SuN"));
+    for (const char* hidden : { "lblLevel", "lblLevelN", "lblMyBlock", "lblMyBlockN", "cmdasobi" })
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("１/３"));
+    answer(QStringLiteral("1"));
+    Click(*screen, QStringLiteral("cmdMain_0"));
+    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("２/３"));
+    answer(QStringLiteral("5"));
+    Click(*screen, QStringLiteral("cmdMain_0"));
+    answer(QStringLiteral("3"));
+    EXPECT_TRUE(shown("lblTen"));
+    EXPECT_EQ(text("lblTenN"), QStringLiteral("６６てん"));
+    ASSERT_FALSE(h.prompter.prompts().empty());
+    EXPECT_EQ(h.prompter.prompts().back().title, QStringLiteral("おわり"));
+    EXPECT_EQ(h.prompter.prompts().back().text,
+              QStringLiteral("もんだいは おわりました！がんばりましたね。もうすこし きをつけて このちょうしで がんばりましょう！"));
+    EXPECT_FALSE(shown("cmdMain_0"));
+    EXPECT_FALSE(enabled("cmdMain_0"));
+    EXPECT_EQ(screen->focusWidget(), control("cmdend"));
+    EXPECT_FALSE(h.folder.exists(QStringLiteral("Taro.wrg")));
+}
+
+TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
+{
+    openQuestions("M", std::vector<QuestionRecord>(10, FrontRow(1)));
+    for (int question = 1; question <= 2; ++question) {
+        answer(QStringLiteral("1"));
+        Click(*screen, QStringLiteral("cmdMain_0"));
+    }
+    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("３/１０"));
+}
+
+
+class ReviewScreen : public TestScreen {
+protected:
+    void SetUp() override
+    {
+        h.addChild(QStringLiteral("Hanako"), UserRecord { 4, 2, 1, 3 }, 2);
+        h.folder.write(QStringLiteral("Hanako.wrg"), EncodeQuestionRecords({ FrontRow(1), FrontRow(2), FrontRow(3) }));
+        ASSERT_TRUE(Wrong_Ques_Read(h.state).ok());
+        open("W");
+    }
+};
+
+TEST_F(ReviewScreen, firstAndThirdRightLeaveTheSecondAndTheRecordAsItWas)
+{
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】"));
+    answer(QStringLiteral("1"));
+    Click(*screen, QStringLiteral("cmdMain_0"));
+    answer(QStringLiteral("9"));
+    Click(*screen, QStringLiteral("cmdMain_0"));
+    answer(QStringLiteral("3"));
+    EXPECT_EQ(h.prompter.prompts().back().text,
+              QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです"));
+    Click(*screen, QStringLiteral("cmdend"));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), EncodeQuestionRecords({ FrontRow(2) }));
+    const auto record = ReadUserRecordFile(h.state.ChildFile);
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value().UserRecord, (UserRecord { 4, 2, 1, 3 }));
+    EXPECT_EQ(record.value().MagicBlockList.count(), 2);
+}
+
+TEST_F(ReviewScreen, closingEarlyKeepsTheQuestionsNotAsked)
+{
+    answer(QStringLiteral("1"));
+    Click(*screen, QStringLiteral("cmdend"));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), EncodeQuestionRecords({ FrontRow(2), FrontRow(3) }));
+}
+
+// What each phase shows: -1 hidden, 0 shown but disabled, 1 shown and enabled.
+struct PhaseRow {
+    const char* phase;
+    int question, hint, turn, check, count;
+    bool answerBox;
+    bool keypad;
+    bool prompt;
+    std::optional<bool> othersEnabled; // cmdasobi, lstMain and cmdend
+    const char* focus;
+    QString countCaption;
+};
+
+class PhaseTable : public TestScreen {
+protected:
+    void expectRow(const PhaseRow& row)
+    {
+        const char* buttons[] = { "cmdMain_0", "cmdMain_1", "cmdMain_2", "cmdMain_3", "cmdMain_4" };
+        const int expected[] = { row.question, row.hint, row.turn, row.check, row.count };
+        for (int index = 0; index < 5; ++index) {
+            const int actual = !shown(buttons[index]) ? -1 : (enabled(buttons[index]) ? 1 : 0);
+            EXPECT_EQ(actual, expected[index]) << row.phase << ": " << buttons[index];
+        }
+        EXPECT_EQ(shown("txtSu"), row.answerBox) << row.phase;
+        EXPECT_EQ(shown("txtAns"), !row.answerBox) << row.phase;
+        EXPECT_EQ(shown("picIN"), row.keypad) << row.phase;
+        EXPECT_EQ(shown("lblMsg2"), row.prompt) << row.phase;
+        for (const char* other : { "cmdasobi", "lstMain", "cmdend" })
+            EXPECT_TRUE(!row.othersEnabled || enabled(other) == *row.othersEnabled) << row.phase << ": " << other;
+        EXPECT_TRUE(!row.focus || screen->focusWidget() == control(row.focus)) << row.phase << ": focus";
+        EXPECT_TRUE(row.countCaption.isEmpty() || control<QPushButton>("cmdMain_4")->text() == row.countCaption)
+            << row.phase << ": caption";
+    }
+};
+
+TEST_F(PhaseTable, everyPhaseShowsItsControls)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    h.state.Settings.Hint = 1;
+    h.state.Settings.Tenkey = 1;
+    open("C");
+    expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "txtSu", QString() });
+    answer(rightAnswer());
+    expectRow({ "answered", 1, -1, 1, -1, 1, false, false, false, true, "cmdMain_0", QStringLiteral("かぞえる(&C)") });
+    Click(*screen, QStringLiteral("cmdMain_4"));
+    EXPECT_TRUE(screen->countingRunning());
+    expectRow({ "counting", 0, -1, 0, -1, 1, false, false, false, false, nullptr, QStringLiteral("とめる") });
+    for (int tick = 0; tick < h.state.Test.AnswerCount; ++tick)
+        screen->CountTick();
+    EXPECT_FALSE(screen->countingRunning());
+    expectRow({ "counted", 1, -1, -1, -1, -1, false, false, false, true, "cmdMain_0", QStringLiteral("かぞえる(&C)") });
+}
+
+TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
+{
+    openQuestions("M", { FrontRow(2) });
+    answer(QStringLiteral("2"));
+    expectRow({ "finished", -1, -1, 1, -1, 1, false, false, false, std::nullopt, "cmdend", QString() });
+    EXPECT_TRUE(enabled("cmdend"));
+    Click(*screen, QStringLiteral("cmdMain_4"));
+    screen->CountTick();
+    screen->CountTick();
+    EXPECT_FALSE(enabled("cmdMain_0")) << "the question button stays off after the end";
+    EXPECT_TRUE(enabled("cmdend"));
+}
+
+TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 22, 0, 0, 0 }, 3);
+    open("C");
+    EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("3"));
+    EXPECT_TRUE(shown("cmdMain_0"));
+    EXPECT_FALSE(enabled("cmdMain_0"));
+    for (const char* hidden : { "cmdMain_1", "cmdMain_2", "cmdMain_3", "cmdMain_4", "txtSu" })
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    const QRect heap = screen->heapRect();
+    for (int y = heap.top(); y <= heap.bottom(); y += 7)
+        for (int x = heap.left(); x <= heap.right(); x += 7)
+            ASSERT_EQ(screen->formImage().pixel(x, y), screen->backdropImage().pixel(x, y));
+    EXPECT_TRUE(enabled("cmdend"));
+}
+
+TEST_F(TestScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
+{
+    h.state.Settings.Hint = 1;
+    openQuestions("M", { FrontRow(3) });
+    Click(*screen, QStringLiteral("cmdMain_1"));
+    for (const char* name : { "lblMae", "lblright", "lblback", "lblleft", "lblUp", "lstMain", "lblpic2D", "cmdChange" })
+        EXPECT_TRUE(shown(name)) << name;
+    EXPECT_EQ(screen->focusWidget(), control("txtSu"));
+    Click(*screen, QStringLiteral("cmdMain_1"));
+    for (const char* name : { "lblMae", "lblright", "lblback", "lblleft", "lblUp", "lstMain", "lblpic2D", "cmdChange" })
+        EXPECT_FALSE(shown(name)) << name;
+    const QRect tier = screen->tierViewRect();
+    EXPECT_EQ(screen->formImage().pixel(tier.center().x(), tier.center().y()),
+              screen->backdropImage().pixel(tier.center().x(), tier.center().y()));
+}
+
+QImage Region(const Surface& surface, QRect area) { return surface.image().copy(area); }
+
+TEST_F(TestScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
+{
+    h.state.Settings.Hint = 1;
+    QuestionRecord corner;
+    corner.Filled(1, 1, 1) = 1;
+    corner.Filled(1, 2, 1) = 1;
+    openQuestions("M", { corner });
+    const TestGrid posed = h.state.TestGrid;
+    const QImage heapBefore = Region(screen->formImage(), screen->heapRect());
+    Click(*screen, QStringLiteral("cmdMain_1"));
+    const QRect panel(control("lblMae")->x() - 10, control("lblMae")->y(), 460, 110);
+    QImage panelBefore = Region(screen->formImage(), panel);
+    for (int turn = 1; turn <= 4; ++turn) {
+        Click(*screen, QStringLiteral("cmdMain_2"));
+        EXPECT_EQ(h.state.RotationQuarter, turn % 4 + 1);
+        const QImage panelNow = Region(screen->formImage(), panel);
+        EXPECT_NE(panelNow, panelBefore) << "turn " << turn << " redraws the plan views";
+        panelBefore = panelNow;
+        EXPECT_FALSE(shown("imgarrow1"));
+    }
+    EXPECT_EQ(h.state.TestGrid, posed);
+    EXPECT_EQ(h.state.RotationQuarter, 1);
+    EXPECT_EQ(Region(screen->formImage(), screen->heapRect()), heapBefore);
+    Click(*screen, QStringLiteral("cmdMain_1"));
+    Click(*screen, QStringLiteral("cmdMain_2"));
+    EXPECT_FALSE(shown("lblMae")) << "turning with the plan views hidden leaves them hidden";
+}
+
+TEST_F(TestScreen, onlyThePlainDigitsOfTheAnswerAreRight)
+{
+    openQuestions("M", std::vector<QuestionRecord>(5, FrontRow(1)));
+    for (const QString& typed : { QStringLiteral("01"), QStringLiteral(" 1"), QString(), QStringLiteral("1") }) {
+        answer(typed);
+        Click(*screen, QStringLiteral("cmdMain_0"));
+    }
+    EXPECT_EQ(h.state.UserRecord.RightN, 1);
+}
+
+} // namespace
+} // namespace hakoron

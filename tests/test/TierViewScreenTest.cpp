@@ -1,0 +1,118 @@
+#include "core/IsoRenderer.h"
+#include "test/ScreenFixture.h"
+
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::Click;
+using testing::Columns;
+
+class TierViewScreen : public testing::QuestionScreen {
+protected:
+    void openWithHint(QuestionRecord heap)
+    {
+        h.state.Settings.Hint = 1;
+        openQuestions("M", { heap, heap });
+        Click(*screen, QStringLiteral("cmdMain_1"));
+    }
+
+    // The middle of the square of cell (x, z) in the tier view, on the form.
+    QPoint square(int x, int z) const
+    {
+        return screen->tierViewRect().topLeft() + QPoint(25 * (x - 1) + 12, 25 * (4 - z) + 12);
+    }
+
+    void clickForm(QPoint point, Qt::MouseButton button = Qt::LeftButton) { screen->formMouseReleased(point, button); }
+
+    QPoint frontFaceOfCube(int x, int y, int z) const
+    {
+        return screen->heapRect().topLeft() + FrontFaceCorner(h.state.TestGeometry, { x, y, z }) + QPoint(10, 10);
+    }
+
+    int pixelsOfColour(QRect area, Rgb colour) const
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += screen->formImage().pixel(x, y) == colour ? 1 : 0;
+        return count;
+    }
+
+    QRect planPanel() const { return QRect(control("lblMae")->x() - 10, control("lblMae")->y() + 20, 460, 90); }
+};
+
+TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
+{
+    openWithHint(Columns({ { 1, 1, 1 } }));
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour) << "a standard cube is yellow from above";
+    const Rgb red = RGB(255, 0, 0);
+    EXPECT_EQ(pixelsOfColour(planPanel(), red), 0);
+    h.prompter.chooseColour(red);
+    clickForm(square(1, 1));
+    EXPECT_EQ(h.state.TestGrid.at(1, 1, 1).Colour, red);
+    EXPECT_EQ(formPixel(square(1, 1)), red);
+    EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), red);
+    EXPECT_GT(pixelsOfColour(planPanel(), red), 100);
+
+    Click(*screen, QStringLiteral("cmdChange"));
+    EXPECT_EQ(h.state.TestGrid.at(1, 1, 1).Colour, 0u);
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
+    EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), h.state.FrontColour);
+    EXPECT_TRUE(h.state.TestGrid.filled(1, 1, 1));
+    EXPECT_EQ(screen->focusWidget(), control("txtSu"));
+}
+
+TEST_F(TierViewScreen, clicksThatMustNotPaintOpenNoChooser)
+{
+    openWithHint(Columns({ { 1, 1, 1 } }));
+    const QRect view = screen->tierViewRect();
+    clickForm(square(2, 1));                                   // an empty square
+    clickForm(view.topLeft() + QPoint(-5, 50));                // outside the view
+    clickForm(QPoint(view.left(), view.top() + 80));           // on its left edge line
+    clickForm(QPoint(view.left() + 12, view.bottom()));        // on its bottom edge line
+    clickForm(square(1, 1), Qt::RightButton);                  // the right button
+    answer(QStringLiteral("1"));
+    clickForm(square(1, 1));                                   // after the answer
+    EXPECT_TRUE(h.prompter.prompts().empty());
+}
+
+TEST_F(TierViewScreen, theRightmostPixelColumnCountsAsColumn4AndCancelChangesNothing)
+{
+    openWithHint(Columns({ { 4, 2, 1 } }));
+    h.prompter.cancelColour();
+    clickForm(QPoint(screen->tierViewRect().left() + 100, square(4, 2).y()));
+    ASSERT_EQ(h.prompter.prompts().size(), 1u);
+    EXPECT_EQ(h.state.TestGrid.at(4, 1, 2).Colour, 0u);
+}
+
+TEST_F(TierViewScreen, blackIsRefusedAndTheColourStays)
+{
+    openWithHint(Columns({ { 2, 2, 1 } }));
+    h.prompter.chooseColour(Black);
+    clickForm(square(2, 2));
+    ASSERT_EQ(h.prompter.prompts().size(), 2u);
+    EXPECT_EQ(h.prompter.prompts()[1].text, QStringLiteral("くろ の いろは していできません！"));
+    EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("いろへんこう エラー"));
+    EXPECT_EQ(h.state.TestGrid.at(2, 1, 2).Colour, 0u);
+}
+
+TEST_F(TierViewScreen, theThirdItemShowsTier3WithTheFrontRowAtTheBottom)
+{
+    openWithHint(Columns({ { 2, 1, 3 }, { 3, 4, 3 }, { 1, 1, 2 } }));
+    auto* list = control<QListWidget>("lstMain");
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("３だんめ"));
+    screen->lstMainChosen(2);
+    EXPECT_EQ(formPixel(square(2, 1)), h.state.TopColour);
+    EXPECT_EQ(formPixel(square(3, 4)), h.state.TopColour);
+    EXPECT_EQ(formPixel(square(1, 1)), White) << "the column of two does not reach tier 3";
+    const QPoint frontRowLeftSquare = screen->tierViewRect().topLeft() + QPoint(25 + 12, 75 + 12);
+    EXPECT_EQ(formPixel(frontRowLeftSquare), h.state.TopColour) << "row 1 is the bottom row";
+}
+
+} // namespace
+} // namespace hakoron

@@ -1,0 +1,146 @@
+#include "core/SettingsStore.h"
+#include "title/TitleFixture.h"
+#include "title/frmAbout.h"
+
+#include "core/QuestionFile.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::Click;
+using testing::Find;
+using testing::TitleScreen;
+using testing::TriggerMenu;
+
+// The names of the checked items of each settings submenu of a window.
+QStringList CheckedItems(const QWidget& window)
+{
+    QStringList checked;
+    for (const char* submenu : { "mnuCheck", "mnuHint", "mnuCount", "mnuTenkey", "mnuBGM" })
+        for (int index = 0; index <= 2; ++index)
+            if (auto* item = window.findChild<QAction*>(QStringLiteral("%1_%2").arg(QLatin1String(submenu)).arg(index)))
+                if (item->isChecked())
+                    checked << item->objectName();
+    return checked;
+}
+
+TEST_F(TitleScreen, aFirstRunShowsTheDefaultTicks)
+{
+    load();
+    EXPECT_EQ(CheckedItems(*title),
+              (QStringList { "mnuCheck_2", "mnuHint_0", "mnuCount_1", "mnuTenkey_0", "mnuBGM_0" }));
+    EXPECT_EQ(Find<QAction>(*title, QStringLiteral("mnuCheck_2"))->text(),
+              QStringLiteral("回転を促すメッセージ付きで出題(&M)"));
+    EXPECT_EQ(Find<QAction>(*title, QStringLiteral("mnuCount_1"))->text(), QStringLiteral("出力する(&O)"));
+}
+
+TEST_F(TitleScreen, aSettingChosenOnTheTitleOutlastsATestAndTheProgram)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    load();
+    TriggerMenu(*title, QStringLiteral("mnuCheck_1"));
+    Click(*title, QStringLiteral("cmdtitle_0"));
+    closeTestScreen();
+    EXPECT_TRUE(CheckedItems(*title).contains(QStringLiteral("mnuCheck_1")));
+    title->close();
+    EXPECT_EQ(LoadSettings(*h.store).Check, 1);
+}
+
+TEST_F(TitleScreen, switchingTheMusicLeavesExactlyOneTickOnTitleAndTestScreen)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    load();
+    h.prompter.chooseFile(QStringLiteral("/music/a.wav")).chooseFile(QStringLiteral("/music/b.mid"));
+    TriggerMenu(*title, QStringLiteral("mnuBGM_2"));
+    TriggerMenu(*title, QStringLiteral("mnuBGM_1"));
+    const QStringList titleTicks = CheckedItems(*title).filter(QStringLiteral("mnuBGM"));
+    EXPECT_EQ(titleTicks, QStringList { QStringLiteral("mnuBGM_1") });
+    EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/b.mid"));
+    EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ＢＧＭ ＷＡＶファイル名設定"));
+    EXPECT_EQ(h.prompter.prompts()[0].filter, QStringLiteral("WAVﾌｧｲﾙ(*.wav)|*.wav|全てのﾌｧｲﾙ(*.*)|*.*"));
+    EXPECT_EQ(h.prompter.prompts()[1].initialName, QStringLiteral("/music/a.wav"));
+
+    Click(*title, QStringLiteral("cmdtitle_0"));
+    h.prompter.chooseFile(QStringLiteral("/music/c.wav")).chooseFile(QStringLiteral("/music/d.mid"));
+    TriggerMenu(*title->testScreen(), QStringLiteral("mnuBGM_2"));
+    TriggerMenu(*title->testScreen(), QStringLiteral("mnuBGM_1"));
+    EXPECT_EQ(CheckedItems(*title->testScreen()).filter(QStringLiteral("mnuBGM")), QStringList { QStringLiteral("mnuBGM_1") });
+    closeTestScreen();
+    EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/b.mid")) << "the title's music comes back";
+}
+
+TEST_F(TitleScreen, aMusicFileThatCannotBeOpenedKeepsTheOldMusicAndTick)
+{
+    h.store->setValue(QStringLiteral("Setting/BGM"), QStringLiteral("1"));
+    h.store->setValue(QStringLiteral("Setting/BGM_FN"), QStringLiteral("/music/old.mid"));
+    h.musicDevice.unreadable << QStringLiteral("/music/broken.wav");
+    load();
+    h.prompter.chooseFile(QStringLiteral("/music/broken.wav"));
+    TriggerMenu(*title, QStringLiteral("mnuBGM_2"));
+    EXPECT_EQ(h.state.Settings.BGM, 1);
+    EXPECT_EQ(h.state.Settings.BGM_FN, QStringLiteral("/music/old.mid"));
+    EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/old.mid"));
+    EXPECT_TRUE(h.musicDevice.playing);
+    EXPECT_EQ(CheckedItems(*title).filter(QStringLiteral("mnuBGM")), QStringList { QStringLiteral("mnuBGM_1") });
+    EXPECT_EQ(h.prompter.prompts().size(), 1u) << "no technical message";
+}
+
+TEST_F(TitleScreen, cancellingTheMusicChooserChangesNothing)
+{
+    load();
+    h.prompter.cancelFile();
+    TriggerMenu(*title, QStringLiteral("mnuBGM_1"));
+    EXPECT_EQ(h.state.Settings.BGM, 0);
+    EXPECT_EQ(CheckedItems(*title).filter(QStringLiteral("mnuBGM")), QStringList { QStringLiteral("mnuBGM_0") });
+    EXPECT_TRUE(h.musicDevice.calls.filter(QStringLiteral("load")).size() <= 1);
+}
+
+TEST_F(TitleScreen, helpOpensTheContentsOrThePageOfTheScreenAndTheTestsMode)
+{
+    QuestionRecord one;
+    one.Filled(1, 1, 1) = 1;
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    h.folder.write(QStringLiteral("Taro.wrg"), EncodeQuestionRecords({ one }));
+    load();
+    TriggerMenu(*title, QStringLiteral("mnuHelp_0"));
+    TriggerMenu(*title, QStringLiteral("mnuHelp_1"));
+    Click(*title, QStringLiteral("cmdtitle_2"));
+    TriggerMenu(*title->testScreen(), QStringLiteral("mnuHelp_1"));
+    ASSERT_EQ(h.help.requests.size(), 3u);
+    EXPECT_EQ(h.help.requests[0].context, 0);
+    EXPECT_EQ(h.help.requests[1].context, 10);
+    EXPECT_EQ(h.help.requests[2].context, 60);
+    EXPECT_EQ(h.help.requests[2].owner, title->testScreen());
+    closeTestScreen();
+}
+
+TEST_F(TitleScreen, theAboutBoxNamesTheProgramOverAFreshBackdropEachTime)
+{
+    load();
+    TriggerMenu(*title, QStringLiteral("mnuHelp_3"));
+    auto* first = title->findChild<frmAbout*>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("バージョン情報"));
+    EXPECT_TRUE(first->isModal() || first->windowModality() != Qt::NonModal);
+    const QImage firstBackdrop = first->backdrop().image();
+    first->accept();
+    QApplication::processEvents();
+    bool differed = false;
+    for (int attempt = 0; attempt < 5 && !differed; ++attempt) {
+        TriggerMenu(*title, QStringLiteral("mnuHelp_3"));
+        auto abouts = title->findChildren<frmAbout*>();
+        ASSERT_FALSE(abouts.isEmpty());
+        differed = abouts.last()->backdrop().image() != firstBackdrop;
+        abouts.last()->accept();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(differed);
+}
+
+} // namespace
+} // namespace hakoron

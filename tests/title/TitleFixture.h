@@ -1,0 +1,58 @@
+#pragma once
+
+#include "support/ScreenHarness.h"
+#include "test/frmMain.h"
+#include "title/frmTitle.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace hakoron::testing {
+
+// The title loaded in a scratch data folder; dialogs are answered by the
+// test through `answerDialog` instead of waiting for a person.
+class TitleScreen : public ::testing::Test {
+protected:
+    void load()
+    {
+        title = std::make_unique<frmTitle>(h.state, h.services);
+        title->runModal = [this](QDialog& dialog) {
+            dialog.show();
+            if (answerDialog)
+                answerDialog(dialog);
+        };
+        title->Load();
+        title->show();
+    }
+
+    template <typename Widget = QWidget>
+    Widget* control(const char* name) const
+    {
+        return Find<Widget>(*title, QLatin1String(name));
+    }
+
+    static void typeAndConfirm(QDialog& dialog, const QString& name)
+    {
+        dialog.findChild<QLineEdit*>(QStringLiteral("txtNM_IN"))->setText(name);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click();
+    }
+
+    static void cancel(QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_1"))->click(); }
+
+    void closeTestScreen() const
+    {
+        ASSERT_NE(title->testScreen(), nullptr);
+        title->testScreen()->close();
+    }
+
+    ScreenHarness h;
+    std::unique_ptr<frmTitle> title;
+    std::function<void(QDialog&)> answerDialog;
+};
+
+} // namespace hakoron::testing

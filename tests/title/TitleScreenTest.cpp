@@ -1,0 +1,182 @@
+#include "core/QuestionFile.h"
+#include "core/SettingsStore.h"
+#include "core/UserRecordFile.h"
+#include "title/TitleFixture.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::Bytes;
+using testing::Click;
+using testing::Find;
+using testing::PressKey;
+using testing::TitleScreen;
+
+TEST_F(TitleScreen, withoutAnyChildEveryTestButtonAsksToAddOneFirst)
+{
+    load();
+    EXPECT_EQ(title->windowTitle(), QStringLiteral("ハコロン？--【タイトル】"));
+    EXPECT_EQ(control<QListWidget>("lstTitle")->count(), 0);
+    for (int index = 0; index < 3; ++index) {
+        Click(*title, QStringLiteral("cmdtitle_%1").arg(index));
+        ASSERT_EQ(h.prompter.prompts().size(), static_cast<std::size_t>(index + 1));
+        EXPECT_EQ(h.prompter.prompts().back().title, QStringLiteral("りようしゃ とうろく なし"));
+        EXPECT_EQ(h.prompter.prompts().back().text,
+                  QStringLiteral("りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！"));
+        EXPECT_EQ(title->focusWidget(), control("cmdtitle_3"));
+        EXPECT_EQ(title->testScreen(), nullptr);
+    }
+}
+
+TEST_F(TitleScreen, listsEachRecordFileByItsNameAndSelectsTheFirst)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    h.addChild(QStringLiteral("Hanako"), UserRecord { 1, 0, 0, 0 });
+    load();
+    auto* list = control<QListWidget>("lstTitle");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Hanako"));
+    EXPECT_EQ(list->currentRow(), 0);
+}
+
+TEST_F(TitleScreen, addingAChildWritesTheNewRecordAndSelectsTheName)
+{
+    load();
+    answerDialog = [](QDialog& dialog) { typeAndConfirm(dialog, QStringLiteral("はなこ")); };
+    Click(*title, QStringLiteral("cmdtitle_3"));
+    auto* list = control<QListWidget>("lstTitle");
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("はなこ"));
+    EXPECT_EQ(h.folder.read(QStringLiteral("はなこ.dat")),
+              Bytes({ 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0 }));
+}
+
+TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSettings)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    load();
+    Find<QAction>(*title, QStringLiteral("mnuCheck_1"))->trigger();
+    Click(*title, QStringLiteral("cmdtitle_0"));
+    EXPECT_TRUE(title->isHidden());
+    ASSERT_NE(title->testScreen(), nullptr);
+    EXPECT_EQ(h.state.TestMode, QStringLiteral("C"));
+    EXPECT_EQ(h.store->value(QStringLiteral("Setting/Check")).toString(), QStringLiteral("1"))
+        << "the title's settings are saved before the child's are loaded";
+    EXPECT_EQ(h.state.Settings.Check, 2) << "the child's own settings hold during the test";
+
+    Find<QAction>(*title->testScreen(), QStringLiteral("mnuHint_1"))->trigger();
+    closeTestScreen();
+    EXPECT_FALSE(title->isHidden());
+    EXPECT_EQ(h.state.Settings.Check, 1);
+    EXPECT_EQ(h.state.Settings.Hint, 0) << "the title keeps its own hint setting";
+    EXPECT_TRUE(Find<QAction>(*title, QStringLiteral("mnuCheck_1"))->isChecked());
+    EXPECT_FALSE(Find<QAction>(*title, QStringLiteral("mnuHint_1"))->isChecked());
+    const auto record = ReadUserRecordFile(h.state.ChildFile);
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value().Settings.Hint, 1) << "the change made in the test is the child's";
+}
+
+TEST_F(TitleScreen, enterInTheListStartsTheMagicBlockTest)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    load();
+    PressKey(control("lstTitle"), Qt::Key_Return);
+    EXPECT_NE(title->testScreen(), nullptr);
+    closeTestScreen();
+}
+
+TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    QuestionList list;
+    list.records.resize(2);
+    ASSERT_TRUE(WriteQuestionFile(h.folder.path(QStringLiteral("かず.qes")), list).ok());
+    load();
+    answerDialog = [](QDialog& dialog) { cancel(dialog); };
+    Click(*title, QStringLiteral("cmdtitle_1"));
+    EXPECT_EQ(title->testScreen(), nullptr);
+    EXPECT_FALSE(title->isHidden());
+
+    answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); };
+    Click(*title, QStringLiteral("cmdtitle_1"));
+    ASSERT_NE(title->testScreen(), nullptr);
+    EXPECT_EQ(h.state.TestMode, QStringLiteral("M"));
+    EXPECT_EQ(Find<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
+    closeTestScreen();
+}
+
+TEST_F(TitleScreen, aReviewWithoutWrongQuestionsCreatesTheEmptyFileAndSaysSo)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    load();
+    Click(*title, QStringLiteral("cmdtitle_2"));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), Bytes({ 0, 0 }));
+    ASSERT_EQ(h.prompter.prompts().size(), 1u);
+    EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ふくしゅう もんだい なし"));
+    EXPECT_EQ(title->testScreen(), nullptr);
+}
+
+TEST_F(TitleScreen, aReviewWithWrongQuestionsOpensTheReviewTest)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    QuestionRecord one;
+    one.Filled(1, 1, 1) = 1;
+    h.folder.write(QStringLiteral("Taro.wrg"), EncodeQuestionRecords({ one }));
+    load();
+    Click(*title, QStringLiteral("cmdtitle_2"));
+    ASSERT_NE(title->testScreen(), nullptr);
+    EXPECT_EQ(h.state.TestMode, QStringLiteral("W"));
+    closeTestScreen();
+}
+
+TEST_F(TitleScreen, aRecordThatCannotBeReadOpensNoTestAndStaysAsItWas)
+{
+    h.folder.write(QStringLiteral("Ken.dat"), Bytes({ 1, 0, 5 }));
+    load();
+    for (int index = 0; index < 3; ++index) {
+        Click(*title, QStringLiteral("cmdtitle_%1").arg(index));
+        EXPECT_EQ(title->testScreen(), nullptr);
+    }
+    ASSERT_EQ(h.prompter.prompts().size(), 3u);
+    EXPECT_TRUE(h.prompter.prompts()[0].text.contains(QStringLiteral("Ken")));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Ken.dat")), Bytes({ 1, 0, 5 }));
+    EXPECT_FALSE(h.folder.exists(QStringLiteral("Ken.wrg")));
+}
+
+TEST_F(TitleScreen, theTimerRedrawsTheBackdropAndRestartsMusicThatEnded)
+{
+    h.store->setValue(QStringLiteral("Setting/BGM"), QStringLiteral("2"));
+    h.store->setValue(QStringLiteral("Setting/BGM_FN"), QStringLiteral("/music/loop.wav"));
+    load();
+    EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/loop.wav"));
+    EXPECT_TRUE(h.musicDevice.playing);
+    h.musicDevice.finish();
+    const QImage before = title->formImage().image();
+    title->TimerStep();
+    EXPECT_TRUE(h.musicDevice.playing) << "the music loops";
+    for (int step = 0; step < 5 && title->formImage().image() == before; ++step)
+        title->TimerStep();
+    EXPECT_NE(title->formImage().image(), before) << "a new palette within a few seconds";
+}
+
+TEST_F(TitleScreen, closingTheTitleSavesTheSettingsAndStopsTheMusic)
+{
+    h.store->setValue(QStringLiteral("Setting/BGM"), QStringLiteral("1"));
+    h.store->setValue(QStringLiteral("Setting/BGM_FN"), QStringLiteral("/music/song.mid"));
+    load();
+    Find<QAction>(*title, QStringLiteral("mnuTenkey_1"))->trigger();
+    bool unloaded = false;
+    QObject::connect(title.get(), &frmTitle::unloaded, [&unloaded] { unloaded = true; });
+    Click(*title, QStringLiteral("cmdtitle_4"));
+    EXPECT_TRUE(unloaded);
+    EXPECT_FALSE(h.musicDevice.playing);
+    EXPECT_EQ(LoadSettings(*h.store).Tenkey, 1);
+}
+
+} // namespace
+} // namespace hakoron
