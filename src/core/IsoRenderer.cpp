@@ -2,20 +2,75 @@
 
 #include "core/SharedState.h"
 
+#include <vector>
+
 namespace hakoron {
 
 namespace {
+
+// The cubes drawn after a cube that lie in front of it, above it, right of it
+// and above it to the right, as (x, y, z) steps.
+constexpr CellPosition CoveringNeighbours[] = { { 0, 0, -1 }, { 0, 1, 0 }, { 1, 0, 0 }, { 1, 1, 0 } };
+
+QPoint ScreenStep(const IsoGeometry& geometry, CellPosition step)
+{
+    return { step.x * geometry.Edge + step.z * geometry.DepthX, -step.y * geometry.Edge - step.z * geometry.DepthY };
+}
+
+// Whether the stamps of the four covering neighbours together cover every
+// pixel of a cube's stamp, worked out on the sprite's mask. A later stamp
+// replaces what lies under it and its fills stay inside it, so a cube with
+// all four neighbours present leaves no trace in the picture.
+bool NeighboursCoverCube(const Surface& spriteSheet, const Sprite& cubeSprite, const IsoGeometry& geometry)
+{
+    const QRect mask = cubeSprite.Mask;
+    std::vector<bool> opaque(static_cast<std::size_t>(mask.width() * mask.height()));
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(spriteSheet.image().constScanLine(mask.top() + y));
+        for (int x = 0; x < mask.width(); ++x)
+            opaque[static_cast<std::size_t>(y * mask.width() + x)] = FromQtColour(row[mask.left() + x]) == White;
+    }
+    const auto inMask = [&](QPoint point) {
+        return point.x() >= 0 && point.y() >= 0 && point.x() < mask.width() && point.y() < mask.height()
+            && opaque[static_cast<std::size_t>(point.y() * mask.width() + point.x())];
+    };
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            if (!inMask({ x, y }))
+                continue;
+            bool covered = false;
+            for (const CellPosition step : CoveringNeighbours)
+                covered = covered || inMask(QPoint(x, y) - ScreenStep(geometry, step));
+            if (!covered)
+                return false;
+        }
+    return true;
+}
+
+template <typename Grid>
+bool HiddenByNeighbours(const Grid& grid, CellPosition cell)
+{
+    for (const CellPosition step : CoveringNeighbours) {
+        const CellPosition next { cell.x + step.x, cell.y + step.y, cell.z + step.z };
+        if (!Grid::contains(next.x, next.y, next.z) || grid.at(next.x, next.y, next.z).Filled != 1)
+            return false;
+    }
+    return true;
+}
 
 template <typename Grid>
 void DrawCubesOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry, const SharedState& state,
                  const Surface& spriteSheet, const Sprite& cubeSprite)
 {
     constexpr int n = Grid::Size;
+    // Cubes that later cubes draw over entirely are left out: the picture is
+    // the same, and a full heap needs a third of the stamps.
+    const bool skipHidden = NeighboursCoverCube(spriteSheet, cubeSprite, geometry);
     for (int z = n; z >= 1; --z)
         for (int y = 1; y <= n; ++y)
             for (int x = 1; x <= n; ++x) {
                 const auto& cell = grid.at(x, y, z);
-                if (cell.Filled != 1)
+                if (cell.Filled != 1 || (skipHidden && HiddenByNeighbours(grid, { x, y, z })))
                     continue;
                 const FaceColours faces = CubeFaceColours(cell.Colour, state.RotationQuarter, state.FrontColour,
                                                           state.TopColour, state.SideColour);

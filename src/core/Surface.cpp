@@ -18,6 +18,20 @@ namespace {
 constexpr QRgb OpaqueBits = 0xFF000000u;
 constexpr std::size_t TextMaskCacheLimit = 16;
 
+// Source and destination rows never overlap (a copy within one surface goes
+// through a temporary), which lets the compiler combine many pixels at once.
+void OrRow(QRgb* __restrict out, const QRgb* __restrict in, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] |= in[i];
+}
+
+void AndRow(QRgb* __restrict out, const QRgb* __restrict in, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] &= in[i];
+}
+
 QRgb* RowOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
 const QRgb* RowOf(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 
@@ -243,53 +257,80 @@ void Surface::filledBox(QPoint corner, QPoint opposite, Rgb colour)
     fillPixels(pixelRectangle(corner, opposite).adjusted(-spread, -spread, spread, spread), colour);
 }
 
-// Scan-line fill over an explicit stack of seeds. A filled pixel is marked by
-// a cleared alpha byte until the fill ends, so the fill colour may equal the
-// colour already there without the fill running in circles.
+// Scan-line fill over an explicit stack of row segments: each segment is
+// the part of a row under (or over) a span filled in the row before; every
+// open run found there is filled whole, its next row pushed, and where it
+// reaches past the span it came from, the row before is looked at again
+// there. A filled pixel is marked by a cleared alpha byte until the fill
+// ends, so the fill colour may equal the colour already there without the
+// fill running in circles.
 void Surface::floodFill(QPoint seed, Rgb border)
 {
     if (!image_.rect().contains(seed))
         return;
     const QRgb borderValue = ToQtColour(border);
     const QRgb filledValue = ToQtColour(fillColour_) & ~OpaqueBits;
-    const auto open = [borderValue](QRgb value) { return value != borderValue && (value & OpaqueBits) != 0; };
-    if (!open(RowOf(image_, seed.y())[seed.x()]))
+    // Open means neither the border nor marked: XOR with the border turns the
+    // border into 0 and sets the alpha byte of a marked pixel, so only open
+    // pixels land in 1..0x00FFFFFF.
+    const auto open = [borderValue](QRgb value) { return (value ^ borderValue) - 1u < 0x00FFFFFFu; };
+    QRgb* const pixels = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const auto rowAt = [pixels, stride](int y) { return pixels + y * stride; };
+    const int lastX = width() - 1;
+    const int lastY = height() - 1;
+    if (!open(rowAt(seed.y())[seed.x()]))
         return;
 
-    QRect touched(seed, seed);
+    int top = seed.y();
+    int bottom = seed.y();
+    int leftmost = seed.x();
+    int rightmost = seed.x();
+    const auto push = [&](int y, int left, int right, int direction) {
+        if (y >= 0 && y <= lastY && left <= right)
+            fillStack_.push_back({ y, left, right, direction });
+    };
     fillStack_.clear();
-    fillStack_.push_back(seed);
+    // The seed's row as if seen from the row below it, and the row below.
+    push(seed.y(), seed.x(), seed.x(), -1);
+    push(seed.y() + 1, seed.x(), seed.x(), 1);
     while (!fillStack_.empty()) {
-        const QPoint point = fillStack_.back();
+        const FillSegment segment = fillStack_.back();
         fillStack_.pop_back();
-        QRgb* row = RowOf(image_, point.y());
-        if (!open(row[point.x()]))
-            continue;
-        int left = point.x();
-        while (left > 0 && open(row[left - 1]))
-            --left;
-        int right = point.x();
-        while (right < width() - 1 && open(row[right + 1]))
-            ++right;
-        std::fill(row + left, row + right + 1, filledValue);
-        touched |= QRect(left, point.y(), right - left + 1, 1);
-
-        for (const int y : { point.y() - 1, point.y() + 1 }) {
-            if (y < 0 || y >= height())
+        QRgb* row = rowAt(segment.y);
+        int x = segment.left;
+        while (x <= segment.right) {
+            if (!open(row[x])) {
+                ++x;
                 continue;
-            const QRgb* next = RowOf(std::as_const(image_), y);
-            bool inRun = false;
-            for (int x = left; x <= right; ++x) {
-                const bool inside = open(next[x]);
-                if (inside && !inRun)
-                    fillStack_.emplace_back(x, y);
-                inRun = inside;
             }
+            // The run is filled while it is found, so each pixel is read once.
+            QRgb* first = row + x;
+            *first = filledValue;
+            if (x == segment.left) {
+                while (first > row && open(first[-1]))
+                    *--first = filledValue;
+            }
+            QRgb* last = row + x;
+            const QRgb* const rowEnd = row + lastX;
+            while (last < rowEnd && open(last[1]))
+                *++last = filledValue;
+            const int start = static_cast<int>(first - row);
+            const int end = static_cast<int>(last - row);
+            top = std::min(top, segment.y);
+            bottom = std::max(bottom, segment.y);
+            leftmost = std::min(leftmost, start);
+            rightmost = std::max(rightmost, end);
+
+            push(segment.y + segment.direction, start, end, segment.direction);
+            push(segment.y - segment.direction, start, segment.left - 1, -segment.direction);
+            push(segment.y - segment.direction, segment.right + 1, end, -segment.direction);
+            x = end + 2;
         }
     }
-    for (int y = touched.top(); y <= touched.bottom(); ++y) {
-        QRgb* row = RowOf(image_, y);
-        for (int x = touched.left(); x <= touched.right(); ++x)
+    for (int y = top; y <= bottom; ++y) {
+        QRgb* row = rowAt(y);
+        for (int x = leftmost; x <= rightmost; ++x)
             row[x] |= OpaqueBits;
     }
 }
@@ -309,20 +350,20 @@ void Surface::blit(QPoint destination, const Surface& source, QRect sourceArea, 
     from = QRect(from.topLeft() + (to.topLeft() - shiftedDestination), to.size());
 
     const auto count = static_cast<std::size_t>(to.width());
-    for (int row = 0; row < to.height(); ++row) {
-        const QRgb* in = RowOf(source.image_, from.top() + row) + from.left();
-        QRgb* out = RowOf(image_, to.top() + row) + to.left();
+    const QRgb* in = RowOf(source.image_, from.top()) + from.left();
+    const qsizetype inStride = source.image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* out = RowOf(image_, to.top()) + to.left();
+    const qsizetype outStride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    for (int row = 0; row < to.height(); ++row, in += inStride, out += outStride) {
         switch (op) {
         case BlitOp::Copy:
             std::memcpy(out, in, count * sizeof(QRgb));
             break;
         case BlitOp::Or:
-            for (std::size_t i = 0; i < count; ++i)
-                out[i] |= in[i];
+            OrRow(out, in, count);
             break;
         case BlitOp::And:
-            for (std::size_t i = 0; i < count; ++i)
-                out[i] &= in[i];
+            AndRow(out, in, count);
             break;
         }
     }

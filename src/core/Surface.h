@@ -147,7 +147,15 @@ private:
     QFont font_;
     double cursorX_ = 0.0;
     double cursorY_ = 0.0;
-    std::vector<QPoint> fillStack_;
+    // A row the flood fill still has to look at, below or above a filled
+    // span of the row it came from.
+    struct FillSegment {
+        int y = 0;
+        int left = 0;
+        int right = 0;
+        int direction = 0;
+    };
+    std::vector<FillSegment> fillStack_;
     // Letters are rendered once per text and font, then stamped at each print.
     mutable std::vector<std::shared_ptr<const TextMask>> textMasks_;
 };

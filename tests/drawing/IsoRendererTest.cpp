@@ -4,6 +4,8 @@
 #include "core/SharedState.h"
 #include "core/SpriteSheet.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 namespace hakoron {
@@ -217,6 +219,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param) == GridKind::Test ? "test_" : "play_") + std::get<1>(info.param).Name;
     });
+
+class DrawGridRandomHeap : public ::testing::TestWithParam<std::tuple<GridKind, int>> { };
+
+// The heap drawn cube by cube, every filled cell in drawing order, with
+// nothing left out: what DrawHeap must give pixel for pixel.
+Surface EveryCubeDrawn(GridKind kind, const SharedState& state)
+{
+    Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+    DrawHeap(picture, kind, SharedState(DrawingState()), Sprites());
+    const int n = GridSizeOf(kind);
+    const IsoGeometry& geometry = GeometryOf(kind, state);
+    for (int z = n; z >= 1; --z)
+        for (int y = 1; y <= n; ++y)
+            for (int x = 1; x <= n; ++x) {
+                const bool test = kind == GridKind::Test;
+                const int filled = test ? state.TestGrid.at(x, y, z).Filled : state.PlayGrid.at(x, y, z).Filled;
+                const Rgb colour = test ? state.TestGrid.at(x, y, z).Colour : state.PlayGrid.at(x, y, z).Colour;
+                if (filled == 1)
+                    DrawCube(picture, { x, y, z }, CubeFaceColours(colour, state.RotationQuarter), geometry, Sprites(),
+                             CubeSpriteOf(kind));
+            }
+    return picture;
+}
+
+// Random heaps from sparse to full, some cubes coloured.
+TEST_P(DrawGridRandomHeap, isTheSameAsDrawingEveryCubeInTurn)
+{
+    const auto [kind, percentFilled] = GetParam();
+    QRandomGenerator random(static_cast<quint32>(percentFilled * 7 + static_cast<int>(kind)));
+    for (int heap = 0; heap < 4; ++heap) {
+        SharedState state = DrawingState();
+        state.RotationQuarter = static_cast<std::int16_t>(heap + 1);
+        const int n = GridSizeOf(kind);
+        for (int x = 1; x <= n; ++x)
+            for (int y = 1; y <= n; ++y)
+                for (int z = 1; z <= n; ++z)
+                    if (static_cast<int>(random.bounded(100)) < percentFilled)
+                        PlaceCube(state, kind, { x, y, z }, random.bounded(4) == 0 ? RGB(200, 60, 60 + 40 * heap) : 0);
+        Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+        DrawHeap(picture, kind, state, Sprites());
+        EXPECT_TRUE(testing::SamePixels(picture, EveryCubeDrawn(kind, state))) << "heap " << heap;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridRandomHeap,
+                         ::testing::Combine(::testing::Values(GridKind::Test, GridKind::Play),
+                                            ::testing::Values(30, 70, 90, 100)));
 
 } // namespace
 } // namespace hakoron

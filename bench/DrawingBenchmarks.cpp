@@ -1,0 +1,112 @@
+// How long the drawings take that the child waits for: a full heap after every
+// change, the plan views beside it, and the title's backdrop once a second.
+
+#include "core/Backdrop.h"
+#include "core/IsoGeometry.h"
+#include "core/IsoRenderer.h"
+#include "core/PlanViews.h"
+#include "core/SharedState.h"
+#include "core/SpriteSheet.h"
+#include "core/Surface.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace hakoron {
+namespace {
+
+// The title screen's client area, as frmTitle lays itself out.
+constexpr int TitleWidth = 640;
+constexpr int TitleHeight = 450;
+
+const Surface& Sprites()
+{
+    static const Surface sheet = MakeSpriteSheet();
+    return sheet;
+}
+
+SharedState FullGrids()
+{
+    SharedState state;
+    ComputeOrigin(state.TestGeometry, TestGrid::Size, TestPictureWidth(state.TestGeometry),
+                  TestPictureHeight(state.TestGeometry));
+    ComputeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, PlayPictureHeight(state.PlayGeometry));
+    for (int x = 1; x <= PlayGrid::Size; ++x)
+        for (int y = 1; y <= PlayGrid::Size; ++y)
+            for (int z = 1; z <= PlayGrid::Size; ++z) {
+                state.PlayGrid.at(x, y, z) = { 1, (x + y + z) % 3 == 0 ? RGB(255, 128, 0) : Rgb { 0 }, 0 };
+                if (TestGrid::contains(x, y, z))
+                    state.TestGrid.at(x, y, z) = { 1, 0 };
+            }
+    return state;
+}
+
+void DrawFullHeap(benchmark::State& run, GridKind kind, QSize pictureSize)
+{
+    const SharedState state = FullGrids();
+    Surface form(560, 440);
+    PictureBox picture { Surface(pictureSize.width(), pictureSize.height()), QPoint(10, 10) };
+    for (auto _ : run) {
+        const QRect changed = DrawGrid(form, picture, kind, state, Sprites());
+        benchmark::DoNotOptimize(changed);
+    }
+}
+
+void DrawGridFullPlayHeap(benchmark::State& run) { DrawFullHeap(run, GridKind::Play, QSize(317, 269)); }
+void DrawGridFullTestHeap(benchmark::State& run) { DrawFullHeap(run, GridKind::Test, QSize(321, 269)); }
+
+class SilentLabels final : public PlanViewScreen {
+public:
+    void setPlanViewLabels(Visibility) override { }
+    int planViewLabelHeight() const override { return 16; }
+    void planViewsHidden() override { }
+};
+
+void DrawPlanViewsFullPlayGrid(benchmark::State& run)
+{
+    const SharedState state = FullGrids();
+    Surface backdrop(560, 440);
+    DrawBackdrop(backdrop, BackdropPalette::Magenta, Lettering::Without);
+    Surface form = backdrop;
+    const PlanViewPlacement placement = PlayScreenPlacement(QPoint(10, 296), 16);
+    PictureBox panel { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
+    SilentLabels labels;
+    for (auto _ : run) {
+        const QRect changed = DrawPlanViews(form, backdrop, panel, GridKind::Play, state, labels);
+        benchmark::DoNotOptimize(changed);
+    }
+}
+
+void TitleBackdropWithLettering(benchmark::State& run)
+{
+    Surface title(TitleWidth, TitleHeight);
+    int palette = 0;
+    for (auto _ : run) {
+        DrawBackdrop(title, static_cast<BackdropPalette>(palette % 6 + 1), Lettering::WithTitle);
+        ++palette;
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(DrawGridFullPlayHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawGridFullTestHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawPlanViewsFullPlayGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TitleBackdropWithLettering)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace hakoron
+
+// Letters need an application object for their fonts; no display is needed.
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
