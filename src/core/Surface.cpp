@@ -113,7 +113,7 @@ Rgb Surface::pixel(int x, int y) const
 
 void Surface::setPixel(int x, int y, Rgb colour)
 {
-    if (image_.rect().contains(x, y))
+    if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
         RowOf(image_, y)[x] = ToQtColour(colour);
 }
 
@@ -169,10 +169,11 @@ void Surface::fillPixels(QRect area, Rgb colour)
     if (clipped.isEmpty())
         return;
     const QRgb value = ToQtColour(colour);
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        QRgb* row = RowOf(image_, y);
-        std::fill(row + clipped.left(), row + clipped.right() + 1, value);
-    }
+    // One call that may detach a shared image, then plain row steps.
+    QRgb* row = RowOf(image_, clipped.top()) + clipped.left();
+    const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y, row += stride)
+        std::fill(row, row + clipped.width(), value);
 }
 
 void Surface::plotPen(int x, int y, Rgb colour)
@@ -373,6 +374,10 @@ void Surface::copyScaled(const Surface& picture, QRect sourceArea, QRect destina
 {
     if (sourceArea.isEmpty() || destinationArea.isEmpty())
         return;
+    if (sourceArea.size() == destinationArea.size()) {
+        blit(destinationArea.topLeft(), picture, sourceArea, BlitOp::Copy);
+        return;
+    }
     if (&picture == this) {
         const Surface copy = picture;
         copyScaled(copy, sourceArea, destinationArea);
@@ -383,16 +388,20 @@ void Surface::copyScaled(const Surface& picture, QRect sourceArea, QRect destina
     const auto sourceOf = [](int offset, int sourceLength, int destinationLength) {
         return static_cast<int>((2LL * offset + 1) * sourceLength / (2LL * destinationLength));
     };
+    std::vector<int> sourceColumns;
+    for (int x = to.left(); x <= to.right(); ++x)
+        sourceColumns.push_back(sourceArea.left()
+                                + sourceOf(x - destinationArea.left(), sourceArea.width(), destinationArea.width()));
     for (int y = to.top(); y <= to.bottom(); ++y) {
         const int sourceY = sourceArea.top() + sourceOf(y - destinationArea.top(), sourceArea.height(), destinationArea.height());
         if (sourceY < 0 || sourceY >= picture.height())
             continue;
         const QRgb* in = RowOf(picture.image_, sourceY);
-        QRgb* out = RowOf(image_, y);
-        for (int x = to.left(); x <= to.right(); ++x) {
-            const int sourceX = sourceArea.left() + sourceOf(x - destinationArea.left(), sourceArea.width(), destinationArea.width());
+        QRgb* out = RowOf(image_, y) + to.left();
+        for (const int sourceX : sourceColumns) {
             if (sourceX >= 0 && sourceX < picture.width())
-                out[x] = in[sourceX];
+                *out = in[sourceX];
+            ++out;
         }
     }
 }
