@@ -118,7 +118,6 @@ void DrawHeap(Surface& picture, GridKind kind, const SharedState& state, const S
     picture.clear();
     picture.box({ 0, 0 }, { 20 + n * (geometry.Edge + geometry.DepthX), 20 + n * (geometry.Edge + geometry.DepthY) },
                 Black);
-    picture.setFillColour(White);
     if (kind == GridKind::Test)
         DrawCubesOf(picture, state.TestGrid, geometry, state, spriteSheet, CubeSpriteOf(kind));
     else

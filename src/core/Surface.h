@@ -9,7 +9,6 @@
 #include <QSize>
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,7 +68,9 @@ public:
     QRect rect() const { return image_.rect(); }
     const QImage& image() const { return image_; }
 
+    // A point inside the surface.
     Rgb pixel(int x, int y) const;
+    // Points outside the surface are ignored.
     void setPixel(int x, int y, Rgb colour);
 
     Rgb backColour() const { return backColour_; }
