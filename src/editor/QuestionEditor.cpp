@@ -1,0 +1,152 @@
+#include "editor/QuestionEditor.h"
+
+#include "core/QuestionFile.h"
+#include "core/QuestionGenerator.h"
+#include "core/SharedState.h"
+
+#include <algorithm>
+
+namespace hakoron {
+
+std::optional<BoardSquare> BoardSquareAt(QPoint release, QRect board)
+{
+    const bool inside = release.x() > board.left() && release.x() < board.left() + board.width()
+        && release.y() > board.top() && release.y() < board.top() + board.height();
+    if (!inside)
+        return std::nullopt;
+    const QPoint local = release - board.topLeft();
+    return BoardSquare { std::min(4, local.x() / PlacingSquare + 1), std::max(1, 4 - local.y() / PlacingSquare) };
+}
+
+QuestionEditor::QuestionEditor(SharedState& state)
+    : state_(state)
+{
+}
+
+int QuestionEditor::count() const { return state_.QuestionList.count(); }
+
+int QuestionEditor::current() const { return state_.QuestionList.current; }
+
+void QuestionEditor::open()
+{
+    state_.TestGrid.clear();
+    ClearTestColours(state_.TestGrid);
+    QuestionList& list = state_.QuestionList;
+    if (list.records.empty())
+        list.records.resize(1);
+    list.current = 1;
+    showCurrentQuestion();
+}
+
+// The question of number current comes onto the grid; colours stay as they
+// were, since the editor only ever has standard ones.
+void QuestionEditor::showCurrentQuestion()
+{
+    const QuestionRecord& record = state_.QuestionList.record(current());
+    UsedBlockCount_ = 0;
+    for (int x = 1; x <= TestGrid::Size; ++x)
+        for (int y = 1; y <= TestGrid::Size; ++y)
+            for (int z = 1; z <= TestGrid::Size; ++z) {
+                state_.TestGrid.at(x, y, z).Filled = record.Filled(x, y, z);
+                UsedBlockCount_ = static_cast<std::int16_t>(UsedBlockCount_ + record.Filled(x, y, z));
+            }
+    state_.RotationQuarter = 1;
+}
+
+void QuestionEditor::Current_Ques_Save()
+{
+    state_.QuestionList.record(current()) = QuestionRecord::FromGrid(state_.TestGrid);
+}
+
+StackOutcome QuestionEditor::Set_Block(BoardSquare square)
+{
+    for (int tier = 1; tier <= TestGrid::Size; ++tier) {
+        TestCell& cell = state_.TestGrid.at(square.column, tier, square.row);
+        if (cell.Filled == 0) {
+            cell.Filled = 1;
+            ++UsedBlockCount_;
+            return StackOutcome::Stacked;
+        }
+    }
+    return StackOutcome::ColumnFull;
+}
+
+RemoveOutcome QuestionEditor::RemoveBlock(BoardSquare square)
+{
+    for (int tier = TestGrid::Size; tier >= 1; --tier) {
+        TestCell& cell = state_.TestGrid.at(square.column, tier, square.row);
+        if (cell.Filled == 1) {
+            cell.Filled = 0;
+            --UsedBlockCount_;
+            return RemoveOutcome::Removed;
+        }
+    }
+    return RemoveOutcome::ColumnEmpty;
+}
+
+void QuestionEditor::TurnQuarter() { hakoron::TurnQuarter(state_.TestGrid, state_.RotationQuarter); }
+
+AddOutcome QuestionEditor::New_Ques()
+{
+    if (count() >= MaxQuestionCount)
+        return AddOutcome::ListFull;
+    Current_Ques_Save();
+    QuestionList& list = state_.QuestionList;
+    list.records.emplace_back();
+    list.current = static_cast<std::int16_t>(list.count());
+    showCurrentQuestion();
+    return AddOutcome::Added;
+}
+
+void QuestionEditor::Next_Ques() { chooseQuestion(current() + 1); }
+
+void QuestionEditor::Previous_Ques() { chooseQuestion(current() - 1); }
+
+void QuestionEditor::chooseQuestion(int number)
+{
+    if (number < 1 || number > count())
+        return;
+    Current_Ques_Save();
+    state_.QuestionList.current = static_cast<std::int16_t>(number);
+    showCurrentQuestion();
+}
+
+void QuestionEditor::Block_Clear()
+{
+    for (int x = 1; x <= TestGrid::Size; ++x)
+        for (int y = 1; y <= TestGrid::Size; ++y)
+            for (int z = 1; z <= TestGrid::Size; ++z)
+                state_.TestGrid.at(x, y, z).Filled = 0;
+    UsedBlockCount_ = 0;
+}
+
+void QuestionEditor::Ques_Del()
+{
+    if (!canDelete())
+        return;
+    QuestionList& list = state_.QuestionList;
+    list.records.erase(list.records.begin() + (current() - 1));
+    list.current = static_cast<std::int16_t>(std::min(current(), count()));
+    showCurrentQuestion();
+}
+
+FileStatus QuestionEditor::Ques_Save()
+{
+    Current_Ques_Save();
+    return WriteQuestionFile(state_.QuestionList.QuestionFilePath, state_.QuestionList);
+}
+
+TestGrid QuestionEditor::topView() const
+{
+    TestGrid view;
+    for (int x = 1; x <= TestGrid::Size; ++x)
+        for (int z = 1; z <= TestGrid::Size; ++z)
+            for (int tier = TestGrid::Size; tier >= 1; --tier)
+                if (state_.TestGrid.filled(x, tier, z)) {
+                    view.at(x, 1, z) = state_.TestGrid.at(x, tier, z);
+                    break;
+                }
+    return view;
+}
+
+} // namespace hakoron

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/BlockGrid.h"
+#include "core/FileResult.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <optional>
+
+namespace hakoron {
+
+struct SharedState;
+
+inline constexpr int PlacingBoardSize = 101;
+inline constexpr int PlacingSquare = 25;
+
+// A column of the heap as the placing board shows it: column 1..4 from the
+// left, row 1..4 from the front (the board's bottom line).
+struct BoardSquare {
+    int column = 0;
+    int row = 0;
+    bool operator==(const BoardSquare&) const = default;
+};
+
+// The square under a mouse release at a point of the window, for a board at
+// the given place. Points on or outside the board's edges pick nothing; the
+// last pixel column and line still belong to column 4 and row 1.
+std::optional<BoardSquare> BoardSquareAt(QPoint release, QRect board);
+
+enum class StackOutcome { Stacked, ColumnFull };
+enum class RemoveOutcome { Removed, ColumnEmpty };
+enum class AddOutcome { Added, ListFull };
+
+// The rules of the question editor over the shared TestGrid and QuestionList.
+// The grid holds the question on screen; its record in the list is brought up
+// to date only when the question is left or saved, so a cleared or turned
+// heap reaches the list (and the file) only then.
+class QuestionEditor {
+public:
+    explicit QuestionEditor(SharedState& state);
+
+    // A fresh grid with standard colours, at least one question, question 1 on screen.
+    void open();
+
+    int count() const;
+    int current() const;
+    std::int16_t usedBlockCount() const { return UsedBlockCount_; }
+    bool canGoNext() const { return current() != count(); }
+    bool canGoPrevious() const { return current() != 1; }
+    bool canDelete() const { return count() != 1; }
+
+    // Puts a cube on top of the column.
+    StackOutcome Set_Block(BoardSquare square);
+    // Takes the top cube of the column away.
+    RemoveOutcome RemoveBlock(BoardSquare square);
+    // Turns the heap on screen; it stays turned when the question is next stored.
+    void TurnQuarter();
+    // Appends an empty question and shows it; refused once the count would
+    // no longer fit the file's 16-bit field.
+    AddOutcome New_Ques();
+    void Next_Ques();
+    void Previous_Ques();
+    // Leaves the question on screen for the question of the given number.
+    void chooseQuestion(int number);
+    // Empties the heap on screen; the record keeps its cubes until the next store.
+    void Block_Clear();
+    // Drops the question on screen without storing its edits.
+    void Ques_Del();
+    // Stores the heap on screen and writes the whole set to its question file.
+    // The question stays on screen either way.
+    FileStatus Ques_Save();
+
+    // Tier 1 holds each column's top cube, tiers above are empty: what the
+    // placing board shows.
+    TestGrid topView() const;
+
+private:
+    void Current_Ques_Save();
+    void showCurrentQuestion();
+
+    SharedState& state_;
+    std::int16_t UsedBlockCount_ = 0;
+};
+
+} // namespace hakoron

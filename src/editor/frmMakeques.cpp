@@ -1,0 +1,370 @@
+#include "editor/frmMakeques.h"
+
+#include "core/Backdrop.h"
+#include "core/FullWidth.h"
+#include "core/IsoRenderer.h"
+#include "core/SharedState.h"
+#include "platform/Prompter.h"
+#include "test/TierView.h"
+#include "title/FormCanvas.h"
+#include "title/ProgramIcon.h"
+#include "title/ScreenFont.h"
+#include "title/ScreenMenus.h"
+#include "title/Services.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace hakoron {
+
+namespace {
+
+    constexpr int TwipsPerPixel = 15;
+
+    constexpr QRect FromTwips(int left, int top, int width, int height)
+    {
+        return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+    }
+
+    // The old window's outside size; as a client area it holds every control
+    // at its place with a margin on the right and at the bottom.
+    constexpr QSize ClientSize(8370 / TwipsPerPixel, 6600 / TwipsPerPixel);
+    constexpr QRect BoardPlace = FromTwips(6240, 900, 1515, 1515);
+
+    const int HeadingPixels = PixelsFromPoints(12);
+    const int BoardHeadingPixels = PixelsFromPoints(9.75);
+    constexpr int ButtonPixels = 13;
+
+    const QString FullColumnText = QStringLiteral("ここにはブロックは積めません！");
+    const QString FullColumnTitle = QStringLiteral("ブロックフル！");
+    const QString ListFullText = QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。");
+    const QString ListFullTitle = QStringLiteral("問題数オーバー");
+    const QString SaveFailedText
+        = QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
+                         "作った問題はそのまま残っています。");
+    const QString SaveFailedTitle = QStringLiteral("問題ファイル保存エラー");
+
+    QString QuestionItem(int number) { return FullWidthNumber(number) + QStringLiteral("問目"); }
+
+    // A turntable seen at a slant, its near edge running from left to right:
+    // the heap turns the way the arrow points.
+    QPixmap MakeTurntableArrow()
+    {
+        QImage picture(33, 33, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor red(230, 20, 20);
+        painter.setPen(QPen(red, 4, Qt::SolidLine, Qt::FlatCap));
+        painter.drawArc(QRectF(3, 8, 25, 17), 150 * 16, 215 * 16);
+        QPainterPath head;
+        head.moveTo(22, 8);
+        head.lineTo(32, 11);
+        head.lineTo(25, 19);
+        head.closeSubpath();
+        painter.fillPath(head, red);
+        return QPixmap::fromImage(picture);
+    }
+
+} // namespace
+
+frmMakeques::frmMakeques(SharedState& state, Services& services, QWidget* parent)
+    : QMainWindow(parent)
+    , state_(state)
+    , services_(services)
+    , editor_(state)
+    , form_(ClientSize.width(), ClientSize.height())
+    , backdrop_(ClientSize.width(), ClientSize.height())
+    , pic3D_ { Surface(TestPictureWidth(state.TestGeometry), TestPictureHeight(state.TestGeometry)), QPoint() }
+    , pic2D_ { Surface(PlacingBoardSize, PlacingBoardSize), BoardPlace.topLeft() }
+{
+    setObjectName(QStringLiteral("frmMakeques"));
+    setWindowIcon(ProgramWindowIcon(services.spriteSheet));
+    canvas_ = new FormCanvas(form_, this);
+    canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
+    setCentralWidget(canvas_);
+    menus_ = new ScreenMenus(*this, Screen::Editor, state, services);
+    createControls();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+frmMakeques::~frmMakeques() = default;
+
+QLabel* frmMakeques::addLabel(const char* name, const QString& caption, QRect place, int pixelSize)
+{
+    auto* label = new QLabel(caption, canvas_);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(ScreenFont(pixelSize, QFont::Bold));
+    label->setGeometry(place);
+    label->setStyleSheet(QStringLiteral("background: white; color: black; padding: 0 2px;"));
+    return label;
+}
+
+QPushButton* frmMakeques::addButton(const char* name, const QString& caption, QRect place)
+{
+    auto* button = new QPushButton(caption, canvas_);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(ScreenFont(ButtonPixels, QFont::Bold));
+    button->setGeometry(place);
+    return button;
+}
+
+void frmMakeques::createControls()
+{
+    addLabel("lblQues_Su", QStringLiteral("問題数"), FromTwips(150, 150, 900, 300), HeadingPixels);
+    // Wider than its old place, so that the position in a long set is not cut.
+    lblQues_SuN_ = addLabel("lblQues_SuN", QString(), FromTwips(1050, 150, 2700, 300), HeadingPixels);
+    addLabel("Label1", QStringLiteral("ブロックを置く所"), FromTwips(6210, 645, 1515, 255), BoardHeadingPixels);
+    addLabel("lblUseBlock", QStringLiteral("使用ブロック数"), FromTwips(6240, 4350, 1695, 300), HeadingPixels);
+    txtUseBlock_ = new QLineEdit(canvas_);
+    txtUseBlock_->setObjectName(QStringLiteral("txtUseBlock"));
+    txtUseBlock_->setGeometry(FromTwips(7080, 4650, 855, 540));
+    txtUseBlock_->setFont(ScreenFont(PixelsFromPoints(15.75), QFont::Bold));
+    txtUseBlock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtUseBlock_->setReadOnly(true);
+    txtUseBlock_->setFocusPolicy(Qt::NoFocus);
+
+    addLabel("lblcmd", QStringLiteral("指定問題へ"), FromTwips(120, 5160, 1815, 240), HeadingPixels);
+    cmbMakeques_ = new QComboBox(canvas_);
+    cmbMakeques_->setObjectName(QStringLiteral("cmbMakeques"));
+    cmbMakeques_->setGeometry(FromTwips(120, 5400, 1815, 300));
+    cmbMakeques_->setFont(ScreenFont(ButtonPixels, QFont::Bold));
+    connect(cmbMakeques_, &QComboBox::activated, this, &frmMakeques::cmbMakequesChosen);
+
+    imgarrow1_ = new QLabel(canvas_);
+    imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
+    imgarrow1_->setPixmap(MakeTurntableArrow());
+    imgarrow1_->setScaledContents(true);
+    imgarrow1_->setGeometry(FromTwips(2760, 4440, 495, 495));
+    imgarrow1_->hide();
+
+    auto* turn = addButton("cmdKaiten", QStringLiteral("回転(&R)"), FromTwips(6000, 3240, 1935, 495));
+    connect(turn, &QPushButton::clicked, this, &frmMakeques::cmdKaiten);
+    const struct {
+        const char* caption;
+        QRect place;
+    } buttons[] = {
+        { "新しい問題(&A)", FromTwips(120, 6000, 1950, 495) },
+        { "次の問題(&N)", FromTwips(2160, 5400, 1800, 495) },
+        { "前の問題(&P)", FromTwips(2160, 6000, 1800, 495) },
+        { "現問題クリア(&C)", FromTwips(4080, 5400, 1800, 495) },
+        { "現問題削除(&D)", FromTwips(4080, 6000, 1800, 495) },
+        { "問題ファイルセーブ(&X)", FromTwips(6000, 5400, 1935, 495) },
+        { "キャンセル(&C)", FromTwips(6000, 6000, 1935, 495) },
+    };
+    for (std::size_t index = 0; index < cmdMakeques_.size(); ++index) {
+        const QString name = QStringLiteral("cmdMakeques_%1").arg(index);
+        cmdMakeques_[index] = addButton(name.toLatin1().constData(), QString::fromUtf8(buttons[index].caption),
+                                        buttons[index].place);
+        connect(cmdMakeques_[index], &QPushButton::clicked, this,
+                [this, index] { cmdMakeques(static_cast<int>(index)); });
+    }
+}
+
+void frmMakeques::Opening()
+{
+    setWindowTitle(QStringLiteral("ハコロン？--【問題作成】"));
+    adjustSize();
+    setFixedSize(size());
+    centreOnScreen();
+    editor_.open();
+    DrawBackdrop(backdrop_, BackdropPalette::Red, Lettering::Without);
+    const int left = RoundHalfEven((ClientSize.width() * 2.0 / 3.0 - pic3D_.Image.width()) / 2.0);
+    pic3D_.Position = QPoint(left, pic2D_.Position.y());
+    ComputeOrigin(state_.TestGeometry, TestGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
+    form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
+    refresh(form_.rect());
+    menus_->ShowSettings();
+    RefillQuestionCombo();
+    Sel_Ques_Disp();
+}
+
+void frmMakeques::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    move(available.left() + (available.width() - frameGeometry().width()) / 2,
+         available.top() + (available.height() - frameGeometry().height()) / 2);
+}
+
+void frmMakeques::refresh(QRect area)
+{
+    if (!area.isEmpty())
+        canvas_->update(area);
+}
+
+void frmMakeques::RefillQuestionCombo()
+{
+    cmbMakeques_->clear();
+    for (int number = 1; number <= editor_.count(); ++number)
+        cmbMakeques_->addItem(QuestionItem(number));
+}
+
+void frmMakeques::Sel_Ques_Disp()
+{
+    lblQues_SuN_->setText(FullWidthNumber(editor_.current()) + QStringLiteral("/") + FullWidthNumber(editor_.count()));
+    // Not a choice of the user: activated() only follows the user's own picks.
+    cmbMakeques_->setCurrentIndex(editor_.current() - 1);
+    RedrawPlacingBoard();
+    RedrawHeap();
+    showUsedBlockCount();
+    questionButton(4)->setEnabled(editor_.canDelete());
+    questionButton(1)->setEnabled(editor_.canGoNext());
+    questionButton(2)->setEnabled(editor_.canGoPrevious());
+}
+
+void frmMakeques::showUsedBlockCount() { txtUseBlock_->setText(QString::number(editor_.usedBlockCount())); }
+
+// The board shows each column's top cube, as the tier view shows one tier.
+void frmMakeques::RedrawPlacingBoard()
+{
+    DrawTierPicture(pic2D_.Image, editor_.topView(), 1, state_.TopColour);
+    refresh(ShowPicture(form_, pic2D_));
+}
+
+void frmMakeques::RedrawHeap() { refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet)); }
+
+void frmMakeques::formMouseReleased(QPoint place, Qt::MouseButton button)
+{
+    const std::optional<BoardSquare> square = BoardSquareAt(place, pic2D_.area());
+    if (!square)
+        return;
+    if (button == Qt::RightButton) {
+        if (editor_.RemoveBlock(*square) == RemoveOutcome::ColumnEmpty)
+            return;
+    } else if (editor_.Set_Block(*square) == StackOutcome::ColumnFull) {
+        services_.prompter.showMessage(this, FullColumnText, FullColumnTitle);
+        return;
+    }
+    showUsedBlockCount();
+    RedrawPlacingBoard();
+    RedrawHeap();
+}
+
+void frmMakeques::pauseWithArrow()
+{
+    imgarrow1_->show();
+    imgarrow1_->repaint();
+    if (services_.turnPauseMilliseconds <= 0)
+        return;
+    // Paints go on while the arrow is up; clicks and keys wait until the turn is done.
+    QEventLoop pause;
+    QTimer::singleShot(services_.turnPauseMilliseconds, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmMakeques::cmdKaiten()
+{
+    pauseWithArrow();
+    editor_.TurnQuarter();
+    RedrawHeap();
+    RedrawPlacingBoard();
+    imgarrow1_->hide();
+}
+
+void frmMakeques::cmdMakeques(int index)
+{
+    switch (index) {
+    case 0:
+        New_Ques();
+        break;
+    case 1:
+        editor_.Next_Ques();
+        Sel_Ques_Disp();
+        break;
+    case 2:
+        editor_.Previous_Ques();
+        Sel_Ques_Disp();
+        break;
+    case 3:
+        confirmBlockClear();
+        break;
+    case 4:
+        confirmQues_Del();
+        break;
+    case 5:
+        Ques_Save();
+        break;
+    case 6:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMakeques::cmbMakequesChosen(int item)
+{
+    editor_.chooseQuestion(item + 1);
+    Sel_Ques_Disp();
+}
+
+void frmMakeques::New_Ques()
+{
+    if (editor_.New_Ques() == AddOutcome::ListFull) {
+        services_.prompter.showMessage(this, ListFullText, ListFullTitle);
+        return;
+    }
+    RefillQuestionCombo();
+    Sel_Ques_Disp();
+}
+
+// Clearing and deleting ask the same way, naming the question on screen.
+bool frmMakeques::confirmOnCurrent(const QString& action, const QString& title)
+{
+    const QString text = QStringLiteral("この") + FullWidthNumber(editor_.current()) + QStringLiteral("問目の問題を")
+        + action + QStringLiteral("します！よろしいですか？");
+    return services_.prompter.confirm(this, text, title) == Answer::Yes;
+}
+
+void frmMakeques::confirmBlockClear()
+{
+    if (!confirmOnCurrent(QStringLiteral("クリア"), QStringLiteral("現問題クリア確認")))
+        return;
+    editor_.Block_Clear();
+    RedrawPlacingBoard();
+    RedrawHeap();
+    showUsedBlockCount();
+}
+
+void frmMakeques::confirmQues_Del()
+{
+    if (!confirmOnCurrent(QStringLiteral("削除"), QStringLiteral("現問題削除確認")))
+        return;
+    editor_.Ques_Del();
+    RefillQuestionCombo();
+    Sel_Ques_Disp();
+}
+
+// A set that cannot be written keeps the window open with every question as
+// it was typed, and the file on disk as it was before.
+void frmMakeques::Ques_Save()
+{
+    if (!editor_.Ques_Save().ok()) {
+        services_.prompter.showMessage(this, SaveFailedText, SaveFailedTitle);
+        return;
+    }
+    close();
+}
+
+void frmMakeques::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (closing_)
+        return;
+    closing_ = true;
+    emit closed();
+}
+
+} // namespace hakoron

@@ -1,0 +1,448 @@
+#include "core/QuestionFile.h"
+#include "editor/frmMakeques.h"
+#include "support/ScreenHarness.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace hakoron {
+namespace {
+
+using testing::Bytes;
+using testing::Click;
+using testing::Find;
+using testing::PromptKind;
+using testing::ScreenHarness;
+using testing::TriggerMenu;
+
+const QString SetFile = QStringLiteral("かず.qes");
+
+QuestionRecord FrontRow(int cubes)
+{
+    QuestionRecord record;
+    for (int x = 1; x <= cubes; ++x)
+        record.Filled(x, 1, 1) = 1;
+    return record;
+}
+
+// The editor opened on a question file of the scratch folder, as the name and
+// file dialog leaves the list: read from the file, path set.
+struct EditorStage {
+    void open(const std::vector<QuestionRecord>& questions)
+    {
+        h.folder.write(SetFile, EncodeQuestionRecords(questions));
+        h.state.QuestionList.QuestionFilePath = h.folder.path(SetFile);
+        ASSERT_TRUE(ReadQuestionFile(h.folder.path(SetFile), h.state.QuestionList).ok());
+        screen = std::make_unique<frmMakeques>(h.state, h.services);
+        QObject::connect(screen.get(), &frmMakeques::closed, [this] { ++closedSignals; });
+        screen->Opening();
+        screen->show();
+    }
+
+    template <typename Widget = QWidget>
+    Widget* control(const char* name) const
+    {
+        return Find<Widget>(*screen, QLatin1String(name));
+    }
+    bool enabled(const char* name) const { return control(name)->isEnabled(); }
+    QString usedBlocks() const { return control<QLineEdit>("txtUseBlock")->text(); }
+    QString position() const { return control<QLabel>("lblQues_SuN")->text(); }
+
+    // A mouse release at a point of the board, as the window receives it.
+    void release(QPoint onBoard, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QWidget* canvas = screen->centralWidget();
+        const QPointF place = screen->boardRect().topLeft() + onBoard;
+        QMouseEvent event(QEvent::MouseButtonRelease, place, canvas->mapToGlobal(place), button, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    }
+    void clickSquare(int column, int row, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        release(QPoint(25 * (column - 1) + 12, 25 * (4 - row) + 12), button);
+    }
+    Rgb squareColour(int column, int row) const
+    {
+        const QPoint centre = screen->boardRect().topLeft() + QPoint(25 * (column - 1) + 12, 25 * (4 - row) + 12);
+        return screen->formImage().pixel(centre.x(), centre.y());
+    }
+    int columnHeight(int column, int row) const
+    {
+        int height = 0;
+        while (height < 4 && h.state.TestGrid.filled(column, height + 1, row))
+            ++height;
+        return height;
+    }
+    // The squares of the board that show a cube, as (column, row).
+    std::vector<std::pair<int, int>> squaresShown() const
+    {
+        std::vector<std::pair<int, int>> shown;
+        for (int row = 4; row >= 1; --row)
+            for (int column = 1; column <= 4; ++column)
+                if (squareColour(column, row) != White)
+                    shown.emplace_back(column, row);
+        return shown;
+    }
+    std::vector<QString> listItems() const
+    {
+        std::vector<QString> items;
+        auto* list = control<QComboBox>("cmbMakeques");
+        for (int index = 0; index < list->count(); ++index)
+            items.push_back(list->itemText(index));
+        return items;
+    }
+    void expectOnlyPrompt(PromptKind kind, const QString& text, const QString& title) const
+    {
+        ASSERT_EQ(h.prompter.prompts().size(), 1u);
+        EXPECT_EQ(h.prompter.prompts()[0].kind, kind);
+        EXPECT_EQ(h.prompter.prompts()[0].text, text);
+        EXPECT_EQ(h.prompter.prompts()[0].title, title);
+        EXPECT_EQ(h.prompter.prompts()[0].owner, screen.get());
+    }
+
+    ScreenHarness h;
+    std::unique_ptr<frmMakeques> screen;
+    int closedSignals = 0;
+};
+
+class EditorScreen : public ::testing::Test, protected EditorStage { };
+
+TEST_F(EditorScreen, aFileOfNoQuestionsOpensAsOneEmptyQuestion)
+{
+    open({});
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【問題作成】"));
+    EXPECT_EQ(position(), QStringLiteral("１/１"));
+    EXPECT_EQ(listItems(), std::vector<QString> { QStringLiteral("１問目") });
+    EXPECT_EQ(control<QComboBox>("cmbMakeques")->currentIndex(), 0);
+    EXPECT_EQ(usedBlocks(), QStringLiteral("0"));
+    for (const char* off : { "cmdMakeques_1", "cmdMakeques_2", "cmdMakeques_4" })
+        EXPECT_FALSE(enabled(off)) << off;
+    for (const char* on : { "cmdMakeques_0", "cmdMakeques_3", "cmdMakeques_5", "cmdMakeques_6", "cmdKaiten" })
+        EXPECT_TRUE(enabled(on)) << on;
+    EXPECT_TRUE(squaresShown().empty());
+    EXPECT_EQ(h.folder.read(SetFile), Bytes({ 0, 0 })) << "opening writes nothing";
+}
+
+TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
+{
+    open({ FrontRow(1) });
+    const struct {
+        const char* name;
+        QRect place;
+    } controls[] = {
+        { "lblQues_Su", QRect(10, 10, 60, 20) },        { "Label1", QRect(414, 43, 101, 17) },
+        { "cmdKaiten", QRect(400, 216, 129, 33) },      { "lblUseBlock", QRect(416, 290, 113, 20) },
+        { "txtUseBlock", QRect(472, 310, 57, 36) },     { "lblcmd", QRect(8, 344, 121, 16) },
+        { "cmbMakeques", QRect(8, 360, 121, 20) },      { "cmdMakeques_0", QRect(8, 400, 130, 33) },
+        { "cmdMakeques_1", QRect(144, 360, 120, 33) },  { "cmdMakeques_2", QRect(144, 400, 120, 33) },
+        { "cmdMakeques_3", QRect(272, 360, 120, 33) },  { "cmdMakeques_4", QRect(272, 400, 120, 33) },
+        { "cmdMakeques_5", QRect(400, 360, 129, 33) },  { "cmdMakeques_6", QRect(400, 400, 129, 33) },
+        { "imgarrow1", QRect(184, 296, 33, 33) },
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(control(c.name)->geometry(), c.place) << c.name;
+    EXPECT_EQ(control("lblQues_SuN")->geometry().topLeft(), QPoint(70, 10));
+    EXPECT_EQ(screen->boardRect(), QRect(416, 60, 101, 101));
+    EXPECT_EQ(screen->heapRect(), QRect(26, 60, 321, 269)) << "centred in the left two thirds, level with the board";
+    EXPECT_EQ(h.state.TestGeometry.OriginX, 10);
+    EXPECT_EQ(h.state.TestGeometry.OriginY, 208);
+
+    const QRect client = screen->centralWidget()->rect();
+    std::vector<std::pair<QString, QRect>> places { { QStringLiteral("pic2D"), screen->boardRect() },
+                                                    { QStringLiteral("pic3D"), screen->heapRect() } };
+    for (const QWidget* child : screen->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->objectName() != QLatin1String("imgarrow1")) // it stands over the heap while it turns
+            places.emplace_back(child->objectName(), child->geometry());
+    for (std::size_t one = 0; one < places.size(); ++one) {
+        EXPECT_TRUE(client.contains(places[one].second)) << places[one].first.toStdString() << " is cut";
+        for (std::size_t other = one + 1; other < places.size(); ++other)
+            EXPECT_FALSE(places[one].second.intersects(places[other].second))
+                << places[one].first.toStdString() << " overlaps " << places[other].first.toStdString();
+    }
+}
+
+TEST_F(EditorScreen, clicksStackOnAColumnUntilItIsFullAndARightClickTakesTheTopAway)
+{
+    open({});
+    const Surface emptyHeap = screen->formImage();
+    clickSquare(2, 3);
+    EXPECT_EQ(columnHeight(2, 3), 1);
+    EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
+    EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 2, 3 } }));
+    EXPECT_EQ(squareColour(2, 3), h.state.TopColour);
+    const QRect heap = screen->heapRect();
+    EXPECT_NE(screen->formImage().image().copy(heap), emptyHeap.image().copy(heap)) << "the heap shows the cube";
+    for (int tier = 2; tier <= 4; ++tier) {
+        clickSquare(2, 3);
+        EXPECT_EQ(columnHeight(2, 3), tier);
+    }
+    EXPECT_TRUE(h.prompter.prompts().empty());
+    clickSquare(2, 3);
+    expectOnlyPrompt(PromptKind::Message, QStringLiteral("ここにはブロックは積めません！"), QStringLiteral("ブロックフル！"));
+    EXPECT_EQ(columnHeight(2, 3), 4);
+    EXPECT_EQ(usedBlocks(), QStringLiteral("4"));
+
+    clickSquare(2, 3, Qt::RightButton);
+    EXPECT_EQ(columnHeight(2, 3), 3);
+    EXPECT_EQ(usedBlocks(), QStringLiteral("3"));
+    clickSquare(1, 1, Qt::RightButton); // an empty column: nothing happens
+    EXPECT_EQ(usedBlocks(), QStringLiteral("3"));
+    EXPECT_EQ(h.prompter.prompts().size(), 1u);
+    for (int tier = 3; tier >= 1; --tier)
+        clickSquare(2, 3, Qt::RightButton);
+    EXPECT_TRUE(squaresShown().empty());
+    EXPECT_EQ(screen->formImage().image().copy(heap), emptyHeap.image().copy(heap));
+}
+
+TEST_F(EditorScreen, theBoardsCornerPixelsPickTheCornerSquaresAndItsLeftAndTopEdgesNothing)
+{
+    const struct {
+        QPoint onBoard;
+        int column;
+        int row;
+    } picks[] = { { { 100, 100 }, 4, 1 }, { { 1, 1 }, 1, 4 }, { { 0, 50 }, 0, 0 }, { { 50, 0 }, 0, 0 } };
+    open({});
+    for (const auto& pick : picks) {
+        release(pick.onBoard, Qt::MiddleButton); // any button but the right one stacks
+        if (pick.column == 0) {
+            EXPECT_EQ(h.state.TestGrid.countFilled(), 0) << pick.onBoard.x() << "," << pick.onBoard.y();
+            continue;
+        }
+        EXPECT_EQ(columnHeight(pick.column, pick.row), 1) << pick.onBoard.x() << "," << pick.onBoard.y();
+        release(pick.onBoard, Qt::RightButton);
+    }
+}
+
+TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurned)
+{
+    QuestionRecord corner;
+    corner.Filled(1, 1, 1) = 1;
+    h.services.turnPauseMilliseconds = 1; // the pause runs, but briefly
+    open({ corner, QuestionRecord() });
+    const struct {
+        int column;
+        int row;
+        int quarter;
+    } turns[] = { { 4, 1, 2 }, { 4, 4, 3 }, { 1, 4, 4 }, { 1, 1, 1 }, { 4, 1, 2 } };
+    for (const auto& turn : turns) {
+        Click(*screen, QStringLiteral("cmdKaiten"));
+        EXPECT_EQ(columnHeight(turn.column, turn.row), 1) << "quarter " << turn.quarter;
+        EXPECT_EQ(h.state.RotationQuarter, turn.quarter);
+        EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { turn.column, turn.row } }));
+        EXPECT_TRUE(control("imgarrow1")->isHidden());
+        EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
+    }
+    Click(*screen, QStringLiteral("cmdMakeques_1"));
+    Click(*screen, QStringLiteral("cmdMakeques_2"));
+    EXPECT_EQ(columnHeight(4, 1), 1);
+    EXPECT_EQ(h.state.TestGrid.countFilled(), 1);
+    EXPECT_EQ(h.state.RotationQuarter, 1);
+    EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 4, 1 } }));
+}
+
+TEST_F(EditorScreen, nextPreviousAndTheListMoveThroughTheSetAndKeepTheEdits)
+{
+    open({ FrontRow(1), FrontRow(2), FrontRow(3) });
+    EXPECT_EQ(listItems(), (std::vector<QString> { QStringLiteral("１問目"), QStringLiteral("２問目"), QStringLiteral("３問目") }));
+    clickSquare(4, 4);
+    Click(*screen, QStringLiteral("cmdMakeques_1"));
+    EXPECT_EQ(position(), QStringLiteral("２/３"));
+    EXPECT_EQ(usedBlocks(), QStringLiteral("2"));
+    EXPECT_TRUE(enabled("cmdMakeques_2"));
+    auto* list = control<QComboBox>("cmbMakeques");
+    EXPECT_EQ(list->currentIndex(), 1);
+    list->activated(2); // as when the user picks the third item
+    EXPECT_EQ(position(), QStringLiteral("３/３"));
+    EXPECT_FALSE(enabled("cmdMakeques_1"));
+    EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 1, 1 }, { 2, 1 }, { 3, 1 } }));
+    list->activated(0);
+    EXPECT_EQ(usedBlocks(), QStringLiteral("2")) << "the cube put on question 1 was kept";
+    EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 4, 4 }, { 1, 1 } }));
+    EXPECT_EQ(h.folder.read(SetFile), EncodeQuestionRecords({ FrontRow(1), FrontRow(2), FrontRow(3) }))
+        << "moving between questions writes nothing";
+}
+
+TEST(EditorDeleting, asksFirstAndLeavesTheNeighbourCurrent)
+{
+    const struct {
+        int deleted;
+        QString question;
+        std::vector<QuestionRecord> left;
+        QString position;
+        QString item;
+    } cases[] = {
+        { 3, QStringLiteral("この３問目の問題を削除します！よろしいですか？"), { FrontRow(1), FrontRow(2) },
+          QStringLiteral("２/２"), QStringLiteral("２問目") },
+        { 1, QStringLiteral("この１問目の問題を削除します！よろしいですか？"), { FrontRow(2), FrontRow(3) },
+          QStringLiteral("１/２"), QStringLiteral("１問目") },
+    };
+    for (const auto& c : cases) {
+        EditorStage stage;
+        stage.open({ FrontRow(1), FrontRow(2), FrontRow(3) });
+        stage.control<QComboBox>("cmbMakeques")->activated(c.deleted - 1);
+        stage.h.prompter.answerNo().answerYes();
+        Click(*stage.screen, QStringLiteral("cmdMakeques_4"));
+        EXPECT_EQ(stage.h.state.QuestionList.count(), 3) << "No keeps the question";
+        Click(*stage.screen, QStringLiteral("cmdMakeques_4"));
+        ASSERT_EQ(stage.h.prompter.prompts().size(), 2u);
+        for (const auto& prompt : stage.h.prompter.prompts()) {
+            EXPECT_EQ(prompt.kind, PromptKind::Confirmation);
+            EXPECT_EQ(prompt.text, c.question);
+            EXPECT_EQ(prompt.title, QStringLiteral("現問題削除確認"));
+        }
+        EXPECT_EQ(stage.h.state.QuestionList.records, c.left) << "deleting " << c.deleted;
+        EXPECT_EQ(stage.position(), c.position);
+        EXPECT_EQ(stage.usedBlocks(), QStringLiteral("2"));
+        EXPECT_EQ(stage.listItems().size(), 2u);
+        EXPECT_EQ(stage.control<QComboBox>("cmbMakeques")->currentText(), c.item);
+    }
+}
+
+TEST_F(EditorScreen, deletingDownToOneQuestionSwitchesDeleteOff)
+{
+    open({ FrontRow(1), FrontRow(2) });
+    h.prompter.answerYes();
+    Click(*screen, QStringLiteral("cmdMakeques_4"));
+    EXPECT_EQ(position(), QStringLiteral("１/１"));
+    for (const char* off : { "cmdMakeques_1", "cmdMakeques_2", "cmdMakeques_4" })
+        EXPECT_FALSE(enabled(off)) << off;
+}
+
+TEST_F(EditorScreen, aNewQuestionIsAddedLastAndShownEmpty)
+{
+    open({ FrontRow(1), FrontRow(2) });
+    clickSquare(3, 3);
+    Click(*screen, QStringLiteral("cmdMakeques_0"));
+    EXPECT_EQ(position(), QStringLiteral("３/３"));
+    EXPECT_EQ(listItems().size(), 3u);
+    EXPECT_EQ(listItems().back(), QStringLiteral("３問目"));
+    EXPECT_EQ(control<QComboBox>("cmbMakeques")->currentIndex(), 2);
+    EXPECT_EQ(usedBlocks(), QStringLiteral("0"));
+    EXPECT_TRUE(squaresShown().empty());
+    EXPECT_FALSE(enabled("cmdMakeques_1"));
+    EXPECT_TRUE(enabled("cmdMakeques_2"));
+    EXPECT_TRUE(enabled("cmdMakeques_4"));
+    QuestionRecord edited = FrontRow(1);
+    edited.Filled(3, 1, 3) = 1;
+    EXPECT_EQ(h.state.QuestionList.record(1), edited) << "the question left was stored";
+}
+
+TEST_F(EditorScreen, aNewQuestionPastTheLargestCountIsRefusedWithAMessage)
+{
+    open({ FrontRow(1) });
+    h.state.QuestionList.records.resize(MaxQuestionCount);
+    Click(*screen, QStringLiteral("cmdMakeques_0"));
+    expectOnlyPrompt(PromptKind::Message,
+                     QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。"),
+                     QStringLiteral("問題数オーバー"));
+    EXPECT_EQ(h.state.QuestionList.count(), MaxQuestionCount);
+    EXPECT_EQ(h.state.QuestionList.current, 1);
+    EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
+}
+
+TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
+{
+    open({ FrontRow(1), FrontRow(3), FrontRow(2) });
+    const QByteArray before = h.folder.read(SetFile);
+    Click(*screen, QStringLiteral("cmdMakeques_1"));
+    h.prompter.answerNo().answerYes();
+    Click(*screen, QStringLiteral("cmdMakeques_3"));
+    EXPECT_EQ(usedBlocks(), QStringLiteral("3")) << "No keeps the cubes";
+    Click(*screen, QStringLiteral("cmdMakeques_3"));
+    ASSERT_EQ(h.prompter.prompts().size(), 2u);
+    EXPECT_EQ(h.prompter.prompts()[1].text, QStringLiteral("この２問目の問題をクリアします！よろしいですか？"));
+    EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("現問題クリア確認"));
+    EXPECT_EQ(usedBlocks(), QStringLiteral("0"));
+    EXPECT_TRUE(squaresShown().empty());
+    EXPECT_EQ(h.state.TestGrid.countFilled(), 0);
+
+    Click(*screen, QStringLiteral("cmdMakeques_6"));
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(closedSignals, 1);
+    EXPECT_EQ(h.folder.read(SetFile), before);
+}
+
+TEST_F(EditorScreen, savingWritesTheHeapOnScreenAndCloses)
+{
+    open({ FrontRow(1), FrontRow(2) });
+    Click(*screen, QStringLiteral("cmdMakeques_1"));
+    clickSquare(2, 1); // on top of the front row's second cube
+    Click(*screen, QStringLiteral("cmdMakeques_5"));
+    QuestionRecord edited = FrontRow(2);
+    edited.Filled(2, 2, 1) = 1;
+    EXPECT_EQ(h.folder.read(SetFile), EncodeQuestionRecords({ FrontRow(1), edited }));
+    EXPECT_TRUE(h.prompter.prompts().empty()) << "no message on success";
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(closedSignals, 1);
+}
+
+TEST_F(EditorScreen, aSetThatCannotBeWrittenKeepsTheEditorOpenAndNothingIsLost)
+{
+    open({ FrontRow(1) });
+    // A folder has taken the file's place: it cannot be replaced.
+    ASSERT_TRUE(QFile::remove(h.folder.path(SetFile)));
+    ASSERT_TRUE(QDir(h.folder.path(QString())).mkpath(SetFile));
+    h.folder.write(SetFile + QStringLiteral("/inside"), "x");
+    clickSquare(4, 4);
+    Click(*screen, QStringLiteral("cmdMakeques_5"));
+    expectOnlyPrompt(PromptKind::Message,
+                     QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
+                                    "作った問題はそのまま残っています。"),
+                     QStringLiteral("問題ファイル保存エラー"));
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(closedSignals, 0);
+    EXPECT_EQ(h.folder.read(SetFile + QStringLiteral("/inside")), QByteArray("x"));
+    EXPECT_EQ(usedBlocks(), QStringLiteral("2"));
+
+    ASSERT_TRUE(QDir(h.folder.path(SetFile)).removeRecursively());
+    Click(*screen, QStringLiteral("cmdMakeques_5"));
+    QuestionRecord edited = FrontRow(1);
+    edited.Filled(4, 1, 4) = 1;
+    EXPECT_EQ(h.folder.read(SetFile), EncodeQuestionRecords({ edited }));
+    EXPECT_EQ(closedSignals, 1);
+}
+
+TEST_F(EditorScreen, theCloseBoxSavesNothingAndSignalsOnce)
+{
+    open({ FrontRow(1) });
+    clickSquare(3, 2);
+    screen->close();
+    EXPECT_EQ(closedSignals, 1);
+    EXPECT_EQ(h.folder.read(SetFile), EncodeQuestionRecords({ FrontRow(1) }));
+}
+
+TEST_F(EditorScreen, theMenusSetTheSharedSettingsAndOpenThisScreensHelp)
+{
+    h.state.Settings.Hint = 1;
+    open({ FrontRow(1) });
+    EXPECT_TRUE(Find<QAction>(*screen, QStringLiteral("mnuHint_1"))->isChecked());
+    auto* makeQuestions = Find<QAction>(*screen, QStringLiteral("mnuMenu_1"));
+    EXPECT_EQ(makeQuestions->text(), QStringLiteral("問題を作る(&M)"));
+    EXPECT_FALSE(makeQuestions->isEnabled());
+    const Surface drawn = screen->formImage();
+    TriggerMenu(*screen, QStringLiteral("mnuCheck_0"));
+    EXPECT_EQ(h.state.Settings.Check, 0);
+    EXPECT_TRUE(Find<QAction>(*screen, QStringLiteral("mnuCheck_0"))->isChecked());
+    EXPECT_EQ(screen->formImage().image(), drawn.image()) << "nothing here depends on a setting";
+    TriggerMenu(*screen, QStringLiteral("mnuHelp_1"));
+    TriggerMenu(*screen, QStringLiteral("mnuHelp_0"));
+    ASSERT_EQ(h.help.requests.size(), 2u);
+    EXPECT_EQ(h.help.requests[0].context, 20);
+    EXPECT_EQ(h.help.requests[1].context, 0);
+    EXPECT_EQ(h.help.requests[0].owner, screen.get());
+}
+
+} // namespace
+} // namespace hakoron

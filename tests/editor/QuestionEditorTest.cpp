@@ -1,0 +1,296 @@
+#include "core/QuestionFile.h"
+#include "core/SharedState.h"
+#include "editor/QuestionEditor.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace hakoron {
+namespace {
+
+using testing::ScratchFolder;
+
+// A question told apart from the others by how many cubes stand in its front row.
+QuestionRecord FrontRow(int cubes)
+{
+    QuestionRecord record;
+    for (int x = 1; x <= cubes; ++x)
+        record.Filled(x, 1, 1) = 1;
+    return record;
+}
+
+class Editor : public ::testing::Test {
+protected:
+    void open(std::vector<QuestionRecord> questions)
+    {
+        state.QuestionList.records = std::move(questions);
+        state.QuestionList.QuestionFilePath = folder.path(QStringLiteral("set.qes"));
+        editor.open();
+    }
+
+    QuestionRecord onScreen() const { return QuestionRecord::FromGrid(state.TestGrid); }
+
+    ScratchFolder folder;
+    SharedState state;
+    QuestionEditor editor { state };
+};
+
+TEST_F(Editor, anEmptySetOpensAsOneEmptyQuestionOnAFreshGrid)
+{
+    state.TestGrid.at(2, 1, 2) = TestCell { 1, RGB(9, 9, 9) }; // left over from a test
+    state.RotationQuarter = 3;
+    open({});
+    EXPECT_EQ(editor.count(), 1);
+    EXPECT_EQ(editor.current(), 1);
+    EXPECT_EQ(state.QuestionList.record(1), QuestionRecord());
+    EXPECT_EQ(state.TestGrid, TestGrid());
+    EXPECT_EQ(editor.usedBlockCount(), 0);
+    EXPECT_EQ(state.RotationQuarter, 1);
+    EXPECT_FALSE(editor.canGoNext());
+    EXPECT_FALSE(editor.canGoPrevious());
+    EXPECT_FALSE(editor.canDelete());
+}
+
+TEST_F(Editor, opensOnTheFirstQuestionWithItsCubesCounted)
+{
+    state.QuestionList.current = 2;
+    open({ FrontRow(3), FrontRow(1) });
+    EXPECT_EQ(editor.current(), 1);
+    EXPECT_EQ(onScreen(), FrontRow(3));
+    EXPECT_EQ(editor.usedBlockCount(), 3);
+    EXPECT_TRUE(editor.canGoNext());
+    EXPECT_FALSE(editor.canGoPrevious());
+    EXPECT_TRUE(editor.canDelete());
+}
+
+TEST_F(Editor, cubesStackFromTheFloorUpAndAFifthIsRefused)
+{
+    open({});
+    const BoardSquare square { 2, 3 };
+    for (int tier = 1; tier <= 4; ++tier) {
+        ASSERT_EQ(editor.Set_Block(square), StackOutcome::Stacked);
+        for (int y = 1; y <= 4; ++y)
+            EXPECT_EQ(state.TestGrid.filled(2, y, 3), y <= tier) << "after " << tier << ", tier " << y;
+        EXPECT_EQ(editor.usedBlockCount(), tier);
+    }
+    const TestGrid full = state.TestGrid;
+    EXPECT_EQ(editor.Set_Block(square), StackOutcome::ColumnFull);
+    EXPECT_EQ(state.TestGrid, full);
+    EXPECT_EQ(editor.usedBlockCount(), 4);
+    EXPECT_EQ(state.TestGrid.countFilled(), 4) << "no other column took the cube";
+}
+
+TEST_F(Editor, removingTakesTheHighestCubeAndAnEmptyColumnStaysAsItIs)
+{
+    QuestionRecord twoHigh;
+    twoHigh.Filled(4, 1, 1) = 1;
+    twoHigh.Filled(4, 2, 1) = 1;
+    open({ twoHigh });
+    EXPECT_EQ(editor.RemoveBlock({ 4, 1 }), RemoveOutcome::Removed);
+    EXPECT_TRUE(state.TestGrid.filled(4, 1, 1));
+    EXPECT_FALSE(state.TestGrid.filled(4, 2, 1));
+    EXPECT_EQ(editor.usedBlockCount(), 1);
+    EXPECT_EQ(editor.RemoveBlock({ 1, 1 }), RemoveOutcome::ColumnEmpty);
+    EXPECT_EQ(editor.usedBlockCount(), 1);
+    EXPECT_EQ(state.TestGrid.countFilled(), 1);
+}
+
+TEST(BoardSquareAt, picksBySquareAndIgnoresTheEdgesAndWhatLiesOutside)
+{
+    const QRect board(416, 60, PlacingBoardSize, PlacingBoardSize);
+    const struct {
+        QPoint local;
+        std::optional<BoardSquare> square;
+    } cases[] = {
+        { { 100, 100 }, BoardSquare { 4, 1 } }, // the lowest, rightmost pixel
+        { { 1, 1 }, BoardSquare { 1, 4 } },
+        { { 24, 99 }, BoardSquare { 1, 1 } },
+        { { 25, 25 }, BoardSquare { 2, 3 } },
+        { { 74, 50 }, BoardSquare { 3, 2 } },
+        { { 99, 24 }, BoardSquare { 4, 4 } },
+        { { 0, 50 }, std::nullopt }, // left edge
+        { { 50, 0 }, std::nullopt }, // top edge
+        { { 101, 50 }, std::nullopt },
+        { { 50, 101 }, std::nullopt },
+        { { -5, -5 }, std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoardSquareAt(board.topLeft() + c.local, board), c.square) << c.local.x() << "," << c.local.y();
+}
+
+TEST_F(Editor, turningMovesTheHeapRoundTheBoardAndCountsTheQuarters)
+{
+    QuestionRecord corner;
+    corner.Filled(1, 1, 1) = 1;
+    open({ corner });
+    const struct {
+        int column;
+        int row;
+        int quarter;
+    } turns[] = { { 4, 1, 2 }, { 4, 4, 3 }, { 1, 4, 4 }, { 1, 1, 1 } };
+    for (const auto& turn : turns) {
+        editor.TurnQuarter();
+        EXPECT_TRUE(state.TestGrid.filled(turn.column, 1, turn.row)) << "quarter " << turn.quarter;
+        EXPECT_EQ(state.TestGrid.countFilled(), 1);
+        EXPECT_EQ(state.RotationQuarter, turn.quarter);
+        EXPECT_EQ(editor.usedBlockCount(), 1);
+    }
+}
+
+TEST_F(Editor, aTurnedHeapIsStoredTurnedAndComesBackAtQuarterOne)
+{
+    QuestionRecord corner;
+    corner.Filled(1, 1, 1) = 1;
+    open({ corner, QuestionRecord() });
+    editor.TurnQuarter();
+    editor.Next_Ques();
+    EXPECT_EQ(state.RotationQuarter, 1);
+    editor.Previous_Ques();
+    EXPECT_TRUE(state.TestGrid.filled(4, 1, 1));
+    EXPECT_EQ(state.TestGrid.countFilled(), 1);
+    EXPECT_EQ(state.RotationQuarter, 1);
+}
+
+TEST_F(Editor, leavingAQuestionStoresItsEditsWhicheverWayItIsLeft)
+{
+    const struct {
+        const char* way;
+        void (*leave)(QuestionEditor&);
+    } ways[] = {
+        { "next", [](QuestionEditor& e) { e.Next_Ques(); } },
+        { "list", [](QuestionEditor& e) { e.chooseQuestion(2); } },
+        { "new", [](QuestionEditor& e) { ASSERT_EQ(e.New_Ques(), AddOutcome::Added); } },
+    };
+    for (const auto& way : ways) {
+        open({ QuestionRecord(), FrontRow(2) });
+        editor.Set_Block({ 3, 4 });
+        way.leave(editor);
+        QuestionRecord expected;
+        expected.Filled(3, 1, 4) = 1;
+        EXPECT_EQ(state.QuestionList.record(1), expected) << way.way;
+    }
+}
+
+TEST_F(Editor, nextAndPreviousShowTheNeighboursAndStopAtTheEnds)
+{
+    open({ FrontRow(1), FrontRow(2), FrontRow(3) });
+    editor.Next_Ques();
+    EXPECT_EQ(editor.current(), 2);
+    EXPECT_EQ(onScreen(), FrontRow(2));
+    EXPECT_EQ(editor.usedBlockCount(), 2);
+    editor.Next_Ques();
+    EXPECT_FALSE(editor.canGoNext());
+    editor.Next_Ques(); // a stale click past the end
+    EXPECT_EQ(editor.current(), 3);
+    editor.Previous_Ques();
+    editor.Previous_Ques();
+    EXPECT_EQ(editor.current(), 1);
+    EXPECT_EQ(onScreen(), FrontRow(1));
+    EXPECT_FALSE(editor.canGoPrevious());
+}
+
+TEST_F(Editor, deletingDropsTheQuestionOnScreenWithItsEdits)
+{
+    const struct {
+        int deleted;
+        std::vector<QuestionRecord> left;
+        int current;
+    } cases[] = {
+        { 3, { FrontRow(1), FrontRow(2) }, 2 },
+        { 1, { FrontRow(2), FrontRow(3) }, 1 },
+        { 2, { FrontRow(1), FrontRow(3) }, 2 },
+    };
+    for (const auto& c : cases) {
+        open({ FrontRow(1), FrontRow(2), FrontRow(3) });
+        editor.chooseQuestion(c.deleted);
+        editor.Set_Block({ 4, 4 });
+        editor.Ques_Del();
+        EXPECT_EQ(state.QuestionList.records, c.left) << "deleting " << c.deleted;
+        EXPECT_EQ(editor.current(), c.current) << "deleting " << c.deleted;
+        EXPECT_EQ(onScreen(), c.left[static_cast<std::size_t>(c.current - 1)]) << "deleting " << c.deleted;
+        EXPECT_EQ(editor.usedBlockCount(), onScreen().countCubes());
+    }
+}
+
+TEST_F(Editor, theLastQuestionIsNeverDeleted)
+{
+    open({ FrontRow(2) });
+    editor.Ques_Del();
+    EXPECT_EQ(editor.count(), 1);
+    EXPECT_EQ(onScreen(), FrontRow(2));
+}
+
+TEST_F(Editor, aNewQuestionIsEmptyLastAndCurrent)
+{
+    open({ FrontRow(1), FrontRow(2) });
+    EXPECT_EQ(editor.New_Ques(), AddOutcome::Added);
+    EXPECT_EQ(editor.count(), 3);
+    EXPECT_EQ(editor.current(), 3);
+    EXPECT_EQ(state.TestGrid, TestGrid());
+    EXPECT_EQ(editor.usedBlockCount(), 0);
+    EXPECT_EQ(state.QuestionList.record(2), FrontRow(2));
+}
+
+TEST_F(Editor, aNewQuestionIsRefusedWhenTheCountWouldPassItsSixteenBits)
+{
+    std::vector<QuestionRecord> full(MaxQuestionCount);
+    open(std::move(full));
+    editor.chooseQuestion(MaxQuestionCount);
+    editor.Set_Block({ 1, 1 });
+    EXPECT_EQ(editor.New_Ques(), AddOutcome::ListFull);
+    EXPECT_EQ(editor.count(), MaxQuestionCount);
+    EXPECT_EQ(editor.current(), MaxQuestionCount);
+    EXPECT_TRUE(state.TestGrid.filled(1, 1, 1)) << "the question on screen stays being edited";
+    EXPECT_EQ(editor.usedBlockCount(), 1);
+}
+
+TEST_F(Editor, clearingEmptiesTheScreenAndReachesTheListOnlyWhenTheQuestionIsLeft)
+{
+    open({ FrontRow(3), FrontRow(1) });
+    editor.Block_Clear();
+    EXPECT_EQ(state.TestGrid.countFilled(), 0);
+    EXPECT_EQ(editor.usedBlockCount(), 0);
+    EXPECT_EQ(state.QuestionList.record(1), FrontRow(3));
+    editor.Next_Ques();
+    EXPECT_EQ(state.QuestionList.record(1), QuestionRecord());
+}
+
+TEST_F(Editor, savingWritesTheHeapOnScreenAndStaysOnTheQuestion)
+{
+    open({ FrontRow(1), FrontRow(2) });
+    editor.Next_Ques();
+    editor.Set_Block({ 1, 4 });
+    editor.TurnQuarter();
+    ASSERT_TRUE(editor.Ques_Save().ok());
+    // Front row (1, 1) and (2, 1) and the back cube (1, 4), a quarter turned.
+    QuestionRecord turned;
+    turned.Filled(4, 1, 1) = 1;
+    turned.Filled(4, 1, 2) = 1;
+    turned.Filled(1, 1, 1) = 1;
+    EXPECT_EQ(folder.read(QStringLiteral("set.qes")), EncodeQuestionRecords({ FrontRow(1), turned }));
+    EXPECT_EQ(editor.current(), 2);
+    EXPECT_EQ(state.RotationQuarter, 2);
+    EXPECT_EQ(onScreen(), turned);
+}
+
+TEST_F(Editor, aFailedSaveKeepsEveryQuestionInTheList)
+{
+    open({ FrontRow(1), FrontRow(2) });
+    folder.write(QStringLiteral("plain"), "x");
+    state.QuestionList.QuestionFilePath = folder.path(QStringLiteral("plain/set.qes"));
+    editor.Set_Block({ 4, 4 });
+    const FileStatus saved = editor.Ques_Save();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().problem, FileProblem::CannotWrite);
+    QuestionRecord edited = FrontRow(1);
+    edited.Filled(4, 1, 4) = 1;
+    EXPECT_EQ(state.QuestionList.records, (std::vector<QuestionRecord> { edited, FrontRow(2) }));
+    EXPECT_EQ(onScreen(), edited);
+    EXPECT_EQ(folder.read(QStringLiteral("plain")), QByteArray("x"));
+}
+
+} // namespace
+} // namespace hakoron
