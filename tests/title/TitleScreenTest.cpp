@@ -81,6 +81,48 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
     EXPECT_EQ(record.value().Settings.Hint, 1) << "the change made in the test is the child's";
 }
 
+// The road of a question from the title: a child is added, the magic-block
+// test answered by keyboard and keypad, right and wrong, and closed.
+TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockTestAndTheRecordIsKept)
+{
+    load();
+    answerDialog = [](QDialog& dialog) { typeAndConfirm(dialog, QStringLiteral("Taro")); };
+    Click(*title, QStringLiteral("cmdtitle_3"));
+    Click(*title, QStringLiteral("cmdtitle_0"));
+    frmMain* test = title->testScreen();
+    ASSERT_NE(test, nullptr);
+    auto* typed = Find<QLineEdit>(*test, QStringLiteral("txtSu"));
+    auto* blocks = Find<QLabel>(*test, QStringLiteral("lblMyBlockN"));
+
+    typed->setText(QString::number(h.state.Test.AnswerCount));
+    PressKey(typed, Qt::Key_Return);
+    EXPECT_EQ(blocks->text(), QStringLiteral("1"));
+
+    Find<QAction>(*test, QStringLiteral("mnuTenkey_1"))->trigger();
+    Click(*test, QStringLiteral("cmdMain_0"));
+    EXPECT_FALSE(Find<QWidget>(*test, QStringLiteral("picIN"))->isHidden());
+    for (const QChar digit : QString::number(h.state.Test.AnswerCount))
+        Click(*test, QStringLiteral("cmdpicIN_%1").arg(digit));
+    Click(*test, QStringLiteral("cmdpicINOK"));
+    EXPECT_EQ(blocks->text(), QStringLiteral("2"));
+
+    Click(*test, QStringLiteral("cmdMain_0"));
+    const QuestionRecord missed = QuestionRecord::FromGrid(h.state.TestGrid);
+    typed->setText(QString::number(h.state.Test.AnswerCount + 1));
+    PressKey(typed, Qt::Key_Return);
+    EXPECT_EQ(blocks->text(), QStringLiteral("2"));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ missed }));
+
+    closeTestScreen();
+    EXPECT_FALSE(title->isHidden());
+    const auto record = ReadUserRecordFile(h.folder.path(QStringLiteral("Taro.dat")));
+    ASSERT_TRUE(record.ok());
+    EXPECT_EQ(record.value().UserRecord, (UserRecord { 1, 2, 1, 2 }));
+    EXPECT_EQ(record.value().MagicBlockList.count(), 2);
+    EXPECT_EQ(record.value().Settings.Tenkey, 1) << "the keypad was switched on in the test";
+    EXPECT_EQ(h.state.Settings.Tenkey, 0) << "the title has its own settings back";
+}
+
 TEST_F(TitleScreen, enterInTheListStartsTheMagicBlockTest)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
