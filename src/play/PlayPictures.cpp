@@ -1,0 +1,75 @@
+#include "play/PlayPictures.h"
+
+#include "play/BlockPlay.h"
+
+namespace hakoron {
+
+namespace {
+
+    // White inside a black outline, with dotted lines every cellSize pixels
+    // between the outer edges.
+    void DrawDottedGrid(Surface& picture, int cellSize)
+    {
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+        const KeepDrawingState keep(picture);
+        picture.setDrawingState({});
+        picture.setBackColour(White);
+        picture.clear();
+        picture.outline({ 0, 0 }, { right, bottom }, Black);
+        picture.setLineStyle(LineStyle::Dotted);
+        for (int x = cellSize; x < right; x += cellSize)
+            picture.line({ x, 0 }, { x, bottom }, Black);
+        for (int y = cellSize; y < bottom; y += cellSize)
+            picture.line({ 0, y }, { right, y }, Black);
+    }
+
+    void FillCell(Surface& picture, QPoint corner, int cellSize, Rgb colour)
+    {
+        picture.setFillColour(colour);
+        picture.box(corner, corner + QPoint(cellSize, cellSize), Black);
+        picture.setFillColour(White);
+    }
+
+    void FrameCell(Surface& picture, QPoint corner, int cellSize)
+    {
+        const KeepDrawingState keep(picture);
+        picture.setDrawingState({});
+        picture.setLineWidth(2);
+        picture.outline(corner, corner + QPoint(cellSize, cellSize), White);
+    }
+
+    QPoint BoardCellCorner(int x, int z) { return { BoardCellSize * (x - 1), BoardCellSize * (BoardSize - z) }; }
+
+} // namespace
+
+void DrawPlayBoard(Surface& board, const SharedState& state)
+{
+    DrawDottedGrid(board, BoardCellSize);
+    const PlayProgress& play = state.Play;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int z = 1; z <= BoardSize; ++z)
+            if (state.PlayGrid.filled(x, play.ChosenTier, z))
+                FillCell(board, BoardCellCorner(x, z), BoardCellSize, state.PlayGrid.at(x, play.ChosenTier, z).Colour);
+    const BoardCell marked = play.MarkedCell;
+    if (!play.PlanViewsShown && marked.x != 0 && marked.z != 0
+        && state.PlayGrid.filled(marked.x, play.ChosenTier, marked.z))
+        FrameCell(board, BoardCellCorner(marked.x, marked.z), BoardCellSize);
+}
+
+void DrawBlockPalette(Surface& palette, const SharedState& state)
+{
+    DrawDottedGrid(palette, PaletteCellSize);
+    const MagicBlockList& blocks = state.MagicBlockList;
+    for (int block = 1; block <= blocks.count(); ++block) {
+        const std::optional<QPoint> corner = PaletteCellCorner(block);
+        if (!corner)
+            break;
+        if (blocks[block].BlockFree == 1)
+            FillCell(palette, *corner, PaletteCellSize, blocks[block].Colour);
+    }
+    if (const std::optional<QPoint> inHand = PaletteCellCorner(state.Play.CurrentBlock))
+        FrameCell(palette, *inHand, PaletteCellSize);
+}
+
+} // namespace hakoron

@@ -1,0 +1,618 @@
+#include "play/frmAsobi.h"
+
+#include "core/Backdrop.h"
+#include "core/FullWidth.h"
+#include "core/IsoRenderer.h"
+#include "core/PatternFile.h"
+#include "dialogs/frmNM_IN.h"
+#include "platform/Prompter.h"
+#include "platform/VoicePlayer.h"
+#include "play/PlayPictures.h"
+#include "title/FormCanvas.h"
+#include "title/ProgramIcon.h"
+#include "title/ScreenFont.h"
+#include "title/ScreenMenus.h"
+#include "title/Services.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace hakoron {
+
+namespace {
+
+    // The client area holds every control at its given place with a few
+    // pixels to spare at the right and the bottom.
+    constexpr int FormWidth = 650;
+    constexpr int FormHeight = 545;
+    constexpr int LabelPixels = 12;   // 9 point bold
+    constexpr int CounterPixels = 27; // 20.25 point bold
+    constexpr int LabelHeight = 17;
+
+    const QPoint HeapTopLeft(10, 10);
+    const QPoint BoardTopLeft(344, 40);
+    const QPoint PaletteTopLeft(10, 296);
+
+    const QString Caption = QStringLiteral("ハコロン？--【マジックブロックあそび】");
+    const QString PaletteCaption = QStringLiteral("つかえるブロック");
+    const QString PlanViewsCaption = QStringLiteral("へいめんず");
+    const QString CountCaption = QStringLiteral("かぞえながらくずす(&C)");
+    const QString StopCaption = QStringLiteral("やめる");
+
+    constexpr std::int16_t DialogWaiting = 9;
+    constexpr std::int16_t DialogConfirmed = 0;
+
+    // A strict inside test: a release on a picture's outer edge belongs to none.
+    bool Inside(QRect area, QPoint point)
+    {
+        return area.left() < point.x() && point.x() < area.left() + area.width() && area.top() < point.y()
+            && point.y() < area.top() + area.height();
+    }
+
+    // A flat ring seen from the front with its head at the right: the front of
+    // the heap is about to move to the right.
+    QPixmap MakeTurnArrow()
+    {
+        QImage image(33, 33, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor orange(235, 120, 0);
+        painter.setPen(QPen(orange, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(3, 8, 25, 17), 160 * 16, 220 * 16);
+        QPainterPath head;
+        head.moveTo(32, 12);
+        head.lineTo(22, 12);
+        head.lineTo(29, 21);
+        head.closeSubpath();
+        painter.fillPath(head, orange);
+        return QPixmap::fromImage(image);
+    }
+
+} // namespace
+
+frmAsobi::frmAsobi(SharedState& state, Services& services, QWidget* parent)
+    : QMainWindow(parent)
+    , state_(state)
+    , services_(services)
+    , play_(state)
+    , form_(FormWidth, FormHeight)
+    , backdrop_(FormWidth, FormHeight)
+    , pic3D_ { Surface(PlayPictureWidth, PlayPictureHeight(PlayGeometryConstants)), HeapTopLeft }
+    , pic2D_ { Surface(BoardPictureSize.width(), BoardPictureSize.height()), BoardTopLeft }
+    , picBlock_ { Surface(PalettePictureSize.width(), PalettePictureSize.height()), PaletteTopLeft }
+    , picHeimen_ { Surface(1, 1), QPoint() }
+{
+    setObjectName(QStringLiteral("frmAsobi"));
+    setWindowIcon(ProgramWindowIcon(services.spriteSheet));
+    runModal = [](QDialog& dialog) { dialog.exec(); };
+    canvas_ = new FormCanvas(form_, this);
+    canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
+    setCentralWidget(canvas_);
+    menus_ = new ScreenMenus(*this, Screen::Play, state, services);
+    connect(menus_, &ScreenMenus::hintChanged, this, &frmAsobi::applyHintSetting);
+    timAsobi_ = new QTimer(this);
+    timAsobi_->setObjectName(QStringLiteral("timAsobi"));
+    timAsobi_->setInterval(1000);
+    connect(timAsobi_, &QTimer::timeout, this, &frmAsobi::timAsobiTick);
+    createControls();
+    layOutPictures();
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+frmAsobi::~frmAsobi() = default;
+
+QLabel* frmAsobi::addLabel(const char* name, const QString& text, QRect place)
+{
+    auto* label = new QLabel(text, canvas_);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(ScreenFont(LabelPixels, QFont::Bold));
+    label->setStyleSheet(QStringLiteral("background: white; color: black; padding: 0 3px;"));
+    if (place.isEmpty()) {
+        label->adjustSize();
+        place.setSize(QSize(label->width(), LabelHeight));
+    }
+    label->setGeometry(place);
+    return label;
+}
+
+QLineEdit* frmAsobi::addCounter(const char* name, QRect place)
+{
+    auto* counter = new QLineEdit(canvas_);
+    counter->setObjectName(QLatin1String(name));
+    counter->setGeometry(place);
+    counter->setFont(ScreenFont(CounterPixels, QFont::Bold));
+    counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    counter->setTextMargins(0, 0, 0, 0);
+    counter->setStyleSheet(QStringLiteral("padding: 0 2px;"));
+    counter->setReadOnly(true);
+    counter->setFocusPolicy(Qt::NoFocus);
+    return counter;
+}
+
+QPushButton* frmAsobi::addButton(const char* name, const QString& caption, QRect place)
+{
+    auto* button = new QPushButton(caption, canvas_);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(ScreenFont(LabelPixels, QFont::Bold));
+    button->setGeometry(place);
+    return button;
+}
+
+void frmAsobi::createControls()
+{
+    addLabel("Label1", QStringLiteral("ブロックをおくところ"), QRect(344, 23, 0, 0));
+    addLabel("lbllstMain", QStringLiteral("していだん"), QRect(544, 23, 0, 0));
+    lblWork_ = addLabel("lblWork", PaletteCaption, QRect(10, 279, 0, 0));
+    lstAsobi_ = new QListWidget(canvas_);
+    lstAsobi_->setObjectName(QStringLiteral("lstAsobi"));
+    lstAsobi_->setGeometry(544, 39, 73, 104);
+    lstAsobi_->setFont(ScreenFont(LabelPixels, QFont::Bold));
+    connect(lstAsobi_, &QListWidget::currentRowChanged, this, &frmAsobi::lstAsobiChosen);
+
+    imgarrow1_ = new QLabel(canvas_);
+    imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
+    imgarrow1_->setPixmap(MakeTurnArrow());
+    imgarrow1_->setGeometry(140, 250, 33, 33);
+    imgarrow1_->hide();
+
+    createCounters();
+    createButtons();
+    createPlanLabels();
+}
+
+void frmAsobi::createCounters()
+{
+    addLabel("lblUseBlock", QStringLiteral("つかったブロックすう"), QRect(375, 215, 0, 0));
+    txtUseBlock_ = addCounter("txtUseBlock", QRect(443, 232, 57, 36));
+    lblCntBlock_ = addLabel("lblCntBlock", QStringLiteral("カウントブロックすう"), QRect(521, 215, 0, 0));
+    txtCntBlock_ = addCounter("txtCntBlock", QRect(580, 232, 60, 36));
+    lblCntBlock_->hide();
+    txtCntBlock_->hide();
+    addLabel("lblZanBlock", QStringLiteral("つかえるブロックすう"), QRect(514, 279, 0, 0));
+    txtZanBlock_ = addCounter("txtZanBlock", QRect(580, 296, 60, 36));
+}
+
+void frmAsobi::createButtons()
+{
+    cmdIN_ = addButton("cmdIN", QStringLiteral("パターンよみこみ(&R)"), QRect(515, 152, 125, 25));
+    connect(cmdIN_, &QPushButton::clicked, this, &frmAsobi::cmdIN);
+    cmdOut_ = addButton("cmdOut", QStringLiteral("パターンきろく(&S)"), QRect(515, 184, 125, 25));
+    connect(cmdOut_, &QPushButton::clicked, this, &frmAsobi::cmdOut);
+    const QString captions[] = { QStringLiteral("くずす(&A)"), QStringLiteral("へいめんず(&H)"),
+                                 QStringLiteral("かいてん(&R)"), CountCaption };
+    const int tops[] = { 345, 376, 407, 438 };
+    for (int index = 0; index < 4; ++index) {
+        auto* button = addButton("", captions[index], QRect(515, tops[index], 125, 25));
+        button->setObjectName(QStringLiteral("cmdAsobi_%1").arg(index));
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdAsobi(index); });
+        cmdAsobi_[static_cast<std::size_t>(index)] = button;
+    }
+    cmdEnd_ = addButton("cmdEnd", QStringLiteral("もどる(&X)"), QRect(515, 500, 125, 25));
+    connect(cmdEnd_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmAsobi::createPlanLabels()
+{
+    for (std::size_t index = 0; index < planLabels_.size(); ++index) {
+        const PlanView view = PlanViewsInOrder[index];
+        auto* label = addLabel("", PlanViewCaption(view), QRect(0, 0, 1, 1));
+        label->setObjectName(PlanViewLabelName(view));
+        label->setAlignment(Qt::AlignCenter);
+        label->hide();
+        planLabels_[index] = label;
+    }
+}
+
+void frmAsobi::layOutPictures()
+{
+    const PlanViewPlacement placement = PlayScreenPlacement(PaletteTopLeft, LabelHeight);
+    picHeimen_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
+    for (std::size_t index = 0; index < planLabels_.size(); ++index)
+        planLabels_[index]->setGeometry(placement.Labels[index]);
+}
+
+void frmAsobi::Opening()
+{
+    paintBackdrop();
+    setWindowTitle(Caption);
+    centreOnScreen();
+    play_.Open();
+    showCounters();
+    state_.PlayGeometry = PlayGeometryConstants;
+    ComputeOrigin(state_.PlayGeometry, PlayGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
+    {
+        const QSignalBlocker quiet(lstAsobi_);
+        lstAsobi_->clear();
+        for (int tier = 1; tier <= BoardSize; ++tier)
+            lstAsobi_->addItem(FullWidthNumber(tier) + QStringLiteral("だんめ"));
+    }
+    selectFirstTier();
+    form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
+    refresh(form_.rect());
+    menus_->ShowSettings();
+    RedrawPlayBoard();
+    drawHeap();
+    RedrawPalette();
+}
+
+void frmAsobi::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop untilClosed;
+    connect(this, &frmAsobi::closed, &untilClosed, &QEventLoop::quit);
+    show();
+    untilClosed.exec();
+}
+
+void frmAsobi::paintBackdrop() { DrawBackdrop(backdrop_, BackdropPalette::Magenta, Lettering::Without); }
+
+void frmAsobi::centreOnScreen()
+{
+    adjustSize();
+    setFixedSize(size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.left() + (available.width() - frameGeometry().width()) / 2,
+             available.top() + (available.height() - frameGeometry().height()) / 2);
+    }
+}
+
+void frmAsobi::refresh(QRect area)
+{
+    if (!area.isEmpty())
+        canvas_->update(area);
+}
+
+void frmAsobi::say(const QString& text, const QString& title) { services_.prompter.showMessage(this, text, title); }
+
+// ---- drawing
+
+void frmAsobi::showCounters()
+{
+    txtUseBlock_->setText(QString::number(state_.Play.UsedBlockCount));
+    txtZanBlock_->setText(QString::number(state_.Play.FreeBlockCount));
+}
+
+void frmAsobi::drawHeap() { refresh(DrawGrid(form_, pic3D_, GridKind::Play, state_, services_.spriteSheet)); }
+
+void frmAsobi::RedrawPlayBoard()
+{
+    DrawPlayBoard(pic2D_.Image, state_);
+    refresh(ShowPicture(form_, pic2D_));
+}
+
+void frmAsobi::RedrawPalette()
+{
+    if (state_.Play.PlanViewsShown)
+        return;
+    lblWork_->setText(PaletteCaption);
+    DrawBlockPalette(picBlock_.Image, state_);
+    refresh(ShowPicture(form_, picBlock_));
+}
+
+void frmAsobi::drawPlanViewsOrPalette()
+{
+    if (state_.Play.PlanViewsShown)
+        refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
+    else
+        RedrawPalette();
+}
+
+void frmAsobi::RefreshPlayScreen()
+{
+    showCounters();
+    RedrawPlayBoard();
+    drawHeap();
+    drawPlanViewsOrPalette();
+}
+
+void frmAsobi::selectFirstTier()
+{
+    {
+        const QSignalBlocker quiet(lstAsobi_);
+        lstAsobi_->setCurrentRow(0);
+    }
+    lstAsobiChosen(0);
+}
+
+// ---- the mouse on the palette and the board
+
+void frmAsobi::formMouseReleased(QPoint place, Qt::MouseButton button)
+{
+    if (!play_.takesClicks())
+        return;
+    const bool rightButton = button == Qt::RightButton;
+    if (Inside(picBlock_.area(), place)) {
+        const QPointF point = place - picBlock_.Position;
+        rightButton ? RecolourBlocks(point) : Get_Block_Sel(point);
+    } else if (Inside(pic2D_.area(), place)) {
+        const QPointF point = place - pic2D_.Position;
+        if (rightButton)
+            TakeBackCube(point);
+        else if (state_.Play.CurrentBlock != 0)
+            Set_2D_Block(point);
+    }
+}
+
+void frmAsobi::Get_Block_Sel(QPointF point)
+{
+    const std::optional<int> block = PaletteCellAt(point);
+    if (!block || !play_.ChooseBlock(*block))
+        return;
+    RedrawPlayBoard();
+    RedrawPalette();
+}
+
+void frmAsobi::Set_2D_Block(QPointF point)
+{
+    const std::optional<BoardCell> cell = BoardCellAt(point);
+    if (!cell)
+        return;
+    switch (play_.Place(*cell)) {
+    case PlaceOutcome::NoBlockInHand:
+        return;
+    case PlaceOutcome::ColumnFull:
+        say(QStringLiteral("ここにはブロックはつめません！"), QStringLiteral("おけません！"));
+        return;
+    case PlaceOutcome::Placed:
+        break;
+    }
+    RefreshPlayScreen();
+}
+
+void frmAsobi::TakeBackCube(QPointF point)
+{
+    const std::optional<BoardCell> cell = BoardCellAt(point);
+    if (!cell)
+        return;
+    if (play_.TakeBack(*cell) == TakeBackOutcome::NothingAbove) {
+        say(QStringLiteral("このうえには もう ブロックはありません！"), QStringLiteral("もどせません！"));
+        return;
+    }
+    RefreshPlayScreen();
+}
+
+void frmAsobi::RecolourBlocks(QPointF point)
+{
+    const std::optional<int> block = PaletteCellAt(point);
+    if (!block || !play_.CanRecolour(*block))
+        return;
+    const std::optional<Rgb> chosen = services_.prompter.chooseColour(this, play_.colourInHand());
+    if (!chosen)
+        return;
+    if (play_.Recolour(*block, *chosen) == RecolourOutcome::BlackRefused) {
+        say(QStringLiteral("くろ の いろは していできません！"), QStringLiteral("いろへんこう エラー"));
+        return;
+    }
+    // Only palette blocks changed colour: the board and the heap stay as they are.
+    drawPlanViewsOrPalette();
+}
+
+void frmAsobi::lstAsobiChosen(int row)
+{
+    if (row < 0)
+        return;
+    play_.ChooseTier(row + 1);
+    RedrawPlayBoard();
+}
+
+// ---- the buttons
+
+void frmAsobi::cmdAsobi(int index)
+{
+    switch (index) {
+    case 0:
+        KnockDownAll();
+        break;
+    case 1:
+        TogglePlanViews();
+        break;
+    case 2:
+        TurnPlayHeap();
+        break;
+    case 3:
+        StartOrStopCounting();
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmAsobi::confirmKnockDown()
+{
+    return services_.prompter.confirm(this, QStringLiteral("いま つくっている ブロックを くずします！よろしいですか？"),
+                                      QStringLiteral("ブロック くずし かくにん"))
+        == Answer::Yes;
+}
+
+void frmAsobi::KnockDownAll()
+{
+    if (state_.Play.UsedBlockCount == 0)
+        return;
+    if (confirmKnockDown()) {
+        state_.Dialog.DialogResult = DialogConfirmed;
+        play_.KnockDownAll();
+        selectFirstTier();
+    }
+    RefreshPlayScreen();
+}
+
+void frmAsobi::TogglePlanViews()
+{
+    if (state_.Play.PlanViewsShown) {
+        lblWork_->setText(PaletteCaption);
+        refresh(HidePlanViews(form_, backdrop_, picHeimen_, *this));
+    } else {
+        lblWork_->setText(PlanViewsCaption);
+        const QRect palette = picBlock_.area();
+        form_.blit(palette.topLeft(), backdrop_, palette, BlitOp::Copy);
+        refresh(palette);
+        refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
+    }
+    RefreshPlayScreen();
+}
+
+void frmAsobi::pauseWithArrow()
+{
+    imgarrow1_->show();
+    imgarrow1_->repaint();
+    if (services_.turnPauseMilliseconds <= 0)
+        return;
+    // The window keeps painting while the arrow shows, but takes no input.
+    QEventLoop pause;
+    QTimer::singleShot(services_.turnPauseMilliseconds, &pause, &QEventLoop::quit);
+    pause.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmAsobi::TurnPlayHeap()
+{
+    pauseWithArrow();
+    play_.Turn();
+    drawHeap();
+    imgarrow1_->hide();
+    RefreshPlayScreen();
+}
+
+bool frmAsobi::countingRunning() const { return timAsobi_->isActive(); }
+
+void frmAsobi::setCountingControls(PlayPhase phase)
+{
+    const bool idle = phase == PlayPhase::Idle;
+    for (QWidget* control : std::initializer_list<QWidget*> { cmdEnd_, cmdIN_, cmdOut_, lstAsobi_, asobiButton(0),
+                                                              asobiButton(1), asobiButton(2) })
+        control->setEnabled(idle);
+    asobiButton(3)->setText(idle ? CountCaption : StopCaption);
+    lblCntBlock_->setVisible(!idle);
+    txtCntBlock_->setVisible(!idle);
+}
+
+void frmAsobi::StartOrStopCounting()
+{
+    if (countingRunning()) {
+        timAsobi_->stop();
+        play_.StopCounting();
+        setCountingControls(PlayPhase::Idle);
+    } else {
+        if (!play_.StartCounting())
+            return;
+        timAsobi_->start();
+        setCountingControls(PlayPhase::Counting);
+        txtCntBlock_->setText(QStringLiteral("0"));
+    }
+    RefreshPlayScreen();
+}
+
+void frmAsobi::timAsobiTick()
+{
+    const KnockDownStep step = play_.CountTick();
+    if (!step.tookCube)
+        return;
+    showCounters();
+    txtCntBlock_->setText(QString::number(step.counted));
+    drawHeap();
+    RedrawPlayBoard();
+    drawPlanViewsOrPalette();
+    // The voice waits for its end, so the child sees the cube go first.
+    canvas_->repaint();
+    if (state_.Settings.Count == 1)
+        services_.voice.sayNumber(step.counted);
+    if (step.ended)
+        endCounting();
+}
+
+void frmAsobi::endCounting()
+{
+    timAsobi_->stop();
+    setCountingControls(PlayPhase::Idle);
+    drawPlanViewsOrPalette();
+    selectFirstTier();
+}
+
+void frmAsobi::applyHintSetting() { asobiButton(1)->setVisible(state_.Settings.Hint == 1); }
+
+// ---- patterns
+
+bool frmAsobi::askDialog(const char* mode)
+{
+    state_.Dialog.DialogMode = QLatin1String(mode);
+    state_.Dialog.DialogResult = DialogWaiting;
+    frmNM_IN dialog(state_, services_.prompter, this);
+    runModal(dialog);
+    return state_.Dialog.DialogResult == DialogConfirmed;
+}
+
+void frmAsobi::cmdOut()
+{
+    if (askDialog("S"))
+        PTN_OUT();
+}
+
+void frmAsobi::cmdIN()
+{
+    if (askDialog("R"))
+        PTN_IN();
+}
+
+void frmAsobi::PTN_OUT()
+{
+    const FileStatus written
+        = WritePatternFile(state_.Dialog.PatternFilePath, state_.PlayGrid, state_.Dialog.PatternWithBlocks);
+    if (!written.ok())
+        say(PatternUnwritableText, UnwritableTitle);
+}
+
+// The file is read before the knock-down question, so a file that cannot be
+// read leaves the heap standing.
+void frmAsobi::PTN_IN()
+{
+    const ReadResult<PatternData> pattern = ReadPatternFile(state_.Dialog.PatternFilePath);
+    if (!pattern.ok()) {
+        say(PatternUnreadableText, UnreadableTitle);
+        return;
+    }
+    if (state_.Play.UsedBlockCount > 0) {
+        state_.Dialog.DialogResult = DialogWaiting;
+        KnockDownAll();
+        if (state_.Dialog.DialogResult != DialogConfirmed)
+            return;
+    }
+    play_.BuildFrom(pattern.value());
+    RefreshPlayScreen();
+    if (!pattern.value().complete)
+        say(PatternDamagedText, PatternDamagedTitle);
+}
+
+// ---- plan views
+
+void frmAsobi::setPlanViewLabels(Visibility visibility)
+{
+    for (QLabel* label : planLabels_)
+        label->setVisible(visibility == Visibility::Visible);
+    play_.SetPlanViewsShown(visibility);
+}
+
+int frmAsobi::planViewLabelHeight() const { return LabelHeight; }
+
+void frmAsobi::planViewsHidden() { RedrawPalette(); }
+
+void frmAsobi::closeEvent(QCloseEvent* event)
+{
+    timAsobi_->stop();
+    play_.StopCounting();
+    event->accept();
+    emit closed();
+}
+
+} // namespace hakoron

@@ -1,0 +1,338 @@
+#include "PlayScreenFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::Click;
+using testing::PlayInvariantsHold;
+using testing::PlayScreen;
+using testing::TriggerMenu;
+
+using Prompt = std::pair<QString, QString>;
+
+TEST_F(PlayScreen, opensWithAnEmptyBoardEveryBlockInThePaletteBlock1InHandAndTier1)
+{
+    h.state.Settings.Hint = 0;
+    open(20);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【マジックブロックあそび】"));
+    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("0"));
+    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("20"));
+    EXPECT_FALSE(shown("txtCntBlock"));
+    EXPECT_FALSE(shown("lblCntBlock"));
+    EXPECT_TRUE(shown("cmdAsobi_1")) << "shown on opening whatever the hint setting";
+    auto* tiers = control<QListWidget>("lstAsobi");
+    ASSERT_EQ(tiers->count(), 8);
+    EXPECT_EQ(tiers->item(0)->text(), QStringLiteral("１だんめ"));
+    EXPECT_EQ(tiers->item(7)->text(), QStringLiteral("８だんめ"));
+    EXPECT_EQ(tiers->currentRow(), 0);
+    EXPECT_EQ(control<QLabel>("lblWork")->text(), QStringLiteral("つかえるブロック"));
+    EXPECT_EQ(h.state.PlayGeometry, (IsoGeometry { 25, 12, 6, 10, 234 }));
+    for (int block = 1; block <= 20; ++block)
+        ASSERT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
+    EXPECT_EQ(paletteMiddle(21), White);
+    EXPECT_EQ(formPixel(paletteCell(1) - QPoint(7, 0)), White) << "block 1 framed as the block in hand";
+    EXPECT_TRUE(PlayInvariantsHold(h.state));
+}
+
+TEST_F(PlayScreen, controlsSitAtTheirPlaces)
+{
+    open(3);
+    const struct {
+        const char* name;
+        QRect place;
+    } places[] = {
+        { "cmdIN", QRect(515, 152, 125, 25) },      { "cmdOut", QRect(515, 184, 125, 25) },
+        { "cmdAsobi_0", QRect(515, 345, 125, 25) }, { "cmdAsobi_1", QRect(515, 376, 125, 25) },
+        { "cmdAsobi_2", QRect(515, 407, 125, 25) }, { "cmdAsobi_3", QRect(515, 438, 125, 25) },
+        { "cmdEnd", QRect(515, 500, 125, 25) },     { "lstAsobi", QRect(544, 39, 73, 104) },
+        { "txtUseBlock", QRect(443, 232, 57, 36) }, { "txtCntBlock", QRect(580, 232, 60, 36) },
+        { "txtZanBlock", QRect(580, 296, 60, 36) }, { "imgarrow1", QRect(140, 250, 33, 33) },
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(control(p.name)->geometry(), p.place) << p.name;
+    const struct {
+        const char* name;
+        QPoint topLeft;
+        const char* caption;
+    } labels[] = {
+        { "Label1", QPoint(344, 23), "ブロックをおくところ" },   { "lbllstMain", QPoint(544, 23), "していだん" },
+        { "lblUseBlock", QPoint(375, 215), "つかったブロックすう" }, { "lblCntBlock", QPoint(521, 215), "カウントブロックすう" },
+        { "lblZanBlock", QPoint(514, 279), "つかえるブロックすう" }, { "lblWork", QPoint(10, 279), "つかえるブロック" },
+    };
+    for (const auto& l : labels) {
+        EXPECT_EQ(control(l.name)->pos(), l.topLeft) << l.name;
+        EXPECT_EQ(control<QLabel>(l.name)->text(), QString::fromUtf8(l.caption)) << l.name;
+        EXPECT_TRUE(screen->centralWidget()->rect().contains(control(l.name)->geometry())) << l.name << " is cut";
+    }
+    EXPECT_EQ(screen->heapRect(), QRect(10, 10, 317, 269));
+    EXPECT_EQ(screen->boardRect(), QRect(344, 40, 161, 161));
+    EXPECT_EQ(screen->paletteRect(), QRect(10, 296, 481, 241));
+    EXPECT_TRUE(screen->centralWidget()->rect().contains(screen->paletteRect()));
+    const char* captions[][2] = { { "cmdIN", "パターンよみこみ(&R)" }, { "cmdOut", "パターンきろく(&S)" },
+                                  { "cmdAsobi_0", "くずす(&A)" },       { "cmdAsobi_1", "へいめんず(&H)" },
+                                  { "cmdAsobi_2", "かいてん(&R)" },     { "cmdAsobi_3", "かぞえながらくずす(&C)" },
+                                  { "cmdEnd", "もどる(&X)" } };
+    for (const auto& c : captions)
+        EXPECT_EQ(control<QPushButton>(c[0])->text(), QString::fromUtf8(c[1]));
+}
+
+TEST_F(PlayScreen, placingBlock5PutsBlock6InHandAndTheLastBlockGoesBackToTheLowestFree)
+{
+    open(6);
+    build(5, 3, 4);
+    EXPECT_EQ(blockAt(3, 1, 4), 5);
+    EXPECT_EQ(hand(), 6);
+    EXPECT_EQ(paletteMiddle(5), White) << "its palette cell is empty";
+    EXPECT_EQ(boardMiddle(3, 4), h.state.MagicBlockList[5].Colour);
+    EXPECT_EQ(heapFrontFace(3, 1, 4), h.state.MagicBlockList[5].Colour);
+    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("1"));
+    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("5"));
+    build(1, 1, 1);
+    build(6, 2, 1);
+    EXPECT_EQ(hand(), 2) << "block n placed while block 1 stands on the board";
+    EXPECT_TRUE(PlayInvariantsHold(h.state));
+}
+
+TEST_F(PlayScreen, afterTheLastBlockThePaletteIsWhiteAndTheBoardTakesNoLeftClick)
+{
+    open(2);
+    clickBoard(1, 1);
+    clickBoard(2, 1);
+    EXPECT_EQ(hand(), 0);
+    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("0"));
+    EXPECT_EQ(paletteMiddle(1), White);
+    EXPECT_EQ(paletteMiddle(2), White);
+    clickBoard(5, 5);
+    EXPECT_EQ(h.state.PlayGrid.countFilled(), 2);
+    EXPECT_TRUE(h.prompter.prompts().empty());
+}
+
+TEST_F(PlayScreen, onTier3OverAColumnOfFourTheCubeGoesOnTier5AndARightClickLiftsTier3)
+{
+    open(6);
+    for (int cube = 0; cube < 4; ++cube)
+        clickBoard(2, 2);
+    chooseTier(3);
+    EXPECT_EQ(h.state.Play.ChosenTier, 3);
+    clickBoard(2, 2);
+    EXPECT_EQ(blockAt(2, 5, 2), 5);
+    clickBoard(2, 2, Qt::RightButton);
+    EXPECT_FALSE(h.state.PlayGrid.filled(2, 3, 2));
+    EXPECT_EQ(blockAt(2, 4, 2), 4);
+    EXPECT_EQ(blockAt(2, 5, 2), 5);
+    EXPECT_EQ(hand(), 3);
+    EXPECT_EQ(boardMiddle(2, 2), White) << "the board shows tier 3";
+    clickBoard(2, 2);
+    EXPECT_EQ(blockAt(2, 3, 2), 3) << "the lifted block goes back in the gap";
+}
+
+TEST_F(PlayScreen, fullColumnsAndEmptyColumnsSayWhyNothingHappened)
+{
+    open(4);
+    chooseTier(8);
+    clickBoard(7, 7);
+    clickBoard(7, 7);
+    clickBoard(4, 4, Qt::RightButton);
+    EXPECT_EQ(prompts(), (std::vector<Prompt> { { QStringLiteral("ここにはブロックはつめません！"), QStringLiteral("おけません！") },
+                                                { QStringLiteral("このうえには もう ブロックはありません！"),
+                                                  QStringLiteral("もどせません！") } }));
+    EXPECT_EQ(h.state.PlayGrid.countFilled(), 1);
+    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("1"));
+}
+
+TEST_F(PlayScreen, aCubeOnTier8OfAnEmptyColumnFloatsInTheHeapView)
+{
+    open(3);
+    chooseTier(8);
+    clickBoard(1, 1);
+    EXPECT_EQ(blockAt(1, 8, 1), 1);
+    EXPECT_EQ(heapFrontFace(1, 8, 1), h.state.MagicBlockList[1].Colour);
+    for (int tier = 1; tier <= 7; ++tier)
+        EXPECT_EQ(heapFrontFace(1, tier, 1), White) << "nothing under it on tier " << tier;
+}
+
+TEST_F(PlayScreen, releasesOnTheBoardsEdgeLinesActOnColumn8OrNotAtAll)
+{
+    open(3);
+    const QPoint board = screen->boardRect().topLeft();
+    release(board + QPoint(160, 10));
+    EXPECT_EQ(blockAt(8, 1, 8), 1) << "the right edge line is column 8";
+    release(board + QPoint(30, 160));
+    release(board + QPoint(30, 160), Qt::RightButton);
+    release(board + QPoint(0, 50));
+    release(board + QPoint(161, 50));
+    EXPECT_EQ(h.state.PlayGrid.countFilled(), 1) << "the bottom edge line and the outside do nothing";
+    EXPECT_EQ(hand(), 2);
+    EXPECT_TRUE(h.prompter.prompts().empty());
+    EXPECT_TRUE(PlayInvariantsHold(h.state));
+}
+
+TEST_F(PlayScreen, emptyPaletteCellsAndBlocksOnTheBoardCannotBeTaken)
+{
+    open(5);
+    build(3, 1, 1);
+    EXPECT_EQ(hand(), 4);
+    clickPalette(3);
+    clickPalette(6);
+    clickPalette(40);
+    EXPECT_EQ(hand(), 4);
+    clickPalette(2);
+    EXPECT_EQ(hand(), 2);
+    EXPECT_EQ(formPixel(paletteCell(2) - QPoint(7, 0)), White) << "the block in hand is framed";
+    EXPECT_NE(formPixel(paletteCell(4) - QPoint(7, 0)), White);
+}
+
+TEST_F(PlayScreen, aRightClickRecoloursFreeBlocksFromTheHandToTheClickedCell)
+{
+    open(8);
+    build(4, 5, 5);
+    clickPalette(2);
+    const Rgb onBoard = h.state.MagicBlockList[4].Colour;
+    h.prompter.chooseColour(RGB(250, 10, 10));
+    clickPalette(6, Qt::RightButton);
+    ASSERT_EQ(h.prompter.prompts().size(), 1u);
+    EXPECT_EQ(h.prompter.prompts()[0].kind, testing::PromptKind::Colour);
+    EXPECT_EQ(h.prompter.prompts()[0].startColour, RGB(20, 100, 200)) << "starts from the block in hand";
+    for (const int block : { 2, 3, 5, 6 })
+        EXPECT_EQ(paletteMiddle(block), RGB(250, 10, 10)) << "block " << block;
+    EXPECT_EQ(h.state.MagicBlockList[4].Colour, onBoard);
+    EXPECT_EQ(boardMiddle(5, 5), onBoard) << "no cube on the board changes colour";
+    EXPECT_EQ(paletteMiddle(7), h.state.MagicBlockList[7].Colour);
+    EXPECT_NE(h.state.MagicBlockList[7].Colour, RGB(250, 10, 10));
+
+    clickPalette(1, Qt::RightButton);
+    EXPECT_EQ(h.prompter.prompts().size(), 1u) << "a block below the hand asks nothing";
+}
+
+TEST_F(PlayScreen, blackIsRefusedAndACancelledChooserChangesNothing)
+{
+    open(3);
+    const MagicBlockList before = h.state.MagicBlockList;
+    h.prompter.chooseColour(Black).cancelColour();
+    clickPalette(1, Qt::RightButton);
+    clickPalette(3, Qt::RightButton);
+    EXPECT_EQ(h.state.MagicBlockList, before);
+    EXPECT_EQ(h.prompter.prompts().back().kind, testing::PromptKind::Colour) << "cancelling is silent";
+    ASSERT_EQ(h.prompter.prompts().size(), 3u);
+    EXPECT_EQ(h.prompter.prompts()[1].text, QStringLiteral("くろ の いろは していできません！"));
+    EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("いろへんこう エラー"));
+}
+
+TEST_F(PlayScreen, fourTurnsBringEveryCellBackAndTheHandAndTierStay)
+{
+    open(5);
+    build(1, 1, 1);
+    build(2, 8, 1);
+    chooseTier(2);
+    build(3, 2, 6);
+    const PlayGrid before = h.state.PlayGrid;
+    Click(*screen, QStringLiteral("cmdAsobi_2"));
+    EXPECT_EQ(blockAt(8, 1, 1), 1) << "the front left goes to the front right";
+    EXPECT_EQ(boardMiddle(3, 2), h.state.MagicBlockList[3].Colour) << "the board shows the turned tier 2";
+    EXPECT_EQ(heapFrontFace(8, 1, 1), h.state.MagicBlockList[1].Colour);
+    EXPECT_FALSE(shown("imgarrow1"));
+    for (int turn = 2; turn <= 4; ++turn)
+        Click(*screen, QStringLiteral("cmdAsobi_2"));
+    EXPECT_EQ(h.state.PlayGrid, before);
+    EXPECT_EQ(h.state.Play.ChosenTier, 2);
+    EXPECT_EQ(hand(), 4);
+}
+
+TEST_F(PlayScreen, changingTheTierRedrawsOnlyTheBoard)
+{
+    open(3);
+    clickBoard(4, 4);
+    const QImage heap = screen->formImage().image().copy(screen->heapRect());
+    EXPECT_EQ(boardMiddle(4, 4), h.state.MagicBlockList[1].Colour);
+    chooseTier(2);
+    EXPECT_EQ(boardMiddle(4, 4), White);
+    EXPECT_EQ(screen->formImage().image().copy(screen->heapRect()), heap);
+}
+
+TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileTheyShow)
+{
+    open(4);
+    clickBoard(1, 1);
+    Click(*screen, QStringLiteral("cmdAsobi_1"));
+    EXPECT_TRUE(h.state.Play.PlanViewsShown);
+    EXPECT_TRUE(shown("lblMae"));
+    EXPECT_EQ(control<QLabel>("lblWork")->text(), QStringLiteral("へいめんず"));
+    const Rgb panelBeforeClicks = formPixel(screen->planViewRect().center());
+    clickPalette(3);
+    clickBoard(2, 2);
+    clickBoard(1, 1, Qt::RightButton);
+    EXPECT_EQ(hand(), 2);
+    EXPECT_EQ(h.state.PlayGrid.countFilled(), 1);
+    EXPECT_EQ(formPixel(screen->planViewRect().center()), panelBeforeClicks);
+    EXPECT_NE(paletteMiddle(3), h.state.MagicBlockList[3].Colour) << "the palette is not drawn under the views";
+
+    Click(*screen, QStringLiteral("cmdAsobi_1"));
+    EXPECT_FALSE(h.state.Play.PlanViewsShown);
+    EXPECT_FALSE(shown("lblMae"));
+    EXPECT_EQ(control<QLabel>("lblWork")->text(), QStringLiteral("つかえるブロック"));
+    EXPECT_EQ(paletteMiddle(3), h.state.MagicBlockList[3].Colour);
+    const QRect pastPalette(screen->paletteRect().right() + 2, screen->planViewRect().top(), 10, 40);
+    for (int x = pastPalette.left(); x <= pastPalette.right(); ++x)
+        ASSERT_EQ(formPixel({ x, pastPalette.top() + 5 }), screen->backdropImage().pixel(x, pastPalette.top() + 5))
+            << "the wider panel is erased at " << x;
+}
+
+TEST_F(PlayScreen, theHintSettingShowsAndHidesThePlanViewButtonAtOnce)
+{
+    open(2);
+    TriggerMenu(*screen, QStringLiteral("mnuHint_0"));
+    EXPECT_FALSE(shown("cmdAsobi_1"));
+    EXPECT_EQ(h.state.Settings.Hint, 0);
+    TriggerMenu(*screen, QStringLiteral("mnuHint_1"));
+    EXPECT_TRUE(shown("cmdAsobi_1"));
+}
+
+TEST_F(PlayScreen, theMenusOfferTheSettingsThisScreensHelpAndNoEditor)
+{
+    h.state.Settings.Count = 1;
+    open(2);
+    auto* count = control<QAction>("mnuCount_1");
+    EXPECT_EQ(count->text(), QStringLiteral("出力する(&C)"));
+    EXPECT_TRUE(count->isChecked());
+    EXPECT_FALSE(control<QAction>("mnuMenu_1")->isEnabled());
+    TriggerMenu(*screen, QStringLiteral("mnuHelp_1"));
+    ASSERT_EQ(h.help.requests.size(), 1u);
+    EXPECT_EQ(h.help.requests[0].context, 40);
+    EXPECT_EQ(h.help.requests[0].owner, screen.get());
+}
+
+TEST_F(PlayScreen, aChildWithMoreThan512BlocksSeesTheFirst512)
+{
+    open(600);
+    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("600"));
+    EXPECT_EQ(paletteMiddle(512), h.state.MagicBlockList[512].Colour);
+    const QPoint palette = screen->paletteRect().topLeft();
+    release(palette + QPoint(40, 240)); // the bottom edge line: no cell 515
+    EXPECT_EQ(hand(), 1);
+    clickPalette(512);
+    clickBoard(3, 3);
+    EXPECT_EQ(hand(), 513) << "the next block, even though the palette cannot show it";
+    clickBoard(3, 3);
+    EXPECT_EQ(blockAt(3, 2, 3), 513);
+    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("598"));
+    EXPECT_TRUE(PlayInvariantsHold(h.state));
+}
+
+TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)
+{
+    open(3);
+    build(2, 2, 2);
+    bool closed = false;
+    QObject::connect(screen.get(), &frmAsobi::closed, [&closed] { closed = true; });
+    Click(*screen, QStringLiteral("cmdEnd"));
+    EXPECT_TRUE(closed);
+    openScreen();
+    EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
+    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("3"));
+    EXPECT_EQ(hand(), 1);
+}
+
+} // namespace
+} // namespace hakoron

@@ -1,0 +1,89 @@
+#include "PlayScreenFixture.h"
+
+#include "core/UserRecordFile.h"
+#include "test/frmMain.h"
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::Click;
+using testing::PlayInvariantsHold;
+using testing::PlayScreen;
+
+// A whole visit: blocks earned in test C, block play opened from the test
+// screen, a heap built, saved, knocked down, recoloured and read back, then
+// the test closed: the child's record holds the new colours.
+class PlaySession : public PlayScreen {
+protected:
+    void earnBlocks(frmMain& test, int blocks)
+    {
+        for (int earned = 0; earned < blocks; ++earned) {
+            auto* answerBox = testing::Find<QLineEdit>(test, QStringLiteral("txtSu"));
+            answerBox->setText(QString::number(h.state.Test.AnswerCount));
+            testing::PressKey(answerBox, Qt::Key_Return);
+            Click(test, QStringLiteral("cmdMain_0"));
+        }
+    }
+
+    void playInBlockPlay()
+    {
+        openScreen();
+        EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("3"));
+        build(1, 1, 1);
+        build(2, 1, 1);
+        build(3, 4, 1);
+        savePattern(QStringLiteral("Mine"), Qt::Checked);
+        h.prompter.answerYes();
+        Click(*screen, QStringLiteral("cmdAsobi_0"));
+        clickPalette(2);
+        h.prompter.chooseColour(RGB(1, 2, 3));
+        clickPalette(3, Qt::RightButton);
+        readPattern(QStringLiteral("Mine"));
+        EXPECT_EQ(h.state.PlayGrid.at(4, 1, 1).Colour, RGB(1, 2, 3));
+        EXPECT_EQ(h.state.PlayGrid.at(1, 2, 1).Colour, RGB(1, 2, 3));
+        EXPECT_TRUE(PlayInvariantsHold(h.state));
+        turnHintOff();
+        Click(*screen, QStringLiteral("cmdEnd"));
+        ++visits;
+    }
+
+    void turnHintOff() const { testing::TriggerMenu(*screen, QStringLiteral("mnuHint_0")); }
+
+    int visits = 0;
+};
+
+TEST_F(PlaySession, blocksEarnedInTestCAreBuiltWithAndTheirNewColoursReachTheRecord)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    h.state.Settings.Hint = 1;
+    h.state.TestMode = QStringLiteral("C");
+    frmMain test(h.state, h.services);
+    test.openBlockPlay = [this] { playInBlockPlay(); };
+    test.show();
+    test.Opening();
+
+    Click(test, QStringLiteral("cmdasobi"));
+    EXPECT_EQ(visits, 0) << "no block yet: block play does not open";
+    earnBlocks(test, 3);
+    ASSERT_EQ(h.state.UserRecord.MyBlockN, 3);
+    const Rgb firstColour = h.state.MagicBlockList[1].Colour;
+    Click(test, QStringLiteral("cmdasobi"));
+    EXPECT_EQ(visits, 1);
+    EXPECT_EQ(testing::Find<QAction>(test, QStringLiteral("mnuHint_0"))->isChecked(), true)
+        << "the test screen shows the setting changed in block play";
+
+    test.close();
+    const auto record = ReadUserRecordFile(h.state.ChildFile);
+    ASSERT_TRUE(record.ok());
+    const MagicBlockList& kept = record.value().MagicBlockList;
+    ASSERT_EQ(kept.count(), 3);
+    EXPECT_EQ(kept[1].Colour, firstColour);
+    EXPECT_EQ(kept[2].Colour, RGB(1, 2, 3));
+    EXPECT_EQ(kept[3].Colour, RGB(1, 2, 3));
+    EXPECT_EQ(record.value().Settings.Hint, 0);
+}
+
+} // namespace
+} // namespace hakoron
