@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace hakoron {
 
@@ -43,6 +46,7 @@ namespace {
     const int HeadingPixels = PixelsFromPoints(12);
     const int BoardHeadingPixels = PixelsFromPoints(9.75);
     constexpr int ButtonPixels = 13;
+    constexpr int PositionLabelWidth = 1410 / TwipsPerPixel;
 
     const QString FullColumnText = QStringLiteral("ここにはブロックは積めません！");
     const QString FullColumnTitle = QStringLiteral("ブロックフル！");
@@ -104,7 +108,10 @@ QLabel* frmMakeques::addLabel(const char* name, const QString& caption, QRect pl
     auto* label = new QLabel(caption, canvas_);
     label->setObjectName(QLatin1String(name));
     label->setFont(ScreenFont(pixelSize, QFont::Bold));
-    label->setGeometry(place);
+    // A box lower than a line of its font would cut the letters' tops; it
+    // grows upwards, keeping its foot on the control it heads.
+    const int lineHeight = QFontMetrics(label->font()).height() + 1;
+    label->setGeometry(place.adjusted(0, std::min(0, place.height() - lineHeight), 0, 0));
     label->setStyleSheet(QStringLiteral("background: white; color: black; padding: 0 2px;"));
     return label;
 }
@@ -121,8 +128,7 @@ QPushButton* frmMakeques::addButton(const char* name, const QString& caption, QR
 void frmMakeques::createControls()
 {
     addLabel("lblQues_Su", QStringLiteral("問題数"), FromTwips(150, 150, 900, 300), HeadingPixels);
-    // Wider than its old place, so that the position in a long set is not cut.
-    lblQues_SuN_ = addLabel("lblQues_SuN", QString(), FromTwips(1050, 150, 2700, 300), HeadingPixels);
+    lblQues_SuN_ = addLabel("lblQues_SuN", QString(), FromTwips(1050, 150, 1410, 300), HeadingPixels);
     addLabel("Label1", QStringLiteral("ブロックを置く所"), FromTwips(6210, 645, 1515, 255), BoardHeadingPixels);
     addLabel("lblUseBlock", QStringLiteral("使用ブロック数"), FromTwips(6240, 4350, 1695, 300), HeadingPixels);
     txtUseBlock_ = new QLineEdit(canvas_);
@@ -214,6 +220,8 @@ void frmMakeques::RefillQuestionCombo()
 void frmMakeques::Sel_Ques_Disp()
 {
     lblQues_SuN_->setText(FullWidthNumber(editor_.current()) + QStringLiteral("/") + FullWidthNumber(editor_.count()));
+    // The given width holds short sets; a long set's position widens it to the right, where nothing stands.
+    lblQues_SuN_->resize(std::max(PositionLabelWidth, lblQues_SuN_->sizeHint().width()), lblQues_SuN_->height());
     // Not a choice of the user: activated() only follows the user's own picks.
     cmbMakeques_->setCurrentIndex(editor_.current() - 1);
     RedrawPlacingBoard();

@@ -138,22 +138,22 @@ TEST_F(EditorScreen, aFileOfNoQuestionsOpensAsOneEmptyQuestion)
 TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
 {
     open({ FrontRow(1) });
+    // Twips over 15; lblcmd has grown two pixels upwards to hold a line of its font.
     const struct {
         const char* name;
         QRect place;
     } controls[] = {
         { "lblQues_Su", QRect(10, 10, 60, 20) },        { "Label1", QRect(414, 43, 101, 17) },
         { "cmdKaiten", QRect(400, 216, 129, 33) },      { "lblUseBlock", QRect(416, 290, 113, 20) },
-        { "txtUseBlock", QRect(472, 310, 57, 36) },     { "lblcmd", QRect(8, 344, 121, 16) },
+        { "txtUseBlock", QRect(472, 310, 57, 36) },     { "lblcmd", QRect(8, 342, 121, 18) },
         { "cmbMakeques", QRect(8, 360, 121, 20) },      { "cmdMakeques_0", QRect(8, 400, 130, 33) },
         { "cmdMakeques_1", QRect(144, 360, 120, 33) },  { "cmdMakeques_2", QRect(144, 400, 120, 33) },
         { "cmdMakeques_3", QRect(272, 360, 120, 33) },  { "cmdMakeques_4", QRect(272, 400, 120, 33) },
         { "cmdMakeques_5", QRect(400, 360, 129, 33) },  { "cmdMakeques_6", QRect(400, 400, 129, 33) },
-        { "imgarrow1", QRect(184, 296, 33, 33) },
+        { "imgarrow1", QRect(184, 296, 33, 33) },       { "lblQues_SuN", QRect(70, 10, 94, 20) },
     };
     for (const auto& c : controls)
         EXPECT_EQ(control(c.name)->geometry(), c.place) << c.name;
-    EXPECT_EQ(control("lblQues_SuN")->geometry().topLeft(), QPoint(70, 10));
     EXPECT_EQ(screen->boardRect(), QRect(416, 60, 101, 101));
     EXPECT_EQ(screen->heapRect(), QRect(26, 60, 321, 269)) << "centred in the left two thirds, level with the board";
     EXPECT_EQ(h.state.TestGeometry.OriginX, 10);
@@ -171,6 +171,17 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
             EXPECT_FALSE(places[one].second.intersects(places[other].second))
                 << places[one].first.toStdString() << " overlaps " << places[other].first.toStdString();
     }
+}
+
+TEST_F(EditorScreen, theNumbersOfALongSetWidenTheirLabelRatherThanBeingCut)
+{
+    open({ FrontRow(1) });
+    h.state.QuestionList.records.resize(32766);
+    Click(*screen, QStringLiteral("cmdMakeques_0"));
+    auto* label = control<QLabel>("lblQues_SuN");
+    EXPECT_EQ(label->text(), QStringLiteral("３２７６７/３２７６７"));
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_LT(label->geometry().right(), control("Label1")->x());
 }
 
 TEST_F(EditorScreen, clicksStackOnAColumnUntilItIsFullAndARightClickTakesTheTopAway)
