@@ -1,6 +1,7 @@
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/SpriteSheet.h"
+#include "editor/frmMakeques.h"
 #include "platform/AssetsFolder.h"
 #include "platform/HelpService.h"
 #include "platform/MediaControl.h"
@@ -10,6 +11,7 @@
 #include "platform/VoicePlayer.h"
 #include "title/BackgroundMusic.h"
 #include "title/ScreenFont.h"
+#include "title/ScreenMenus.h"
 #include "title/Services.h"
 #include "title/frmTitle.h"
 
@@ -49,6 +51,18 @@ int main(int argc, char* argv[])
 
     SharedState state;
     frmTitle title(state, services);
+    // The editor opens over the hidden title; what was changed in its menus
+    // becomes the title's.
+    title.openEditor = [&state, &services, &title] {
+        auto* editor = new frmMakeques(state, services);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(editor, &frmMakeques::closed, &title, [&title] {
+            title.menus().ShowSettings();
+            title.show();
+        });
+        editor->Opening();
+        editor->show();
+    };
     QObject::connect(&title, &frmTitle::unloaded, &application, &QApplication::quit, Qt::QueuedConnection);
     title.Load();
     title.show();
