@@ -78,7 +78,6 @@ public:
     // dialog instead of waiting on it.
     std::function<void(QDialog&)> runModal;
 
-    const BlockPlay& play() const { return play_; }
     const Surface& formImage() const { return form_; }
     const Surface& backdropImage() const { return backdrop_; }
     QRect heapRect() const { return pic3D_.area(); }

@@ -1,5 +1,7 @@
 #include "PlayScreenFixture.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace hakoron {
@@ -332,6 +334,15 @@ TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
     EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("3"));
     EXPECT_EQ(hand(), 1);
+}
+
+TEST_F(PlayScreen, shownModallyItReturnsOnceClosed)
+{
+    open(1);
+    QTimer::singleShot(0, screen.get(), [this] { Click(*screen, QStringLiteral("cmdEnd")); });
+    screen->ShowModal();
+    EXPECT_EQ(screen->windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(screen->isVisible());
 }
 
 } // namespace
