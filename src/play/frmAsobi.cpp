@@ -38,7 +38,7 @@ namespace {
     constexpr int FormHeight = 545;
     constexpr int LabelPixels = 12;   // 9 point bold
     constexpr int CounterPixels = 27; // 20.25 point bold
-    constexpr int LabelHeight = 17;
+    constexpr int LabelHeight = 16; // a label ends just above the control it names
 
     const QPoint HeapTopLeft(10, 10);
     const QPoint BoardTopLeft(344, 40);
@@ -154,7 +154,7 @@ void frmAsobi::createControls()
 {
     addLabel("Label1", QStringLiteral("ブロックをおくところ"), QRect(344, 23, 0, 0));
     addLabel("lbllstMain", QStringLiteral("していだん"), QRect(544, 23, 0, 0));
-    lblWork_ = addLabel("lblWork", PaletteCaption, QRect(10, 279, 0, 0));
+    lblWork_ = addLabel("lblWork", PaletteCaption, QRect(10, 280, 0, 0));
     lstAsobi_ = new QListWidget(canvas_);
     lstAsobi_->setObjectName(QStringLiteral("lstAsobi"));
     lstAsobi_->setGeometry(544, 39, 73, 104);
@@ -180,7 +180,7 @@ void frmAsobi::createCounters()
     txtCntBlock_ = addCounter("txtCntBlock", QRect(580, 232, 60, 36));
     lblCntBlock_->hide();
     txtCntBlock_->hide();
-    addLabel("lblZanBlock", QStringLiteral("つかえるブロックすう"), QRect(514, 279, 0, 0));
+    addLabel("lblZanBlock", QStringLiteral("つかえるブロックすう"), QRect(514, 280, 0, 0));
     txtZanBlock_ = addCounter("txtZanBlock", QRect(580, 296, 60, 36));
 }
 

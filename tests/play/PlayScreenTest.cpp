@@ -54,19 +54,27 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
     };
     for (const auto& p : places)
         EXPECT_EQ(control(p.name)->geometry(), p.place) << p.name;
+    // Each label sits over the control it names and ends above it.
     const struct {
         const char* name;
         QPoint topLeft;
         const char* caption;
+        QRect named;
     } labels[] = {
-        { "Label1", QPoint(344, 23), "ブロックをおくところ" },   { "lbllstMain", QPoint(544, 23), "していだん" },
-        { "lblUseBlock", QPoint(375, 215), "つかったブロックすう" }, { "lblCntBlock", QPoint(521, 215), "カウントブロックすう" },
-        { "lblZanBlock", QPoint(514, 279), "つかえるブロックすう" }, { "lblWork", QPoint(10, 279), "つかえるブロック" },
+        { "Label1", QPoint(344, 23), "ブロックをおくところ", screen->boardRect() },
+        { "lbllstMain", QPoint(544, 23), "していだん", QRect(544, 39, 73, 104) },
+        { "lblUseBlock", QPoint(375, 215), "つかったブロックすう", QRect(443, 232, 57, 36) },
+        { "lblCntBlock", QPoint(521, 215), "カウントブロックすう", QRect(580, 232, 60, 36) },
+        { "lblZanBlock", QPoint(514, 280), "つかえるブロックすう", QRect(580, 296, 60, 36) },
+        { "lblWork", QPoint(10, 280), "つかえるブロック", screen->paletteRect() },
     };
     for (const auto& l : labels) {
-        EXPECT_EQ(control(l.name)->pos(), l.topLeft) << l.name;
+        const QRect place = control(l.name)->geometry();
+        EXPECT_EQ(place.topLeft(), l.topLeft) << l.name;
         EXPECT_EQ(control<QLabel>(l.name)->text(), QString::fromUtf8(l.caption)) << l.name;
-        EXPECT_TRUE(screen->centralWidget()->rect().contains(control(l.name)->geometry())) << l.name << " is cut";
+        EXPECT_TRUE(screen->centralWidget()->rect().contains(place)) << l.name << " is cut";
+        EXPECT_LT(place.bottom(), l.named.top()) << l.name << " covers what it names";
+        EXPECT_GE(place.width(), control<QLabel>(l.name)->sizeHint().width()) << l.name << " cuts its caption";
     }
     EXPECT_EQ(screen->heapRect(), QRect(10, 10, 317, 269));
     EXPECT_EQ(screen->boardRect(), QRect(344, 40, 161, 161));
