@@ -14,17 +14,6 @@ pid=$!
 started+=($pid)
 title=$(wait_window 'ハコロン？--【タイトル】')
 
-# A screen's client area sits at the bottom of its window, under the menu bar.
-client_origin() { # window-id client-height
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "$X $((Y + HEIGHT - $2))"
-}
-click_at() { # window-id client-height x y
-  local origin
-  read -r -a origin < <(client_origin "$1" "$2")
-  xdotool mousemove "$((origin[0] + $3))" "$((origin[1] + $4))" click 1
-}
-
 # Places from the title's layout (640 x 450): りようしゃとうろく at (120, 370, 195 x 40),
 # the magic-block test at (120, 210, 400 x 40), おわり at (325, 370, 195 x 40).
 click_at "$title" 450 217 390

@@ -53,3 +53,29 @@ wait_window() {
   echo "no window named $title" >&2
   return 1
 }
+
+# A screen's client area sits at the bottom of its window, under the menu bar.
+client_origin() { # window-id client-height
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$X $((Y + HEIGHT - $2))"
+}
+
+click_at() { # window-id client-height x y
+  local origin
+  read -r -a origin < <(client_origin "$1" "$2")
+  xdotool mousemove "$((origin[0] + $3))" "$((origin[1] + $4))" click 1
+  sleep 0.2
+}
+
+shoot() { # name
+  [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/$1.png" || true
+}
+
+# Places from the title's layout (client 640 x 450).
+TITLE_HEIGHT=450
+click_title_button() { # window-id index
+  local places=("320 230" "320 278" "320 326" "217 390" "422 390")
+  local place
+  read -r -a place <<<"${places[$2]}"
+  click_at "$1" "$TITLE_HEIGHT" "${place[0]}" "${place[1]}"
+}
