@@ -2,6 +2,7 @@
 #include "core/SharedState.h"
 #include "core/SpriteSheet.h"
 #include "editor/frmMakeques.h"
+#include "play/frmAsobi.h"
 #include "platform/AssetsFolder.h"
 #include "platform/HelpService.h"
 #include "platform/MediaControl.h"
@@ -13,6 +14,7 @@
 #include "title/ScreenFont.h"
 #include "title/ScreenMenus.h"
 #include "title/Services.h"
+#include "test/frmMain.h"
 #include "title/frmTitle.h"
 
 #include <QApplication>
@@ -62,6 +64,14 @@ int main(int argc, char* argv[])
         });
         editor->Opening();
         editor->show();
+    };
+    // Block play opens modally over the test screen, a fresh one each time.
+    title.prepareTestScreen = [&state, &services](frmMain& test) {
+        test.openBlockPlay = [&state, &services, &test] {
+            frmAsobi play(state, services, &test);
+            play.Opening();
+            play.ShowModal();
+        };
     };
     QObject::connect(&title, &frmTitle::unloaded, &application, &QApplication::quit, Qt::QueuedConnection);
     title.Load();
