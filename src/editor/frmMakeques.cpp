@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 #include "platform/Prompter.h"
 #include "test/TierView.h"
+#include "title/TurnArrow.h"
 #include "title/FormCanvas.h"
 #include "title/ProgramIcon.h"
 #include "title/ScreenFont.h"
@@ -58,27 +59,6 @@ namespace {
     const QString SaveFailedTitle = QStringLiteral("問題ファイル保存エラー");
 
     QString QuestionItem(int number) { return FullWidthNumber(number) + QStringLiteral("問目"); }
-
-    // A turntable seen at a slant, its near edge running from left to right:
-    // the heap turns the way the arrow points.
-    QPixmap MakeTurntableArrow()
-    {
-        QImage picture(33, 33, QImage::Format_ARGB32);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor red(230, 20, 20);
-        painter.setPen(QPen(red, 4, Qt::SolidLine, Qt::FlatCap));
-        painter.drawArc(QRectF(3, 8, 25, 17), 150 * 16, 215 * 16);
-        QPainterPath head;
-        head.moveTo(22, 8);
-        head.lineTo(32, 11);
-        head.lineTo(25, 19);
-        head.closeSubpath();
-        painter.fillPath(head, red);
-        return QPixmap::fromImage(picture);
-    }
-
 } // namespace
 
 frmMakeques::frmMakeques(SharedState& state, Services& services, QWidget* parent)
@@ -148,7 +128,7 @@ void frmMakeques::createControls()
 
     imgarrow1_ = new QLabel(canvas_);
     imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
-    imgarrow1_->setPixmap(MakeTurntableArrow());
+    imgarrow1_->setPixmap(MakeTurnArrow());
     imgarrow1_->setScaledContents(true);
     imgarrow1_->setGeometry(FromTwips(2760, 4440, 495, 495));
     imgarrow1_->hide();
@@ -259,22 +239,9 @@ void frmMakeques::formMouseReleased(QPoint place, Qt::MouseButton button)
     RedrawPlacingBoard();
     RedrawHeap();
 }
-
-void frmMakeques::pauseWithArrow()
-{
-    imgarrow1_->show();
-    imgarrow1_->repaint();
-    if (services_.turnPauseMilliseconds <= 0)
-        return;
-    // Paints go on while the arrow is up; clicks and keys wait until the turn is done.
-    QEventLoop pause;
-    QTimer::singleShot(services_.turnPauseMilliseconds, &pause, &QEventLoop::quit);
-    pause.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
 void frmMakeques::cmdKaiten()
 {
-    pauseWithArrow();
+    ShowTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
     editor_.TurnQuarter();
     RedrawHeap();
     RedrawPlacingBoard();

@@ -64,7 +64,6 @@ private:
     void RedrawPlacingBoard();
     void RedrawHeap();
     void showUsedBlockCount();
-    void pauseWithArrow();
     void New_Ques();
     bool confirmOnCurrent(const QString& action, const QString& title);
     void confirmBlockClear();

@@ -8,6 +8,7 @@
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
 #include "play/PlayPictures.h"
+#include "title/TurnArrow.h"
 #include "title/FormCanvas.h"
 #include "title/ProgramIcon.h"
 #include "title/ScreenFont.h"
@@ -59,27 +60,6 @@ namespace {
         return area.left() < point.x() && point.x() < area.left() + area.width() && area.top() < point.y()
             && point.y() < area.top() + area.height();
     }
-
-    // A flat ring seen from the front with its head at the right: the front of
-    // the heap is about to move to the right.
-    QPixmap MakeTurnArrow()
-    {
-        QImage image(33, 33, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor orange(235, 120, 0);
-        painter.setPen(QPen(orange, 3, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(3, 8, 25, 17), 160 * 16, 220 * 16);
-        QPainterPath head;
-        head.moveTo(32, 12);
-        head.lineTo(22, 12);
-        head.lineTo(29, 21);
-        head.closeSubpath();
-        painter.fillPath(head, orange);
-        return QPixmap::fromImage(image);
-    }
-
 } // namespace
 
 frmAsobi::frmAsobi(SharedState& state, Services& services, QWidget* parent)
@@ -463,22 +443,9 @@ void frmAsobi::TogglePlanViews()
     }
     RefreshPlayScreen();
 }
-
-void frmAsobi::pauseWithArrow()
-{
-    imgarrow1_->show();
-    imgarrow1_->repaint();
-    if (services_.turnPauseMilliseconds <= 0)
-        return;
-    // The window keeps painting while the arrow shows, but takes no input.
-    QEventLoop pause;
-    QTimer::singleShot(services_.turnPauseMilliseconds, &pause, &QEventLoop::quit);
-    pause.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
 void frmAsobi::TurnPlayHeap()
 {
-    pauseWithArrow();
+    ShowTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
     play_.Turn();
     drawHeap();
     imgarrow1_->hide();

@@ -116,7 +116,6 @@ private:
     void selectFirstTier();
     void setCountingControls(PlayPhase phase);
     void endCounting();
-    void pauseWithArrow();
     void applyHintSetting();
     bool askDialog(const char* mode);
     bool confirmKnockDown();

@@ -7,6 +7,7 @@
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
 #include "test/TierView.h"
+#include "title/TurnArrow.h"
 #include "title/BackgroundMusic.h"
 #include "title/FormCanvas.h"
 #include "title/ProgramIcon.h"
@@ -44,25 +45,6 @@ namespace {
                                        QStringLiteral("lblleft"), QStringLiteral("lblUp") };
 
     bool IsMode(const SharedState& state, const char* mode) { return state.TestMode == QLatin1String(mode); }
-
-    // A round arrow turning to the left, shown while the heap turns.
-    QPixmap MakeTurnArrow()
-    {
-        QImage image(33, 33, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(220, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(5, 5, 23, 23), 200 * 16, 280 * 16);
-        QPainterPath head;
-        head.moveTo(1, 15);
-        head.lineTo(11, 15);
-        head.lineTo(5, 24);
-        head.closeSubpath();
-        painter.fillPath(head, QColor(220, 0, 0));
-        return QPixmap::fromImage(image);
-    }
-
     BackdropPalette PaletteOf(const SharedState& state)
     {
         if (IsMode(state, "M"))
@@ -433,22 +415,9 @@ void frmMain::toggleHint()
     ShownTier_ = 1;
     DrawTierView();
 }
-
-void frmMain::pauseWithArrow()
-{
-    imgarrow1_->show();
-    imgarrow1_->repaint();
-    if (services_.turnPauseMilliseconds <= 0)
-        return;
-    // The window keeps painting while the arrow shows, but takes no input.
-    QEventLoop pause;
-    QTimer::singleShot(services_.turnPauseMilliseconds, &pause, &QEventLoop::quit);
-    pause.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
 void frmMain::TurnQuarter()
 {
-    pauseWithArrow();
+    ShowTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
     hakoron::TurnQuarter(state_.TestGrid, state_.RotationQuarter);
     refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
     DrawTierView();

@@ -102,7 +102,6 @@ private:
     void focusAfterBlockPlay();
     bool planViewsShown() const;
     bool saveBeforeClosing();
-    void pauseWithArrow();
 
     SharedState& state_;
     Services& services_;
