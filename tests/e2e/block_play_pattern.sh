@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Journey (c): Taro earns a block with a right answer, opens block play,
+# places the block, saves it as a pattern and closes; the pattern file holds
+# exactly that cube.
+source "$(dirname "$0")/lib.sh"
+start_display
+prepare_home
+cd "$work/data"
+
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+started+=($pid)
+title=$(wait_window 'ハコロン？--【タイトル】')
+click_title_button "$title" 3
+wait_window 'なまえとうろく' >/dev/null
+xdotool type --delay 40 Taro
+xdotool key Return
+for _ in $(seq 50); do [ -f Taro.dat ] && break; sleep 0.1; done
+click_title_button "$title" 0
+test_screen=$(wait_window 'マジックブロックかくとくテスト')
+sleep 0.5
+
+# Level 1 builds only the front row of the floor, so the answer is the number
+# of light cyan front faces: cube x's face is at (20 + 50 (x - 1), 218) of the
+# heap picture, which sits at (174, 185) of the test screen's client area.
+import -window root "$work/question.png"
+read -r -a origin < <(client_origin "$test_screen" 640)
+cubes=0
+for x in 1 2 3 4; do
+  px=$((origin[0] + 174 + 20 + 50 * (x - 1)))
+  py=$((origin[1] + 185 + 218))
+  colour=$(convert "$work/question.png" -crop "1x1+$px+$py" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
+  [ "$colour" = "#00FFFF" ] && cubes=$((cubes + 1))
+done
+xdotool type "$cubes"
+xdotool key Return
+sleep 0.5
+
+click_at "$test_screen" 640 95 479        # ブロックあそび(&B)
+play=$(wait_window 'マジックブロックあそび')
+sleep 0.5
+# The board's 20-pixel squares start at (344, 40) of the 650 x 545 client
+# area, row 1 at the bottom: column 2, row 1 is around (374, 190).
+click_at "$play" 545 374 190
+click_at "$play" 545 577 196              # パターンきろく(&S)
+wait_window 'きろくパターンめい' >/dev/null
+xdotool type --delay 40 Tower
+xdotool key Return
+for _ in $(seq 50); do [ -f TaroTower.ptn ] && break; sleep 0.1; done
+shoot block_play_pattern
+click_at "$play" 545 577 512              # もどる(&X)
+sleep 0.5
+click_at "$test_screen" 640 710 609       # おわり(&X)
+wait_window 'ハコロン？--【タイトル】' >/dev/null
+sleep 0.3
+click_title_button "$title" 4
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+
+[ -f TaroTower.ptn ] || { echo "FAIL: no pattern file (the answer read from the screen was $cubes)"; exit 1; }
+expected=$(python3 -c 'b = bytearray(66); b[10] = 1; print(b.hex())')
+[ "$(od -An -tx1 -v TaroTower.ptn | tr -d ' \n')" = "$expected" ] || { echo "FAIL: TaroTower.ptn does not hold the one cube"; exit 1; }
+blocks=$(od -An -tx1 -j2 -N2 Taro.dat | tr -d ' ')
+[ "$blocks" = "0100" ] || { echo "FAIL: Taro.dat counts blocks $blocks"; exit 1; }
+echo "PASS: the earned block was placed and kept as a 66-byte pattern"
