@@ -108,13 +108,13 @@ namespace {
     // The length of a voice file in seconds; 0 when SDL cannot read it.
     double VoiceSeconds(const QDir& voices, const QString& name)
     {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec audioFormat;
         Uint8* samples = nullptr;
         Uint32 bytes = 0;
-        if (SDL_LoadWAV(QFile::encodeName(voices.filePath(name)).constData(), &spec, &samples, &bytes) == nullptr)
+        if (SDL_LoadWAV(QFile::encodeName(voices.filePath(name)).constData(), &audioFormat, &samples, &bytes) == nullptr)
             return 0;
         SDL_FreeWAV(samples);
-        return bytes / double(spec.freq * spec.channels * SDL_AUDIO_BITSIZE(spec.format) / 8);
+        return bytes / double(audioFormat.freq * audioFormat.channels * SDL_AUDIO_BITSIZE(audioFormat.format) / 8);
     }
 
     class CountingVoiceFilesTest : public ::testing::Test {
