@@ -9,6 +9,7 @@ namespace hakoron {
 namespace {
 
 using testing::Bytes;
+using testing::With;
 using testing::ScratchFolder;
 
 QuestionRecord OneCube(int x, int y, int z)
@@ -81,13 +82,6 @@ TEST(QuestionFile, roundTripAndStrayBytesAfterTheLastRecordAreIgnored)
 }
 
 QByteArray TwoQuestions() { return EncodeQuestionRecords({ OneCube(1, 1, 1), OneCube(2, 2, 2) }); }
-
-QByteArray With(QByteArray bytes, int offset, std::initializer_list<int> values)
-{
-    for (int value : values)
-        bytes[offset++] = static_cast<char>(value);
-    return bytes;
-}
 
 TEST(QuestionFile, damagedFilesAreRefusedWithAReason)
 {

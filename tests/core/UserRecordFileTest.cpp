@@ -11,6 +11,7 @@ namespace hakoron {
 namespace {
 
 using testing::Bytes;
+using testing::With;
 using testing::ScratchFolder;
 
 ChildRecord NewChild()
@@ -108,13 +109,6 @@ QByteArray RecordWithOneBlockAndName()
     record.MagicBlockList.append(RGB(10, 20, 30));
     record.Settings.BGM_FN = QStringLiteral("ab");
     return EncodeUserRecord(record); // 20 + 6 + 8 = 34 bytes
-}
-
-QByteArray With(QByteArray bytes, int offset, std::initializer_list<int> values)
-{
-    for (int value : values)
-        bytes[offset++] = static_cast<char>(value);
-    return bytes;
 }
 
 TEST(UserRecordFile, damagedRecordsAreRefusedWithAReason)

@@ -7,15 +7,10 @@ start_display
 prepare_home
 cd "$work/data"
 
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-started+=($pid)
+start_program
+pid=$program_pid
 title=$(wait_window 'ハコロン？--【タイトル】')
-click_title_button "$title" 3
-wait_window 'なまえとうろく' >/dev/null
-xdotool type --delay 40 Taro
-xdotool key Return
-for _ in $(seq 50); do [ -f Taro.dat ] && break; sleep 0.1; done
+add_child "$title" Taro
 click_title_button "$title" 0
 test_screen=$(wait_window 'マジックブロックかくとくテスト')
 sleep 0.5

@@ -9,19 +9,12 @@ start_display
 prepare_home
 cd "$work/data"
 
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-started+=($pid)
+start_program
+pid=$program_pid
 title=$(wait_window 'ハコロン？--【タイトル】')
 
-# Places from the title's layout (640 x 450): りようしゃとうろく at (120, 370, 195 x 40),
-# the magic-block test at (120, 210, 400 x 40), おわり at (325, 370, 195 x 40).
-click_at "$title" 450 217 390
-dialog=$(wait_window 'なまえとうろく')
-xdotool type --delay 40 Taro
-xdotool key Return
-for _ in $(seq 50); do [ -f Taro.dat ] && break; sleep 0.1; done
-click_at "$title" 450 320 230
+add_child "$title" Taro
+click_title_button "$title" 0
 test_screen=$(wait_window 'マジックブロックかくとくテスト')
 sleep 0.5
 xdotool type --delay 40 99
@@ -42,7 +35,7 @@ differing=$(compare -metric AE "$work/heap_on_screen.png" "$work/heap_drawn.png"
 click_at "$test_screen" 640 710 609
 wait_window 'ハコロン？--【タイトル】' >/dev/null
 sleep 0.5
-click_at "$title" 450 422 390
+click_title_button "$title" 4
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && { echo "FAIL: the program did not end"; exit 1; }
 

@@ -79,3 +79,19 @@ click_title_button() { # window-id index
   read -r -a place <<<"${places[$2]}"
   click_at "$1" "$TITLE_HEIGHT" "${place[0]}" "${place[1]}"
 }
+
+# Starts the program under test in the background; its pid is in program_pid.
+start_program() {
+  "$program" >"$work/program.log" 2>&1 &
+  program_pid=$!
+  started+=($program_pid)
+}
+
+# Adds a child through the title's りようしゃとうろく and waits for the record.
+add_child() { # title-id name
+  click_title_button "$1" 3
+  wait_window 'なまえとうろく' >/dev/null
+  xdotool type --delay 40 "$2"
+  xdotool key Return
+  for _ in $(seq 50); do [ -f "$2.dat" ] && break; sleep 0.1; done
+}

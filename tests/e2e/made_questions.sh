@@ -7,14 +7,9 @@ start_display
 prepare_home
 cd "$work/data"
 
-"$program" >"$work/program.log" 2>&1 &
-started+=($!)
+start_program
 title=$(wait_window 'ハコロン？--【タイトル】')
-click_title_button "$title" 3
-wait_window 'なまえとうろく' >/dev/null
-xdotool type --delay 40 Hana
-xdotool key Return
-for _ in $(seq 50); do [ -f Hana.dat ] && break; sleep 0.1; done
+add_child "$title" Hana
 
 # The title's menu bar: 問題をつくる(&M) is its second item.
 eval "$(xdotool getwindowgeometry --shell "$title")"

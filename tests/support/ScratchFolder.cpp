@@ -38,4 +38,11 @@ QByteArray Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
+QByteArray With(QByteArray bytes, int offset, std::initializer_list<int> values)
+{
+    for (int value : values)
+        bytes[offset++] = static_cast<char>(value);
+    return bytes;
+}
+
 } // namespace hakoron::testing

@@ -24,4 +24,7 @@ private:
 
 QByteArray Bytes(std::initializer_list<int> values);
 
+// The bytes with some of them replaced from the offset on: a damaged copy.
+QByteArray With(QByteArray bytes, int offset, std::initializer_list<int> values);
+
 } // namespace hakoron::testing
