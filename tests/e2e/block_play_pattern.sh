@@ -3,13 +3,7 @@
 # places the block, saves it as a pattern and closes; the pattern file holds
 # exactly that cube.
 source "$(dirname "$0")/lib.sh"
-start_display
-prepare_home
-cd "$work/data"
-
-start_program
-pid=$program_pid
-title=$(wait_window 'ハコロン？--【タイトル】')
+open_title
 add_child "$title" Taro
 click_title_button "$title" 0
 test_screen=$(wait_window 'マジックブロックかくとくテスト')

@@ -5,13 +5,7 @@
 # pixel, the heap the program's renderer draws from that record.
 source "$(dirname "$0")/lib.sh"
 render="$2"
-start_display
-prepare_home
-cd "$work/data"
-
-start_program
-pid=$program_pid
-title=$(wait_window 'ハコロン？--【タイトル】')
+open_title
 
 add_child "$title" Taro
 click_title_button "$title" 0

@@ -95,3 +95,14 @@ add_child() { # title-id name
   xdotool key Return
   for _ in $(seq 50); do [ -f "$2.dat" ] && break; sleep 0.1; done
 }
+
+# The usual opening of a journey: a private display, a fresh home, the program
+# started in its data folder and its title on screen (in $title, pid in $pid).
+open_title() {
+  start_display
+  prepare_home
+  cd "$work/data"
+  start_program
+  pid=$program_pid
+  title=$(wait_window 'ハコロン？--【タイトル】')
+}

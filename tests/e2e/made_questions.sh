@@ -3,12 +3,7 @@
 # saved, then the child Hana plays it in the test with made questions,
 # answers both right and is told the test is over with full marks.
 source "$(dirname "$0")/lib.sh"
-start_display
-prepare_home
-cd "$work/data"
-
-start_program
-title=$(wait_window 'ハコロン？--【タイトル】')
+open_title
 add_child "$title" Hana
 
 # The title's menu bar: 問題をつくる(&M) is its second item.
