@@ -16,7 +16,7 @@
 namespace hakoron {
 namespace {
 
-// The title screen's client area, as frmTitle lays itself out.
+// The title screen's client area, as TitleWindow lays itself out.
 constexpr int TitleWidth = 640;
 constexpr int TitleHeight = 450;
 

@@ -1,5 +1,5 @@
 #include "core/SpriteSheet.h"
-#include "title/ProgramIcon.h"
+#include "ui/ProgramIcon.h"
 
 #include <QImage>
 #include <QPainter>

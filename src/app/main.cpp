@@ -1,8 +1,8 @@
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/SpriteSheet.h"
-#include "editor/frmMakeques.h"
-#include "play/frmAsobi.h"
+#include "editor/QuestionEditorWindow.h"
+#include "play/BlockPlayWindow.h"
 #include "platform/AssetsFolder.h"
 #include "platform/HelpService.h"
 #include "platform/MediaControl.h"
@@ -10,12 +10,12 @@
 #include "platform/SdlAudio.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/VoicePlayer.h"
-#include "title/BackgroundMusic.h"
-#include "title/ScreenFont.h"
-#include "title/ScreenMenus.h"
-#include "title/Services.h"
-#include "test/frmMain.h"
-#include "title/frmTitle.h"
+#include "ui/BackgroundMusic.h"
+#include "ui/ScreenFont.h"
+#include "ui/ScreenMenus.h"
+#include "ui/Services.h"
+#include "counting/CountingTestWindow.h"
+#include "title/TitleWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,13 +52,13 @@ int main(int argc, char* argv[])
     Services services { prompter, random, help, music, voice, store, spriteSheet };
 
     SharedState state;
-    frmTitle title(state, services);
+    TitleWindow title(state, services);
     // The editor opens over the hidden title; what was changed in its menus
     // becomes the title's.
     title.openEditor = [&state, &services, &title] {
-        auto* editor = new frmMakeques(state, services);
+        auto* editor = new QuestionEditorWindow(state, services);
         editor->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(editor, &frmMakeques::closed, &title, [&title] {
+        QObject::connect(editor, &QuestionEditorWindow::closed, &title, [&title] {
             title.menus().ShowSettings();
             title.show();
         });
@@ -66,14 +66,14 @@ int main(int argc, char* argv[])
         editor->show();
     };
     // Block play opens modally over the test screen, a fresh one each time.
-    title.prepareTestScreen = [&state, &services](frmMain& test) {
+    title.prepareTestScreen = [&state, &services](CountingTestWindow& test) {
         test.openBlockPlay = [&state, &services, &test] {
-            frmAsobi play(state, services, &test);
+            BlockPlayWindow play(state, services, &test);
             play.Opening();
             play.ShowModal();
         };
     };
-    QObject::connect(&title, &frmTitle::unloaded, &application, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&title, &TitleWindow::unloaded, &application, &QApplication::quit, Qt::QueuedConnection);
     title.Load();
     title.show();
     return QApplication::exec();

@@ -1,4 +1,4 @@
-#include "dialogs/frmNM_IN.h"
+#include "dialogs/NameAndFileDialog.h"
 
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
@@ -82,7 +82,7 @@ public:
     {
         state.Dialog.DialogMode = mode;
         state.Dialog.DialogResult = 9;
-        dialog = std::make_unique<frmNM_IN>(state, prompter);
+        dialog = std::make_unique<NameAndFileDialog>(state, prompter);
         dialog->open();
     }
     void open(const char* mode) { open(QString::fromLatin1(mode)); }
@@ -190,7 +190,7 @@ public:
     ScratchFolder folder;
     SharedState state;
     ScriptedPrompter prompter;
-    std::unique_ptr<frmNM_IN> dialog;
+    std::unique_ptr<NameAndFileDialog> dialog;
 };
 
 class NameDialog : public ::testing::Test, protected Stage { };
@@ -237,7 +237,7 @@ TEST_F(NameDialog, opensInTheMiddleOfTheScreenNotOverItsOwner)
     owner.setGeometry(0, 0, 200, 100);
     owner.show();
     state.Dialog.DialogMode = QStringLiteral("TD");
-    frmNM_IN shown(state, prompter, &owner);
+    NameAndFileDialog shown(state, prompter, &owner);
     shown.open();
     const QRect screen = shown.screen()->geometry();
     const QRect outside = shown.frameGeometry();

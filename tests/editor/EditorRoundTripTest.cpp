@@ -1,6 +1,6 @@
 #include "core/QuestionFile.h"
-#include "editor/frmMakeques.h"
-#include "title/ScreenMenus.h"
+#include "editor/QuestionEditorWindow.h"
+#include "ui/ScreenMenus.h"
 #include "title/TitleFixture.h"
 
 #include <QAction>
@@ -31,9 +31,9 @@ protected:
     {
         load();
         title->openEditor = [this] {
-            editor = new frmMakeques(h.state, h.services);
+            editor = new QuestionEditorWindow(h.state, h.services);
             editor->setAttribute(Qt::WA_DeleteOnClose);
-            QObject::connect(editor, &frmMakeques::closed, title.get(), [this] {
+            QObject::connect(editor, &QuestionEditorWindow::closed, title.get(), [this] {
                 title->menus().ShowSettings();
                 title->show();
             });
@@ -58,7 +58,7 @@ protected:
         PressKey(box, Qt::Key_Return);
     }
 
-    QPointer<frmMakeques> editor;
+    QPointer<QuestionEditorWindow> editor;
 };
 
 TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestionsTest)

@@ -1,5 +1,5 @@
 #include "core/QuestionFile.h"
-#include "editor/frmMakeques.h"
+#include "editor/QuestionEditorWindow.h"
 #include "support/ScreenHarness.h"
 
 #include <QAction>
@@ -45,8 +45,8 @@ struct EditorStage {
         h.folder.write(SetFile, EncodeQuestionRecords(questions));
         h.state.QuestionList.QuestionFilePath = h.folder.path(SetFile);
         ASSERT_TRUE(ReadQuestionFile(h.folder.path(SetFile), h.state.QuestionList).ok());
-        screen = std::make_unique<frmMakeques>(h.state, h.services);
-        QObject::connect(screen.get(), &frmMakeques::closed, [this] { ++closedSignals; });
+        screen = std::make_unique<QuestionEditorWindow>(h.state, h.services);
+        QObject::connect(screen.get(), &QuestionEditorWindow::closed, [this] { ++closedSignals; });
         screen->Opening();
         screen->show();
     }
@@ -113,7 +113,7 @@ struct EditorStage {
     }
 
     ScreenHarness h;
-    std::unique_ptr<frmMakeques> screen;
+    std::unique_ptr<QuestionEditorWindow> screen;
     int closedSignals = 0;
 };
 

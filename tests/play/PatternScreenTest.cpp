@@ -1,7 +1,7 @@
 #include "PlayScreenFixture.h"
 
 #include "core/PatternFile.h"
-#include "dialogs/frmNM_IN.h"
+#include "dialogs/NameAndFileDialog.h"
 
 #include <QDir>
 #include <QFile>

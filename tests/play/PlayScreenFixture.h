@@ -3,7 +3,7 @@
 #include "PlayFixtures.h"
 
 #include "core/IsoRenderer.h"
-#include "play/frmAsobi.h"
+#include "play/BlockPlayWindow.h"
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ protected:
 
     void openScreen()
     {
-        screen = std::make_unique<frmAsobi>(h.state, h.services);
+        screen = std::make_unique<BlockPlayWindow>(h.state, h.services);
         screen->runModal = [this](QDialog& dialog) {
             dialog.show();
             if (answerDialog)
@@ -124,7 +124,7 @@ protected:
     }
 
     ScreenHarness h;
-    std::unique_ptr<frmAsobi> screen;
+    std::unique_ptr<BlockPlayWindow> screen;
     std::function<void(QDialog&)> answerDialog;
 };
 

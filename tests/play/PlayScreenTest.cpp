@@ -335,7 +335,7 @@ TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)
     open(3);
     build(2, 2, 2);
     bool closed = false;
-    QObject::connect(screen.get(), &frmAsobi::closed, [&closed] { closed = true; });
+    QObject::connect(screen.get(), &BlockPlayWindow::closed, [&closed] { closed = true; });
     Click(*screen, QStringLiteral("cmdEnd"));
     EXPECT_TRUE(closed);
     openScreen();

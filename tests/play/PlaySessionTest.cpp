@@ -1,7 +1,7 @@
 #include "PlayScreenFixture.h"
 
 #include "core/UserRecordFile.h"
-#include "test/frmMain.h"
+#include "counting/CountingTestWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using testing::PlayScreen;
 // the test closed: the child's record holds the new colours.
 class PlaySession : public PlayScreen {
 protected:
-    void earnBlocks(frmMain& test, int blocks)
+    void earnBlocks(CountingTestWindow& test, int blocks)
     {
         for (int earned = 0; earned < blocks; ++earned) {
             auto* answerBox = testing::Find<QLineEdit>(test, QStringLiteral("txtSu"));
@@ -59,7 +59,7 @@ TEST_F(PlaySession, blocksEarnedInTestCAreBuiltWithAndTheirNewColoursReachTheRec
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     h.state.Settings.Hint = 1;
     h.state.TestMode = QStringLiteral("C");
-    frmMain test(h.state, h.services);
+    CountingTestWindow test(h.state, h.services);
     test.openBlockPlay = [this] { playInBlockPlay(); };
     test.show();
     test.Opening();

@@ -9,8 +9,8 @@
 #include "support/RecordingVoicePlayer.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPrompter.h"
-#include "title/BackgroundMusic.h"
-#include "title/Services.h"
+#include "ui/BackgroundMusic.h"
+#include "ui/Services.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 #include "core/SettingsStore.h"
 #include "title/TitleFixture.h"
-#include "title/frmAbout.h"
+#include "ui/AboutDialog.h"
 
 #include "core/QuestionFile.h"
 
@@ -123,7 +123,7 @@ TEST_F(TitleScreen, theAboutBoxNamesTheProgramOverAFreshBackdropEachTime)
 {
     load();
     TriggerMenu(*title, QStringLiteral("mnuHelp_3"));
-    auto* first = title->findChild<frmAbout*>();
+    auto* first = title->findChild<AboutDialog*>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_TRUE(first->isModal() || first->windowModality() != Qt::NonModal);
@@ -133,7 +133,7 @@ TEST_F(TitleScreen, theAboutBoxNamesTheProgramOverAFreshBackdropEachTime)
     bool differed = false;
     for (int attempt = 0; attempt < 5 && !differed; ++attempt) {
         TriggerMenu(*title, QStringLiteral("mnuHelp_3"));
-        auto abouts = title->findChildren<frmAbout*>();
+        auto abouts = title->findChildren<AboutDialog*>();
         ASSERT_FALSE(abouts.isEmpty());
         differed = abouts.last()->backdrop().image() != firstBackdrop;
         abouts.last()->accept();

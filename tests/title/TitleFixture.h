@@ -1,8 +1,8 @@
 #pragma once
 
 #include "support/ScreenHarness.h"
-#include "test/frmMain.h"
-#include "title/frmTitle.h"
+#include "counting/CountingTestWindow.h"
+#include "title/TitleWindow.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ class TitleScreen : public ::testing::Test {
 protected:
     void load()
     {
-        title = std::make_unique<frmTitle>(h.state, h.services);
+        title = std::make_unique<TitleWindow>(h.state, h.services);
         title->runModal = [this](QDialog& dialog) {
             dialog.show();
             if (answerDialog)
@@ -51,7 +51,7 @@ protected:
     }
 
     ScreenHarness h;
-    std::unique_ptr<frmTitle> title;
+    std::unique_ptr<TitleWindow> title;
     std::function<void(QDialog&)> answerDialog;
 };
 

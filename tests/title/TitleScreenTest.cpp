@@ -89,7 +89,7 @@ TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockTestAndTheRecordIsKept)
     answerDialog = [](QDialog& dialog) { typeAndConfirm(dialog, QStringLiteral("Taro")); };
     Click(*title, QStringLiteral("cmdtitle_3"));
     Click(*title, QStringLiteral("cmdtitle_0"));
-    frmMain* test = title->testScreen();
+    CountingTestWindow* test = title->testScreen();
     ASSERT_NE(test, nullptr);
     auto* typed = Find<QLineEdit>(*test, QStringLiteral("txtSu"));
     auto* blocks = Find<QLabel>(*test, QStringLiteral("lblMyBlockN"));
@@ -213,7 +213,7 @@ TEST_F(TitleScreen, closingTheTitleSavesTheSettingsAndStopsTheMusic)
     load();
     Find<QAction>(*title, QStringLiteral("mnuTenkey_1"))->trigger();
     bool unloaded = false;
-    QObject::connect(title.get(), &frmTitle::unloaded, [&unloaded] { unloaded = true; });
+    QObject::connect(title.get(), &TitleWindow::unloaded, [&unloaded] { unloaded = true; });
     Click(*title, QStringLiteral("cmdtitle_4"));
     EXPECT_TRUE(unloaded);
     EXPECT_FALSE(h.musicDevice.playing);

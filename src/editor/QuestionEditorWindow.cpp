@@ -1,17 +1,17 @@
-#include "editor/frmMakeques.h"
+#include "editor/QuestionEditorWindow.h"
 
 #include "core/Backdrop.h"
 #include "core/FullWidth.h"
 #include "core/IsoRenderer.h"
 #include "core/SharedState.h"
 #include "platform/Prompter.h"
-#include "test/TierView.h"
-#include "title/TurnArrow.h"
-#include "title/FormCanvas.h"
-#include "title/ProgramIcon.h"
-#include "title/ScreenFont.h"
-#include "title/ScreenMenus.h"
-#include "title/Services.h"
+#include "counting/TierView.h"
+#include "ui/TurnArrow.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ScreenFont.h"
+#include "ui/ScreenMenus.h"
+#include "ui/Services.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -61,7 +61,7 @@ namespace {
     QString QuestionItem(int number) { return FullWidthNumber(number) + QStringLiteral("問目"); }
 } // namespace
 
-frmMakeques::frmMakeques(SharedState& state, Services& services, QWidget* parent)
+QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , state_(state)
     , services_(services)
@@ -71,9 +71,9 @@ frmMakeques::frmMakeques(SharedState& state, Services& services, QWidget* parent
     , pic3D_ { Surface(TestPictureWidth(state.TestGeometry), TestPictureHeight(state.TestGeometry)), QPoint() }
     , pic2D_ { Surface(PlacingBoardSize, PlacingBoardSize), BoardPlace.topLeft() }
 {
-    setObjectName(QStringLiteral("frmMakeques"));
+    setObjectName(QStringLiteral("QuestionEditorWindow"));
     setWindowIcon(ProgramWindowIcon(services.spriteSheet));
-    canvas_ = new FormCanvas(form_, this);
+    canvas_ = new ScreenCanvas(form_, this);
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Editor, state, services);
@@ -81,9 +81,9 @@ frmMakeques::frmMakeques(SharedState& state, Services& services, QWidget* parent
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-frmMakeques::~frmMakeques() = default;
+QuestionEditorWindow::~QuestionEditorWindow() = default;
 
-QLabel* frmMakeques::addLabel(const char* name, const QString& caption, QRect place, int pixelSize)
+QLabel* QuestionEditorWindow::addLabel(const char* name, const QString& caption, QRect place, int pixelSize)
 {
     auto* label = new QLabel(caption, canvas_);
     label->setObjectName(QLatin1String(name));
@@ -96,7 +96,7 @@ QLabel* frmMakeques::addLabel(const char* name, const QString& caption, QRect pl
     return label;
 }
 
-QPushButton* frmMakeques::addButton(const char* name, const QString& caption, QRect place)
+QPushButton* QuestionEditorWindow::addButton(const char* name, const QString& caption, QRect place)
 {
     auto* button = new QPushButton(caption, canvas_);
     button->setObjectName(QLatin1String(name));
@@ -105,7 +105,7 @@ QPushButton* frmMakeques::addButton(const char* name, const QString& caption, QR
     return button;
 }
 
-void frmMakeques::createControls()
+void QuestionEditorWindow::createControls()
 {
     addLabel("lblQues_Su", QStringLiteral("問題数"), FromTwips(150, 150, 900, 300), HeadingPixels);
     lblQues_SuN_ = addLabel("lblQues_SuN", QString(), FromTwips(1050, 150, 1410, 300), HeadingPixels);
@@ -124,7 +124,7 @@ void frmMakeques::createControls()
     cmbMakeques_->setObjectName(QStringLiteral("cmbMakeques"));
     cmbMakeques_->setGeometry(FromTwips(120, 5400, 1815, 300));
     cmbMakeques_->setFont(ScreenFont(ButtonPixels, QFont::Bold));
-    connect(cmbMakeques_, &QComboBox::activated, this, &frmMakeques::cmbMakequesChosen);
+    connect(cmbMakeques_, &QComboBox::activated, this, &QuestionEditorWindow::cmbMakequesChosen);
 
     imgarrow1_ = new QLabel(canvas_);
     imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
@@ -134,7 +134,7 @@ void frmMakeques::createControls()
     imgarrow1_->hide();
 
     auto* turn = addButton("cmdKaiten", QStringLiteral("回転(&R)"), FromTwips(6000, 3240, 1935, 495));
-    connect(turn, &QPushButton::clicked, this, &frmMakeques::cmdKaiten);
+    connect(turn, &QPushButton::clicked, this, &QuestionEditorWindow::cmdKaiten);
     const struct {
         const char* caption;
         QRect place;
@@ -156,7 +156,7 @@ void frmMakeques::createControls()
     }
 }
 
-void frmMakeques::Opening()
+void QuestionEditorWindow::Opening()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【問題作成】"));
     adjustSize();
@@ -174,7 +174,7 @@ void frmMakeques::Opening()
     Sel_Ques_Disp();
 }
 
-void frmMakeques::centreOnScreen()
+void QuestionEditorWindow::centreOnScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -184,20 +184,20 @@ void frmMakeques::centreOnScreen()
          available.top() + (available.height() - frameGeometry().height()) / 2);
 }
 
-void frmMakeques::refresh(QRect area)
+void QuestionEditorWindow::refresh(QRect area)
 {
     if (!area.isEmpty())
         canvas_->update(area);
 }
 
-void frmMakeques::RefillQuestionCombo()
+void QuestionEditorWindow::RefillQuestionCombo()
 {
     cmbMakeques_->clear();
     for (int number = 1; number <= editor_.count(); ++number)
         cmbMakeques_->addItem(QuestionItem(number));
 }
 
-void frmMakeques::Sel_Ques_Disp()
+void QuestionEditorWindow::Sel_Ques_Disp()
 {
     lblQues_SuN_->setText(FullWidthNumber(editor_.current()) + QStringLiteral("/") + FullWidthNumber(editor_.count()));
     // The given width holds short sets; a long set's position widens it to the right, where nothing stands.
@@ -212,18 +212,18 @@ void frmMakeques::Sel_Ques_Disp()
     questionButton(2)->setEnabled(editor_.canGoPrevious());
 }
 
-void frmMakeques::showUsedBlockCount() { txtUseBlock_->setText(QString::number(editor_.usedBlockCount())); }
+void QuestionEditorWindow::showUsedBlockCount() { txtUseBlock_->setText(QString::number(editor_.usedBlockCount())); }
 
 // The board shows each column's top cube, as the tier view shows one tier.
-void frmMakeques::RedrawPlacingBoard()
+void QuestionEditorWindow::RedrawPlacingBoard()
 {
     DrawTierPicture(pic2D_.Image, editor_.topView(), 1, state_.TopColour);
     refresh(ShowPicture(form_, pic2D_));
 }
 
-void frmMakeques::RedrawHeap() { refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet)); }
+void QuestionEditorWindow::RedrawHeap() { refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet)); }
 
-void frmMakeques::formMouseReleased(QPoint place, Qt::MouseButton button)
+void QuestionEditorWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
 {
     const std::optional<BoardSquare> square = BoardSquareAt(place, pic2D_.area());
     if (!square)
@@ -239,7 +239,7 @@ void frmMakeques::formMouseReleased(QPoint place, Qt::MouseButton button)
     RedrawPlacingBoard();
     RedrawHeap();
 }
-void frmMakeques::cmdKaiten()
+void QuestionEditorWindow::cmdKaiten()
 {
     ShowTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
     editor_.TurnQuarter();
@@ -248,7 +248,7 @@ void frmMakeques::cmdKaiten()
     imgarrow1_->hide();
 }
 
-void frmMakeques::cmdMakeques(int index)
+void QuestionEditorWindow::cmdMakeques(int index)
 {
     switch (index) {
     case 0:
@@ -279,13 +279,13 @@ void frmMakeques::cmdMakeques(int index)
     }
 }
 
-void frmMakeques::cmbMakequesChosen(int item)
+void QuestionEditorWindow::cmbMakequesChosen(int item)
 {
     editor_.chooseQuestion(item + 1);
     Sel_Ques_Disp();
 }
 
-void frmMakeques::New_Ques()
+void QuestionEditorWindow::New_Ques()
 {
     if (editor_.New_Ques() == AddOutcome::ListFull) {
         services_.prompter.showMessage(this, ListFullText, ListFullTitle);
@@ -296,14 +296,14 @@ void frmMakeques::New_Ques()
 }
 
 // Clearing and deleting ask the same way, naming the question on screen.
-bool frmMakeques::confirmOnCurrent(const QString& action, const QString& title)
+bool QuestionEditorWindow::confirmOnCurrent(const QString& action, const QString& title)
 {
     const QString text = QStringLiteral("この") + FullWidthNumber(editor_.current()) + QStringLiteral("問目の問題を")
         + action + QStringLiteral("します！よろしいですか？");
     return services_.prompter.confirm(this, text, title) == Answer::Yes;
 }
 
-void frmMakeques::confirmBlockClear()
+void QuestionEditorWindow::confirmBlockClear()
 {
     if (!confirmOnCurrent(QStringLiteral("クリア"), QStringLiteral("現問題クリア確認")))
         return;
@@ -313,7 +313,7 @@ void frmMakeques::confirmBlockClear()
     showUsedBlockCount();
 }
 
-void frmMakeques::confirmQues_Del()
+void QuestionEditorWindow::confirmQues_Del()
 {
     if (!confirmOnCurrent(QStringLiteral("削除"), QStringLiteral("現問題削除確認")))
         return;
@@ -324,7 +324,7 @@ void frmMakeques::confirmQues_Del()
 
 // A set that cannot be written keeps the window open with every question as
 // it was typed, and the file on disk as it was before.
-void frmMakeques::Ques_Save()
+void QuestionEditorWindow::Ques_Save()
 {
     if (!editor_.Ques_Save().ok()) {
         services_.prompter.showMessage(this, SaveFailedText, SaveFailedTitle);
@@ -333,7 +333,7 @@ void frmMakeques::Ques_Save()
     close();
 }
 
-void frmMakeques::closeEvent(QCloseEvent* event)
+void QuestionEditorWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (closing_)

@@ -1,4 +1,4 @@
-#include "test/frmMain.h"
+#include "counting/CountingTestWindow.h"
 
 #include "core/Backdrop.h"
 #include "core/FullWidth.h"
@@ -6,14 +6,14 @@
 #include "core/SpriteSheet.h"
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
-#include "test/TierView.h"
-#include "title/TurnArrow.h"
-#include "title/BackgroundMusic.h"
-#include "title/FormCanvas.h"
-#include "title/ProgramIcon.h"
-#include "title/ScreenFont.h"
-#include "title/ScreenMenus.h"
-#include "title/Services.h"
+#include "counting/TierView.h"
+#include "ui/TurnArrow.h"
+#include "ui/BackgroundMusic.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ScreenFont.h"
+#include "ui/ScreenMenus.h"
+#include "ui/Services.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -65,7 +65,7 @@ namespace {
 
 } // namespace
 
-frmMain::frmMain(SharedState& state, Services& services, QWidget* parent)
+CountingTestWindow::CountingTestWindow(SharedState& state, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , state_(state)
     , services_(services)
@@ -76,25 +76,25 @@ frmMain::frmMain(SharedState& state, Services& services, QWidget* parent)
     , picHeimen_ { Surface(1, 1), QPoint() }
     , pic2D_ { Surface(TierViewSize, TierViewSize), QPoint(510, 182) }
 {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("CountingTestWindow"));
     setWindowIcon(ProgramWindowIcon(services.spriteSheet));
-    canvas_ = new FormCanvas(form_, this);
+    canvas_ = new ScreenCanvas(form_, this);
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Test, state, services);
-    connect(menus_, &ScreenMenus::hintChanged, this, &frmMain::applyHintSetting);
-    connect(menus_, &ScreenMenus::tenkeyChanged, this, &frmMain::applyTenkeySetting);
+    connect(menus_, &ScreenMenus::hintChanged, this, &CountingTestWindow::applyHintSetting);
+    connect(menus_, &ScreenMenus::tenkeyChanged, this, &CountingTestWindow::applyTenkeySetting);
     timMain_ = new QTimer(this);
     timMain_->setInterval(1000);
-    connect(timMain_, &QTimer::timeout, this, &frmMain::CountTick);
+    connect(timMain_, &QTimer::timeout, this, &CountingTestWindow::CountTick);
     createControls();
     form_.setFont(PixelsFromPoints(20.25), FontWeight::Bold);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-frmMain::~frmMain() = default;
+CountingTestWindow::~CountingTestWindow() = default;
 
-QLabel* frmMain::addLabel(const char* name, const QString& text, QRect place, int pixelSize)
+QLabel* CountingTestWindow::addLabel(const char* name, const QString& text, QRect place, int pixelSize)
 {
     auto* label = new QLabel(text, canvas_);
     label->setObjectName(QLatin1String(name));
@@ -104,7 +104,7 @@ QLabel* frmMain::addLabel(const char* name, const QString& text, QRect place, in
     return label;
 }
 
-QPushButton* frmMain::addButton(const char* name, const QString& caption, QRect place)
+QPushButton* CountingTestWindow::addButton(const char* name, const QString& caption, QRect place)
 {
     auto* button = new QPushButton(caption, canvas_);
     button->setObjectName(QLatin1String(name));
@@ -113,7 +113,7 @@ QPushButton* frmMain::addButton(const char* name, const QString& caption, QRect 
     return button;
 }
 
-void frmMain::createControls()
+void CountingTestWindow::createControls()
 {
     lblMsg2_ = addLabel("lblMsg2", QString(), QRect(16, 8, 758, 60), 19);
     lblMsg2_->setAlignment(Qt::AlignCenter);
@@ -134,7 +134,7 @@ void frmMain::createControls()
     lblTenN_->hide();
 
     cmdasobi_ = addButton("cmdasobi", QStringLiteral("ブロックあそび(&B)"), AsobiButton);
-    connect(cmdasobi_, &QPushButton::clicked, this, &frmMain::OpenBlockPlay);
+    connect(cmdasobi_, &QPushButton::clicked, this, &CountingTestWindow::OpenBlockPlay);
     lblGet_Block_ = addLabel("lblGet_Block", QStringLiteral("かくとくブロック"), QRect(), 15);
     lblGet_Block_->hide();
 
@@ -167,7 +167,7 @@ void frmMain::createControls()
     createButtons();
 }
 
-void frmMain::createTierViewCompanions()
+void CountingTestWindow::createTierViewCompanions()
 {
     lblpic2D_ = addLabel("lblpic2D", QStringLiteral("だんのじょうたい"), QRect(510, 156, 130, 24), 14);
     lbllstMain_ = addLabel("lbllstMain", QStringLiteral("していだん"), QRect(630, 156, 100, 24), 14);
@@ -178,7 +178,7 @@ void frmMain::createTierViewCompanions()
     connect(lstMain_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstMainChosen(lstMain_->row(item)); });
     cmdChange_ = addButton("cmdChange", QStringLiteral("ひょうじゅんのブロック(&C)"), QRect(618, 242, 166, 30));
     cmdChange_->setFont(ScreenFont(12, QFont::Bold));
-    connect(cmdChange_, &QPushButton::clicked, this, &frmMain::cmdChange);
+    connect(cmdChange_, &QPushButton::clicked, this, &CountingTestWindow::cmdChange);
     lblMSG_ = addLabel("lblMSG", QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
                        QRect(510, 288, 274, 40), 12);
     lblMSG_->setWordWrap(true);
@@ -186,7 +186,7 @@ void frmMain::createTierViewCompanions()
         widget->hide();
 }
 
-void frmMain::createAnswerArea()
+void CountingTestWindow::createAnswerArea()
 {
     lblSu_ = addLabel("lblSu", QStringLiteral("こたえ"), QRect(520, 336, 90, 24), 16);
     txtSu_ = new QLineEdit(canvas_);
@@ -208,7 +208,7 @@ void frmMain::createAnswerArea()
         widget->hide();
 }
 
-void frmMain::createKeypad()
+void CountingTestWindow::createKeypad()
 {
     picIN_ = new QWidget(canvas_);
     picIN_->setObjectName(QStringLiteral("picIN"));
@@ -232,14 +232,14 @@ void frmMain::createKeypad()
     }
     auto* clear = addButton("cmdpicINCL", QStringLiteral("ｸﾘｱ"), QRect());
     place(clear, 0, 3);
-    connect(clear, &QPushButton::clicked, this, &frmMain::cmdpicINCL);
+    connect(clear, &QPushButton::clicked, this, &CountingTestWindow::cmdpicINCL);
     auto* ok = addButton("cmdpicINOK", QStringLiteral("OK"), QRect());
     place(ok, 2, 3);
-    connect(ok, &QPushButton::clicked, this, &frmMain::cmdpicINOK);
+    connect(ok, &QPushButton::clicked, this, &CountingTestWindow::cmdpicINOK);
     picIN_->hide();
 }
 
-void frmMain::createButtons()
+void CountingTestWindow::createButtons()
 {
     const QString captions[] = { QStringLiteral("もんだい(&Q)"), QStringLiteral("ヒント(&H)"), QStringLiteral("かいてん(&R)"),
                                  QStringLiteral("こたえあわせ(&A)"), QStringLiteral("かぞえる(&C)") };
@@ -256,7 +256,7 @@ void frmMain::createButtons()
     connect(cmdend_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmMain::Opening()
+void CountingTestWindow::Opening()
 {
     setWindowTitle(CaptionOf(state_));
     adjustSize();
@@ -296,14 +296,14 @@ void frmMain::Opening()
     poseScreen();
 }
 
-void frmMain::paintBackdrop()
+void CountingTestWindow::paintBackdrop()
 {
     DrawBackdrop(backdrop_, PaletteOf(state_), Lettering::Without);
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
 }
 
-void frmMain::layOutPictures()
+void CountingTestWindow::layOutPictures()
 {
     const PlanViewPlacement placement = TestScreenPlacement(FormWidth, PlanLabelHeight);
     picHeimen_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
@@ -317,15 +317,15 @@ void frmMain::layOutPictures()
     imgarrow1_->setGeometry(pic3D_.area().right() - 42, pic3D_.area().top() + 8, 33, 33);
 }
 
-QRect frmMain::wonBlockSquare() const
+QRect CountingTestWindow::wonBlockSquare() const
 {
     const int side = cmdasobi_->width();
     return QRect(cmdasobi_->x(), pic3D_.area().top() + pic3D_.Image.height() - side, side, side);
 }
 
-QRect frmMain::answerBoxRect() const { return txtSu_->geometry(); }
+QRect CountingTestWindow::answerBoxRect() const { return txtSu_->geometry(); }
 
-void frmMain::poseScreen()
+void CountingTestWindow::poseScreen()
 {
     refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
     ShownTier_ = 1;
@@ -359,26 +359,26 @@ void frmMain::poseScreen()
     txtSu_->setFocus();
 }
 
-void frmMain::showQuestionLabels()
+void CountingTestWindow::showQuestionLabels()
 {
     lblQues_SuN_->setText(test_.questionLabel());
     if (IsMode(state_, "C"))
         lblLevelN_->setText(QString::number(state_.UserRecord.LevelN));
 }
 
-void frmMain::eraseFromBackdrop(QRect area)
+void CountingTestWindow::eraseFromBackdrop(QRect area)
 {
     form_.blit(area.topLeft(), backdrop_, area, BlitOp::Copy);
     refresh(area);
 }
 
-void frmMain::refresh(QRect area)
+void CountingTestWindow::refresh(QRect area)
 {
     if (!area.isEmpty())
         canvas_->update(area);
 }
 
-void frmMain::cmdMain(int index)
+void CountingTestWindow::cmdMain(int index)
 {
     switch (index) {
     case 0:
@@ -402,9 +402,9 @@ void frmMain::cmdMain(int index)
     }
 }
 
-bool frmMain::planViewsShown() const { return !planLabels_[0]->isHidden(); }
+bool CountingTestWindow::planViewsShown() const { return !planLabels_[0]->isHidden(); }
 
-void frmMain::toggleHint()
+void CountingTestWindow::toggleHint()
 {
     if (planViewsShown()) {
         refresh(HidePlanViews(form_, backdrop_, picHeimen_, *this));
@@ -415,7 +415,7 @@ void frmMain::toggleHint()
     ShownTier_ = 1;
     DrawTierView();
 }
-void frmMain::TurnQuarter()
+void CountingTestWindow::TurnQuarter()
 {
     ShowTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
     hakoron::TurnQuarter(state_.TestGrid, state_.RotationQuarter);
@@ -428,22 +428,22 @@ void frmMain::TurnQuarter()
         txtSu_->setFocus();
 }
 
-void frmMain::cmdpicIN(int digit)
+void CountingTestWindow::cmdpicIN(int digit)
 {
     txtSu_->setText(txtSu_->text() + QString::number(digit));
     txtSu_->setCursorPosition(static_cast<int>(txtSu_->text().size()));
     txtSu_->setFocus();
 }
 
-void frmMain::cmdpicINOK() { cmdMain(3); }
+void CountingTestWindow::cmdpicINOK() { cmdMain(3); }
 
-void frmMain::cmdpicINCL()
+void CountingTestWindow::cmdpicINCL()
 {
     txtSu_->clear();
     txtSu_->setFocus();
 }
 
-void frmMain::CheckAnswer()
+void CountingTestWindow::CheckAnswer()
 {
     if (test_.phase() != TestPhase::Asking)
         return;
@@ -482,14 +482,14 @@ void frmMain::CheckAnswer()
     showEndOfTest(outcome);
 }
 
-void frmMain::markAnswer(bool right)
+void CountingTestWindow::markAnswer(bool right)
 {
     const QPoint corner(txtSu_->x() - 18, txtSu_->y() - 15);
     StampSprite(form_, corner, services_.spriteSheet, right ? RightMarkSprite : WrongMarkSprite);
     refresh(QRect(corner, QSize(80, 80)));
 }
 
-void frmMain::printTypedAnswer(const QString& typed)
+void CountingTestWindow::printTypedAnswer(const QString& typed)
 {
     const QRect box = answerBoxRect();
     form_.setForeColour(Black);
@@ -497,7 +497,7 @@ void frmMain::printTypedAnswer(const QString& typed)
     form_.print(typed);
 }
 
-void frmMain::drawWonBlock(Rgb colour)
+void CountingTestWindow::drawWonBlock(Rgb colour)
 {
     const QRect square = wonBlockSquare();
     const int side = square.width();
@@ -515,7 +515,7 @@ void frmMain::drawWonBlock(Rgb colour)
     refresh(square.adjusted(0, 0, 1, 1));
 }
 
-void frmMain::showEndOfTest(const AnswerOutcome& outcome)
+void CountingTestWindow::showEndOfTest(const AnswerOutcome& outcome)
 {
     if (outcome.endMessage.isEmpty())
         return;
@@ -530,9 +530,9 @@ void frmMain::showEndOfTest(const AnswerOutcome& outcome)
     cmdend_->setFocus();
 }
 
-bool frmMain::countingRunning() const { return timMain_->isActive(); }
+bool CountingTestWindow::countingRunning() const { return timMain_->isActive(); }
 
-void frmMain::startOrStopCounting()
+void CountingTestWindow::startOrStopCounting()
 {
     const bool running = !timMain_->isActive();
     if (running)
@@ -546,7 +546,7 @@ void frmMain::startOrStopCounting()
         mainButton(0)->setEnabled(false);
 }
 
-void frmMain::CountTick()
+void CountingTestWindow::CountTick()
 {
     const CountStep step = test_.CountTick();
     if (!step.tookCube)
@@ -562,7 +562,7 @@ void frmMain::CountTick()
         endCounting();
 }
 
-void frmMain::redrawHeapViews()
+void CountingTestWindow::redrawHeapViews()
 {
     refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
     DrawTierView();
@@ -570,7 +570,7 @@ void frmMain::redrawHeapViews()
         refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
 }
 
-void frmMain::endCounting()
+void CountingTestWindow::endCounting()
 {
     timMain_->stop();
     cmdasobi_->setEnabled(IsMode(state_, "C"));
@@ -590,7 +590,7 @@ void frmMain::endCounting()
         cmdend_->setFocus();
 }
 
-void frmMain::DrawTierView()
+void CountingTestWindow::DrawTierView()
 {
     if (!planViewsShown()) {
         for (QWidget* widget : std::initializer_list<QWidget*> { cmdChange_, lstMain_, lbllstMain_, lblpic2D_, lblMSG_ })
@@ -607,7 +607,7 @@ void frmMain::DrawTierView()
     refresh(ShowPicture(form_, pic2D_));
 }
 
-void frmMain::lstMainChosen(int row)
+void CountingTestWindow::lstMainChosen(int row)
 {
     ShownTier_ = row + 1;
     DrawTierView();
@@ -615,7 +615,7 @@ void frmMain::lstMainChosen(int row)
         txtSu_->setFocus();
 }
 
-void frmMain::formMouseReleased(QPoint place, Qt::MouseButton button)
+void CountingTestWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
 {
     if (cmdChange_->isHidden() || button != Qt::LeftButton)
         return;
@@ -635,14 +635,14 @@ void frmMain::formMouseReleased(QPoint place, Qt::MouseButton button)
     redrawHeapViews();
 }
 
-void frmMain::cmdChange()
+void CountingTestWindow::cmdChange()
 {
     ClearTestColours(state_.TestGrid);
     redrawHeapViews();
     txtSu_->setFocus();
 }
 
-void frmMain::OpenBlockPlay()
+void CountingTestWindow::OpenBlockPlay()
 {
     if (state_.UserRecord.MyBlockN > 0 && openBlockPlay) {
         openBlockPlay();
@@ -653,7 +653,7 @@ void frmMain::OpenBlockPlay()
     focusAfterBlockPlay();
 }
 
-void frmMain::focusAfterBlockPlay()
+void CountingTestWindow::focusAfterBlockPlay()
 {
     if (!txtSu_->isHidden())
         txtSu_->setFocus();
@@ -663,7 +663,7 @@ void frmMain::focusAfterBlockPlay()
         cmdend_->setFocus();
 }
 
-void frmMain::applyHintSetting()
+void CountingTestWindow::applyHintSetting()
 {
     if (state_.Settings.Hint == 0)
         mainButton(1)->hide();
@@ -671,7 +671,7 @@ void frmMain::applyHintSetting()
         mainButton(1)->show();
 }
 
-void frmMain::applyTenkeySetting()
+void CountingTestWindow::applyTenkeySetting()
 {
     if (state_.Settings.Tenkey == 0)
         picIN_->hide();
@@ -679,21 +679,21 @@ void frmMain::applyTenkeySetting()
         picIN_->show();
 }
 
-void frmMain::setPlanViewLabels(Visibility visibility)
+void CountingTestWindow::setPlanViewLabels(Visibility visibility)
 {
     for (QLabel* label : planLabels_)
         label->setVisible(visibility == Visibility::Visible);
 }
 
-int frmMain::planViewLabelHeight() const { return PlanLabelHeight; }
+int CountingTestWindow::planViewLabelHeight() const { return PlanLabelHeight; }
 
-void frmMain::planViewsHidden()
+void CountingTestWindow::planViewsHidden()
 {
     if (!txtSu_->isHidden())
         txtSu_->setFocus();
 }
 
-bool frmMain::saveBeforeClosing()
+bool CountingTestWindow::saveBeforeClosing()
 {
     while (true) {
         const FileStatus saved = CloseTest(state_);
@@ -709,7 +709,7 @@ bool frmMain::saveBeforeClosing()
     }
 }
 
-void frmMain::closeEvent(QCloseEvent* event)
+void CountingTestWindow::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
         event->accept();

@@ -2,7 +2,7 @@
 
 #include "core/QuestionList.h"
 #include "support/ScreenHarness.h"
-#include "test/frmMain.h"
+#include "counting/CountingTestWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,7 @@ protected:
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 0, 0 });
         h.state.QuestionList.records = std::move(questions);
         h.state.TestMode = QLatin1String(mode);
-        screen = std::make_unique<frmMain>(h.state, h.services);
+        screen = std::make_unique<CountingTestWindow>(h.state, h.services);
         screen->show();
         screen->Opening();
     }
@@ -41,7 +41,7 @@ protected:
     Rgb formPixel(QPoint point) const { return screen->formImage().pixel(point.x(), point.y()); }
 
     ScreenHarness h;
-    std::unique_ptr<frmMain> screen;
+    std::unique_ptr<CountingTestWindow> screen;
 };
 
 inline QuestionRecord Columns(std::initializer_list<std::array<int, 3>> columns) // x, z, height

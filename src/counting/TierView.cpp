@@ -1,4 +1,4 @@
-#include "test/TierView.h"
+#include "counting/TierView.h"
 
 #include <algorithm>
 

@@ -55,7 +55,7 @@ inline const QString NameTakesOthersPatternsText
 //
 //     state.Dialog.DialogMode = QStringLiteral("QD2"); // "TD", "S", "R", "QD", "QD2"
 //     state.Dialog.DialogResult = 9;
-//     frmNM_IN dialog(state, prompter, this);
+//     NameAndFileDialog dialog(state, prompter, this);
 //     dialog.exec();
 //     if (state.Dialog.DialogResult == 0) ... // OK confirmed and its work done
 //
@@ -69,11 +69,11 @@ inline const QString NameTakesOthersPatternsText
 // addedNewChild(): when true it appends typedName() to its list of children
 // and selects it. A name that already had a record was confirmed and made new;
 // it is in the list already, so addedNewChild() is false.
-class frmNM_IN final : public QDialog {
+class NameAndFileDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    frmNM_IN(SharedState& state, Prompter& prompter, QWidget* parent = nullptr);
+    NameAndFileDialog(SharedState& state, Prompter& prompter, QWidget* parent = nullptr);
 
     bool addedNewChild() const { return addedNewChild_; }
     // The name whose record "TD" wrote; empty until one is written.

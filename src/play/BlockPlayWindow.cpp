@@ -1,19 +1,19 @@
-#include "play/frmAsobi.h"
+#include "play/BlockPlayWindow.h"
 
 #include "core/Backdrop.h"
 #include "core/FullWidth.h"
 #include "core/IsoRenderer.h"
 #include "core/PatternFile.h"
-#include "dialogs/frmNM_IN.h"
+#include "dialogs/NameAndFileDialog.h"
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
 #include "play/PlayPictures.h"
-#include "title/TurnArrow.h"
-#include "title/FormCanvas.h"
-#include "title/ProgramIcon.h"
-#include "title/ScreenFont.h"
-#include "title/ScreenMenus.h"
-#include "title/Services.h"
+#include "ui/TurnArrow.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ScreenFont.h"
+#include "ui/ScreenMenus.h"
+#include "ui/Services.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -62,7 +62,7 @@ namespace {
     }
 } // namespace
 
-frmAsobi::frmAsobi(SharedState& state, Services& services, QWidget* parent)
+BlockPlayWindow::BlockPlayWindow(SharedState& state, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , state_(state)
     , services_(services)
@@ -74,26 +74,26 @@ frmAsobi::frmAsobi(SharedState& state, Services& services, QWidget* parent)
     , picBlock_ { Surface(PalettePictureSize.width(), PalettePictureSize.height()), PaletteTopLeft }
     , picHeimen_ { Surface(1, 1), QPoint() }
 {
-    setObjectName(QStringLiteral("frmAsobi"));
+    setObjectName(QStringLiteral("BlockPlayWindow"));
     setWindowIcon(ProgramWindowIcon(services.spriteSheet));
     runModal = [](QDialog& dialog) { dialog.exec(); };
-    canvas_ = new FormCanvas(form_, this);
+    canvas_ = new ScreenCanvas(form_, this);
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Play, state, services);
-    connect(menus_, &ScreenMenus::hintChanged, this, &frmAsobi::applyHintSetting);
+    connect(menus_, &ScreenMenus::hintChanged, this, &BlockPlayWindow::applyHintSetting);
     timAsobi_ = new QTimer(this);
     timAsobi_->setObjectName(QStringLiteral("timAsobi"));
     timAsobi_->setInterval(1000);
-    connect(timAsobi_, &QTimer::timeout, this, &frmAsobi::timAsobiTick);
+    connect(timAsobi_, &QTimer::timeout, this, &BlockPlayWindow::timAsobiTick);
     createControls();
     layOutPictures();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-frmAsobi::~frmAsobi() = default;
+BlockPlayWindow::~BlockPlayWindow() = default;
 
-QLabel* frmAsobi::addLabel(const char* name, const QString& text, QRect place)
+QLabel* BlockPlayWindow::addLabel(const char* name, const QString& text, QRect place)
 {
     auto* label = new QLabel(text, canvas_);
     label->setObjectName(QLatin1String(name));
@@ -107,7 +107,7 @@ QLabel* frmAsobi::addLabel(const char* name, const QString& text, QRect place)
     return label;
 }
 
-QLineEdit* frmAsobi::addCounter(const char* name, QRect place)
+QLineEdit* BlockPlayWindow::addCounter(const char* name, QRect place)
 {
     auto* counter = new QLineEdit(canvas_);
     counter->setObjectName(QLatin1String(name));
@@ -121,7 +121,7 @@ QLineEdit* frmAsobi::addCounter(const char* name, QRect place)
     return counter;
 }
 
-QPushButton* frmAsobi::addButton(const char* name, const QString& caption, QRect place)
+QPushButton* BlockPlayWindow::addButton(const char* name, const QString& caption, QRect place)
 {
     auto* button = new QPushButton(caption, canvas_);
     button->setObjectName(QLatin1String(name));
@@ -130,7 +130,7 @@ QPushButton* frmAsobi::addButton(const char* name, const QString& caption, QRect
     return button;
 }
 
-void frmAsobi::createControls()
+void BlockPlayWindow::createControls()
 {
     addLabel("Label1", QStringLiteral("ブロックをおくところ"), QRect(344, 23, 0, 0));
     addLabel("lbllstMain", QStringLiteral("していだん"), QRect(544, 23, 0, 0));
@@ -139,7 +139,7 @@ void frmAsobi::createControls()
     lstAsobi_->setObjectName(QStringLiteral("lstAsobi"));
     lstAsobi_->setGeometry(544, 39, 73, 104);
     lstAsobi_->setFont(ScreenFont(LabelPixels, QFont::Bold));
-    connect(lstAsobi_, &QListWidget::currentRowChanged, this, &frmAsobi::lstAsobiChosen);
+    connect(lstAsobi_, &QListWidget::currentRowChanged, this, &BlockPlayWindow::lstAsobiChosen);
 
     imgarrow1_ = new QLabel(canvas_);
     imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
@@ -152,7 +152,7 @@ void frmAsobi::createControls()
     createPlanLabels();
 }
 
-void frmAsobi::createCounters()
+void BlockPlayWindow::createCounters()
 {
     addLabel("lblUseBlock", QStringLiteral("つかったブロックすう"), QRect(375, 215, 0, 0));
     txtUseBlock_ = addCounter("txtUseBlock", QRect(443, 232, 57, 36));
@@ -164,12 +164,12 @@ void frmAsobi::createCounters()
     txtZanBlock_ = addCounter("txtZanBlock", QRect(580, 296, 60, 36));
 }
 
-void frmAsobi::createButtons()
+void BlockPlayWindow::createButtons()
 {
     cmdIN_ = addButton("cmdIN", QStringLiteral("パターンよみこみ(&R)"), QRect(515, 152, 125, 25));
-    connect(cmdIN_, &QPushButton::clicked, this, &frmAsobi::cmdIN);
+    connect(cmdIN_, &QPushButton::clicked, this, &BlockPlayWindow::cmdIN);
     cmdOut_ = addButton("cmdOut", QStringLiteral("パターンきろく(&S)"), QRect(515, 184, 125, 25));
-    connect(cmdOut_, &QPushButton::clicked, this, &frmAsobi::cmdOut);
+    connect(cmdOut_, &QPushButton::clicked, this, &BlockPlayWindow::cmdOut);
     const QString captions[] = { QStringLiteral("くずす(&A)"), QStringLiteral("へいめんず(&H)"),
                                  QStringLiteral("かいてん(&R)"), CountCaption };
     const int tops[] = { 345, 376, 407, 438 };
@@ -183,7 +183,7 @@ void frmAsobi::createButtons()
     connect(cmdEnd_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmAsobi::createPlanLabels()
+void BlockPlayWindow::createPlanLabels()
 {
     for (std::size_t index = 0; index < planLabels_.size(); ++index) {
         const PlanView view = PlanViewsInOrder[index];
@@ -195,7 +195,7 @@ void frmAsobi::createPlanLabels()
     }
 }
 
-void frmAsobi::layOutPictures()
+void BlockPlayWindow::layOutPictures()
 {
     const PlanViewPlacement placement = PlayScreenPlacement(PaletteTopLeft, LabelHeight);
     picHeimen_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
@@ -203,7 +203,7 @@ void frmAsobi::layOutPictures()
         planLabels_[index]->setGeometry(placement.Labels[index]);
 }
 
-void frmAsobi::Opening()
+void BlockPlayWindow::Opening()
 {
     paintBackdrop();
     setWindowTitle(Caption);
@@ -227,18 +227,18 @@ void frmAsobi::Opening()
     RedrawPalette();
 }
 
-void frmAsobi::ShowModal()
+void BlockPlayWindow::ShowModal()
 {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop untilClosed;
-    connect(this, &frmAsobi::closed, &untilClosed, &QEventLoop::quit);
+    connect(this, &BlockPlayWindow::closed, &untilClosed, &QEventLoop::quit);
     show();
     untilClosed.exec();
 }
 
-void frmAsobi::paintBackdrop() { DrawBackdrop(backdrop_, BackdropPalette::Magenta, Lettering::Without); }
+void BlockPlayWindow::paintBackdrop() { DrawBackdrop(backdrop_, BackdropPalette::Magenta, Lettering::Without); }
 
-void frmAsobi::centreOnScreen()
+void BlockPlayWindow::centreOnScreen()
 {
     adjustSize();
     setFixedSize(size());
@@ -249,31 +249,31 @@ void frmAsobi::centreOnScreen()
     }
 }
 
-void frmAsobi::refresh(QRect area)
+void BlockPlayWindow::refresh(QRect area)
 {
     if (!area.isEmpty())
         canvas_->update(area);
 }
 
-void frmAsobi::say(const QString& text, const QString& title) { services_.prompter.showMessage(this, text, title); }
+void BlockPlayWindow::say(const QString& text, const QString& title) { services_.prompter.showMessage(this, text, title); }
 
 // ---- drawing
 
-void frmAsobi::showCounters()
+void BlockPlayWindow::showCounters()
 {
     txtUseBlock_->setText(QString::number(state_.Play.UsedBlockCount));
     txtZanBlock_->setText(QString::number(state_.Play.FreeBlockCount));
 }
 
-void frmAsobi::drawHeap() { refresh(DrawGrid(form_, pic3D_, GridKind::Play, state_, services_.spriteSheet)); }
+void BlockPlayWindow::drawHeap() { refresh(DrawGrid(form_, pic3D_, GridKind::Play, state_, services_.spriteSheet)); }
 
-void frmAsobi::RedrawPlayBoard()
+void BlockPlayWindow::RedrawPlayBoard()
 {
     DrawPlayBoard(pic2D_.Image, state_);
     refresh(ShowPicture(form_, pic2D_));
 }
 
-void frmAsobi::RedrawPalette()
+void BlockPlayWindow::RedrawPalette()
 {
     if (state_.Play.PlanViewsShown)
         return;
@@ -282,7 +282,7 @@ void frmAsobi::RedrawPalette()
     refresh(ShowPicture(form_, picBlock_));
 }
 
-void frmAsobi::drawPlanViewsOrPalette()
+void BlockPlayWindow::drawPlanViewsOrPalette()
 {
     if (state_.Play.PlanViewsShown)
         refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
@@ -290,7 +290,7 @@ void frmAsobi::drawPlanViewsOrPalette()
         RedrawPalette();
 }
 
-void frmAsobi::RefreshPlayScreen()
+void BlockPlayWindow::RefreshPlayScreen()
 {
     showCounters();
     RedrawPlayBoard();
@@ -298,7 +298,7 @@ void frmAsobi::RefreshPlayScreen()
     drawPlanViewsOrPalette();
 }
 
-void frmAsobi::selectFirstTier()
+void BlockPlayWindow::selectFirstTier()
 {
     {
         const QSignalBlocker quiet(lstAsobi_);
@@ -309,7 +309,7 @@ void frmAsobi::selectFirstTier()
 
 // ---- the mouse on the palette and the board
 
-void frmAsobi::formMouseReleased(QPoint place, Qt::MouseButton button)
+void BlockPlayWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
 {
     if (!play_.takesClicks())
         return;
@@ -326,7 +326,7 @@ void frmAsobi::formMouseReleased(QPoint place, Qt::MouseButton button)
     }
 }
 
-void frmAsobi::Get_Block_Sel(QPointF point)
+void BlockPlayWindow::Get_Block_Sel(QPointF point)
 {
     const std::optional<int> block = PaletteCellAt(point);
     if (!block || !play_.ChooseBlock(*block))
@@ -335,7 +335,7 @@ void frmAsobi::Get_Block_Sel(QPointF point)
     RedrawPalette();
 }
 
-void frmAsobi::Set_2D_Block(QPointF point)
+void BlockPlayWindow::Set_2D_Block(QPointF point)
 {
     const std::optional<BoardCell> cell = BoardCellAt(point);
     if (!cell)
@@ -352,7 +352,7 @@ void frmAsobi::Set_2D_Block(QPointF point)
     RefreshPlayScreen();
 }
 
-void frmAsobi::TakeBackCube(QPointF point)
+void BlockPlayWindow::TakeBackCube(QPointF point)
 {
     const std::optional<BoardCell> cell = BoardCellAt(point);
     if (!cell)
@@ -364,7 +364,7 @@ void frmAsobi::TakeBackCube(QPointF point)
     RefreshPlayScreen();
 }
 
-void frmAsobi::RecolourBlocks(QPointF point)
+void BlockPlayWindow::RecolourBlocks(QPointF point)
 {
     const std::optional<int> block = PaletteCellAt(point);
     if (!block || !play_.CanRecolour(*block))
@@ -380,7 +380,7 @@ void frmAsobi::RecolourBlocks(QPointF point)
     drawPlanViewsOrPalette();
 }
 
-void frmAsobi::lstAsobiChosen(int row)
+void BlockPlayWindow::lstAsobiChosen(int row)
 {
     if (row < 0)
         return;
@@ -390,7 +390,7 @@ void frmAsobi::lstAsobiChosen(int row)
 
 // ---- the buttons
 
-void frmAsobi::cmdAsobi(int index)
+void BlockPlayWindow::cmdAsobi(int index)
 {
     switch (index) {
     case 0:
@@ -410,14 +410,14 @@ void frmAsobi::cmdAsobi(int index)
     }
 }
 
-bool frmAsobi::confirmKnockDown()
+bool BlockPlayWindow::confirmKnockDown()
 {
     return services_.prompter.confirm(this, QStringLiteral("いま つくっている ブロックを くずします！よろしいですか？"),
                                       QStringLiteral("ブロック くずし かくにん"))
         == Answer::Yes;
 }
 
-void frmAsobi::KnockDownAll()
+void BlockPlayWindow::KnockDownAll()
 {
     if (state_.Play.UsedBlockCount == 0)
         return;
@@ -429,7 +429,7 @@ void frmAsobi::KnockDownAll()
     RefreshPlayScreen();
 }
 
-void frmAsobi::TogglePlanViews()
+void BlockPlayWindow::TogglePlanViews()
 {
     if (state_.Play.PlanViewsShown) {
         lblWork_->setText(PaletteCaption);
@@ -443,7 +443,7 @@ void frmAsobi::TogglePlanViews()
     }
     RefreshPlayScreen();
 }
-void frmAsobi::TurnPlayHeap()
+void BlockPlayWindow::TurnPlayHeap()
 {
     ShowTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
     play_.Turn();
@@ -452,9 +452,9 @@ void frmAsobi::TurnPlayHeap()
     RefreshPlayScreen();
 }
 
-bool frmAsobi::countingRunning() const { return timAsobi_->isActive(); }
+bool BlockPlayWindow::countingRunning() const { return timAsobi_->isActive(); }
 
-void frmAsobi::setCountingControls(PlayPhase phase)
+void BlockPlayWindow::setCountingControls(PlayPhase phase)
 {
     const bool idle = phase == PlayPhase::Idle;
     for (QWidget* control : std::initializer_list<QWidget*> { cmdEnd_, cmdIN_, cmdOut_, lstAsobi_, asobiButton(0),
@@ -465,7 +465,7 @@ void frmAsobi::setCountingControls(PlayPhase phase)
     txtCntBlock_->setVisible(!idle);
 }
 
-void frmAsobi::StartOrStopCounting()
+void BlockPlayWindow::StartOrStopCounting()
 {
     if (countingRunning()) {
         timAsobi_->stop();
@@ -481,7 +481,7 @@ void frmAsobi::StartOrStopCounting()
     RefreshPlayScreen();
 }
 
-void frmAsobi::timAsobiTick()
+void BlockPlayWindow::timAsobiTick()
 {
     const KnockDownStep step = play_.CountTick();
     if (!step.tookCube)
@@ -499,7 +499,7 @@ void frmAsobi::timAsobiTick()
         endCounting();
 }
 
-void frmAsobi::endCounting()
+void BlockPlayWindow::endCounting()
 {
     timAsobi_->stop();
     setCountingControls(PlayPhase::Idle);
@@ -507,32 +507,32 @@ void frmAsobi::endCounting()
     selectFirstTier();
 }
 
-void frmAsobi::applyHintSetting() { asobiButton(1)->setVisible(state_.Settings.Hint == 1); }
+void BlockPlayWindow::applyHintSetting() { asobiButton(1)->setVisible(state_.Settings.Hint == 1); }
 
 // ---- patterns
 
-bool frmAsobi::askDialog(const char* mode)
+bool BlockPlayWindow::askDialog(const char* mode)
 {
     state_.Dialog.DialogMode = QLatin1String(mode);
     state_.Dialog.DialogResult = DialogWaiting;
-    frmNM_IN dialog(state_, services_.prompter, this);
+    NameAndFileDialog dialog(state_, services_.prompter, this);
     runModal(dialog);
     return state_.Dialog.DialogResult == DialogConfirmed;
 }
 
-void frmAsobi::cmdOut()
+void BlockPlayWindow::cmdOut()
 {
     if (askDialog("S"))
         PTN_OUT();
 }
 
-void frmAsobi::cmdIN()
+void BlockPlayWindow::cmdIN()
 {
     if (askDialog("R"))
         PTN_IN();
 }
 
-void frmAsobi::PTN_OUT()
+void BlockPlayWindow::PTN_OUT()
 {
     const FileStatus written
         = WritePatternFile(state_.Dialog.PatternFilePath, state_.PlayGrid, state_.Dialog.PatternWithBlocks);
@@ -542,7 +542,7 @@ void frmAsobi::PTN_OUT()
 
 // The file is read before the knock-down question, so a file that cannot be
 // read leaves the heap standing.
-void frmAsobi::PTN_IN()
+void BlockPlayWindow::PTN_IN()
 {
     const ReadResult<PatternData> pattern = ReadPatternFile(state_.Dialog.PatternFilePath);
     if (!pattern.ok()) {
@@ -563,18 +563,18 @@ void frmAsobi::PTN_IN()
 
 // ---- plan views
 
-void frmAsobi::setPlanViewLabels(Visibility visibility)
+void BlockPlayWindow::setPlanViewLabels(Visibility visibility)
 {
     for (QLabel* label : planLabels_)
         label->setVisible(visibility == Visibility::Visible);
     play_.SetPlanViewsShown(visibility);
 }
 
-int frmAsobi::planViewLabelHeight() const { return LabelHeight; }
+int BlockPlayWindow::planViewLabelHeight() const { return LabelHeight; }
 
-void frmAsobi::planViewsHidden() { RedrawPalette(); }
+void BlockPlayWindow::planViewsHidden() { RedrawPalette(); }
 
-void frmAsobi::closeEvent(QCloseEvent* event)
+void BlockPlayWindow::closeEvent(QCloseEvent* event)
 {
     timAsobi_->stop();
     play_.StopCounting();

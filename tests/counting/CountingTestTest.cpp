@@ -2,7 +2,7 @@
 #include "core/UserRecordFile.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedRandom.h"
-#include "test/CountingTest.h"
+#include "counting/CountingTest.h"
 
 #include <gtest/gtest.h>
 

@@ -17,20 +17,20 @@ class QTimer;
 
 namespace hakoron {
 
-class FormCanvas;
+class ScreenCanvas;
 class ScreenMenus;
-class frmMain;
+class CountingTestWindow;
 struct Services;
 
 // The first and last screen: the children, the three tests, adding a child,
 // the question editor, settings and help. It stays hidden, never closed,
 // while another screen works, and its timer keeps the backdrop moving and
 // the music looping the whole time.
-class frmTitle : public QMainWindow {
+class TitleWindow : public QMainWindow {
     Q_OBJECT
 public:
-    frmTitle(SharedState& state, Services& services, QWidget* parent = nullptr);
-    ~frmTitle() override;
+    TitleWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
+    ~TitleWindow() override;
 
     // Everything the title prepares before it first shows, in order.
     void Load();
@@ -43,9 +43,9 @@ public:
     // Opens the question editor on the chosen question file.
     std::function<void()> openEditor;
     // Hands a fresh test screen to whoever wires block play into it.
-    std::function<void(frmMain&)> prepareTestScreen;
+    std::function<void(CountingTestWindow&)> prepareTestScreen;
 
-    frmMain* testScreen() const { return testScreen_; }
+    CountingTestWindow* testScreen() const { return testScreen_; }
     const Surface& formImage() const { return form_; }
     ScreenMenus& menus() const { return *menus_; }
 
@@ -72,13 +72,13 @@ private:
     SharedState& state_;
     Services& services_;
     Surface form_;
-    FormCanvas* canvas_ = nullptr;
+    ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
     QTimer* Timer1_ = nullptr;
     QListWidget* lstTitle_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     std::array<QPushButton*, 5> cmdtitle_ {};
-    frmMain* testScreen_ = nullptr;
+    CountingTestWindow* testScreen_ = nullptr;
 };
 
 } // namespace hakoron

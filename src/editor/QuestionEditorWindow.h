@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace hakoron {
 
-class FormCanvas;
+class ScreenCanvas;
 class ScreenMenus;
 struct Services;
 struct SharedState;
@@ -27,11 +27,11 @@ struct SharedState;
 // The title opens it once the name and file dialog has filled the
 // QuestionList: build it, call Opening() and show it. It emits closed() when
 // it has closed, however that happened, so the title can take over again.
-class frmMakeques : public QMainWindow {
+class QuestionEditorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    frmMakeques(SharedState& state, Services& services, QWidget* parent = nullptr);
-    ~frmMakeques() override;
+    QuestionEditorWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
+    ~QuestionEditorWindow() override;
 
     void Opening();
 
@@ -78,7 +78,7 @@ private:
     Surface backdrop_;
     PictureBox pic3D_;
     PictureBox pic2D_;
-    FormCanvas* canvas_ = nullptr;
+    ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
     std::array<QPushButton*, 7> cmdMakeques_ {};
     QComboBox* cmbMakeques_ = nullptr;

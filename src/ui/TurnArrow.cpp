@@ -1,4 +1,4 @@
-#include "title/TurnArrow.h"
+#include "ui/TurnArrow.h"
 
 #include <QEventLoop>
 #include <QImage>

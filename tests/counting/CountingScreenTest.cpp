@@ -2,7 +2,7 @@
 #include "core/SpriteSheet.h"
 #include "core/UserRecordFile.h"
 #include "support/ScreenHarness.h"
-#include "test/frmMain.h"
+#include "counting/CountingTestWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +37,7 @@ protected:
     void open(const char* mode)
     {
         h.state.TestMode = QLatin1String(mode);
-        screen = std::make_unique<frmMain>(h.state, h.services);
+        screen = std::make_unique<CountingTestWindow>(h.state, h.services);
         screen->show();
         screen->Opening();
     }
@@ -68,7 +68,7 @@ protected:
     QString rightAnswer() const { return QString::number(h.state.Test.AnswerCount); }
 
     ScreenHarness h;
-    std::unique_ptr<frmMain> screen;
+    std::unique_ptr<CountingTestWindow> screen;
 };
 
 // The mark stamped over the answer box: at a point outside the white box where
@@ -179,7 +179,7 @@ TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
     TriggerMenu(*screen, QStringLiteral("mnuHint_1"));
     TriggerMenu(*screen, QStringLiteral("mnuCheck_0"));
     bool closedSignal = false;
-    QObject::connect(screen.get(), &frmMain::closed, [&closedSignal] { closedSignal = true; });
+    QObject::connect(screen.get(), &CountingTestWindow::closed, [&closedSignal] { closedSignal = true; });
     Click(*screen, QStringLiteral("cmdend"));
     EXPECT_TRUE(closedSignal);
     const auto record = ReadUserRecordFile(h.state.ChildFile);

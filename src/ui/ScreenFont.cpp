@@ -1,4 +1,4 @@
-#include "title/ScreenFont.h"
+#include "ui/ScreenFont.h"
 
 namespace hakoron {
 

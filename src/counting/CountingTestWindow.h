@@ -3,7 +3,7 @@
 #include "core/PlanViews.h"
 #include "core/SharedState.h"
 #include "core/Surface.h"
-#include "test/CountingTest.h"
+#include "counting/CountingTest.h"
 
 #include <QMainWindow>
 
@@ -19,7 +19,7 @@ class QWidget;
 
 namespace hakoron {
 
-class FormCanvas;
+class ScreenCanvas;
 class ScreenMenus;
 struct Services;
 
@@ -27,11 +27,11 @@ struct Services;
 // answer by keyboard or keypad, shows the hint and the tier view, turns the
 // heap, marks the answer and counts the cubes away aloud. The rules live in
 // CountingTest; this class draws and asks.
-class frmMain : public QMainWindow, public PlanViewScreen {
+class CountingTestWindow : public QMainWindow, public PlanViewScreen {
     Q_OBJECT
 public:
-    frmMain(SharedState& state, Services& services, QWidget* parent = nullptr);
-    ~frmMain() override;
+    CountingTestWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
+    ~CountingTestWindow() override;
 
     // Runs when the title shows the screen; TestMode is read here.
     void Opening();
@@ -111,7 +111,7 @@ private:
     PictureBox pic3D_;
     PictureBox picHeimen_;
     PictureBox pic2D_;
-    FormCanvas* canvas_ = nullptr;
+    ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
     QTimer* timMain_ = nullptr;
 

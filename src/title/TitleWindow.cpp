@@ -1,19 +1,19 @@
-#include "title/frmTitle.h"
+#include "title/TitleWindow.h"
 
 #include "core/Backdrop.h"
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
 #include "core/SettingsStore.h"
 #include "core/UserRecordFile.h"
-#include "dialogs/frmNM_IN.h"
+#include "dialogs/NameAndFileDialog.h"
 #include "platform/Prompter.h"
-#include "test/frmMain.h"
-#include "title/BackgroundMusic.h"
-#include "title/FormCanvas.h"
-#include "title/ProgramIcon.h"
-#include "title/ScreenFont.h"
-#include "title/ScreenMenus.h"
-#include "title/Services.h"
+#include "counting/CountingTestWindow.h"
+#include "ui/BackgroundMusic.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ScreenFont.h"
+#include "ui/ScreenMenus.h"
+#include "ui/Services.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,30 +39,30 @@ namespace {
 
 } // namespace
 
-frmTitle::frmTitle(SharedState& state, Services& services, QWidget* parent)
+TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , state_(state)
     , services_(services)
     , form_(FormWidth, FormHeight)
 {
-    setObjectName(QStringLiteral("frmTitle"));
+    setObjectName(QStringLiteral("TitleWindow"));
     setWindowIcon(ProgramWindowIcon(services.spriteSheet));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
-    canvas_ = new FormCanvas(form_, this);
+    canvas_ = new ScreenCanvas(form_, this);
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Title, state, services);
-    connect(menus_, &ScreenMenus::makeQuestionsRequested, this, &frmTitle::makeQuestions);
+    connect(menus_, &ScreenMenus::makeQuestionsRequested, this, &TitleWindow::makeQuestions);
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(1000);
-    connect(Timer1_, &QTimer::timeout, this, &frmTitle::TimerStep);
+    connect(Timer1_, &QTimer::timeout, this, &TitleWindow::TimerStep);
     runModal = [](QDialog& dialog) { dialog.exec(); };
     createControls();
 }
 
-frmTitle::~frmTitle() = default;
+TitleWindow::~TitleWindow() = default;
 
-void frmTitle::createControls()
+void TitleWindow::createControls()
 {
     Text1_ = new QLineEdit(QStringLiteral("あなたの なまえ を えらんでね！"), canvas_);
     Text1_->setObjectName(QStringLiteral("Text1"));
@@ -96,7 +96,7 @@ void frmTitle::createControls()
     }
 }
 
-void frmTitle::Load()
+void TitleWindow::Load()
 {
     state_.ProgramFolder = ProgramFolderFrom(QDir::currentPath());
     centre();
@@ -113,7 +113,7 @@ void frmTitle::Load()
     services_.music.StartMusic(state_.Settings);
 }
 
-void frmTitle::centre()
+void TitleWindow::centre()
 {
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -123,7 +123,7 @@ void frmTitle::centre()
     }
 }
 
-void frmTitle::fillChildren()
+void TitleWindow::fillChildren()
 {
     lstTitle_->clear();
     lstTitle_->addItems(ListChildren(state_.ProgramFolder));
@@ -131,14 +131,14 @@ void frmTitle::fillChildren()
         lstTitle_->setCurrentRow(0);
 }
 
-void frmTitle::TimerStep()
+void TitleWindow::TimerStep()
 {
     DrawBackdrop(form_, RandomBackdropPalette(services_.random), Lettering::WithTitle);
     canvas_->update();
     services_.music.KeepMusicLooping();
 }
 
-bool frmTitle::checkChildSelected()
+bool TitleWindow::checkChildSelected()
 {
     if (lstTitle_->currentItem() != nullptr && lstTitle_->currentItem()->isSelected())
         return true;
@@ -149,7 +149,7 @@ bool frmTitle::checkChildSelected()
 
 // Saves the title's settings, makes the selected child current and loads the
 // child's record; false when the record cannot be read.
-bool frmTitle::chooseChild()
+bool TitleWindow::chooseChild()
 {
     SaveSettings(services_.store, state_.Settings);
     const QString name = lstTitle_->currentItem()->text();
@@ -161,20 +161,20 @@ bool frmTitle::chooseChild()
     return false;
 }
 
-void frmTitle::showFileProblem(const QString& text)
+void TitleWindow::showFileProblem(const QString& text)
 {
     services_.prompter.showMessage(this, text, QStringLiteral("よみこめません"));
 }
 
 // A test that does not start gives the title its own settings back, since
 // its menus show those.
-void frmTitle::restoreTitleSettings()
+void TitleWindow::restoreTitleSettings()
 {
     state_.Settings = LoadSettings(services_.store);
     menus_->ShowSettings();
 }
 
-void frmTitle::cmdtitle(int index)
+void TitleWindow::cmdtitle(int index)
 {
     if (index == 3) {
         addChild();
@@ -193,7 +193,7 @@ void frmTitle::cmdtitle(int index)
     if (index == 1) {
         state_.Dialog.DialogResult = 9;
         state_.Dialog.DialogMode = QStringLiteral("QD2");
-        frmNM_IN dialog(state_, services_.prompter, this);
+        NameAndFileDialog dialog(state_, services_.prompter, this);
         runModal(dialog);
         if (state_.Dialog.DialogResult != 0) {
             restoreTitleSettings();
@@ -224,10 +224,10 @@ void frmTitle::cmdtitle(int index)
     openTestScreen("W");
 }
 
-void frmTitle::addChild()
+void TitleWindow::addChild()
 {
     state_.Dialog.DialogMode = QStringLiteral("TD");
-    frmNM_IN dialog(state_, services_.prompter, this);
+    NameAndFileDialog dialog(state_, services_.prompter, this);
     runModal(dialog);
     if (!dialog.addedNewChild())
         return;
@@ -235,11 +235,11 @@ void frmTitle::addChild()
     lstTitle_->setCurrentRow(lstTitle_->count() - 1);
 }
 
-void frmTitle::makeQuestions()
+void TitleWindow::makeQuestions()
 {
     state_.Dialog.DialogResult = 9;
     state_.Dialog.DialogMode = QStringLiteral("QD");
-    frmNM_IN dialog(state_, services_.prompter, this);
+    NameAndFileDialog dialog(state_, services_.prompter, this);
     runModal(dialog);
     if (state_.Dialog.DialogResult != 0 || !openEditor)
         return;
@@ -247,20 +247,20 @@ void frmTitle::makeQuestions()
     openEditor();
 }
 
-void frmTitle::openTestScreen(const char* mode)
+void TitleWindow::openTestScreen(const char* mode)
 {
     state_.TestMode = QLatin1String(mode);
     hide();
-    testScreen_ = new frmMain(state_, services_);
+    testScreen_ = new CountingTestWindow(state_, services_);
     testScreen_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(testScreen_, &frmMain::closed, this, &frmTitle::testScreenClosed);
+    connect(testScreen_, &CountingTestWindow::closed, this, &TitleWindow::testScreenClosed);
     if (prepareTestScreen)
         prepareTestScreen(*testScreen_);
     testScreen_->Opening();
     testScreen_->show();
 }
 
-void frmTitle::testScreenClosed()
+void TitleWindow::testScreenClosed()
 {
     testScreen_ = nullptr;
     state_.Settings = LoadSettings(services_.store);
@@ -269,7 +269,7 @@ void frmTitle::testScreenClosed()
     show();
 }
 
-bool frmTitle::eventFilter(QObject* watched, QEvent* event)
+bool TitleWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lstTitle_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -281,7 +281,7 @@ bool frmTitle::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmTitle::closeEvent(QCloseEvent* event)
+void TitleWindow::closeEvent(QCloseEvent* event)
 {
     Timer1_->stop();
     SaveSettings(services_.store, state_.Settings);

@@ -1,5 +1,5 @@
 #include "core/IsoRenderer.h"
-#include "test/ScreenFixture.h"
+#include "counting/CountingScreenFixture.h"
 
 #include <QListWidget>
 

@@ -10,10 +10,10 @@ class RandomSource;
 
 // The program's name and version over a backdrop of a colour chosen afresh
 // each time it opens.
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(RandomSource& random, const Surface& spriteSheet, QWidget* parent);
+    AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidget* parent);
 
     const Surface& backdrop() const { return backdrop_; }
 

@@ -1,4 +1,4 @@
-#include "test/CountingTest.h"
+#include "counting/CountingTest.h"
 
 #include "core/FullWidth.h"
 #include "core/IsoGeometry.h"

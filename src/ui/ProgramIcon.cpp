@@ -1,4 +1,4 @@
-#include "title/ProgramIcon.h"
+#include "ui/ProgramIcon.h"
 
 #include "core/IsoRenderer.h"
 #include "core/SpriteSheet.h"

@@ -1,4 +1,4 @@
-#include "dialogs/frmNM_IN.h"
+#include "dialogs/NameAndFileDialog.h"
 
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
@@ -66,7 +66,7 @@ DialogRequest RequestOf(const QString& dialogMode)
     return DialogRequest::Unknown;
 }
 
-frmNM_IN::frmNM_IN(SharedState& state, Prompter& prompter, QWidget* parent)
+NameAndFileDialog::NameAndFileDialog(SharedState& state, Prompter& prompter, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint)
@@ -96,7 +96,7 @@ frmNM_IN::frmNM_IN(SharedState& state, Prompter& prompter, QWidget* parent)
     }
 }
 
-void frmNM_IN::buildControls()
+void NameAndFileDialog::buildControls()
 {
     setFixedSize(ClientSize);
     QFont font(QStringLiteral("IPAPGothic"));
@@ -131,7 +131,7 @@ void frmNM_IN::buildControls()
 
 // Only one of the text box and the list is there at a time; with neither,
 // there is nothing to confirm and only cancel stays.
-void frmNM_IN::showEntry(Entry entry)
+void NameAndFileDialog::showEntry(Entry entry)
 {
     txtNM_IN->setVisible(entry == Entry::TextBox);
     cmbNM_IN->setVisible(entry == Entry::List);
@@ -149,9 +149,9 @@ void frmNM_IN::showEntry(Entry entry)
     }
 }
 
-void frmNM_IN::reject() { press(DialogButton::Cancel); }
+void NameAndFileDialog::reject() { press(DialogButton::Cancel); }
 
-bool frmNM_IN::eventFilter(QObject* watched, QEvent* event)
+bool NameAndFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == txtNM_IN || watched == cmbNM_IN) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -167,7 +167,7 @@ bool frmNM_IN::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmNM_IN::showEvent(QShowEvent* event)
+void NameAndFileDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     const QRect screenArea = screen()->geometry();
@@ -176,21 +176,21 @@ void frmNM_IN::showEvent(QShowEvent* event)
          screenArea.y() + (screenArea.height() - outside.height()) / 2);
 }
 
-void frmNM_IN::closeEvent(QCloseEvent* event)
+void NameAndFileDialog::closeEvent(QCloseEvent* event)
 {
     finish(Rejected);
     event->accept();
 }
 
 // A key acts as a click, and only on a button the user could click.
-void frmNM_IN::press(DialogButton button)
+void NameAndFileDialog::press(DialogButton button)
 {
     QPushButton* target = cmdNM_IN[IndexOf(button)];
     if (target->isVisibleTo(this) && target->isEnabled())
         target->click();
 }
 
-void frmNM_IN::onButton(DialogButton button)
+void NameAndFileDialog::onButton(DialogButton button)
 {
     switch (RequestOf(state_.Dialog.DialogMode)) {
     case DialogRequest::AddChild:
@@ -215,14 +215,14 @@ void frmNM_IN::onButton(DialogButton button)
 
 // ---- "TD": adding a child
 
-void frmNM_IN::Test_Data_Init()
+void NameAndFileDialog::Test_Data_Init()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【なまえとうろく】"));
     lblNM_IN->setText(QStringLiteral("あなたの なまえ を いれてね！"));
     showEntry(Entry::TextBox);
 }
 
-void frmNM_IN::Test_Data_Syori(DialogButton Index)
+void NameAndFileDialog::Test_Data_Syori(DialogButton Index)
 {
     if (Index == DialogButton::Cancel)
         finish(Rejected);
@@ -230,7 +230,7 @@ void frmNM_IN::Test_Data_Syori(DialogButton Index)
         AddChild();
 }
 
-void frmNM_IN::AddChild()
+void NameAndFileDialog::AddChild()
 {
     const QString name = txtNM_IN->text();
     if (name.isEmpty()) {
@@ -265,7 +265,7 @@ void frmNM_IN::AddChild()
 
 // A pattern file belongs to the longest child name that begins it, so a new
 // child "Taroko" would take over Taro's pattern "ko1" (Taroko1.ptn).
-bool frmNM_IN::takesOthersPatterns(const QString& name, const QStringList& children) const
+bool NameAndFileDialog::takesOthersPatterns(const QString& name, const QStringList& children) const
 {
     for (const QString& pattern : ListPatternsOf(state_.ProgramFolder, name, children))
         if (!OwnerOfPattern(name + pattern, children).isEmpty())
@@ -275,7 +275,7 @@ bool frmNM_IN::takesOthersPatterns(const QString& name, const QStringList& child
 
 // The record is written before the state changes, so a failed write leaves
 // the child who was current as it was.
-bool frmNM_IN::MakeNewRecord(const QString& name)
+bool NameAndFileDialog::MakeNewRecord(const QString& name)
 {
     const QString file = state_.ProgramFolder + name + RecordEnding;
     const ChildRecord fresh { UserRecord { FirstLevel, 0, 0, 0 }, MagicBlockList {}, state_.Settings };
@@ -290,7 +290,7 @@ bool frmNM_IN::MakeNewRecord(const QString& name)
 
 // ---- "S" and "R": naming and choosing block patterns
 
-void frmNM_IN::PTN_Data_Save_Init()
+void NameAndFileDialog::PTN_Data_Save_Init()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックきろくパターンめい せってい】"));
     lblNM_IN->setText(QStringLiteral("きろくするパターンめい を いれてね！"));
@@ -301,7 +301,7 @@ void frmNM_IN::PTN_Data_Save_Init()
     chkNM_IN->show();
 }
 
-void frmNM_IN::PTN_Data_Load_Init()
+void NameAndFileDialog::PTN_Data_Load_Init()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックよみこみパターンめい せんたく】"));
     lblNM_IN->setText(QStringLiteral("よみこむパターンめい を せんたくしてね！"));
@@ -315,7 +315,7 @@ void frmNM_IN::PTN_Data_Load_Init()
     }
 }
 
-void frmNM_IN::PTN_Data_Syori(DialogButton Index)
+void NameAndFileDialog::PTN_Data_Syori(DialogButton Index)
 {
     if (Index == DialogButton::Cancel)
         finish(Rejected);
@@ -325,7 +325,7 @@ void frmNM_IN::PTN_Data_Syori(DialogButton Index)
         ChoosePattern();
 }
 
-void frmNM_IN::NamePattern()
+void NameAndFileDialog::NamePattern()
 {
     const QString name = txtNM_IN->text();
     if (name.isEmpty()) {
@@ -352,7 +352,7 @@ void frmNM_IN::NamePattern()
     finish(Accepted);
 }
 
-void frmNM_IN::ChoosePattern()
+void NameAndFileDialog::ChoosePattern()
 {
     const QString name = chosenItem();
     if (name.isEmpty())
@@ -365,7 +365,7 @@ void frmNM_IN::ChoosePattern()
 
 // ---- "QD2": choosing a question file for a test
 
-void frmNM_IN::Ques_Data_Init2()
+void NameAndFileDialog::Ques_Data_Init2()
 {
     fillList(ListQuestionSets(state_.ProgramFolder));
     if (cmbNM_IN->count() > 0) {
@@ -379,7 +379,7 @@ void frmNM_IN::Ques_Data_Init2()
     }
 }
 
-void frmNM_IN::Ques_Data_Syori2(DialogButton Index)
+void NameAndFileDialog::Ques_Data_Syori2(DialogButton Index)
 {
     if (Index == DialogButton::Cancel)
         finish(Rejected);
@@ -389,7 +389,7 @@ void frmNM_IN::Ques_Data_Syori2(DialogButton Index)
 
 // ---- "QD": choosing a question file to edit, or naming a new one
 
-void frmNM_IN::Ques_Data_Init()
+void NameAndFileDialog::Ques_Data_Init()
 {
     fillList(ListQuestionSets(state_.ProgramFolder));
     if (cmbNM_IN->count() > 0) {
@@ -400,7 +400,7 @@ void frmNM_IN::Ques_Data_Init()
     }
 }
 
-void frmNM_IN::enterChoosingState()
+void NameAndFileDialog::enterChoosingState()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【問題ファイル名選択】"));
     lblNM_IN->setText(QStringLiteral("変更する問題ファイル名を 選択して下さい！"));
@@ -411,7 +411,7 @@ void frmNM_IN::enterChoosingState()
     newFile->show();
 }
 
-void frmNM_IN::enterNamingState()
+void NameAndFileDialog::enterNamingState()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【問題ファイル名登録】"));
     lblNM_IN->setText(QStringLiteral("登録する問題ファイル名を 入力して下さい！"));
@@ -419,7 +419,7 @@ void frmNM_IN::enterNamingState()
     cmdNM_IN[IndexOf(DialogButton::NewQuestionFile)]->hide();
 }
 
-void frmNM_IN::Ques_Data_Syori(DialogButton Index)
+void NameAndFileDialog::Ques_Data_Syori(DialogButton Index)
 {
     if (!naming()) {
         if (Index == DialogButton::Ok) {
@@ -446,7 +446,7 @@ void frmNM_IN::Ques_Data_Syori(DialogButton Index)
 
 // Writes a file of one empty question under the typed name and goes back to
 // choosing, so the user opens it, or another one, with OK.
-void frmNM_IN::NameQuestionFile()
+void NameAndFileDialog::NameQuestionFile()
 {
     const QString name = txtNM_IN->text();
     if (name.isEmpty()) {
@@ -482,7 +482,7 @@ void frmNM_IN::NameQuestionFile()
 }
 
 // A file that cannot be read leaves the list and its path as they were.
-void frmNM_IN::OpenChosenQuestionFile()
+void NameAndFileDialog::OpenChosenQuestionFile()
 {
     const QString name = chosenItem();
     if (name.isEmpty())
@@ -499,11 +499,11 @@ void frmNM_IN::OpenChosenQuestionFile()
 
 // ---- A DialogMode this dialog does not know: nothing to do but cancel.
 
-void frmNM_IN::Unknown_Init() { showEntry(Entry::Nothing); }
+void NameAndFileDialog::Unknown_Init() { showEntry(Entry::Nothing); }
 
 // ---- Shared helpers
 
-bool frmNM_IN::refusedByFileName(const QString& name, const QString& ending)
+bool NameAndFileDialog::refusedByFileName(const QString& name, const QString& ending)
 {
     const std::optional<QString> problem = FileNameProblem(name, ending);
     if (problem)
@@ -511,16 +511,16 @@ bool frmNM_IN::refusedByFileName(const QString& name, const QString& ending)
     return problem.has_value();
 }
 
-void frmNM_IN::say(const QString& text, const QString& title) { prompter_.showMessage(this, text, title); }
+void NameAndFileDialog::say(const QString& text, const QString& title) { prompter_.showMessage(this, text, title); }
 
-void frmNM_IN::fillList(const QStringList& names)
+void NameAndFileDialog::fillList(const QStringList& names)
 {
     for (const QString& name : names)
         insertSorted(name);
 }
 
 // The list keeps its items sorted, also when a new question file is added.
-int frmNM_IN::insertSorted(const QString& name)
+int NameAndFileDialog::insertSorted(const QString& name)
 {
     int index = 0;
     while (index < cmbNM_IN->count() && cmbNM_IN->itemText(index) < name)
@@ -529,10 +529,10 @@ int frmNM_IN::insertSorted(const QString& name)
     return index;
 }
 
-QString frmNM_IN::chosenItem() const { return cmbNM_IN->currentIndex() < 0 ? QString() : cmbNM_IN->currentText(); }
+QString NameAndFileDialog::chosenItem() const { return cmbNM_IN->currentIndex() < 0 ? QString() : cmbNM_IN->currentText(); }
 
-bool frmNM_IN::naming() const { return txtNM_IN->isVisibleTo(this); }
+bool NameAndFileDialog::naming() const { return txtNM_IN->isVisibleTo(this); }
 
-void frmNM_IN::finish(DialogCode code) { QDialog::done(code); }
+void NameAndFileDialog::finish(DialogCode code) { QDialog::done(code); }
 
 } // namespace hakoron

@@ -1,4 +1,4 @@
-#include "title/BackgroundMusic.h"
+#include "ui/BackgroundMusic.h"
 
 namespace hakoron {
 

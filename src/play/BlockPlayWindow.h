@@ -19,7 +19,7 @@ class QTimer;
 
 namespace hakoron {
 
-class FormCanvas;
+class ScreenCanvas;
 class ScreenMenus;
 struct Services;
 
@@ -39,14 +39,14 @@ inline const QString PatternDamagedTitle = QStringLiteral("パターンが こ�
 // rules live in BlockPlay; this class draws and asks. Build a fresh one for
 // every visit, call Opening and show it modally to the test screen:
 //
-//     frmAsobi play(state, services, &testScreen);
+//     BlockPlayWindow play(state, services, &testScreen);
 //     play.Opening();
 //     play.ShowModal();
-class frmAsobi : public QMainWindow, public PlanViewScreen {
+class BlockPlayWindow : public QMainWindow, public PlanViewScreen {
     Q_OBJECT
 public:
-    frmAsobi(SharedState& state, Services& services, QWidget* parent = nullptr);
-    ~frmAsobi() override;
+    BlockPlayWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
+    ~BlockPlayWindow() override;
 
     void Opening();
     // Shows the screen modally and returns once it is closed.
@@ -131,7 +131,7 @@ private:
     PictureBox pic2D_;
     PictureBox picBlock_;
     PictureBox picHeimen_;
-    FormCanvas* canvas_ = nullptr;
+    ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
     QTimer* timAsobi_ = nullptr;
 

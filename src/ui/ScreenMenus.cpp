@@ -1,11 +1,11 @@
-#include "title/ScreenMenus.h"
+#include "ui/ScreenMenus.h"
 
 #include "core/SharedState.h"
 #include "platform/HelpService.h"
 #include "platform/Prompter.h"
-#include "title/BackgroundMusic.h"
-#include "title/Services.h"
-#include "title/frmAbout.h"
+#include "ui/BackgroundMusic.h"
+#include "ui/Services.h"
+#include "ui/AboutDialog.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -210,7 +210,7 @@ void ScreenMenus::ShowHelp(int item)
 
 void ScreenMenus::showAbout()
 {
-    auto* about = new frmAbout(services_.random, services_.spriteSheet, &window_);
+    auto* about = new AboutDialog(services_.random, services_.spriteSheet, &window_);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->open();
 }

@@ -1,8 +1,8 @@
-#include "title/frmAbout.h"
+#include "ui/AboutDialog.h"
 
 #include "core/Backdrop.h"
-#include "title/ProgramIcon.h"
-#include "title/ScreenFont.h"
+#include "ui/ProgramIcon.h"
+#include "ui/ScreenFont.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -28,11 +28,11 @@ namespace {
 
 } // namespace
 
-frmAbout::frmAbout(RandomSource& random, const Surface& spriteSheet, QWidget* parent)
+AboutDialog::AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , backdrop_(Twips(6195), Twips(3465))
 {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFixedSize(backdrop_.size());
     DrawBackdrop(backdrop_, RandomBackdropPalette(random), Lettering::Without);
@@ -70,7 +70,7 @@ frmAbout::frmAbout(RandomSource& random, const Surface& spriteSheet, QWidget* pa
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmAbout::paintEvent(QPaintEvent*)
+void AboutDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, backdrop_.image());

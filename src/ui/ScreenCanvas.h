@@ -10,10 +10,10 @@ namespace hakoron {
 
 // A screen's client area: it shows the screen's persistent image, and the
 // screen's buttons, labels and boxes sit on it as children at fixed places.
-class FormCanvas : public QWidget {
+class ScreenCanvas : public QWidget {
     Q_OBJECT
 public:
-    FormCanvas(Surface& image, QWidget* parent);
+    ScreenCanvas(Surface& image, QWidget* parent);
 
     // Called with the place and the button of every mouse release.
     std::function<void(QPoint, Qt::MouseButton)> onMouseRelease;

@@ -1,11 +1,11 @@
-#include "title/FormCanvas.h"
+#include "ui/ScreenCanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace hakoron {
 
-FormCanvas::FormCanvas(Surface& image, QWidget* parent)
+ScreenCanvas::ScreenCanvas(Surface& image, QWidget* parent)
     : QWidget(parent)
     , image_(image)
 {
@@ -13,13 +13,13 @@ FormCanvas::FormCanvas(Surface& image, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void FormCanvas::paintEvent(QPaintEvent* event)
+void ScreenCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect(), image_.image(), event->rect());
 }
 
-void FormCanvas::mouseReleaseEvent(QMouseEvent* event)
+void ScreenCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (onMouseRelease)
         onMouseRelease(event->position().toPoint(), event->button());

@@ -1,4 +1,4 @@
-#include "test/ScreenFixture.h"
+#include "counting/CountingScreenFixture.h"
 
 #include <QPushButton>
 
