@@ -20,41 +20,41 @@ namespace {
 constexpr int TitleWidth = 640;
 constexpr int TitleHeight = 450;
 
-const Surface& Sprites()
+const Surface& sprites()
 {
-    static const Surface sheet = MakeSpriteSheet();
+    static const Surface sheet = makeSpriteSheet();
     return sheet;
 }
 
-SharedState FullGrids()
+SharedState fullGrids()
 {
     SharedState state;
-    ComputeOrigin(state.TestGeometry, TestGrid::Size, TestPictureWidth(state.TestGeometry),
-                  TestPictureHeight(state.TestGeometry));
-    ComputeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, PlayPictureHeight(state.PlayGeometry));
+    computeOrigin(state.TestGeometry, TestGrid::Size, testPictureWidth(state.TestGeometry),
+                  testPictureHeight(state.TestGeometry));
+    computeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, playPictureHeight(state.PlayGeometry));
     for (int x = 1; x <= PlayGrid::Size; ++x)
         for (int y = 1; y <= PlayGrid::Size; ++y)
             for (int z = 1; z <= PlayGrid::Size; ++z) {
-                state.PlayGrid.at(x, y, z) = { 1, (x + y + z) % 3 == 0 ? RGB(255, 128, 0) : Rgb { 0 }, 0 };
+                state.PlayGrid.at(x, y, z) = { 1, (x + y + z) % 3 == 0 ? rgb(255, 128, 0) : Rgb { 0 }, 0 };
                 if (TestGrid::contains(x, y, z))
                     state.TestGrid.at(x, y, z) = { 1, 0 };
             }
     return state;
 }
 
-void DrawFullHeap(benchmark::State& run, GridKind kind, QSize pictureSize)
+void drawFullHeap(benchmark::State& run, GridKind kind, QSize pictureSize)
 {
-    const SharedState state = FullGrids();
+    const SharedState state = fullGrids();
     Surface form(560, 440);
     PictureBox picture { Surface(pictureSize.width(), pictureSize.height()), QPoint(10, 10) };
     for (auto _ : run) {
-        const QRect changed = DrawGrid(form, picture, kind, state, Sprites());
+        const QRect changed = drawGrid(form, picture, kind, state, sprites());
         benchmark::DoNotOptimize(changed);
     }
 }
 
-void DrawGridFullPlayHeap(benchmark::State& run) { DrawFullHeap(run, GridKind::Play, QSize(317, 269)); }
-void DrawGridFullTestHeap(benchmark::State& run) { DrawFullHeap(run, GridKind::Test, QSize(321, 269)); }
+void drawGridFullPlayHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Play, QSize(317, 269)); }
+void drawGridFullTestHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Test, QSize(321, 269)); }
 
 class SilentLabels final : public PlanViewScreen {
 public:
@@ -63,36 +63,36 @@ public:
     void planViewsHidden() override { }
 };
 
-void DrawPlanViewsFullPlayGrid(benchmark::State& run)
+void drawPlanViewsFullPlayGrid(benchmark::State& run)
 {
-    const SharedState state = FullGrids();
+    const SharedState state = fullGrids();
     Surface backdrop(560, 440);
-    DrawBackdrop(backdrop, BackdropPalette::Magenta, Lettering::Without);
+    drawBackdrop(backdrop, BackdropPalette::Magenta, Lettering::Without);
     Surface form = backdrop;
-    const PlanViewPlacement placement = PlayScreenPlacement(QPoint(10, 296), 16);
+    const PlanViewPlacement placement = playScreenPlacement(QPoint(10, 296), 16);
     PictureBox panel { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     SilentLabels labels;
     for (auto _ : run) {
-        const QRect changed = DrawPlanViews(form, backdrop, panel, GridKind::Play, state, labels);
+        const QRect changed = drawPlanViews(form, backdrop, panel, GridKind::Play, state, labels);
         benchmark::DoNotOptimize(changed);
     }
 }
 
-void TitleBackdropWithLettering(benchmark::State& run)
+void titleBackdropWithLettering(benchmark::State& run)
 {
     Surface title(TitleWidth, TitleHeight);
     int palette = 0;
     for (auto _ : run) {
-        DrawBackdrop(title, static_cast<BackdropPalette>(palette % 6 + 1), Lettering::WithTitle);
+        drawBackdrop(title, static_cast<BackdropPalette>(palette % 6 + 1), Lettering::WithTitle);
         ++palette;
         benchmark::ClobberMemory();
     }
 }
 
-BENCHMARK(DrawGridFullPlayHeap)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawGridFullTestHeap)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawPlanViewsFullPlayGrid)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TitleBackdropWithLettering)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawGridFullPlayHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawGridFullTestHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawPlanViewsFullPlayGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(titleBackdropWithLettering)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace hakoron

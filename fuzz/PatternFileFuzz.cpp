@@ -7,7 +7,7 @@
 namespace {
 
 // The play counters must stay true whatever the file held.
-bool InvariantsHold(const hakoron::PlayGrid& grid, const hakoron::MagicBlockList& blocks,
+bool invariantsHold(const hakoron::PlayGrid& grid, const hakoron::MagicBlockList& blocks,
                     const hakoron::PlayProgress& play)
 {
     const int n = blocks.count();
@@ -39,15 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte chooses how many blocks the child owns.
     hakoron::MagicBlockList blocks;
     for (int number = 1; number <= data[0]; ++number)
-        blocks.append(hakoron::RGB(number, 1, 1));
+        blocks.append(hakoron::rgb(number, 1, 1));
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    const auto pattern = hakoron::DecodePattern(bytes);
+    const auto pattern = hakoron::decodePattern(bytes);
     if (!pattern.ok())
         return 0;
     hakoron::PlayGrid grid;
     hakoron::PlayProgress play;
-    hakoron::BuildPattern(pattern.value(), grid, blocks, play);
-    if (!InvariantsHold(grid, blocks, play))
+    hakoron::buildPattern(pattern.value(), grid, blocks, play);
+    if (!invariantsHold(grid, blocks, play))
         std::abort();
     return 0;
 }

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     QSettings store(path, QSettings::IniFormat);
-    const hakoron::Settings settings = hakoron::LoadSettings(store);
+    const hakoron::Settings settings = hakoron::loadSettings(store);
     const bool inRange = settings.Check >= 0 && settings.Check <= hakoron::MaxCheck && settings.Hint >= 0
         && settings.Hint <= hakoron::MaxHint && settings.Count >= 0 && settings.Count <= hakoron::MaxCount
         && settings.Tenkey >= 0 && settings.Tenkey <= hakoron::MaxTenkey && settings.BGM >= 0

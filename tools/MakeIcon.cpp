@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s <icon.png>\n", argv[0]);
         return 2;
     }
-    const QImage cubes = hakoron::MakeProgramIcon(hakoron::MakeSpriteSheet()).image();
+    const QImage cubes = hakoron::makeProgramIcon(hakoron::makeSpriteSheet()).image();
     const int side = std::max(cubes.width(), cubes.height());
     QImage icon(side, side, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);

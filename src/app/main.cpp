@@ -28,8 +28,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Hakoron"));
     QApplication::setApplicationName(QStringLiteral("Hakoron"));
-    InstallJapaneseQtTranslation(application);
-    QApplication::setFont(ScreenFont(13));
+    installJapaneseQtTranslation(application);
+    QApplication::setFont(screenFont(13));
     QtPrompter prompter;
 
     // A second copy would fight the first over the same files and music.
@@ -44,11 +44,11 @@ int main(int argc, char* argv[])
     SdlMusicDevice musicDevice;
     MediaControl mediaControl(musicDevice);
     BackgroundMusic music(mediaControl);
-    WaveVoicePlayer voice(VoiceLibrary(QDir::currentPath(), AssetsFolder() + QStringLiteral("/voices")));
-    HelpWindowService help(HelpFolder());
+    WaveVoicePlayer voice(VoiceLibrary(QDir::currentPath(), assetsFolder() + QStringLiteral("/voices")));
+    HelpWindowService help(helpFolder());
     ClockSeededRandom random;
     QSettings store;
-    const Surface spriteSheet = MakeSpriteSheet();
+    const Surface spriteSheet = makeSpriteSheet();
     Services services { prompter, random, help, music, voice, store, spriteSheet };
 
     SharedState state;
@@ -59,22 +59,22 @@ int main(int argc, char* argv[])
         auto* editor = new QuestionEditorWindow(state, services);
         editor->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(editor, &QuestionEditorWindow::closed, &title, [&title] {
-            title.menus().ShowSettings();
+            title.menus().showSettings();
             title.show();
         });
-        editor->Opening();
+        editor->opening();
         editor->show();
     };
     // Block play opens modally over the test screen, a fresh one each time.
     title.prepareTestScreen = [&state, &services](CountingTestWindow& test) {
-        test.openBlockPlay = [&state, &services, &test] {
+        test.blockPlayOpener = [&state, &services, &test] {
             BlockPlayWindow play(state, services, &test);
-            play.Opening();
-            play.ShowModal();
+            play.opening();
+            play.showModal();
         };
     };
     QObject::connect(&title, &TitleWindow::unloaded, &application, &QApplication::quit, Qt::QueuedConnection);
-    title.Load();
+    title.load();
     title.show();
     return QApplication::exec();
 }

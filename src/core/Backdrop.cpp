@@ -21,7 +21,7 @@ struct LetteringPass {
 // One pass of rows. The row count runs over the width in steps of a line
 // height, which gives more rows than the height needs; rows that start more
 // than a line below the bottom would be clipped away entirely and are skipped.
-void PrintRows(Surface& target, const QString& text, int textWidth, double lineHeight, const LetteringPass& pass)
+void printRows(Surface& target, const QString& text, int textWidth, double lineHeight, const LetteringPass& pass)
 {
     const int clientWidth = target.width();
     const int rows = static_cast<int>(std::floor(clientWidth / lineHeight)) + 1;
@@ -36,52 +36,52 @@ void PrintRows(Surface& target, const QString& text, int textWidth, double lineH
             target.print(text);
         target.newLine();
         target.newLine();
-        startX = RoundHalfEven(startX - textWidth / 2.0);
+        startX = roundHalfEven(startX - textWidth / 2.0);
     }
 }
 
 } // namespace
 
-Rgb BandColour(BackdropPalette palette, int band)
+Rgb bandColour(BackdropPalette palette, int band)
 {
     switch (palette) {
     case BackdropPalette::Red:
-        return RGB(band, 0, 0);
+        return rgb(band, 0, 0);
     case BackdropPalette::Green:
-        return RGB(0, band, 0);
+        return rgb(0, band, 0);
     case BackdropPalette::Blue:
-        return RGB(0, 0, band);
+        return rgb(0, 0, band);
     case BackdropPalette::Yellow:
-        return RGB(band, band, 0);
+        return rgb(band, band, 0);
     case BackdropPalette::Magenta:
-        return RGB(band, 0, band);
+        return rgb(band, 0, band);
     case BackdropPalette::Cyan:
-        return RGB(0, band, band);
+        return rgb(0, band, band);
     }
     return Black;
 }
 
-BackdropPalette RandomBackdropPalette(RandomSource& random)
+BackdropPalette randomBackdropPalette(RandomSource& random)
 {
     return static_cast<BackdropPalette>(random.between1And(6));
 }
 
-LetteringStyle TitleLetteringStyle()
+LetteringStyle titleLetteringStyle()
 {
-    return { PixelsFromPoints(20), FontWeight::Bold, QStringLiteral("ハコロン？  "), White, Shadow::On, 4 };
+    return { pixelsFromPoints(20), FontWeight::Bold, QStringLiteral("ハコロン？  "), White, Shadow::On, 4 };
 }
 
-void DrawBackdrop(Surface& target, BackdropPalette palette, Lettering lettering)
+void drawBackdrop(Surface& target, BackdropPalette palette, Lettering lettering)
 {
     const KeepDrawingState keep(target);
     target.setDrawingState({ LineStyle::InsideSolid, 2, BackdropScaleHeight });
     for (int band = 0; band < BackdropBands; ++band)
-        target.filledBox({ 0, 2 * band }, { target.width(), 2 * band + 2 }, BandColour(palette, band));
+        target.filledBox({ 0, 2 * band }, { target.width(), 2 * band + 2 }, bandColour(palette, band));
     if (lettering == Lettering::WithTitle)
-        DrawTitleLettering(target, TitleLetteringStyle());
+        drawTitleLettering(target, titleLetteringStyle());
 }
 
-void DrawTitleLettering(Surface& target, const LetteringStyle& style)
+void drawTitleLettering(Surface& target, const LetteringStyle& style)
 {
     target.setFont(style.PixelSize, style.Weight);
     const int textWidth = target.textWidth(style.Text);
@@ -89,9 +89,9 @@ void DrawTitleLettering(Surface& target, const LetteringStyle& style)
     if (textWidth <= 0 || lineHeight <= 0.0)
         return;
     if (style.Shadow == Shadow::On)
-        PrintRows(target, style.Text, textWidth, lineHeight,
+        printRows(target, style.Text, textWidth, lineHeight,
                   { Black, style.Offset, lineHeight / 2 + style.Offset });
-    PrintRows(target, style.Text, textWidth, lineHeight, { style.Colour, 0, lineHeight / 2 });
+    printRows(target, style.Text, textWidth, lineHeight, { style.Colour, 0, lineHeight / 2 });
 }
 
 } // namespace hakoron

@@ -15,10 +15,10 @@ enum class BackdropPalette { Red = 1, Green, Blue, Yellow, Magenta, Cyan };
 inline constexpr int BackdropBands = 256;
 
 // Band 0 is black and band 255 the full colour of the palette.
-Rgb BandColour(BackdropPalette palette, int band);
+Rgb bandColour(BackdropPalette palette, int band);
 
 // The title and the about box pick one of the six at random.
-BackdropPalette RandomBackdropPalette(RandomSource& random);
+BackdropPalette randomBackdropPalette(RandomSource& random);
 
 enum class Lettering { Without, WithTitle };
 enum class Shadow { Off, On };
@@ -34,16 +34,16 @@ struct LetteringStyle {
 
 // The program's name, written over and over on the title: bold white letters
 // over a black shadow 4 to the right and 4 down.
-LetteringStyle TitleLetteringStyle();
+LetteringStyle titleLetteringStyle();
 
 // Fills the target with 256 bands from black at the top to the palette's full
 // colour at the bottom, then with the title lettering if asked. The target's
 // line style, width and scale are as before afterwards.
-void DrawBackdrop(Surface& target, BackdropPalette palette, Lettering lettering);
+void drawBackdrop(Surface& target, BackdropPalette palette, Lettering lettering);
 
 // Writes the text in rows across the whole target, each row two lines of text
 // below the last and starting half a text width further left, first the
 // shadow and then the letters. Meant for a target whose height is 512 units.
-void DrawTitleLettering(Surface& target, const LetteringStyle& style);
+void drawTitleLettering(Surface& target, const LetteringStyle& style);
 
 } // namespace hakoron

@@ -54,7 +54,7 @@ void LittleEndianWriter::writeInt32(std::int32_t value)
         writeByte(static_cast<std::uint8_t>((bits >> shift) & 0xFF));
 }
 
-ReadResult<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes)
+ReadResult<QByteArray> readFileBytes(const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -70,7 +70,7 @@ ReadResult<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes)
     return bytes;
 }
 
-FileStatus ReplaceFileAtomically(const QString& path, const QByteArray& bytes)
+FileStatus replaceFileAtomically(const QString& path, const QByteArray& bytes)
 {
     if (QFileInfo(path).isDir())
         return FileError { FileProblem::CannotWrite, path, QStringLiteral("a folder of that name is in the way") };
@@ -83,7 +83,7 @@ FileStatus ReplaceFileAtomically(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         return FileError { FileProblem::CannotWrite, path, file.errorString() };
-    return FileStatus::Ok();
+    return FileStatus::success();
 }
 
 } // namespace hakoron

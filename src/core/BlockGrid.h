@@ -71,7 +71,7 @@ using PlayGrid = BlockGrid<8, PlayCell>;
 // with the front at the bottom: (x, y, z) -> (N + 1 - z, y, x). Every field of
 // a cell moves with it; tiers never change.
 template <int N, typename Cell>
-void TurnGridQuarter(BlockGrid<N, Cell>& grid)
+void turnGridQuarter(BlockGrid<N, Cell>& grid)
 {
     const BlockGrid<N, Cell> before = grid;
     for (int x = 1; x <= N; ++x)

@@ -55,7 +55,7 @@ namespace {
 
 } // namespace
 
-std::vector<std::int32_t> EncodeCodePage932(const QString& text)
+std::vector<std::int32_t> encodeCodePage932(const QString& text)
 {
     Converter toCodePage("CP932", "UTF-8");
     std::vector<std::int32_t> codes;
@@ -75,7 +75,7 @@ std::vector<std::int32_t> EncodeCodePage932(const QString& text)
     return codes;
 }
 
-std::optional<QString> DecodeCodePage932(const std::vector<std::int32_t>& codes)
+std::optional<QString> decodeCodePage932(const std::vector<std::int32_t>& codes)
 {
     QByteArray bytes;
     for (std::int32_t code : codes) {

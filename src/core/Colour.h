@@ -6,21 +6,21 @@ namespace hakoron {
 
 // Colours are 32-bit RGB values with red in the lowest byte. The value 0 is
 // reserved: on a cube it means "draw with the standard face colours", so black
-// is never a cube colour and a random black becomes RGB(1, 1, 1).
+// is never a cube colour and a random black becomes rgb(1, 1, 1).
 using Rgb = std::uint32_t;
 
-constexpr Rgb RGB(int red, int green, int blue)
+constexpr Rgb rgb(int red, int green, int blue)
 {
     return static_cast<Rgb>(red & 0xFF) | (static_cast<Rgb>(green & 0xFF) << 8)
         | (static_cast<Rgb>(blue & 0xFF) << 16);
 }
 
-constexpr int RedOf(Rgb colour) { return static_cast<int>(colour & 0xFF); }
-constexpr int GreenOf(Rgb colour) { return static_cast<int>((colour >> 8) & 0xFF); }
-constexpr int BlueOf(Rgb colour) { return static_cast<int>((colour >> 16) & 0xFF); }
+constexpr int redOf(Rgb colour) { return static_cast<int>(colour & 0xFF); }
+constexpr int greenOf(Rgb colour) { return static_cast<int>((colour >> 8) & 0xFF); }
+constexpr int blueOf(Rgb colour) { return static_cast<int>((colour >> 16) & 0xFF); }
 
-inline constexpr Rgb Black = RGB(0, 0, 0);
-inline constexpr Rgb White = RGB(255, 255, 255);
-inline constexpr Rgb NearBlack = RGB(1, 1, 1);
+inline constexpr Rgb Black = rgb(0, 0, 0);
+inline constexpr Rgb White = rgb(255, 255, 255);
+inline constexpr Rgb NearBlack = rgb(1, 1, 1);
 
 } // namespace hakoron

@@ -9,7 +9,7 @@ namespace hakoron {
 namespace {
 
     // Names of the regular files with that ending, without it.
-    QStringList NamesEndingWith(const QString& folder, const QString& ending)
+    QStringList namesEndingWith(const QString& folder, const QString& ending)
     {
         QStringList names;
         const QFileInfoList files = QDir(folder).entryInfoList({ QStringLiteral("*") + ending },
@@ -29,11 +29,11 @@ namespace {
 
 } // namespace
 
-QStringList ListChildren(const QString& folder) { return NamesEndingWith(folder, QStringLiteral(".dat")); }
+QStringList listChildren(const QString& folder) { return namesEndingWith(folder, QStringLiteral(".dat")); }
 
-QStringList ListQuestionSets(const QString& folder) { return NamesEndingWith(folder, QStringLiteral(".qes")); }
+QStringList listQuestionSets(const QString& folder) { return namesEndingWith(folder, QStringLiteral(".qes")); }
 
-QString OwnerOfPattern(const QString& patternFileBase, const QStringList& children)
+QString ownerOfPattern(const QString& patternFileBase, const QStringList& children)
 {
     QString owner;
     for (const QString& child : children)
@@ -42,29 +42,29 @@ QString OwnerOfPattern(const QString& patternFileBase, const QStringList& childr
     return owner;
 }
 
-QStringList ListPatternsOf(const QString& folder, const QString& child, const QStringList& children)
+QStringList listPatternsOf(const QString& folder, const QString& child, const QStringList& children)
 {
     QStringList patterns;
-    for (const QString& base : NamesEndingWith(folder, PatternEnding))
-        if (base.size() > child.size() && OwnerOfPattern(base, children + QStringList { child }) == child)
+    for (const QString& base : namesEndingWith(folder, PatternEnding))
+        if (base.size() > child.size() && ownerOfPattern(base, children + QStringList { child }) == child)
             patterns << base.mid(child.size());
     return patterns;
 }
 
-FileStatus DeleteChildData(const QString& folder, const QString& child, const QStringList& children)
+FileStatus deleteChildData(const QString& folder, const QString& child, const QStringList& children)
 {
     QStringList doomed { child + QStringLiteral(".wrg") };
-    for (const QString& pattern : ListPatternsOf(folder, child, children))
+    for (const QString& pattern : listPatternsOf(folder, child, children))
         doomed << child + pattern + PatternEnding;
     for (const QString& name : doomed) {
         const QString path = QDir(folder).filePath(name);
         if (QFileInfo::exists(path) && !QFile::remove(path))
             return FileError { FileProblem::CannotWrite, path, QStringLiteral("could not delete") };
     }
-    return FileStatus::Ok();
+    return FileStatus::success();
 }
 
-std::optional<QString> FileNameProblem(const QString& name, const QString& ending)
+std::optional<QString> fileNameProblem(const QString& name, const QString& ending)
 {
     const QString separators = QStringLiteral("/\\");
     bool refused = name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral(".."));
@@ -77,10 +77,10 @@ std::optional<QString> FileNameProblem(const QString& name, const QString& endin
     return std::nullopt;
 }
 
-std::optional<QString> PatternNameProblem(const QString& child, const QString& patternName,
+std::optional<QString> patternNameProblem(const QString& child, const QString& patternName,
                                           const QStringList& children)
 {
-    if (OwnerOfPattern(child + patternName, children + QStringList { child }) != child)
+    if (ownerOfPattern(child + patternName, children + QStringList { child }) != child)
         return QStringLiteral("その パターンめいは ほかの ひとの なまえと まざって しまうので つかえません。"
                               "べつの なまえに してね！");
     return std::nullopt;

@@ -12,27 +12,27 @@ namespace hakoron {
 // The children, question sets and patterns kept in the data folder, found by
 // their file names: <child>.dat, <child>.wrg, <set>.qes, <child><pattern>.ptn.
 // Listings are sorted by name so the order is the same on every file system.
-QStringList ListChildren(const QString& folder);
-QStringList ListQuestionSets(const QString& folder);
+QStringList listChildren(const QString& folder);
+QStringList listQuestionSets(const QString& folder);
 
 // A pattern file's name is the child's name followed directly by the pattern
 // name, so "Taroko1.ptn" starts with "Taro" too. It belongs to the child with
 // the longest name that begins it.
-QString OwnerOfPattern(const QString& patternFileBase, const QStringList& children);
+QString ownerOfPattern(const QString& patternFileBase, const QStringList& children);
 
 // The pattern names of one child, without the other children's files.
-QStringList ListPatternsOf(const QString& folder, const QString& child, const QStringList& children);
+QStringList listPatternsOf(const QString& folder, const QString& child, const QStringList& children);
 
 // Deletes a child's wrong-question file and that child's pattern files only.
-FileStatus DeleteChildData(const QString& folder, const QString& child, const QStringList& children);
+FileStatus deleteChildData(const QString& folder, const QString& child, const QStringList& children);
 
 // Why a typed name cannot become the file name (name + ending), as a message
 // for the child; nothing when it can. Refused: a path separator, "..", a
 // leading dot, control characters and a name too long for the file system.
-std::optional<QString> FileNameProblem(const QString& name, const QString& ending);
+std::optional<QString> fileNameProblem(const QString& name, const QString& ending);
 
 // A pattern name that would make the file look like another child's.
-std::optional<QString> PatternNameProblem(const QString& child, const QString& patternName,
+std::optional<QString> patternNameProblem(const QString& child, const QString& patternName,
                                           const QStringList& children);
 
 inline const QString NameRefusedTitle = QStringLiteral("なまえが つかえません");

@@ -32,7 +32,7 @@ public:
         : error_(std::move(error))
     {
     }
-    static FileStatus Ok() { return FileStatus(); }
+    static FileStatus success() { return FileStatus(); }
 
     bool ok() const { return !error_.has_value(); }
     const FileError& error() const
@@ -62,7 +62,7 @@ public:
     const T& value() const { return std::get<T>(content_); }
     T& value() { return std::get<T>(content_); }
     const FileError& error() const { return std::get<FileError>(content_); }
-    FileStatus status() const { return ok() ? FileStatus::Ok() : FileStatus(error()); }
+    FileStatus status() const { return ok() ? FileStatus::success() : FileStatus(error()); }
 
 private:
     std::variant<T, FileError> content_;

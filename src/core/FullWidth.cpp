@@ -2,7 +2,7 @@
 
 namespace hakoron {
 
-QString FullWidthNumber(int number)
+QString fullWidthNumber(int number)
 {
     QString text = QString::number(number);
     for (QChar& character : text)

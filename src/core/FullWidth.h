@@ -5,6 +5,6 @@
 namespace hakoron {
 
 // Numbers inside Japanese texts use the full-width digits "０".."９" (３/１０, ２だんめ).
-QString FullWidthNumber(int number);
+QString fullWidthNumber(int number);
 
 } // namespace hakoron

@@ -4,7 +4,7 @@
 
 namespace hakoron {
 
-int RoundHalfEven(double value)
+int roundHalfEven(double value)
 {
     const double lower = std::floor(value);
     const double fraction = value - lower;
@@ -16,19 +16,19 @@ int RoundHalfEven(double value)
     return static_cast<int>(whole % 2 == 0 ? whole : whole + 1);
 }
 
-void ComputeOrigin(IsoGeometry& geometry, int gridSize, int pictureWidth, int pictureHeight)
+void computeOrigin(IsoGeometry& geometry, int gridSize, int pictureWidth, int pictureHeight)
 {
     const int n = gridSize;
-    geometry.OriginX = RoundHalfEven((pictureWidth - n * (geometry.Edge + geometry.DepthX)) / 2.0);
-    geometry.OriginY = RoundHalfEven((pictureHeight - n * (geometry.Edge + geometry.DepthY)) / 2.0
+    geometry.OriginX = roundHalfEven((pictureWidth - n * (geometry.Edge + geometry.DepthX)) / 2.0);
+    geometry.OriginY = roundHalfEven((pictureHeight - n * (geometry.Edge + geometry.DepthY)) / 2.0
                                      + (n - 1) * geometry.Edge + n * geometry.DepthY);
 }
 
-int TestPictureWidth(const IsoGeometry& geometry) { return 4 * geometry.Edge + 4 * geometry.DepthX + 21; }
-int TestPictureHeight(const IsoGeometry& geometry) { return 4 * geometry.Edge + 4 * geometry.DepthY + 21; }
-int PlayPictureHeight(const IsoGeometry& geometry) { return 8 * geometry.Edge + 8 * geometry.DepthY + 21; }
+int testPictureWidth(const IsoGeometry& geometry) { return 4 * geometry.Edge + 4 * geometry.DepthX + 21; }
+int testPictureHeight(const IsoGeometry& geometry) { return 4 * geometry.Edge + 4 * geometry.DepthY + 21; }
+int playPictureHeight(const IsoGeometry& geometry) { return 8 * geometry.Edge + 8 * geometry.DepthY + 21; }
 
-FaceColours CubeFaceColours(Rgb cubeColour, int rotationQuarter, Rgb frontColour, Rgb topColour, Rgb sideColour)
+FaceColours cubeFaceColours(Rgb cubeColour, int rotationQuarter, Rgb frontColour, Rgb topColour, Rgb sideColour)
 {
     if (cubeColour != 0)
         return { cubeColour, cubeColour, cubeColour };

@@ -22,22 +22,22 @@ inline constexpr IsoGeometry TestGeometryConstants { 50, 25, 12, 0, 0 };
 inline constexpr IsoGeometry PlayGeometryConstants { 25, 12, 6, 0, 0 };
 
 // Nearest whole number, a half going to the even neighbour (10.5 -> 10, 233.5 -> 234).
-int RoundHalfEven(double value);
+int roundHalfEven(double value);
 
 // Centres the drawing of a full grid of size gridSize in a picture of the
 // given size by setting OriginX and OriginY.
-void ComputeOrigin(IsoGeometry& geometry, int gridSize, int pictureWidth, int pictureHeight);
+void computeOrigin(IsoGeometry& geometry, int gridSize, int pictureWidth, int pictureHeight);
 
 // The picture sizes of the 3-D view: 321 x 269 for the test grid, 317 x 269
 // for the play grid.
-int TestPictureWidth(const IsoGeometry& geometry);
-int TestPictureHeight(const IsoGeometry& geometry);
+int testPictureWidth(const IsoGeometry& geometry);
+int testPictureHeight(const IsoGeometry& geometry);
 inline constexpr int PlayPictureWidth = 317;
-int PlayPictureHeight(const IsoGeometry& geometry);
+int playPictureHeight(const IsoGeometry& geometry);
 
-inline constexpr Rgb StandardFrontColour = RGB(0, 255, 255);
-inline constexpr Rgb StandardTopColour = RGB(255, 255, 0);
-inline constexpr Rgb StandardSideColour = RGB(0, 0, 255);
+inline constexpr Rgb StandardFrontColour = rgb(0, 255, 255);
+inline constexpr Rgb StandardTopColour = rgb(255, 255, 0);
+inline constexpr Rgb StandardSideColour = rgb(0, 0, 255);
 
 struct FaceColours {
     Rgb Front = 0;
@@ -49,7 +49,7 @@ struct FaceColours {
 // The faces of a cube: its own colour on all three, or for colour 0 the
 // standard colours, front and right exchanged on every other quarter turn so
 // that a face keeps its colour while the heap turns.
-FaceColours CubeFaceColours(Rgb cubeColour, int rotationQuarter, Rgb frontColour = StandardFrontColour,
+FaceColours cubeFaceColours(Rgb cubeColour, int rotationQuarter, Rgb frontColour = StandardFrontColour,
                             Rgb topColour = StandardTopColour, Rgb sideColour = StandardSideColour);
 
 } // namespace hakoron

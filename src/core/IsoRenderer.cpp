@@ -12,7 +12,7 @@ namespace {
 // and above it to the right, as (x, y, z) steps.
 constexpr CellPosition CoveringNeighbours[] = { { 0, 0, -1 }, { 0, 1, 0 }, { 1, 0, 0 }, { 1, 1, 0 } };
 
-QPoint ScreenStep(const IsoGeometry& geometry, CellPosition step)
+QPoint screenStep(const IsoGeometry& geometry, CellPosition step)
 {
     return { step.x * geometry.Edge + step.z * geometry.DepthX, -step.y * geometry.Edge - step.z * geometry.DepthY };
 }
@@ -21,14 +21,14 @@ QPoint ScreenStep(const IsoGeometry& geometry, CellPosition step)
 // pixel of a cube's stamp, worked out on the sprite's mask. A later stamp
 // replaces what lies under it and its fills stay inside it, so a cube with
 // all four neighbours present leaves no trace in the picture.
-bool NeighboursCoverCube(const Surface& spriteSheet, const Sprite& cubeSprite, const IsoGeometry& geometry)
+bool neighboursCoverCube(const Surface& spriteSheet, const Sprite& cubeSprite, const IsoGeometry& geometry)
 {
     const QRect mask = cubeSprite.Mask;
     std::vector<bool> opaque(static_cast<std::size_t>(mask.width() * mask.height()));
     for (int y = 0; y < mask.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(spriteSheet.image().constScanLine(mask.top() + y));
         for (int x = 0; x < mask.width(); ++x)
-            opaque[static_cast<std::size_t>(y * mask.width() + x)] = FromQtColour(row[mask.left() + x]) == White;
+            opaque[static_cast<std::size_t>(y * mask.width() + x)] = fromQtColour(row[mask.left() + x]) == White;
     }
     const auto inMask = [&](QPoint point) {
         return point.x() >= 0 && point.y() >= 0 && point.x() < mask.width() && point.y() < mask.height()
@@ -40,7 +40,7 @@ bool NeighboursCoverCube(const Surface& spriteSheet, const Sprite& cubeSprite, c
                 continue;
             bool covered = false;
             for (const CellPosition step : CoveringNeighbours)
-                covered = covered || inMask(QPoint(x, y) - ScreenStep(geometry, step));
+                covered = covered || inMask(QPoint(x, y) - screenStep(geometry, step));
             if (!covered)
                 return false;
         }
@@ -48,7 +48,7 @@ bool NeighboursCoverCube(const Surface& spriteSheet, const Sprite& cubeSprite, c
 }
 
 template <typename Grid>
-bool HiddenByNeighbours(const Grid& grid, CellPosition cell)
+bool hiddenByNeighbours(const Grid& grid, CellPosition cell)
 {
     for (const CellPosition step : CoveringNeighbours) {
         const CellPosition next { cell.x + step.x, cell.y + step.y, cell.z + step.z };
@@ -59,76 +59,76 @@ bool HiddenByNeighbours(const Grid& grid, CellPosition cell)
 }
 
 template <typename Grid>
-void DrawCubesOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry, const SharedState& state,
+void drawCubesOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry, const SharedState& state,
                  const Surface& spriteSheet, const Sprite& cubeSprite)
 {
     constexpr int n = Grid::Size;
     // Cubes that later cubes draw over entirely are left out: the picture is
     // the same, and a full heap needs a third of the stamps.
-    const bool skipHidden = NeighboursCoverCube(spriteSheet, cubeSprite, geometry);
+    const bool skipHidden = neighboursCoverCube(spriteSheet, cubeSprite, geometry);
     for (int z = n; z >= 1; --z)
         for (int y = 1; y <= n; ++y)
             for (int x = 1; x <= n; ++x) {
                 const auto& cell = grid.at(x, y, z);
-                if (cell.Filled != 1 || (skipHidden && HiddenByNeighbours(grid, { x, y, z })))
+                if (cell.Filled != 1 || (skipHidden && hiddenByNeighbours(grid, { x, y, z })))
                     continue;
-                const FaceColours faces = CubeFaceColours(cell.Colour, state.RotationQuarter, state.FrontColour,
+                const FaceColours faces = cubeFaceColours(cell.Colour, state.RotationQuarter, state.FrontColour,
                                                           state.TopColour, state.SideColour);
-                DrawCube(picture, { x, y, z }, faces, geometry, spriteSheet, cubeSprite);
+                drawCube(picture, { x, y, z }, faces, geometry, spriteSheet, cubeSprite);
             }
 }
 
 } // namespace
 
-int GridSizeOf(GridKind kind) { return kind == GridKind::Test ? TestGrid::Size : PlayGrid::Size; }
+int gridSizeOf(GridKind kind) { return kind == GridKind::Test ? TestGrid::Size : PlayGrid::Size; }
 
-const Sprite& CubeSpriteOf(GridKind kind) { return kind == GridKind::Test ? LargeCubeSprite : SmallCubeSprite; }
+const Sprite& cubeSpriteOf(GridKind kind) { return kind == GridKind::Test ? LargeCubeSprite : SmallCubeSprite; }
 
-const IsoGeometry& GeometryOf(GridKind kind, const SharedState& state)
+const IsoGeometry& geometryOf(GridKind kind, const SharedState& state)
 {
     return kind == GridKind::Test ? state.TestGeometry : state.PlayGeometry;
 }
 
-QPoint FrontFaceCorner(const IsoGeometry& geometry, CellPosition cell)
+QPoint frontFaceCorner(const IsoGeometry& geometry, CellPosition cell)
 {
     return { geometry.OriginX + (cell.x - 1) * geometry.Edge + (cell.z - 1) * geometry.DepthX,
              geometry.OriginY - (cell.y - 1) * geometry.Edge - (cell.z - 1) * geometry.DepthY };
 }
 
-void DrawCube(Surface& picture, CellPosition cell, const FaceColours& faces, const IsoGeometry& geometry,
+void drawCube(Surface& picture, CellPosition cell, const FaceColours& faces, const IsoGeometry& geometry,
               const Surface& spriteSheet, const Sprite& cubeSprite)
 {
-    const QPoint corner = FrontFaceCorner(geometry, cell);
-    StampSprite(picture, corner - QPoint(0, geometry.DepthY), spriteSheet, cubeSprite);
+    const QPoint corner = frontFaceCorner(geometry, cell);
+    stampSprite(picture, corner - QPoint(0, geometry.DepthY), spriteSheet, cubeSprite);
     const struct {
         CubeFace Face;
         Rgb Colour;
     } fills[] = { { CubeFace::Front, faces.Front }, { CubeFace::Top, faces.Top }, { CubeFace::Right, faces.Right } };
     for (const auto& fill : fills) {
         picture.setFillColour(fill.Colour);
-        picture.floodFill(corner + CubeFaceSeed(geometry, fill.Face), Black);
+        picture.floodFill(corner + cubeFaceSeed(geometry, fill.Face), Black);
     }
 }
 
-void DrawHeap(Surface& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet)
+void drawHeap(Surface& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet)
 {
-    const int n = GridSizeOf(kind);
-    const IsoGeometry& geometry = GeometryOf(kind, state);
+    const int n = gridSizeOf(kind);
+    const IsoGeometry& geometry = geometryOf(kind, state);
     picture.setFillColour(White);
     picture.clear();
     picture.box({ 0, 0 }, { 20 + n * (geometry.Edge + geometry.DepthX), 20 + n * (geometry.Edge + geometry.DepthY) },
                 Black);
     if (kind == GridKind::Test)
-        DrawCubesOf(picture, state.TestGrid, geometry, state, spriteSheet, CubeSpriteOf(kind));
+        drawCubesOf(picture, state.TestGrid, geometry, state, spriteSheet, cubeSpriteOf(kind));
     else
-        DrawCubesOf(picture, state.PlayGrid, geometry, state, spriteSheet, CubeSpriteOf(kind));
+        drawCubesOf(picture, state.PlayGrid, geometry, state, spriteSheet, cubeSpriteOf(kind));
 }
 
-QRect DrawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state,
+QRect drawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state,
                const Surface& spriteSheet)
 {
-    DrawHeap(picture.Image, kind, state, spriteSheet);
-    return ShowPicture(form, picture);
+    drawHeap(picture.Image, kind, state, spriteSheet);
+    return showPicture(form, picture);
 }
 
 } // namespace hakoron

@@ -15,9 +15,9 @@ struct SharedState;
 // grid, or block play's 8 x 8 x 8 grid.
 enum class GridKind { Test = 1, Play = 2 };
 
-int GridSizeOf(GridKind kind);
-const Sprite& CubeSpriteOf(GridKind kind);
-const IsoGeometry& GeometryOf(GridKind kind, const SharedState& state);
+int gridSizeOf(GridKind kind);
+const Sprite& cubeSpriteOf(GridKind kind);
+const IsoGeometry& geometryOf(GridKind kind, const SharedState& state);
 
 struct CellPosition {
     int x = 0;
@@ -27,22 +27,22 @@ struct CellPosition {
 
 // The top-left corner of a cube's front face: each column further right moves
 // Edge right, each tier Edge up, each row further back DepthX right and DepthY up.
-QPoint FrontFaceCorner(const IsoGeometry& geometry, CellPosition cell);
+QPoint frontFaceCorner(const IsoGeometry& geometry, CellPosition cell);
 
 // Stamps one cube and fills its front, top and right faces, each bounded by
 // the cube's black edges.
-void DrawCube(Surface& picture, CellPosition cell, const FaceColours& faces, const IsoGeometry& geometry,
+void drawCube(Surface& picture, CellPosition cell, const FaceColours& faces, const IsoGeometry& geometry,
               const Surface& spriteSheet, const Sprite& cubeSprite);
 
 // Draws the whole heap of the given kind into the picture: white inside a
 // one-pixel black frame, then the cubes from back to front, bottom to top and
 // left to right, so that every cube covers what it hides.
-void DrawHeap(Surface& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet);
+void drawHeap(Surface& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet);
 
 // Draws the heap into the hidden picture and copies it onto the form in one
 // step, so the child never sees half a heap. Returns the part of the form
 // that changed.
-QRect DrawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state,
+QRect drawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state,
                const Surface& spriteSheet);
 
 } // namespace hakoron

@@ -7,13 +7,13 @@ namespace hakoron {
 
 namespace {
 
-    constexpr std::size_t ShapeIndex(int x, int y) { return static_cast<std::size_t>(8 * (x - 1) + (y - 1)); }
-    constexpr std::size_t CellIndex(int x, int y, int z)
+    constexpr std::size_t shapeIndex(int x, int y) { return static_cast<std::size_t>(8 * (x - 1) + (y - 1)); }
+    constexpr std::size_t cellIndex(int x, int y, int z)
     {
         return static_cast<std::size_t>(64 * (x - 1) + 8 * (y - 1) + (z - 1));
     }
 
-    std::int16_t LowestFreeBlock(const MagicBlockList& blocks)
+    std::int16_t lowestFreeBlock(const MagicBlockList& blocks)
     {
         for (int number = 1; number <= blocks.count(); ++number)
             if (blocks[number].BlockFree == 1)
@@ -23,11 +23,11 @@ namespace {
 
 } // namespace
 
-bool PatternData::cube(int x, int y, int z) const { return ((shape[ShapeIndex(x, y)] >> (z - 1)) & 1) != 0; }
+bool PatternData::cube(int x, int y, int z) const { return ((shape[shapeIndex(x, y)] >> (z - 1)) & 1) != 0; }
 
-std::int16_t PatternData::blockNumber(int x, int y, int z) const { return blockNumbers[CellIndex(x, y, z)]; }
+std::int16_t PatternData::blockNumber(int x, int y, int z) const { return blockNumbers[cellIndex(x, y, z)]; }
 
-QByteArray EncodePattern(const PlayGrid& grid, std::int16_t patternWithBlocks)
+QByteArray encodePattern(const PlayGrid& grid, std::int16_t patternWithBlocks)
 {
     LittleEndianWriter writer;
     writer.writeInt16(patternWithBlocks);
@@ -48,7 +48,7 @@ QByteArray EncodePattern(const PlayGrid& grid, std::int16_t patternWithBlocks)
     return writer.bytes();
 }
 
-ReadResult<PatternData> DecodePattern(const QByteArray& bytes, const QString& path)
+ReadResult<PatternData> decodePattern(const QByteArray& bytes, const QString& path)
 {
     LittleEndianReader reader(bytes);
     PatternData pattern;
@@ -64,20 +64,20 @@ ReadResult<PatternData> DecodePattern(const QByteArray& bytes, const QString& pa
     return pattern;
 }
 
-ReadResult<PatternData> ReadPatternFile(const QString& path)
+ReadResult<PatternData> readPatternFile(const QString& path)
 {
-    ReadResult<QByteArray> bytes = ReadFileBytes(path, PatternWithBlocksSize);
+    ReadResult<QByteArray> bytes = readFileBytes(path, PatternWithBlocksSize);
     if (!bytes.ok())
         return bytes.error();
-    return DecodePattern(bytes.value(), path);
+    return decodePattern(bytes.value(), path);
 }
 
-FileStatus WritePatternFile(const QString& path, const PlayGrid& grid, std::int16_t patternWithBlocks)
+FileStatus writePatternFile(const QString& path, const PlayGrid& grid, std::int16_t patternWithBlocks)
 {
-    return ReplaceFileAtomically(path, EncodePattern(grid, patternWithBlocks));
+    return replaceFileAtomically(path, encodePattern(grid, patternWithBlocks));
 }
 
-void BuildPattern(const PatternData& pattern, PlayGrid& grid, MagicBlockList& blocks, PlayProgress& play)
+void buildPattern(const PatternData& pattern, PlayGrid& grid, MagicBlockList& blocks, PlayProgress& play)
 {
     grid.clear();
     blocks.freeAll();
@@ -104,7 +104,7 @@ void BuildPattern(const PatternData& pattern, PlayGrid& grid, MagicBlockList& bl
     }
     play.UsedBlockCount = static_cast<std::int16_t>(used);
     play.FreeBlockCount = static_cast<std::int16_t>(blockCount - used);
-    play.CurrentBlock = LowestFreeBlock(blocks);
+    play.CurrentBlock = lowestFreeBlock(blocks);
 }
 
 } // namespace hakoron

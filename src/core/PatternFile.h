@@ -30,21 +30,21 @@ struct PatternData {
 inline constexpr int ShapeOnlyPatternSize = 66;
 inline constexpr int PatternWithBlocksSize = 1090;
 
-QByteArray EncodePattern(const PlayGrid& grid, std::int16_t patternWithBlocks);
+QByteArray encodePattern(const PlayGrid& grid, std::int16_t patternWithBlocks);
 
 // Reads what the bytes hold; a file cut short still yields the cubes it does
 // hold (missing bytes read as empty) and is marked incomplete. Only a file
 // without even its first field is refused.
-ReadResult<PatternData> DecodePattern(const QByteArray& bytes, const QString& path = QString());
+ReadResult<PatternData> decodePattern(const QByteArray& bytes, const QString& path = QString());
 
-ReadResult<PatternData> ReadPatternFile(const QString& path);
-FileStatus WritePatternFile(const QString& path, const PlayGrid& grid, std::int16_t patternWithBlocks);
+ReadResult<PatternData> readPatternFile(const QString& path);
+FileStatus writePatternFile(const QString& path, const PlayGrid& grid, std::int16_t patternWithBlocks);
 
 // Builds a pattern on an emptied board with the child's blocks. With block
 // numbers each cube takes its stored block; otherwise the cubes take blocks
 // 1, 2, 3 ... in file order. A cube whose block the child lacks (or that is
 // already used) is left out, so every block stands in at most one cell and
 // the counters stay true: UsedBlockCount + FreeBlockCount = the block count.
-void BuildPattern(const PatternData& pattern, PlayGrid& grid, MagicBlockList& blocks, PlayProgress& play);
+void buildPattern(const PatternData& pattern, PlayGrid& grid, MagicBlockList& blocks, PlayProgress& play);
 
 } // namespace hakoron

@@ -7,11 +7,11 @@ namespace hakoron {
 
 namespace {
 
-std::size_t IndexOf(PlanView view) { return static_cast<std::size_t>(view) - 1; }
+std::size_t indexOf(PlanView view) { return static_cast<std::size_t>(view) - 1; }
 
 // The grid cell at the given depth along a panel cell's line of sight; depth 1
 // is the cell nearest the viewer.
-CellPosition SightCell(PlanView view, int n, int column, int row, int depth)
+CellPosition sightCell(PlanView view, int n, int column, int row, int depth)
 {
     switch (view) {
     case PlanView::Front:
@@ -29,17 +29,17 @@ CellPosition SightCell(PlanView view, int n, int column, int row, int depth)
 }
 
 template <typename Grid>
-std::optional<CellPosition> NearestIn(const Grid& grid, PlanView view, int column, int row)
+std::optional<CellPosition> nearestIn(const Grid& grid, PlanView view, int column, int row)
 {
     for (int depth = 1; depth <= Grid::Size; ++depth) {
-        const CellPosition cell = SightCell(view, Grid::Size, column, row, depth);
+        const CellPosition cell = sightCell(view, Grid::Size, column, row, depth);
         if (grid.at(cell.x, cell.y, cell.z).Filled == 1)
             return cell;
     }
     return std::nullopt;
 }
 
-Rgb CubeColourAt(const SharedState& state, GridKind kind, CellPosition cell)
+Rgb cubeColourAt(const SharedState& state, GridKind kind, CellPosition cell)
 {
     return kind == GridKind::Test ? state.TestGrid.at(cell.x, cell.y, cell.z).Colour
                                   : state.PlayGrid.at(cell.x, cell.y, cell.z).Colour;
@@ -47,10 +47,10 @@ Rgb CubeColourAt(const SharedState& state, GridKind kind, CellPosition cell)
 
 // A view shows the face turned towards it: front and back show front faces,
 // right and left show side faces, the view from above shows tops.
-Rgb ViewColour(const SharedState& state, PlanView view, Rgb cubeColour)
+Rgb viewColour(const SharedState& state, PlanView view, Rgb cubeColour)
 {
     const FaceColours faces
-        = CubeFaceColours(cubeColour, state.RotationQuarter, state.FrontColour, state.TopColour, state.SideColour);
+        = cubeFaceColours(cubeColour, state.RotationQuarter, state.FrontColour, state.TopColour, state.SideColour);
     switch (view) {
     case PlanView::Front:
     case PlanView::Back:
@@ -64,7 +64,7 @@ Rgb ViewColour(const SharedState& state, PlanView view, Rgb cubeColour)
     return faces.Front;
 }
 
-void DrawEmptyViews(Surface& image, const PlanPanelLayout& layout)
+void drawEmptyViews(Surface& image, const PlanPanelLayout& layout)
 {
     const int top = layout.Margin;
     const int width = layout.viewWidth();
@@ -86,24 +86,24 @@ void DrawEmptyViews(Surface& image, const PlanPanelLayout& layout)
     image.setLineStyle(LineStyle::Solid);
 }
 
-void DrawSeenCells(Surface& image, const PlanPanelLayout& layout, GridKind kind, const SharedState& state)
+void drawSeenCells(Surface& image, const PlanPanelLayout& layout, GridKind kind, const SharedState& state)
 {
     const int size = layout.CellSize;
     for (const PlanView view : PlanViewsInOrder)
         for (int row = 1; row <= layout.Size; ++row)
             for (int column = 1; column <= layout.Size; ++column) {
-                const std::optional<CellPosition> cube = NearestCube(state, kind, view, column, row);
+                const std::optional<CellPosition> cube = nearestCube(state, kind, view, column, row);
                 if (!cube)
                     continue;
                 const QPoint corner(layout.viewLeft(view) + (column - 1) * size, layout.Margin + (row - 1) * size);
                 image.box(corner, corner + QPoint(size, size), Black);
-                image.setFillColour(ViewColour(state, view, CubeColourAt(state, kind, *cube)));
+                image.setFillColour(viewColour(state, view, cubeColourAt(state, kind, *cube)));
                 image.floodFill(corner + QPoint(3, 3), Black);
             }
 }
 
 // Block play frames its panel together with the label row above it.
-QRect FramePanelAndLabels(Surface& form, const PictureBox& panel, int labelHeight)
+QRect framePanelAndLabels(Surface& form, const PictureBox& panel, int labelHeight)
 {
     const QRect frame(panel.Position.x(), panel.Position.y() - labelHeight, panel.Image.width(),
                       panel.Image.height() + labelHeight);
@@ -115,53 +115,53 @@ QRect FramePanelAndLabels(Surface& form, const PictureBox& panel, int labelHeigh
 
 } // namespace
 
-QString PlanViewCaption(PlanView view)
+QString planViewCaption(PlanView view)
 {
     static const std::array<QString, 5> captions { QStringLiteral("［まえ］"), QStringLiteral("［みぎ］"),
                                                    QStringLiteral("［うしろ］"), QStringLiteral("［ひだり］"),
                                                    QStringLiteral("［うえ］") };
-    return captions[IndexOf(view)];
+    return captions[indexOf(view)];
 }
 
-QString PlanViewLabelName(PlanView view)
+QString planViewLabelName(PlanView view)
 {
     static const std::array<QString, 5> names { QStringLiteral("lblMae"), QStringLiteral("lblright"),
                                                 QStringLiteral("lblback"), QStringLiteral("lblleft"),
                                                 QStringLiteral("lblUp") };
-    return names[IndexOf(view)];
+    return names[indexOf(view)];
 }
 
-PlanPanelLayout PlanPanelLayoutOf(GridKind kind)
+PlanPanelLayout planPanelLayoutOf(GridKind kind)
 {
     if (kind == GridKind::Test)
         return { TestGrid::Size, 20, 0, QSize(441, 81) };
     return { PlayGrid::Size, 11, 10, QSize(501, 109) };
 }
 
-std::optional<CellPosition> NearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row)
+std::optional<CellPosition> nearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row)
 {
-    return kind == GridKind::Test ? NearestIn(state.TestGrid, view, column, row)
-                                  : NearestIn(state.PlayGrid, view, column, row);
+    return kind == GridKind::Test ? nearestIn(state.TestGrid, view, column, row)
+                                  : nearestIn(state.PlayGrid, view, column, row);
 }
 
-QRect DrawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
+QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
                     const SharedState& state, PlanViewScreen& screen)
 {
-    const PlanPanelLayout layout = PlanPanelLayoutOf(kind);
+    const PlanPanelLayout layout = planPanelLayoutOf(kind);
     Surface& image = panel.Image;
     // The panel shows the backdrop between its views, as if it were transparent.
     image.copyScaled(backdrop, panel.area(), image.rect());
-    DrawEmptyViews(image, layout);
-    DrawSeenCells(image, layout, kind, state);
+    drawEmptyViews(image, layout);
+    drawSeenCells(image, layout, kind, state);
     screen.setPlanViewLabels(Visibility::Visible);
 
-    QRect changed = ShowPicture(form, panel);
+    QRect changed = showPicture(form, panel);
     if (kind == GridKind::Play)
-        changed |= FramePanelAndLabels(form, panel, screen.planViewLabelHeight());
+        changed |= framePanelAndLabels(form, panel, screen.planViewLabelHeight());
     return changed.intersected(form.rect());
 }
 
-QRect HidePlanViews(Surface& form, const Surface& backdrop, const PictureBox& panel, PlanViewScreen& screen)
+QRect hidePlanViews(Surface& form, const Surface& backdrop, const PictureBox& panel, PlanViewScreen& screen)
 {
     const int labelHeight = screen.planViewLabelHeight();
     const QRect area(panel.Position.x(), panel.Position.y() - labelHeight, panel.Image.width(),
@@ -172,36 +172,36 @@ QRect HidePlanViews(Surface& form, const Surface& backdrop, const PictureBox& pa
     return area.intersected(form.rect());
 }
 
-PlanViewPlacement TestScreenPlacement(int formWidth, int labelHeight)
+PlanViewPlacement testScreenPlacement(int formWidth, int labelHeight)
 {
-    const PlanPanelLayout layout = PlanPanelLayoutOf(GridKind::Test);
+    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Test);
     const QSize panelSize = layout.Surface;
-    const int panelLeft = RoundHalfEven((formWidth - panelSize.width()) / 2.0);
+    const int panelLeft = roundHalfEven((formWidth - panelSize.width()) / 2.0);
     // The panel's height on the form follows its width: the form has a fixed size.
-    const int panelTop = RoundHalfEven(formWidth * 3 / 5.0) + labelHeight;
-    const int labelsLeft = RoundHalfEven((formWidth - 440) / 2.0);
+    const int panelTop = roundHalfEven(formWidth * 3 / 5.0) + labelHeight;
+    const int labelsLeft = roundHalfEven((formWidth - 440) / 2.0);
 
     PlanViewPlacement placement;
     placement.Panel = QRect(QPoint(panelLeft, panelTop), panelSize);
     for (const PlanView view : PlanViewsInOrder)
-        placement.Labels[IndexOf(view)]
+        placement.Labels[indexOf(view)]
             = QRect(labelsLeft + layout.viewLeft(view), panelTop - labelHeight, layout.viewWidth(), labelHeight);
-    const QSize pictureSize(TestPictureWidth(TestGeometryConstants), TestPictureHeight(TestGeometryConstants));
+    const QSize pictureSize(testPictureWidth(TestGeometryConstants), testPictureHeight(TestGeometryConstants));
     placement.Picture3D = QRect(QPoint(panelLeft, panelTop - 40 - pictureSize.height()), pictureSize);
     return placement;
 }
 
-PlanViewPlacement PlayScreenPlacement(QPoint blockPaletteTopLeft, int labelHeight)
+PlanViewPlacement playScreenPlacement(QPoint blockPaletteTopLeft, int labelHeight)
 {
-    const PlanPanelLayout layout = PlanPanelLayoutOf(GridKind::Play);
+    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Play);
     const QPoint panelTopLeft = blockPaletteTopLeft + QPoint(0, labelHeight);
 
     PlanViewPlacement placement;
     placement.Panel = QRect(panelTopLeft, layout.Surface);
     for (const PlanView view : PlanViewsInOrder)
-        placement.Labels[IndexOf(view)] = QRect(panelTopLeft.x() + layout.viewLeft(view),
+        placement.Labels[indexOf(view)] = QRect(panelTopLeft.x() + layout.viewLeft(view),
                                                 blockPaletteTopLeft.y() + 10, layout.viewWidth(), labelHeight);
-    placement.Picture3D = QRect(10, 10, PlayPictureWidth, PlayPictureHeight(PlayGeometryConstants));
+    placement.Picture3D = QRect(10, 10, PlayPictureWidth, playPictureHeight(PlayGeometryConstants));
     return placement;
 }
 

@@ -22,8 +22,8 @@ inline constexpr std::array<PlanView, 5> PlanViewsInOrder { PlanView::Front, Pla
                                                            PlanView::Left, PlanView::Above };
 
 // The captions of the labels over the panels and the labels' control names.
-QString PlanViewCaption(PlanView view);
-QString PlanViewLabelName(PlanView view);
+QString planViewCaption(PlanView view);
+QString planViewLabelName(PlanView view);
 
 enum class Visibility { Hidden, Visible };
 
@@ -53,22 +53,22 @@ struct PlanPanelLayout {
     int viewLeft(PlanView view) const { return Margin + (static_cast<int>(view) - 1) * pitch(); }
 };
 
-PlanPanelLayout PlanPanelLayoutOf(GridKind kind);
+PlanPanelLayout planPanelLayoutOf(GridKind kind);
 
 // The cell of the grid seen first along the line of sight of a panel cell
 // (column and row counted from 1 at the top left); none when the line is empty.
-std::optional<CellPosition> NearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row);
+std::optional<CellPosition> nearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row);
 
 // Draws the five views into the hidden panel over the piece of backdrop it
 // covers, shows the labels and copies the panel onto the form; block play's
 // panel is framed together with its label row. Returns the part of the form
 // that changed.
-QRect DrawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
+QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
                     const SharedState& state, PlanViewScreen& screen);
 
 // Paints the backdrop back over the panel and its label row, hides the labels
 // and lets the screen take over. Returns the part of the form that changed.
-QRect HidePlanViews(Surface& form, const Surface& backdrop, const PictureBox& panel, PlanViewScreen& screen);
+QRect hidePlanViews(Surface& form, const Surface& backdrop, const PictureBox& panel, PlanViewScreen& screen);
 
 // Where a screen puts its plan view panel, the five labels and its 3-D picture.
 struct PlanViewPlacement {
@@ -78,8 +78,8 @@ struct PlanViewPlacement {
 };
 
 // The test screen's places follow from the width of its client area.
-PlanViewPlacement TestScreenPlacement(int formWidth, int labelHeight);
+PlanViewPlacement testScreenPlacement(int formWidth, int labelHeight);
 // Block play shows the panel in the place of its block palette.
-PlanViewPlacement PlayScreenPlacement(QPoint blockPaletteTopLeft, int labelHeight);
+PlanViewPlacement playScreenPlacement(QPoint blockPaletteTopLeft, int labelHeight);
 
 } // namespace hakoron

@@ -27,7 +27,7 @@ const std::array<LevelParameters, 20> LevelTable { {
     { 4, 4, 4, 88 },
 } };
 
-void SetLevelParameters(int level, LevelParameters& parameters)
+void setLevelParameters(int level, LevelParameters& parameters)
 {
     if (level < 1 || level > LastLevelWithQuestions)
         return;
@@ -37,7 +37,7 @@ void SetLevelParameters(int level, LevelParameters& parameters)
 
 namespace {
 
-    void EmptyForNewQuestion(TestGrid& grid, std::int16_t& rotationQuarter)
+    void emptyForNewQuestion(TestGrid& grid, std::int16_t& rotationQuarter)
     {
         grid.clear();
         rotationQuarter = 1;
@@ -48,7 +48,7 @@ namespace {
 
     // A neighbour counts when it lies on the grid; it covers when its cell one
     // tier up is filled. Columns have no gaps, so that one cell is enough.
-    bool NeighbourCovers(const TestGrid& grid, int x, int y, int z, const CellOffset& offset)
+    bool neighbourCovers(const TestGrid& grid, int x, int y, int z, const CellOffset& offset)
     {
         const int column = x + offset.dx;
         const int row = z + offset.dz;
@@ -58,23 +58,23 @@ namespace {
         return grid.filled(column, tier, row);
     }
 
-    void EmptyColumnFrom(TestGrid& grid, int x, int fromTier, int z)
+    void emptyColumnFrom(TestGrid& grid, int x, int fromTier, int z)
     {
         for (int tier = fromTier; tier <= TestGrid::Size; ++tier)
             grid.at(x, tier, z).Filled = 0;
     }
 
-    void EmptyNeighbourColumn(TestGrid& grid, int x, int y, int z, const CellOffset& offset)
+    void emptyNeighbourColumn(TestGrid& grid, int x, int y, int z, const CellOffset& offset)
     {
-        EmptyColumnFrom(grid, x + offset.dx, y + 1, z + offset.dz);
+        emptyColumnFrom(grid, x + offset.dx, y + 1, z + offset.dz);
     }
 
 } // namespace
 
-void BuildRandomHeap(TestGrid& grid, std::int16_t& rotationQuarter, const LevelParameters& parameters,
+void buildRandomHeap(TestGrid& grid, std::int16_t& rotationQuarter, const LevelParameters& parameters,
                      RandomSource& random)
 {
-    EmptyForNewQuestion(grid, rotationQuarter);
+    emptyForNewQuestion(grid, rotationQuarter);
     for (int y = 1; y <= parameters.Tiers; ++y) {
         for (int x = 1; x <= parameters.Columns; ++x) {
             for (int z = 1; z <= parameters.Rows; ++z) {
@@ -88,36 +88,36 @@ void BuildRandomHeap(TestGrid& grid, std::int16_t& rotationQuarter, const LevelP
     }
 }
 
-void CopyListedHeap(TestGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question)
+void copyListedHeap(TestGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question)
 {
-    EmptyForNewQuestion(grid, rotationQuarter);
+    emptyForNewQuestion(grid, rotationQuarter);
     for (int x = 1; x <= TestGrid::Size; ++x)
         for (int y = 1; y <= TestGrid::Size; ++y)
             for (int z = 1; z <= TestGrid::Size; ++z)
-                grid.at(x, y, z).Filled = question.Filled(x, y, z);
+                grid.at(x, y, z).Filled = question.filled(x, y, z);
 }
 
-bool Ques_Rep(TestGrid& grid, int x, int y, int z, int check, RandomSource& random)
+bool checkHiddenCube(TestGrid& grid, int x, int y, int z, int check, RandomSource& random)
 {
     const CellOffset& single = HiddenCellOffsets[1];
-    if (NeighbourCovers(grid, x, y, z, single)) {
+    if (neighbourCovers(grid, x, y, z, single)) {
         if (check == 2)
             return true;
-        EmptyNeighbourColumn(grid, x, y, z, single);
+        emptyNeighbourColumn(grid, x, y, z, single);
     }
     for (const OffsetPair& pair : HiddenCellPairs) {
         const CellOffset& first = HiddenCellOffsets[static_cast<std::size_t>(pair.first)];
         const CellOffset& second = HiddenCellOffsets[static_cast<std::size_t>(pair.second)];
-        if (!NeighbourCovers(grid, x, y, z, first) || !NeighbourCovers(grid, x, y, z, second))
+        if (!neighbourCovers(grid, x, y, z, first) || !neighbourCovers(grid, x, y, z, second))
             continue;
         if (check == 2)
             return true;
-        EmptyNeighbourColumn(grid, x, y, z, random.next() < 0.5 ? first : second);
+        emptyNeighbourColumn(grid, x, y, z, random.next() < 0.5 ? first : second);
     }
     return false;
 }
 
-bool ApplyHiddenRule(TestGrid& grid, int check, RandomSource& random)
+bool applyHiddenRule(TestGrid& grid, int check, RandomSource& random)
 {
     if (check == 1)
         return false;
@@ -125,14 +125,14 @@ bool ApplyHiddenRule(TestGrid& grid, int check, RandomSource& random)
     for (int x = 1; x <= 3; ++x)
         for (int z = 4; z >= 2; --z)
             for (int y = 4; y >= 1; --y)
-                if (grid.filled(x, y, z) && Ques_Rep(grid, x, y, z, check, random))
+                if (grid.filled(x, y, z) && checkHiddenCube(grid, x, y, z, check, random))
                     hiddenFound = true;
     return hiddenFound;
 }
 
-int CountCubes(const TestGrid& grid) { return grid.countFilled(); }
+int countCubes(const TestGrid& grid) { return grid.countFilled(); }
 
-QString PromptText(int check, bool hiddenFound)
+QString promptText(int check, bool hiddenFound)
 {
     QString text = QStringLiteral("ブロックは いくつ かな？");
     if (check == 2 && hiddenFound)
@@ -140,9 +140,9 @@ QString PromptText(int check, bool hiddenFound)
     return text;
 }
 
-void TurnQuarter(TestGrid& grid, std::int16_t& rotationQuarter)
+void turnQuarter(TestGrid& grid, std::int16_t& rotationQuarter)
 {
-    TurnGridQuarter(grid);
+    turnGridQuarter(grid);
     rotationQuarter = static_cast<std::int16_t>(rotationQuarter >= 4 ? 1 : rotationQuarter + 1);
 }
 

@@ -25,29 +25,29 @@ extern const std::array<LevelParameters, 20> LevelTable;
 inline constexpr int LastLevelWithQuestions = 21;
 
 // Copies the table row of a level 1..21; any other level leaves the parameters as they were.
-void SetLevelParameters(int level, LevelParameters& parameters);
+void setLevelParameters(int level, LevelParameters& parameters);
 
 // Empties the grid (cubes and colours), starts the turn count again at 1 and
 // fills it at random within the level's bounds, every cube standing on the one below.
-void BuildRandomHeap(TestGrid& grid, std::int16_t& rotationQuarter, const LevelParameters& parameters,
+void buildRandomHeap(TestGrid& grid, std::int16_t& rotationQuarter, const LevelParameters& parameters,
                      RandomSource& random);
 
 // Empties the grid the same way and copies the cubes of a listed question.
-void CopyListedHeap(TestGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question);
+void copyListedHeap(TestGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question);
 
 // The test of one filled cube at column x, tier y, row z against the neighbours
 // that can hide it. With check 2 it reports a hidden cube (true) and changes
 // nothing; with check 0 it thins the covering columns away.
-bool Ques_Rep(TestGrid& grid, int x, int y, int z, int check, RandomSource& random);
+bool checkHiddenCube(TestGrid& grid, int x, int y, int z, int check, RandomSource& random);
 
 // The hidden-cube rule for a Check setting; returns HiddenFound.
-bool ApplyHiddenRule(TestGrid& grid, int check, RandomSource& random);
+bool applyHiddenRule(TestGrid& grid, int check, RandomSource& random);
 
-int CountCubes(const TestGrid& grid);
+int countCubes(const TestGrid& grid);
 
-QString PromptText(int check, bool hiddenFound);
+QString promptText(int check, bool hiddenFound);
 
 // The quarter turn of the test heap; RotationQuarter runs 1 -> 2 -> 3 -> 4 -> 1.
-void TurnQuarter(TestGrid& grid, std::int16_t& rotationQuarter);
+void turnQuarter(TestGrid& grid, std::int16_t& rotationQuarter);
 
 } // namespace hakoron

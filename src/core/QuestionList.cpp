@@ -2,13 +2,13 @@
 
 namespace hakoron {
 
-QuestionRecord QuestionRecord::FromGrid(const TestGrid& grid)
+QuestionRecord QuestionRecord::fromGrid(const TestGrid& grid)
 {
     QuestionRecord record;
     for (int x = 1; x <= Size; ++x)
         for (int y = 1; y <= Size; ++y)
             for (int z = 1; z <= Size; ++z)
-                record.Filled(x, y, z) = grid.at(x, y, z).Filled;
+                record.filled(x, y, z) = grid.at(x, y, z).Filled;
     return record;
 }
 

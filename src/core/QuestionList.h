@@ -16,10 +16,10 @@ class QuestionRecord {
 public:
     static constexpr int Size = 4;
 
-    std::int16_t& Filled(int x, int y, int z) { return cells_[index(x, y, z)]; }
-    std::int16_t Filled(int x, int y, int z) const { return cells_[index(x, y, z)]; }
+    std::int16_t& filled(int x, int y, int z) { return cells_[index(x, y, z)]; }
+    std::int16_t filled(int x, int y, int z) const { return cells_[index(x, y, z)]; }
 
-    static QuestionRecord FromGrid(const TestGrid& grid);
+    static QuestionRecord fromGrid(const TestGrid& grid);
     int countCubes() const;
 
     bool operator==(const QuestionRecord&) const = default;

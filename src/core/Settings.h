@@ -18,7 +18,7 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 
     // What a first run and every missing key of the store give.
-    static Settings Defaults() { return Settings { 2, 0, 1, 0, 0, QString() }; }
+    static Settings defaults() { return Settings { 2, 0, 1, 0, 0, QString() }; }
 };
 
 // The largest value each switch takes; every value from 0 to it is a menu item.

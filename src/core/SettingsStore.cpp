@@ -8,7 +8,7 @@ namespace {
 
     const QString Group = QStringLiteral("Setting");
 
-    std::int16_t ReadSwitch(const QSettings& store, const QString& key, std::int16_t fallback, int largest)
+    std::int16_t readSwitch(const QSettings& store, const QString& key, std::int16_t fallback, int largest)
     {
         bool isNumber = false;
         const int value = store.value(key).toString().trimmed().toInt(&isNumber);
@@ -19,22 +19,22 @@ namespace {
 
 } // namespace
 
-Settings LoadSettings(QSettings& store)
+Settings loadSettings(QSettings& store)
 {
-    const Settings defaults = Settings::Defaults();
+    const Settings defaults = Settings::defaults();
     store.beginGroup(Group);
     Settings settings;
-    settings.Check = ReadSwitch(store, QStringLiteral("Check"), defaults.Check, MaxCheck);
-    settings.Hint = ReadSwitch(store, QStringLiteral("Hint"), defaults.Hint, MaxHint);
-    settings.Count = ReadSwitch(store, QStringLiteral("Count"), defaults.Count, MaxCount);
-    settings.Tenkey = ReadSwitch(store, QStringLiteral("Tenkey"), defaults.Tenkey, MaxTenkey);
-    settings.BGM = ReadSwitch(store, QStringLiteral("BGM"), defaults.BGM, MaxBGM);
+    settings.Check = readSwitch(store, QStringLiteral("Check"), defaults.Check, MaxCheck);
+    settings.Hint = readSwitch(store, QStringLiteral("Hint"), defaults.Hint, MaxHint);
+    settings.Count = readSwitch(store, QStringLiteral("Count"), defaults.Count, MaxCount);
+    settings.Tenkey = readSwitch(store, QStringLiteral("Tenkey"), defaults.Tenkey, MaxTenkey);
+    settings.BGM = readSwitch(store, QStringLiteral("BGM"), defaults.BGM, MaxBGM);
     settings.BGM_FN = store.value(QStringLiteral("BGM_FN"), defaults.BGM_FN).toString();
     store.endGroup();
     return settings;
 }
 
-bool SaveSettings(QSettings& store, const Settings& settings)
+bool saveSettings(QSettings& store, const Settings& settings)
 {
     store.beginGroup(Group);
     store.setValue(QStringLiteral("Check"), QString::number(settings.Check));

@@ -2,7 +2,7 @@
 
 namespace hakoron {
 
-QString ProgramFolderFrom(const QString& currentDirectory)
+QString programFolderFrom(const QString& currentDirectory)
 {
     QString folder = currentDirectory;
     while (folder.endsWith(QLatin1Char('/')))
@@ -10,7 +10,7 @@ QString ProgramFolderFrom(const QString& currentDirectory)
     return folder + QLatin1Char('/');
 }
 
-void ClearTestColours(TestGrid& grid)
+void clearTestColours(TestGrid& grid)
 {
     for (int x = 1; x <= TestGrid::Size; ++x)
         for (int y = 1; y <= TestGrid::Size; ++y)

@@ -76,9 +76,9 @@ struct SharedState {
 };
 
 // The data folder with exactly one "/" at its end, also for the root "/".
-QString ProgramFolderFrom(const QString& currentDirectory);
+QString programFolderFrom(const QString& currentDirectory);
 
 // Sets the colour of every test cell back to 0 (standard faces); cubes stay.
-void ClearTestColours(TestGrid& grid);
+void clearTestColours(TestGrid& grid);
 
 } // namespace hakoron

@@ -9,7 +9,7 @@ namespace {
 // Slanted edges rise one pixel every two pixels and are two pixels wide per
 // row; neighbouring rows touch only at corners, which a four-neighbour fill
 // does not pass.
-void DrawSlant(Surface& sheet, QRect cell, int firstX, int firstY, int rise)
+void drawSlant(Surface& sheet, QRect cell, int firstX, int firstY, int rise)
 {
     for (int step = 0; step <= rise; ++step) {
         for (const int x : { firstX + 2 * step, firstX + 2 * step + 1 }) {
@@ -22,7 +22,7 @@ void DrawSlant(Surface& sheet, QRect cell, int firstX, int firstY, int rise)
 // A cube of the given geometry inside the cell of the sheet: front face
 // Edge square at the bottom left, top and right faces receding by DepthX
 // across and DepthY up.
-void DrawCubePicture(Surface& sheet, QRect cell, const IsoGeometry& shape)
+void drawCubePicture(Surface& sheet, QRect cell, const IsoGeometry& shape)
 {
     const int edge = shape.Edge;
     const int depthX = shape.DepthX;
@@ -37,18 +37,18 @@ void DrawCubePicture(Surface& sheet, QRect cell, const IsoGeometry& shape)
     sheet.outline(front, front + QPoint(edge - 1, edge - 1), Black);
     sheet.filledBox(origin + QPoint(depthX - 1, 0), origin + QPoint(right, 0), Black);
     sheet.filledBox(origin + QPoint(right, 0), origin + QPoint(right, edge - 1), Black);
-    DrawSlant(sheet, cell, depthX - 1 - 2 * depthY, depthY, depthY);
-    DrawSlant(sheet, cell, edge - 1, depthY, depthY);
-    DrawSlant(sheet, cell, edge - 1, depthY + edge - 1, depthY);
+    drawSlant(sheet, cell, depthX - 1 - 2 * depthY, depthY, depthY);
+    drawSlant(sheet, cell, edge - 1, depthY, depthY);
+    drawSlant(sheet, cell, edge - 1, depthY + edge - 1, depthY);
 
     sheet.setFillColour(SpriteRed);
     for (const CubeFace face : { CubeFace::Front, CubeFace::Top, CubeFace::Right })
-        sheet.floodFill(front + CubeFaceSeed(shape, face), Black);
+        sheet.floodFill(front + cubeFaceSeed(shape, face), Black);
 }
 
 // Draws a mark pixel by pixel: red where the shape says so, white elsewhere.
 template <typename Shape>
-void DrawMarkPicture(Surface& sheet, QRect cell, Shape inside)
+void drawMarkPicture(Surface& sheet, QRect cell, Shape inside)
 {
     const double centreX = (cell.width() - 1) / 2.0;
     const double centreY = (cell.height() - 1) / 2.0;
@@ -57,20 +57,20 @@ void DrawMarkPicture(Surface& sheet, QRect cell, Shape inside)
             sheet.setPixel(cell.left() + x, cell.top() + y, inside(x - centreX, y - centreY) ? SpriteRed : White);
 }
 
-bool InsideRing(double across, double down)
+bool insideRing(double across, double down)
 {
     const double distance = std::hypot(across, down);
     return distance >= 27.0 && distance <= 37.0;
 }
 
-bool InsideCross(double across, double down)
+bool insideCross(double across, double down)
 {
     if (std::abs(across) > 34.0 || std::abs(down) > 34.0)
         return false;
     return std::abs(across - down) <= 7.0 || std::abs(across + down) <= 7.0;
 }
 
-void DrawMask(Surface& sheet, const Sprite& sprite)
+void drawMask(Surface& sheet, const Sprite& sprite)
 {
     const QRect image = sprite.Image;
     for (int y = 0; y < image.height(); ++y)
@@ -82,7 +82,7 @@ void DrawMask(Surface& sheet, const Sprite& sprite)
 
 } // namespace
 
-QPoint CubeFaceSeed(const IsoGeometry& geometry, CubeFace face)
+QPoint cubeFaceSeed(const IsoGeometry& geometry, CubeFace face)
 {
     switch (face) {
     case CubeFace::Front:
@@ -95,19 +95,19 @@ QPoint CubeFaceSeed(const IsoGeometry& geometry, CubeFace face)
     return {};
 }
 
-Surface MakeSpriteSheet()
+Surface makeSpriteSheet()
 {
     Surface sheet(SpriteSheetWidth, SpriteSheetHeight);
-    DrawCubePicture(sheet, LargeCubeSprite.Image, TestGeometryConstants);
-    DrawCubePicture(sheet, SmallCubeSprite.Image, PlayGeometryConstants);
-    DrawMarkPicture(sheet, RightMarkSprite.Image, InsideRing);
-    DrawMarkPicture(sheet, WrongMarkSprite.Image, InsideCross);
+    drawCubePicture(sheet, LargeCubeSprite.Image, TestGeometryConstants);
+    drawCubePicture(sheet, SmallCubeSprite.Image, PlayGeometryConstants);
+    drawMarkPicture(sheet, RightMarkSprite.Image, insideRing);
+    drawMarkPicture(sheet, WrongMarkSprite.Image, insideCross);
     for (const Sprite& sprite : { LargeCubeSprite, SmallCubeSprite, RightMarkSprite, WrongMarkSprite })
-        DrawMask(sheet, sprite);
+        drawMask(sheet, sprite);
     return sheet;
 }
 
-void StampSprite(Surface& destination, QPoint topLeft, const Surface& sheet, const Sprite& sprite)
+void stampSprite(Surface& destination, QPoint topLeft, const Surface& sheet, const Sprite& sprite)
 {
     destination.blit(topLeft, sheet, sprite.Mask, BlitOp::Or);
     destination.blit(topLeft, sheet, sprite.Image, BlitOp::And);

@@ -27,21 +27,21 @@ inline constexpr Sprite SmallCubeSprite { QRect(0, 222, 37, 31), QRect(37, 222, 
 
 // The colour of the sprites' faces and marks; the cube faces are always
 // flood-filled over after stamping, so it is never seen on a cube.
-inline constexpr Rgb SpriteRed = RGB(255, 0, 0);
+inline constexpr Rgb SpriteRed = rgb(255, 0, 0);
 
 enum class CubeFace { Front, Top, Right };
 
 // Where each face of a cube is filled from, relative to the top-left corner
 // of its front face: just inside the face, clear of every edge.
-QPoint CubeFaceSeed(const IsoGeometry& geometry, CubeFace face);
+QPoint cubeFaceSeed(const IsoGeometry& geometry, CubeFace face);
 
 // Draws the whole sheet: both cubes with black one-pixel edges that close
 // every face under the four-neighbour fill rule, the right ring, the wrong
 // cross, and each one's mask.
-Surface MakeSpriteSheet();
+Surface makeSpriteSheet();
 
 // Puts a sprite opaquely over whatever the destination holds: the mask is
 // ORed in (the silhouette turns white), then the picture is ANDed in.
-void StampSprite(Surface& destination, QPoint topLeft, const Surface& sheet, const Sprite& sprite);
+void stampSprite(Surface& destination, QPoint topLeft, const Surface& sheet, const Sprite& sprite);
 
 } // namespace hakoron

@@ -20,20 +20,20 @@ constexpr std::size_t TextMaskCacheLimit = 16;
 
 // Source and destination rows never overlap (a copy within one surface goes
 // through a temporary), which lets the compiler combine many pixels at once.
-void OrRow(QRgb* __restrict out, const QRgb* __restrict in, std::size_t count)
+void orRow(QRgb* __restrict out, const QRgb* __restrict in, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
         out[i] |= in[i];
 }
 
-void AndRow(QRgb* __restrict out, const QRgb* __restrict in, std::size_t count)
+void andRow(QRgb* __restrict out, const QRgb* __restrict in, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
         out[i] &= in[i];
 }
 
-QRgb* RowOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
-const QRgb* RowOf(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+QRgb* rowOf(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+const QRgb* rowOf(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
 
 } // namespace
 
@@ -72,7 +72,7 @@ TextMask::TextMask(const QFont& font, const QString& text)
         painter.drawText(margin, margin + metrics.ascent(), text);
     }
     for (int y = 0; y < canvas.height(); ++y) {
-        const QRgb* row = RowOf(std::as_const(canvas), y);
+        const QRgb* row = rowOf(std::as_const(canvas), y);
         int x = 0;
         while (x < canvas.width()) {
             if (qGray(row[x]) < 128) {
@@ -92,12 +92,12 @@ Surface::Surface(int width, int height)
     , font_(QStringLiteral("IPAPGothic"))
 {
     assert(width > 0 && height > 0);
-    image_.fill(ToQtColour(White));
+    image_.fill(toQtColour(White));
     font_.setPixelSize(12);
     font_.setStyleStrategy(QFont::NoAntialias);
 }
 
-Surface Surface::FromImage(const QImage& picture)
+Surface Surface::fromImage(const QImage& picture)
 {
     Surface surface(std::max(1, picture.width()), std::max(1, picture.height()));
     if (!picture.isNull())
@@ -108,13 +108,13 @@ Surface Surface::FromImage(const QImage& picture)
 Rgb Surface::pixel(int x, int y) const
 {
     assert(image_.rect().contains(x, y));
-    return FromQtColour(RowOf(image_, y)[x]);
+    return fromQtColour(rowOf(image_, y)[x]);
 }
 
 void Surface::setPixel(int x, int y, Rgb colour)
 {
     if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-        RowOf(image_, y)[x] = ToQtColour(colour);
+        rowOf(image_, y)[x] = toQtColour(colour);
 }
 
 void Surface::setDrawingState(const DrawingState& state)
@@ -130,7 +130,7 @@ void Surface::setScaleHeight(double units) { state_.ScaleHeight = units > 0.0 ? 
 
 void Surface::clear()
 {
-    image_.fill(ToQtColour(backColour_));
+    image_.fill(toQtColour(backColour_));
     cursorX_ = 0.0;
     cursorY_ = 0.0;
 }
@@ -168,9 +168,9 @@ void Surface::fillPixels(QRect area, Rgb colour)
     const QRect clipped = area.intersected(image_.rect());
     if (clipped.isEmpty())
         return;
-    const QRgb value = ToQtColour(colour);
+    const QRgb value = toQtColour(colour);
     // One call that may detach a shared image, then plain row steps.
-    QRgb* row = RowOf(image_, clipped.top()) + clipped.left();
+    QRgb* row = rowOf(image_, clipped.top()) + clipped.left();
     const qsizetype stride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     for (int y = clipped.top(); y <= clipped.bottom(); ++y, row += stride)
         std::fill(row, row + clipped.width(), value);
@@ -269,8 +269,8 @@ void Surface::floodFill(QPoint seed, Rgb border)
 {
     if (!image_.rect().contains(seed))
         return;
-    const QRgb borderValue = ToQtColour(border);
-    const QRgb filledValue = ToQtColour(fillColour_) & ~OpaqueBits;
+    const QRgb borderValue = toQtColour(border);
+    const QRgb filledValue = toQtColour(fillColour_) & ~OpaqueBits;
     // Open means neither the border nor marked: XOR with the border turns the
     // border into 0 and sets the alpha byte of a marked pixel, so only open
     // pixels land in 1..0x00FFFFFF.
@@ -351,9 +351,9 @@ void Surface::blit(QPoint destination, const Surface& source, QRect sourceArea, 
     from = QRect(from.topLeft() + (to.topLeft() - shiftedDestination), to.size());
 
     const auto count = static_cast<std::size_t>(to.width());
-    const QRgb* in = RowOf(source.image_, from.top()) + from.left();
+    const QRgb* in = rowOf(source.image_, from.top()) + from.left();
     const qsizetype inStride = source.image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    QRgb* out = RowOf(image_, to.top()) + to.left();
+    QRgb* out = rowOf(image_, to.top()) + to.left();
     const qsizetype outStride = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     for (int row = 0; row < to.height(); ++row, in += inStride, out += outStride) {
         switch (op) {
@@ -361,10 +361,10 @@ void Surface::blit(QPoint destination, const Surface& source, QRect sourceArea, 
             std::memcpy(out, in, count * sizeof(QRgb));
             break;
         case BlitOp::Or:
-            OrRow(out, in, count);
+            orRow(out, in, count);
             break;
         case BlitOp::And:
-            AndRow(out, in, count);
+            andRow(out, in, count);
             break;
         }
     }
@@ -396,8 +396,8 @@ void Surface::copyScaled(const Surface& picture, QRect sourceArea, QRect destina
         const int sourceY = sourceArea.top() + sourceOf(y - destinationArea.top(), sourceArea.height(), destinationArea.height());
         if (sourceY < 0 || sourceY >= picture.height())
             continue;
-        const QRgb* in = RowOf(picture.image_, sourceY);
-        QRgb* out = RowOf(image_, y) + to.left();
+        const QRgb* in = rowOf(picture.image_, sourceY);
+        QRgb* out = rowOf(image_, y) + to.left();
         for (const int sourceX : sourceColumns) {
             if (sourceX >= 0 && sourceX < picture.width())
                 *out = in[sourceX];
@@ -438,7 +438,7 @@ void Surface::print(const QString& text)
     const TextMask& mask = maskFor(text);
     const int left = toPixel(cursorX_, 1.0);
     const int top = toPixelY(cursorY_);
-    const QRgb value = ToQtColour(foreColour_);
+    const QRgb value = toQtColour(foreColour_);
     for (const TextMask::Run& run : mask.Runs) {
         const int y = top + run.y;
         if (y < 0 || y >= height())
@@ -446,7 +446,7 @@ void Surface::print(const QString& text)
         const int from = std::max(0, left + run.left);
         const int to = std::min(width() - 1, left + run.right);
         if (from <= to) {
-            QRgb* row = RowOf(image_, y);
+            QRgb* row = rowOf(image_, y);
             std::fill(row + from, row + to + 1, value);
         }
     }
@@ -459,12 +459,12 @@ void Surface::newLine()
     cursorY_ += textHeight();
 }
 
-QRect ShowPicture(Surface& form, const PictureBox& picture)
+QRect showPicture(Surface& form, const PictureBox& picture)
 {
     form.blit(picture.Position, picture.Image, picture.Image.rect(), BlitOp::Copy);
     return picture.area().intersected(form.rect());
 }
 
-int PixelsFromPoints(double points) { return RoundHalfEven(points * 96.0 / 72.0); }
+int pixelsFromPoints(double points) { return roundHalfEven(points * 96.0 / 72.0); }
 
 } // namespace hakoron

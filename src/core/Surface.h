@@ -29,15 +29,15 @@ struct DrawingState {
 
 // The program keeps red in the lowest byte; Qt keeps blue there and wants an
 // opaque alpha byte. These two are the only crossing points.
-constexpr QRgb ToQtColour(Rgb colour)
+constexpr QRgb toQtColour(Rgb colour)
 {
-    return 0xFF000000u | (static_cast<QRgb>(RedOf(colour)) << 16) | (static_cast<QRgb>(GreenOf(colour)) << 8)
-        | static_cast<QRgb>(BlueOf(colour));
+    return 0xFF000000u | (static_cast<QRgb>(redOf(colour)) << 16) | (static_cast<QRgb>(greenOf(colour)) << 8)
+        | static_cast<QRgb>(blueOf(colour));
 }
 
-constexpr Rgb FromQtColour(QRgb colour)
+constexpr Rgb fromQtColour(QRgb colour)
 {
-    return RGB(static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+    return rgb(static_cast<int>((colour >> 16) & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                static_cast<int>(colour & 0xFF));
 }
 
@@ -60,7 +60,7 @@ public:
     // solid one-pixel lines and pixel coordinates.
     Surface(int width, int height);
     // A surface holding a copy of a picture, for instance one loaded from a file.
-    static Surface FromImage(const QImage& picture);
+    static Surface fromImage(const QImage& picture);
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
@@ -189,9 +189,9 @@ struct PictureBox {
 
 // Copies the whole picture onto the form at the picture's place and returns
 // the part of the form that changed.
-QRect ShowPicture(Surface& form, const PictureBox& picture);
+QRect showPicture(Surface& form, const PictureBox& picture);
 
 // Font sizes are given in points at 96 dots per inch (20 points -> 27 pixels).
-int PixelsFromPoints(double points);
+int pixelsFromPoints(double points);
 
 } // namespace hakoron

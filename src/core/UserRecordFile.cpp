@@ -14,16 +14,16 @@ namespace {
     // characters of 4 bytes: nothing a record holds lies further in.
     constexpr qint64 LargestRecord = 20 + 6LL * 32767 + 4LL * 32767;
 
-    FileError Damaged(FileProblem problem, const QString& path, const char* reason)
+    FileError damaged(FileProblem problem, const QString& path, const char* reason)
     {
         return FileError { problem, path, QString::fromLatin1(reason) };
     }
 
-    bool InRange(std::int16_t value, int low, int high) { return value >= low && value <= high; }
+    bool inRange(std::int16_t value, int low, int high) { return value >= low && value <= high; }
 
 } // namespace
 
-QByteArray EncodeUserRecord(const ChildRecord& record)
+QByteArray encodeUserRecord(const ChildRecord& record)
 {
     LittleEndianWriter writer;
     const hakoron::UserRecord& counters = record.UserRecord;
@@ -41,14 +41,14 @@ QByteArray EncodeUserRecord(const ChildRecord& record)
     writer.writeInt16(settings.Count);
     writer.writeInt16(settings.Tenkey);
     writer.writeInt16(settings.BGM);
-    const std::vector<std::int32_t> name = EncodeCodePage932(settings.BGM_FN);
+    const std::vector<std::int32_t> name = encodeCodePage932(settings.BGM_FN);
     writer.writeInt16(static_cast<std::int16_t>(name.size()));
     for (std::int32_t code : name)
         writer.writeInt32(code);
     return writer.bytes();
 }
 
-ReadResult<ChildRecord> DecodeUserRecord(const QByteArray& bytes, const QString& path)
+ReadResult<ChildRecord> decodeUserRecord(const QByteArray& bytes, const QString& path)
 {
     LittleEndianReader reader(bytes);
     ChildRecord record;
@@ -56,23 +56,23 @@ ReadResult<ChildRecord> DecodeUserRecord(const QByteArray& bytes, const QString&
     std::int16_t blockCount = 0;
     if (!reader.readInt16(counters.LevelN) || !reader.readInt16(blockCount) || !reader.readInt16(counters.WrongN)
         || !reader.readInt16(counters.RightN))
-        return Damaged(FileProblem::TooShort, path, "the counters are cut off");
-    if (!InRange(counters.LevelN, FirstLevel, AllLevelsPassed) || blockCount < 0 || counters.WrongN < 0
+        return damaged(FileProblem::TooShort, path, "the counters are cut off");
+    if (!inRange(counters.LevelN, FirstLevel, AllLevelsPassed) || blockCount < 0 || counters.WrongN < 0
         || counters.RightN < 0)
-        return Damaged(FileProblem::BadValue, path, "a counter is out of range");
+        return damaged(FileProblem::BadValue, path, "a counter is out of range");
     counters.MyBlockN = blockCount;
     // The colours and the settings after them must fit before any is trusted.
     if (reader.remaining() < 6LL * blockCount + 12)
-        return Damaged(FileProblem::TooShort, path, "fewer block colours than the count");
+        return damaged(FileProblem::TooShort, path, "fewer block colours than the count");
 
     record.MagicBlockList.resize(blockCount);
     for (int number = 1; number <= blockCount; ++number) {
         std::int16_t tag = 0;
         std::int32_t colour = 0;
         if (!reader.readInt16(tag) || !reader.readInt32(colour))
-            return Damaged(FileProblem::TooShort, path, "the block colours are cut off");
+            return damaged(FileProblem::TooShort, path, "the block colours are cut off");
         if (tag != ColourTag)
-            return Damaged(FileProblem::BadValue, path, "a block colour has the wrong type tag");
+            return damaged(FileProblem::BadValue, path, "a block colour has the wrong type tag");
         // 0 would mean "standard colours"; a block always has a colour of its own.
         record.MagicBlockList[number].Colour = colour == 0 ? NearBlack : static_cast<Rgb>(colour);
     }
@@ -81,50 +81,50 @@ ReadResult<ChildRecord> DecodeUserRecord(const QByteArray& bytes, const QString&
     std::int16_t nameLength = 0;
     if (!reader.readInt16(settings.Check) || !reader.readInt16(settings.Hint) || !reader.readInt16(settings.Count)
         || !reader.readInt16(settings.Tenkey) || !reader.readInt16(settings.BGM) || !reader.readInt16(nameLength))
-        return Damaged(FileProblem::TooShort, path, "the settings are cut off");
-    if (!InRange(settings.Check, 0, MaxCheck) || !InRange(settings.Hint, 0, MaxHint)
-        || !InRange(settings.Count, 0, MaxCount) || !InRange(settings.Tenkey, 0, MaxTenkey)
-        || !InRange(settings.BGM, 0, MaxBGM) || nameLength < 0)
-        return Damaged(FileProblem::BadValue, path, "a setting is out of range");
+        return damaged(FileProblem::TooShort, path, "the settings are cut off");
+    if (!inRange(settings.Check, 0, MaxCheck) || !inRange(settings.Hint, 0, MaxHint)
+        || !inRange(settings.Count, 0, MaxCount) || !inRange(settings.Tenkey, 0, MaxTenkey)
+        || !inRange(settings.BGM, 0, MaxBGM) || nameLength < 0)
+        return damaged(FileProblem::BadValue, path, "a setting is out of range");
     if (reader.remaining() < 4LL * nameLength)
-        return Damaged(FileProblem::TooShort, path, "the music file name is cut off");
+        return damaged(FileProblem::TooShort, path, "the music file name is cut off");
     std::vector<std::int32_t> codes(static_cast<std::size_t>(nameLength));
     for (std::int32_t& code : codes)
         reader.readInt32(code);
-    const std::optional<QString> name = DecodeCodePage932(codes);
+    const std::optional<QString> name = decodeCodePage932(codes);
     if (!name)
-        return Damaged(FileProblem::BadValue, path, "the music file name holds no characters of code page 932");
+        return damaged(FileProblem::BadValue, path, "the music file name holds no characters of code page 932");
     settings.BGM_FN = *name;
     return record;
 }
 
-ReadResult<ChildRecord> ReadUserRecordFile(const QString& path)
+ReadResult<ChildRecord> readUserRecordFile(const QString& path)
 {
-    ReadResult<QByteArray> bytes = ReadFileBytes(path, LargestRecord);
+    ReadResult<QByteArray> bytes = readFileBytes(path, LargestRecord);
     if (!bytes.ok())
         return bytes.error();
-    return DecodeUserRecord(bytes.value(), path);
+    return decodeUserRecord(bytes.value(), path);
 }
 
-FileStatus WriteUserRecordFile(const QString& path, const ChildRecord& record)
+FileStatus writeUserRecordFile(const QString& path, const ChildRecord& record)
 {
-    return ReplaceFileAtomically(path, EncodeUserRecord(record));
+    return replaceFileAtomically(path, encodeUserRecord(record));
 }
 
-FileStatus ReadUserRecord(SharedState& state)
+FileStatus readUserRecord(SharedState& state)
 {
-    ReadResult<ChildRecord> record = ReadUserRecordFile(state.ChildFile);
+    ReadResult<ChildRecord> record = readUserRecordFile(state.ChildFile);
     if (!record.ok())
         return record.error();
     state.UserRecord = record.value().UserRecord;
     state.MagicBlockList = record.value().MagicBlockList;
     state.Settings = record.value().Settings;
-    return FileStatus::Ok();
+    return FileStatus::success();
 }
 
-FileStatus WriteUserRecord(const SharedState& state)
+FileStatus writeUserRecord(const SharedState& state)
 {
-    return WriteUserRecordFile(state.ChildFile, ChildRecord { state.UserRecord, state.MagicBlockList, state.Settings });
+    return writeUserRecordFile(state.ChildFile, ChildRecord { state.UserRecord, state.MagicBlockList, state.Settings });
 }
 
 } // namespace hakoron

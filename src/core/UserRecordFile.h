@@ -22,16 +22,16 @@ struct ChildRecord {
 
 // The record as bytes: LevelN, MyBlockN, WrongN, RightN, a tag 3 and a colour
 // per block, the five switches, then the music file name in code page 932.
-QByteArray EncodeUserRecord(const ChildRecord& record);
-ReadResult<ChildRecord> DecodeUserRecord(const QByteArray& bytes, const QString& path = QString());
+QByteArray encodeUserRecord(const ChildRecord& record);
+ReadResult<ChildRecord> decodeUserRecord(const QByteArray& bytes, const QString& path = QString());
 
-ReadResult<ChildRecord> ReadUserRecordFile(const QString& path);
-FileStatus WriteUserRecordFile(const QString& path, const ChildRecord& record);
+ReadResult<ChildRecord> readUserRecordFile(const QString& path);
+FileStatus writeUserRecordFile(const QString& path, const ChildRecord& record);
 
 // Loads ChildFile into the state's record, blocks and settings; on failure
 // the state keeps what it had.
-FileStatus ReadUserRecord(SharedState& state);
+FileStatus readUserRecord(SharedState& state);
 // Writes the state's record, blocks and settings to ChildFile.
-FileStatus WriteUserRecord(const SharedState& state);
+FileStatus writeUserRecord(const SharedState& state);
 
 } // namespace hakoron

@@ -11,7 +11,7 @@ namespace hakoron {
 
 namespace {
 
-    bool IsMode(const SharedState& state, const char* mode) { return state.TestMode == QLatin1String(mode); }
+    bool isMode(const SharedState& state, const char* mode) { return state.TestMode == QLatin1String(mode); }
 
 } // namespace
 
@@ -24,41 +24,41 @@ CountingTest::CountingTest(SharedState& state, RandomSource& random)
 void CountingTest::open()
 {
     state_.TestGrid.clear();
-    if (!IsMode(state_, "C")) {
+    if (!isMode(state_, "C")) {
         state_.UserRecord.RightN = 0;
         state_.QuestionList.current = 1;
-        Sel_Ques_Disp();
+        poseListedQuestion();
         return;
     }
     if (state_.UserRecord.LevelN > LastLevelWithQuestions) {
         phase_ = TestPhase::AllPassed;
         return;
     }
-    SetLevelParameters(state_.UserRecord.LevelN, state_.Test.Parameters);
-    PoseRandomQuestion();
+    setLevelParameters(state_.UserRecord.LevelN, state_.Test.Parameters);
+    poseRandomQuestion();
 }
 
 void CountingTest::nextQuestion()
 {
-    if (IsMode(state_, "C")) {
-        PoseRandomQuestion();
+    if (isMode(state_, "C")) {
+        poseRandomQuestion();
         return;
     }
     ++state_.QuestionList.current;
-    Sel_Ques_Disp();
+    poseListedQuestion();
 }
 
-void CountingTest::PoseRandomQuestion()
+void CountingTest::poseRandomQuestion()
 {
-    BuildRandomHeap(state_.TestGrid, state_.RotationQuarter, state_.Test.Parameters, random_);
+    buildRandomHeap(state_.TestGrid, state_.RotationQuarter, state_.Test.Parameters, random_);
     finishPosing();
 }
 
-void CountingTest::Sel_Ques_Disp()
+void CountingTest::poseListedQuestion()
 {
     const int current = state_.QuestionList.current;
     if (current >= 1 && current <= state_.QuestionList.count())
-        CopyListedHeap(state_.TestGrid, state_.RotationQuarter, state_.QuestionList.record(current));
+        copyListedHeap(state_.TestGrid, state_.RotationQuarter, state_.QuestionList.record(current));
     else
         state_.TestGrid.clear();
     finishPosing();
@@ -67,25 +67,25 @@ void CountingTest::Sel_Ques_Disp()
 void CountingTest::finishPosing()
 {
     const int check = state_.Settings.Check;
-    state_.Test.HiddenFound = ApplyHiddenRule(state_.TestGrid, check, random_);
-    state_.Test.Prompt = PromptText(check, state_.Test.HiddenFound);
-    state_.Test.AnswerCount = static_cast<std::int16_t>(CountCubes(state_.TestGrid));
+    state_.Test.HiddenFound = applyHiddenRule(state_.TestGrid, check, random_);
+    state_.Test.Prompt = promptText(check, state_.Test.HiddenFound);
+    state_.Test.AnswerCount = static_cast<std::int16_t>(countCubes(state_.TestGrid));
     phase_ = TestPhase::Asking;
 }
 
-bool CountingTest::IsAnswerRight(const QString& typed, int answerCount) { return typed == QString::number(answerCount); }
+bool CountingTest::isAnswerRight(const QString& typed, int answerCount) { return typed == QString::number(answerCount); }
 
-AnswerOutcome CountingTest::CheckAnswer(const QString& typed)
+AnswerOutcome CountingTest::checkAnswer(const QString& typed)
 {
     AnswerOutcome outcome;
-    outcome.right = IsAnswerRight(typed, state_.Test.AnswerCount);
+    outcome.right = isAnswerRight(typed, state_.Test.AnswerCount);
     phase_ = TestPhase::Answered;
     countedSoFar_ = 0;
     if (outcome.right) {
         recordRightAnswer(outcome);
-    } else if (IsMode(state_, "C")) {
+    } else if (isMode(state_, "C")) {
         ++state_.UserRecord.WrongN;
-        const FileStatus saved = wrong_Ques_Save(WrongQuestionFilePath(state_), state_.TestGrid);
+        const FileStatus saved = appendWrongQuestion(wrongQuestionFilePath(state_), state_.TestGrid);
         if (!saved.ok())
             outcome.wrongFileError = saved.error();
     }
@@ -98,29 +98,29 @@ AnswerOutcome CountingTest::CheckAnswer(const QString& typed)
 void CountingTest::recordRightAnswer(AnswerOutcome& outcome)
 {
     UserRecord& record = state_.UserRecord;
-    if (IsMode(state_, "C")) {
-        outcome.wonBlock = AwardMagicBlock();
+    if (isMode(state_, "C")) {
+        outcome.wonBlock = awardMagicBlock();
         if (record.RightN == state_.Test.Parameters.PassCount) {
             record.WrongN = 0;
             record.RightN = 0;
             ++record.LevelN;
-            SetLevelParameters(record.LevelN, state_.Test.Parameters);
+            setLevelParameters(record.LevelN, state_.Test.Parameters);
         }
         return;
     }
     ++record.RightN;
-    if (IsMode(state_, "W")) {
+    if (isMode(state_, "W")) {
         const auto current = static_cast<std::size_t>(state_.QuestionList.current);
         if (current < state_.Test.ClearedMarks.size())
             state_.Test.ClearedMarks[current] = ClearedMark;
     }
 }
 
-Rgb CountingTest::AwardMagicBlock()
+Rgb CountingTest::awardMagicBlock()
 {
     ++state_.UserRecord.MyBlockN;
     ++state_.UserRecord.RightN;
-    const Rgb colour = RandomBlockColour(random_);
+    const Rgb colour = randomBlockColour(random_);
     state_.MagicBlockList.append(colour);
     return colour;
 }
@@ -128,28 +128,28 @@ Rgb CountingTest::AwardMagicBlock()
 void CountingTest::endOfTest(AnswerOutcome& outcome) const
 {
     const bool lastQuestion = state_.QuestionList.current == state_.QuestionList.count();
-    if (IsMode(state_, "C")) {
+    if (isMode(state_, "C")) {
         if (state_.UserRecord.LevelN > LastLevelWithQuestions)
             outcome.endMessage = QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです");
-    } else if (IsMode(state_, "W")) {
+    } else if (isMode(state_, "W")) {
         if (lastQuestion)
             outcome.endMessage
                 = QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです");
     } else if (lastQuestion) {
-        outcome.score = ScoreOf(state_.UserRecord.RightN, state_.QuestionList.count());
-        outcome.endMessage = ScoreMessage(*outcome.score);
+        outcome.score = scoreOf(state_.UserRecord.RightN, state_.QuestionList.count());
+        outcome.endMessage = scoreMessage(*outcome.score);
     }
 }
 
 QString CountingTest::questionLabel() const
 {
-    if (IsMode(state_, "C"))
+    if (isMode(state_, "C"))
         return QString::number(state_.UserRecord.WrongN + state_.UserRecord.RightN + 1);
-    return FullWidthNumber(state_.QuestionList.current) + QLatin1Char('/')
-        + FullWidthNumber(state_.QuestionList.count());
+    return fullWidthNumber(state_.QuestionList.current) + QLatin1Char('/')
+        + fullWidthNumber(state_.QuestionList.count());
 }
 
-CountStep CountingTest::CountTick()
+CountStep CountingTest::countTick()
 {
     CountStep step;
     TestGrid& grid = state_.TestGrid;
@@ -170,14 +170,14 @@ CountStep CountingTest::CountTick()
     return step;
 }
 
-int ScoreOf(int right, int count)
+int scoreOf(int right, int count)
 {
     if (count <= 0)
         return 0;
     return static_cast<int>(std::floor(static_cast<double>(right) / count * 100.0));
 }
 
-QString ScoreMessage(int score)
+QString scoreMessage(int score)
 {
     if (score >= 100)
         return QStringLiteral("もんだいは おわりました！たいへん よく できました。これからも このちょうしで がんばりましょう！");
@@ -191,31 +191,31 @@ QString ScoreMessage(int score)
     return QStringLiteral("もんだいは おわりました！もっと がんばって、もういちど チャレンジしてみましょう！");
 }
 
-Rgb RandomBlockColour(RandomSource& random)
+Rgb randomBlockColour(RandomSource& random)
 {
-    const int red = RoundHalfEven(random.next() * 255);
-    const int green = RoundHalfEven(random.next() * 255);
-    const int blue = RoundHalfEven(random.next() * 255);
-    const Rgb colour = RGB(red, green, blue);
+    const int red = roundHalfEven(random.next() * 255);
+    const int green = roundHalfEven(random.next() * 255);
+    const int blue = roundHalfEven(random.next() * 255);
+    const Rgb colour = rgb(red, green, blue);
     return colour == 0 ? NearBlack : colour;
 }
 
-FileStatus TR_Save(const SharedState& state) { return WriteUserRecord(state); }
+FileStatus saveRecordAfterTest(const SharedState& state) { return writeUserRecord(state); }
 
-FileStatus CloseTest(SharedState& state)
+FileStatus closeTest(SharedState& state)
 {
     FileStatus reviewStatus;
-    if (IsMode(state, "W"))
-        reviewStatus = RewriteWrongQuestionFile(state.Test.WrongQuestionFilePath, state.QuestionList,
+    if (isMode(state, "W"))
+        reviewStatus = rewriteWrongQuestionFile(state.Test.WrongQuestionFilePath, state.QuestionList,
                                                 state.Test.ClearedMarks);
-    if (!IsMode(state, "C")) {
+    if (!isMode(state, "C")) {
         const Settings testSettings = state.Settings;
-        const FileStatus restored = ReadUserRecord(state);
+        const FileStatus restored = readUserRecord(state);
         state.Settings = testSettings;
         if (!restored.ok())
             return restored;
     }
-    const FileStatus saved = TR_Save(state);
+    const FileStatus saved = saveRecordAfterTest(state);
     return saved.ok() ? reviewStatus : saved;
 }
 

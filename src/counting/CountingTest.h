@@ -44,10 +44,10 @@ public:
 
     // "もんだい(&Q)": the next random heap in test C, the next listed one otherwise.
     void nextQuestion();
-    void PoseRandomQuestion();
-    void Sel_Ques_Disp();
+    void poseRandomQuestion();
+    void poseListedQuestion();
 
-    AnswerOutcome CheckAnswer(const QString& typed);
+    AnswerOutcome checkAnswer(const QString& typed);
 
     TestPhase phase() const { return phase_; }
     void setPhase(TestPhase phase) { phase_ = phase; }
@@ -55,16 +55,16 @@ public:
     // "1" in test C (wrong + right + 1), "３/１０" in tests M and W.
     QString questionLabel() const;
 
-    static bool IsAnswerRight(const QString& typed, int answerCount);
+    static bool isAnswerRight(const QString& typed, int answerCount);
 
     // Takes the next cube away: front row first, top tier first, right column
     // first. The count keeps its value when counting is stopped and resumed.
-    CountStep CountTick();
-    int CountedSoFar() const { return countedSoFar_; }
+    CountStep countTick();
+    int countedSoFar() const { return countedSoFar_; }
 
 private:
     void finishPosing();
-    Rgb AwardMagicBlock();
+    Rgb awardMagicBlock();
     void recordRightAnswer(AnswerOutcome& outcome);
     void endOfTest(AnswerOutcome& outcome) const;
 
@@ -76,17 +76,17 @@ private:
 
 // Test M's score: the whole part of right / count x 100, in double precision
 // (29 of 50 gives 57), and the message that goes with it.
-int ScoreOf(int right, int count);
-QString ScoreMessage(int score);
+int scoreOf(int right, int count);
+QString scoreMessage(int score);
 
 // A random block colour from three draws, never 0 (which means "standard").
-Rgb RandomBlockColour(RandomSource& random);
+Rgb randomBlockColour(RandomSource& random);
 
 // The child's record as the test leaves it. Tests M and W reuse RightN as
 // their own counter, so their counters and blocks come back from the file and
 // only the settings are the test's. A review first writes back the questions
 // still not answered right. On a failure nothing more is written.
-FileStatus TR_Save(const SharedState& state);
-FileStatus CloseTest(SharedState& state);
+FileStatus saveRecordAfterTest(const SharedState& state);
+FileStatus closeTest(SharedState& state);
 
 } // namespace hakoron

@@ -44,21 +44,21 @@ namespace {
     const QString PlanLabelNames[] = { QStringLiteral("lblMae"), QStringLiteral("lblright"), QStringLiteral("lblback"),
                                        QStringLiteral("lblleft"), QStringLiteral("lblUp") };
 
-    bool IsMode(const SharedState& state, const char* mode) { return state.TestMode == QLatin1String(mode); }
-    BackdropPalette PaletteOf(const SharedState& state)
+    bool isMode(const SharedState& state, const char* mode) { return state.TestMode == QLatin1String(mode); }
+    BackdropPalette paletteOf(const SharedState& state)
     {
-        if (IsMode(state, "M"))
+        if (isMode(state, "M"))
             return BackdropPalette::Green;
-        if (IsMode(state, "W"))
+        if (isMode(state, "W"))
             return BackdropPalette::Blue;
         return BackdropPalette::Yellow;
     }
 
-    QString CaptionOf(const SharedState& state)
+    QString captionOf(const SharedState& state)
     {
-        if (IsMode(state, "M"))
+        if (isMode(state, "M"))
             return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
-        if (IsMode(state, "W"))
+        if (isMode(state, "W"))
             return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
         return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
     }
@@ -77,7 +77,7 @@ CountingTestWindow::CountingTestWindow(SharedState& state, Services& services, Q
     , pic2D_ { Surface(TierViewSize, TierViewSize), QPoint(510, 182) }
 {
     setObjectName(QStringLiteral("CountingTestWindow"));
-    setWindowIcon(ProgramWindowIcon(services.spriteSheet));
+    setWindowIcon(programWindowIcon(services.spriteSheet));
     canvas_ = new ScreenCanvas(form_, this);
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
     setCentralWidget(canvas_);
@@ -86,9 +86,9 @@ CountingTestWindow::CountingTestWindow(SharedState& state, Services& services, Q
     connect(menus_, &ScreenMenus::tenkeyChanged, this, &CountingTestWindow::applyTenkeySetting);
     timMain_ = new QTimer(this);
     timMain_->setInterval(1000);
-    connect(timMain_, &QTimer::timeout, this, &CountingTestWindow::CountTick);
+    connect(timMain_, &QTimer::timeout, this, &CountingTestWindow::countTick);
     createControls();
-    form_.setFont(PixelsFromPoints(20.25), FontWeight::Bold);
+    form_.setFont(pixelsFromPoints(20.25), FontWeight::Bold);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
@@ -98,7 +98,7 @@ QLabel* CountingTestWindow::addLabel(const char* name, const QString& text, QRec
 {
     auto* label = new QLabel(text, canvas_);
     label->setObjectName(QLatin1String(name));
-    label->setFont(ScreenFont(pixelSize, QFont::Bold));
+    label->setFont(screenFont(pixelSize, QFont::Bold));
     label->setGeometry(place);
     label->setStyleSheet(QStringLiteral("background: white; color: black; padding: 0 4px;"));
     return label;
@@ -108,7 +108,7 @@ QPushButton* CountingTestWindow::addButton(const char* name, const QString& capt
 {
     auto* button = new QPushButton(caption, canvas_);
     button->setObjectName(QLatin1String(name));
-    button->setFont(ScreenFont(15, QFont::Bold));
+    button->setFont(screenFont(15, QFont::Bold));
     button->setGeometry(place);
     return button;
 }
@@ -134,7 +134,7 @@ void CountingTestWindow::createControls()
     lblTenN_->hide();
 
     cmdasobi_ = addButton("cmdasobi", QStringLiteral("ブロックあそび(&B)"), AsobiButton);
-    connect(cmdasobi_, &QPushButton::clicked, this, &CountingTestWindow::OpenBlockPlay);
+    connect(cmdasobi_, &QPushButton::clicked, this, &CountingTestWindow::openBlockPlay);
     lblGet_Block_ = addLabel("lblGet_Block", QStringLiteral("かくとくブロック"), QRect(), 15);
     lblGet_Block_->hide();
 
@@ -142,7 +142,7 @@ void CountingTestWindow::createControls()
     txtCount_ = new QLineEdit(canvas_);
     txtCount_->setObjectName(QStringLiteral("txtCount"));
     txtCount_->setGeometry(20, 532, 110, 44);
-    txtCount_->setFont(ScreenFont(PixelsFromPoints(20.25), QFont::Bold));
+    txtCount_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
     txtCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtCount_->setReadOnly(true);
     txtCount_->setFocusPolicy(Qt::NoFocus);
@@ -150,7 +150,7 @@ void CountingTestWindow::createControls()
     txtCount_->hide();
 
     for (std::size_t index = 0; index < planLabels_.size(); ++index) {
-        planLabels_[index] = addLabel("", PlanViewCaption(PlanViewsInOrder[index]), QRect(), 14);
+        planLabels_[index] = addLabel("", planViewCaption(PlanViewsInOrder[index]), QRect(), 14);
         planLabels_[index]->setObjectName(PlanLabelNames[index]);
         planLabels_[index]->setAlignment(Qt::AlignCenter);
         planLabels_[index]->hide();
@@ -158,7 +158,7 @@ void CountingTestWindow::createControls()
 
     imgarrow1_ = new QLabel(canvas_);
     imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
-    imgarrow1_->setPixmap(MakeTurnArrow());
+    imgarrow1_->setPixmap(makeTurnArrow());
     imgarrow1_->hide();
 
     createTierViewCompanions();
@@ -174,10 +174,10 @@ void CountingTestWindow::createTierViewCompanions()
     lstMain_ = new QListWidget(canvas_);
     lstMain_->setObjectName(QStringLiteral("lstMain"));
     lstMain_->setGeometry(630, 182, 90, 52);
-    lstMain_->setFont(ScreenFont(11, QFont::Bold));
+    lstMain_->setFont(screenFont(11, QFont::Bold));
     connect(lstMain_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstMainChosen(lstMain_->row(item)); });
     cmdChange_ = addButton("cmdChange", QStringLiteral("ひょうじゅんのブロック(&C)"), QRect(618, 242, 166, 30));
-    cmdChange_->setFont(ScreenFont(12, QFont::Bold));
+    cmdChange_->setFont(screenFont(12, QFont::Bold));
     connect(cmdChange_, &QPushButton::clicked, this, &CountingTestWindow::cmdChange);
     lblMSG_ = addLabel("lblMSG", QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
                        QRect(510, 288, 274, 40), 12);
@@ -192,7 +192,7 @@ void CountingTestWindow::createAnswerArea()
     txtSu_ = new QLineEdit(canvas_);
     txtSu_->setObjectName(QStringLiteral("txtSu"));
     txtSu_->setGeometry(AnswerBox);
-    txtSu_->setFont(ScreenFont(PixelsFromPoints(20.25), QFont::Bold));
+    txtSu_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
     txtSu_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtSu_->setMaxLength(2);
     connect(txtSu_, &QLineEdit::returnPressed, this, [this] { cmdMain(3); });
@@ -200,7 +200,7 @@ void CountingTestWindow::createAnswerArea()
     txtAns_ = new QLineEdit(canvas_);
     txtAns_->setObjectName(QStringLiteral("txtAns"));
     txtAns_->setGeometry(650, 362, 90, 48);
-    txtAns_->setFont(ScreenFont(PixelsFromPoints(20.25), QFont::Bold));
+    txtAns_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
     txtAns_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtAns_->setReadOnly(true);
     txtAns_->setFocusPolicy(Qt::NoFocus);
@@ -224,7 +224,7 @@ void CountingTestWindow::createKeypad()
     for (int digit = 0; digit <= 9; ++digit) {
         auto* key = addButton("", QString::number(digit), QRect());
         key->setObjectName(QStringLiteral("cmdpicIN_%1").arg(digit));
-        key->setFont(ScreenFont(20, QFont::Bold));
+        key->setFont(screenFont(20, QFont::Bold));
         const int column = digit == 0 ? 1 : (digit - 1) % 3;
         const int row = digit == 0 ? 3 : 2 - (digit - 1) / 3;
         place(key, column, row);
@@ -256,9 +256,9 @@ void CountingTestWindow::createButtons()
     connect(cmdend_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void CountingTestWindow::Opening()
+void CountingTestWindow::opening()
 {
-    setWindowTitle(CaptionOf(state_));
+    setWindowTitle(captionOf(state_));
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -267,13 +267,13 @@ void CountingTestWindow::Opening()
     }
     paintBackdrop();
     layOutPictures();
-    menus_->ShowSettings();
-    services_.music.RestartIfChanged(state_.Settings);
+    menus_->showSettings();
+    services_.music.restartIfChanged(state_.Settings);
     lstMain_->clear();
     for (int tier = 1; tier <= 4; ++tier)
-        lstMain_->addItem(FullWidthNumber(tier) + QStringLiteral("だんめ"));
+        lstMain_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
     lblMyBlockN_->setText(QString::number(state_.UserRecord.MyBlockN));
-    if (IsMode(state_, "C")) {
+    if (isMode(state_, "C")) {
         test_.open();
         if (test_.phase() == TestPhase::AllPassed) {
             mainButton(0)->setEnabled(false);
@@ -298,20 +298,20 @@ void CountingTestWindow::Opening()
 
 void CountingTestWindow::paintBackdrop()
 {
-    DrawBackdrop(backdrop_, PaletteOf(state_), Lettering::Without);
+    drawBackdrop(backdrop_, paletteOf(state_), Lettering::Without);
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
 }
 
 void CountingTestWindow::layOutPictures()
 {
-    const PlanViewPlacement placement = TestScreenPlacement(FormWidth, PlanLabelHeight);
+    const PlanViewPlacement placement = testScreenPlacement(FormWidth, PlanLabelHeight);
     picHeimen_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     for (std::size_t index = 0; index < planLabels_.size(); ++index)
         planLabels_[index]->setGeometry(placement.Labels[index]);
     pic3D_ = PictureBox { Surface(placement.Picture3D.width(), placement.Picture3D.height()),
                           placement.Picture3D.topLeft() };
-    ComputeOrigin(state_.TestGeometry, TestGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
+    computeOrigin(state_.TestGeometry, TestGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
     const QRect square = wonBlockSquare();
     lblGet_Block_->setGeometry(cmdasobi_->x(), square.top() - 24, cmdasobi_->width(), 24);
     imgarrow1_->setGeometry(pic3D_.area().right() - 42, pic3D_.area().top() + 8, 33, 33);
@@ -327,10 +327,10 @@ QRect CountingTestWindow::answerBoxRect() const { return txtSu_->geometry(); }
 
 void CountingTestWindow::poseScreen()
 {
-    refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
     ShownTier_ = 1;
     lstMain_->setCurrentRow(0);
-    DrawTierView();
+    drawTierView();
     mainButton(0)->hide();
     mainButton(1)->setVisible(state_.Settings.Hint == 1);
     mainButton(2)->show();
@@ -348,9 +348,9 @@ void CountingTestWindow::poseScreen()
     txtAns_->hide();
     lblMsg2_->setText(QString(state_.Test.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lblMsg2_->show();
-    refresh(HidePlanViews(form_, backdrop_, picHeimen_, *this));
+    refresh(hidePlanViews(form_, backdrop_, picHeimen_, *this));
     ShownTier_ = 1;
-    DrawTierView();
+    drawTierView();
     txtCount_->hide();
     lblCount_->hide();
     lblGet_Block_->hide();
@@ -362,7 +362,7 @@ void CountingTestWindow::poseScreen()
 void CountingTestWindow::showQuestionLabels()
 {
     lblQues_SuN_->setText(test_.questionLabel());
-    if (IsMode(state_, "C"))
+    if (isMode(state_, "C"))
         lblLevelN_->setText(QString::number(state_.UserRecord.LevelN));
 }
 
@@ -389,10 +389,10 @@ void CountingTestWindow::cmdMain(int index)
         toggleHint();
         break;
     case 2:
-        TurnQuarter();
+        turnQuarter();
         break;
     case 3:
-        CheckAnswer();
+        checkAnswer();
         break;
     case 4:
         startOrStopCounting();
@@ -407,22 +407,22 @@ bool CountingTestWindow::planViewsShown() const { return !planLabels_[0]->isHidd
 void CountingTestWindow::toggleHint()
 {
     if (planViewsShown()) {
-        refresh(HidePlanViews(form_, backdrop_, picHeimen_, *this));
+        refresh(hidePlanViews(form_, backdrop_, picHeimen_, *this));
     } else {
-        refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
         txtSu_->setFocus();
     }
     ShownTier_ = 1;
-    DrawTierView();
+    drawTierView();
 }
-void CountingTestWindow::TurnQuarter()
+void CountingTestWindow::turnQuarter()
 {
-    ShowTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
-    hakoron::TurnQuarter(state_.TestGrid, state_.RotationQuarter);
-    refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
-    DrawTierView();
+    showTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
+    hakoron::turnQuarter(state_.TestGrid, state_.RotationQuarter);
+    refresh(drawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
+    drawTierView();
     if (planViewsShown())
-        refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
     imgarrow1_->hide();
     if (!txtSu_->isHidden())
         txtSu_->setFocus();
@@ -443,7 +443,7 @@ void CountingTestWindow::cmdpicINCL()
     txtSu_->setFocus();
 }
 
-void CountingTestWindow::CheckAnswer()
+void CountingTestWindow::checkAnswer()
 {
     if (test_.phase() != TestPhase::Asking)
         return;
@@ -466,7 +466,7 @@ void CountingTestWindow::CheckAnswer()
     const QRect box = answerBoxRect();
     form_.setFillColour(White);
     form_.box(box.topLeft(), box.topLeft() + QPoint(box.width(), box.height()), Black);
-    const AnswerOutcome outcome = test_.CheckAnswer(typed);
+    const AnswerOutcome outcome = test_.checkAnswer(typed);
     markAnswer(outcome.right);
     if (outcome.wonBlock) {
         lblMyBlockN_->setText(QString::number(state_.UserRecord.MyBlockN));
@@ -485,7 +485,7 @@ void CountingTestWindow::CheckAnswer()
 void CountingTestWindow::markAnswer(bool right)
 {
     const QPoint corner(txtSu_->x() - 18, txtSu_->y() - 15);
-    StampSprite(form_, corner, services_.spriteSheet, right ? RightMarkSprite : WrongMarkSprite);
+    stampSprite(form_, corner, services_.spriteSheet, right ? RightMarkSprite : WrongMarkSprite);
     refresh(QRect(corner, QSize(80, 80)));
 }
 
@@ -505,12 +505,12 @@ void CountingTestWindow::drawWonBlock(Rgb colour)
     form_.box(square.topLeft(), square.topLeft() + QPoint(side, side), Black);
     lblGet_Block_->show();
     const double x = square.left() + (side - LargeCubeSprite.Image.width()) / 2.0;
-    const int y = RoundHalfEven(square.top() + (side - LargeCubeSprite.Image.height()) / 2.0);
-    const int left = RoundHalfEven(x);
+    const int y = roundHalfEven(square.top() + (side - LargeCubeSprite.Image.height()) / 2.0);
+    const int left = roundHalfEven(x);
     form_.blit({ left, y }, services_.spriteSheet, LargeCubeSprite.Image, BlitOp::Copy);
     form_.setFillColour(colour);
     for (const QPointF seed : { QPointF(x + 3, y + 31), QPointF(x + 37.5, y + 3), QPointF(x + 72, y + 31) })
-        form_.floodFill({ RoundHalfEven(seed.x()), RoundHalfEven(seed.y()) }, Black);
+        form_.floodFill({ roundHalfEven(seed.x()), roundHalfEven(seed.y()) }, Black);
     form_.setFillColour(White);
     refresh(square.adjusted(0, 0, 1, 1));
 }
@@ -520,7 +520,7 @@ void CountingTestWindow::showEndOfTest(const AnswerOutcome& outcome)
     if (outcome.endMessage.isEmpty())
         return;
     if (outcome.score) {
-        lblTenN_->setText(FullWidthNumber(*outcome.score) + QStringLiteral("てん"));
+        lblTenN_->setText(fullWidthNumber(*outcome.score) + QStringLiteral("てん"));
         lblTen_->show();
         lblTenN_->show();
     }
@@ -546,9 +546,9 @@ void CountingTestWindow::startOrStopCounting()
         mainButton(0)->setEnabled(false);
 }
 
-void CountingTestWindow::CountTick()
+void CountingTestWindow::countTick()
 {
-    const CountStep step = test_.CountTick();
+    const CountStep step = test_.countTick();
     if (!step.tookCube)
         return;
     redrawHeapViews();
@@ -564,16 +564,16 @@ void CountingTestWindow::CountTick()
 
 void CountingTestWindow::redrawHeapViews()
 {
-    refresh(DrawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
-    DrawTierView();
+    refresh(drawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
+    drawTierView();
     if (planViewsShown())
-        refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
 }
 
 void CountingTestWindow::endCounting()
 {
     timMain_->stop();
-    cmdasobi_->setEnabled(IsMode(state_, "C"));
+    cmdasobi_->setEnabled(isMode(state_, "C"));
     lstMain_->setEnabled(true);
     cmdend_->setEnabled(true);
     const bool finished = test_.phase() == TestPhase::Finished;
@@ -590,7 +590,7 @@ void CountingTestWindow::endCounting()
         cmdend_->setFocus();
 }
 
-void CountingTestWindow::DrawTierView()
+void CountingTestWindow::drawTierView()
 {
     if (!planViewsShown()) {
         for (QWidget* widget : std::initializer_list<QWidget*> { cmdChange_, lstMain_, lbllstMain_, lblpic2D_, lblMSG_ })
@@ -603,14 +603,14 @@ void CountingTestWindow::DrawTierView()
     const bool asking = mainButton(0)->isEnabled() && mainButton(0)->isHidden();
     cmdChange_->setVisible(asking);
     lblMSG_->setVisible(asking);
-    DrawTierPicture(pic2D_.Image, state_.TestGrid, ShownTier_, state_.TopColour);
-    refresh(ShowPicture(form_, pic2D_));
+    drawTierPicture(pic2D_.Image, state_.TestGrid, ShownTier_, state_.TopColour);
+    refresh(showPicture(form_, pic2D_));
 }
 
 void CountingTestWindow::lstMainChosen(int row)
 {
     ShownTier_ = row + 1;
-    DrawTierView();
+    drawTierView();
     if (txtSu_->isEnabled() && !txtSu_->isHidden())
         txtSu_->setFocus();
 }
@@ -619,7 +619,7 @@ void CountingTestWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
 {
     if (cmdChange_->isHidden() || button != Qt::LeftButton)
         return;
-    const std::optional<TierCellPick> pick = TierCellAt(place, pic2D_.area());
+    const std::optional<TierCellPick> pick = tierCellAt(place, pic2D_.area());
     if (!pick || !state_.TestGrid.filled(pick->x, ShownTier_, pick->z))
         return;
     TestCell& cell = state_.TestGrid.at(pick->x, ShownTier_, pick->z);
@@ -637,16 +637,16 @@ void CountingTestWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
 
 void CountingTestWindow::cmdChange()
 {
-    ClearTestColours(state_.TestGrid);
+    clearTestColours(state_.TestGrid);
     redrawHeapViews();
     txtSu_->setFocus();
 }
 
-void CountingTestWindow::OpenBlockPlay()
+void CountingTestWindow::openBlockPlay()
 {
-    if (state_.UserRecord.MyBlockN > 0 && openBlockPlay) {
-        openBlockPlay();
-        menus_->ShowSettings();
+    if (state_.UserRecord.MyBlockN > 0 && blockPlayOpener) {
+        blockPlayOpener();
+        menus_->showSettings();
         applyHintSetting();
         applyTenkeySetting();
     }
@@ -696,7 +696,7 @@ void CountingTestWindow::planViewsHidden()
 bool CountingTestWindow::saveBeforeClosing()
 {
     while (true) {
-        const FileStatus saved = CloseTest(state_);
+        const FileStatus saved = closeTest(state_);
         if (saved.ok())
             return true;
         const Answer answer = services_.prompter.confirm(

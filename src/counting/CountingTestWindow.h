@@ -34,21 +34,21 @@ public:
     ~CountingTestWindow() override;
 
     // Runs when the title shows the screen; TestMode is read here.
-    void Opening();
+    void opening();
 
     void cmdMain(int index);
     void cmdpicIN(int digit);
     void cmdpicINOK();
     void cmdpicINCL();
-    void CountTick();
-    void TurnQuarter();
-    void OpenBlockPlay();
+    void countTick();
+    void turnQuarter();
+    void openBlockPlay();
     void lstMainChosen(int row);
     void formMouseReleased(QPoint place, Qt::MouseButton button);
     void cmdChange();
 
     // Opens block play for the child; set by the program once block play exists.
-    std::function<void()> openBlockPlay;
+    std::function<void()> blockPlayOpener;
 
     const Surface& formImage() const { return form_; }
     const Surface& backdropImage() const { return backdrop_; }
@@ -86,14 +86,14 @@ private:
     void poseScreen();
     void showQuestionLabels();
     void toggleHint();
-    void CheckAnswer();
+    void checkAnswer();
     void markAnswer(bool right);
     void printTypedAnswer(const QString& typed);
     void drawWonBlock(Rgb colour);
     void showEndOfTest(const AnswerOutcome& outcome);
     void startOrStopCounting();
     void endCounting();
-    void DrawTierView();
+    void drawTierView();
     void redrawHeapViews();
     void eraseFromBackdrop(QRect area);
     void refresh(QRect area);

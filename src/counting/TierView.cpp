@@ -4,7 +4,7 @@
 
 namespace hakoron {
 
-void DrawTierPicture(Surface& picture, const TestGrid& grid, int tier, Rgb topColour)
+void drawTierPicture(Surface& picture, const TestGrid& grid, int tier, Rgb topColour)
 {
     picture.setBackColour(White);
     picture.setFillColour(White);
@@ -30,7 +30,7 @@ void DrawTierPicture(Surface& picture, const TestGrid& grid, int tier, Rgb topCo
     picture.setFillColour(White);
 }
 
-std::optional<TierCellPick> TierCellAt(QPoint click, QRect view)
+std::optional<TierCellPick> tierCellAt(QPoint click, QRect view)
 {
     const bool inside = click.x() > view.left() && click.x() < view.left() + view.width() && click.y() > view.top()
         && click.y() < view.top() + view.height();

@@ -23,14 +23,14 @@ namespace {
     // The layout is given in twips; 15 twips are one pixel.
     constexpr int TwipsPerPixel = 15;
 
-    QRect Twips(int left, int top, int width, int height)
+    QRect twips(int left, int top, int width, int height)
     {
         return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
     }
 
     // 6300 x 1680 twips was the outside of the old window; as a client area it
     // holds every control at its place with a margin to spare.
-    const QSize ClientSize = Twips(0, 0, 6300, 1680).size();
+    const QSize ClientSize = twips(0, 0, 6300, 1680).size();
     const QColor Yellow(255, 255, 0);
 
     const QString RecordEnding = QStringLiteral(".dat");
@@ -39,10 +39,10 @@ namespace {
 
     constexpr std::int16_t Confirmed = 0;
 
-    int IndexOf(DialogButton button) { return static_cast<int>(button); }
+    int indexOf(DialogButton button) { return static_cast<int>(button); }
 
     template <typename Widget>
-    Widget* Place(Widget* widget, const char* name, const QRect& place)
+    Widget* place(Widget* widget, const char* name, const QRect& place)
     {
         widget->setObjectName(QLatin1String(name));
         widget->setGeometry(place);
@@ -51,7 +51,7 @@ namespace {
 
 } // namespace
 
-DialogRequest RequestOf(const QString& dialogMode)
+DialogRequest requestOf(const QString& dialogMode)
 {
     static const std::pair<QLatin1String, DialogRequest> codes[] = {
         { QLatin1String("TD"), DialogRequest::AddChild },
@@ -74,24 +74,24 @@ NameAndFileDialog::NameAndFileDialog(SharedState& state, Prompter& prompter, QWi
     , prompter_(prompter)
 {
     buildControls();
-    switch (RequestOf(state_.Dialog.DialogMode)) {
+    switch (requestOf(state_.Dialog.DialogMode)) {
     case DialogRequest::AddChild:
-        Test_Data_Init();
+        testDataInit();
         break;
     case DialogRequest::SavePattern:
-        PTN_Data_Save_Init();
+        ptnDataSaveInit();
         break;
     case DialogRequest::ReadPattern:
-        PTN_Data_Load_Init();
+        ptnDataLoadInit();
         break;
     case DialogRequest::EditQuestions:
-        Ques_Data_Init();
+        quesDataInit();
         break;
     case DialogRequest::ChooseQuestions:
-        Ques_Data_Init2();
+        quesDataInit2();
         break;
     case DialogRequest::Unknown:
-        Unknown_Init();
+        unknownInit();
         break;
     }
 }
@@ -107,23 +107,23 @@ void NameAndFileDialog::buildControls()
     setPalette(yellow);
     setAutoFillBackground(true);
 
-    lblNM_IN = Place(new QLabel(this), "lblNM_IN", Twips(960, 120, 4695, 255));
+    lblNM_IN = place(new QLabel(this), "lblNM_IN", twips(960, 120, 4695, 255));
     lblNM_IN->setAlignment(Qt::AlignCenter);
-    txtNM_IN = Place(new QLineEdit(this), "txtNM_IN", Twips(1560, 360, 3735, 300));
-    cmbNM_IN = Place(new QComboBox(this), "cmbNM_IN", Twips(1560, 360, 3735, 300));
-    chkNM_IN = Place(new QCheckBox(QStringLiteral("つかうブロックもきろくする"), this), "chkNM_IN",
-                     Twips(1680, 720, 3495, 255));
+    txtNM_IN = place(new QLineEdit(this), "txtNM_IN", twips(1560, 360, 3735, 300));
+    cmbNM_IN = place(new QComboBox(this), "cmbNM_IN", twips(1560, 360, 3735, 300));
+    chkNM_IN = place(new QCheckBox(QStringLiteral("つかうブロックもきろくする"), this), "chkNM_IN",
+                     twips(1680, 720, 3495, 255));
     chkNM_IN->setBackgroundRole(QPalette::Window); // yellow like the window, not a button's grey
     chkNM_IN->setAutoFillBackground(true);
     chkNM_IN->hide();
 
-    cmdNM_IN[0] = Place(new QPushButton(QStringLiteral("OK(&O)"), this), "cmdNM_IN_0", Twips(480, 1200, 1095, 375));
-    cmdNM_IN[1] = Place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "cmdNM_IN_1",
-                        Twips(2400, 1200, 1095, 375));
-    cmdNM_IN[2] = Place(new QPushButton(this), "cmdNM_IN_2", Twips(4080, 1200, 2055, 375));
+    cmdNM_IN[0] = place(new QPushButton(QStringLiteral("OK(&O)"), this), "cmdNM_IN_0", twips(480, 1200, 1095, 375));
+    cmdNM_IN[1] = place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "cmdNM_IN_1",
+                        twips(2400, 1200, 1095, 375));
+    cmdNM_IN[2] = place(new QPushButton(this), "cmdNM_IN_2", twips(4080, 1200, 2055, 375));
     cmdNM_IN[2]->hide();
     for (const DialogButton button : { DialogButton::Ok, DialogButton::Cancel, DialogButton::NewQuestionFile })
-        connect(cmdNM_IN[IndexOf(button)], &QPushButton::clicked, this, [this, button] { onButton(button); });
+        connect(cmdNM_IN[indexOf(button)], &QPushButton::clicked, this, [this, button] { onButton(button); });
 
     txtNM_IN->installEventFilter(this);
     cmbNM_IN->installEventFilter(this);
@@ -135,7 +135,7 @@ void NameAndFileDialog::showEntry(Entry entry)
 {
     txtNM_IN->setVisible(entry == Entry::TextBox);
     cmbNM_IN->setVisible(entry == Entry::List);
-    cmdNM_IN[IndexOf(DialogButton::Ok)]->setVisible(entry != Entry::Nothing);
+    cmdNM_IN[indexOf(DialogButton::Ok)]->setVisible(entry != Entry::Nothing);
     switch (entry) {
     case Entry::TextBox:
         txtNM_IN->setFocus();
@@ -144,7 +144,7 @@ void NameAndFileDialog::showEntry(Entry entry)
         cmbNM_IN->setFocus();
         break;
     case Entry::Nothing:
-        cmdNM_IN[IndexOf(DialogButton::Cancel)]->setFocus();
+        cmdNM_IN[indexOf(DialogButton::Cancel)]->setFocus();
         break;
     }
 }
@@ -185,26 +185,26 @@ void NameAndFileDialog::closeEvent(QCloseEvent* event)
 // A key acts as a click, and only on a button the user could click.
 void NameAndFileDialog::press(DialogButton button)
 {
-    QPushButton* target = cmdNM_IN[IndexOf(button)];
+    QPushButton* target = cmdNM_IN[indexOf(button)];
     if (target->isVisibleTo(this) && target->isEnabled())
         target->click();
 }
 
 void NameAndFileDialog::onButton(DialogButton button)
 {
-    switch (RequestOf(state_.Dialog.DialogMode)) {
+    switch (requestOf(state_.Dialog.DialogMode)) {
     case DialogRequest::AddChild:
-        Test_Data_Syori(button);
+        testDataSyori(button);
         break;
     case DialogRequest::SavePattern:
     case DialogRequest::ReadPattern:
-        PTN_Data_Syori(button);
+        ptnDataSyori(button);
         break;
     case DialogRequest::EditQuestions:
-        Ques_Data_Syori(button);
+        quesDataSyori(button);
         break;
     case DialogRequest::ChooseQuestions:
-        Ques_Data_Syori2(button);
+        quesDataSyori2(button);
         break;
     case DialogRequest::Unknown:
         if (button == DialogButton::Cancel)
@@ -215,22 +215,22 @@ void NameAndFileDialog::onButton(DialogButton button)
 
 // ---- "TD": adding a child
 
-void NameAndFileDialog::Test_Data_Init()
+void NameAndFileDialog::testDataInit()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【なまえとうろく】"));
     lblNM_IN->setText(QStringLiteral("あなたの なまえ を いれてね！"));
     showEntry(Entry::TextBox);
 }
 
-void NameAndFileDialog::Test_Data_Syori(DialogButton Index)
+void NameAndFileDialog::testDataSyori(DialogButton Index)
 {
     if (Index == DialogButton::Cancel)
         finish(Rejected);
     else if (Index == DialogButton::Ok)
-        AddChild();
+        addChild();
 }
 
-void NameAndFileDialog::AddChild()
+void NameAndFileDialog::addChild()
 {
     const QString name = txtNM_IN->text();
     if (name.isEmpty()) {
@@ -239,14 +239,14 @@ void NameAndFileDialog::AddChild()
     }
     if (refusedByFileName(name, RecordEnding))
         return;
-    const QStringList children = ListChildren(state_.ProgramFolder);
+    const QStringList children = listChildren(state_.ProgramFolder);
     const bool known = QFileInfo::exists(state_.ProgramFolder + name + RecordEnding);
     if (known) {
         if (prompter_.confirm(this, QStringLiteral("このなまえはだれかがいれています。まえのデータをけしてもいいですか？"),
                               QStringLiteral("まえのデータをけしますよ"))
             == Answer::No)
             return;
-        if (!DeleteChildData(state_.ProgramFolder, name, children).ok()) {
+        if (!deleteChildData(state_.ProgramFolder, name, children).ok()) {
             say(OldDataUndeletableText, UndeletableTitle);
             return;
         }
@@ -254,7 +254,7 @@ void NameAndFileDialog::AddChild()
         say(NameTakesOthersPatternsText, NameRefusedTitle);
         return;
     }
-    if (!MakeNewRecord(name)) {
+    if (!makeNewRecord(name)) {
         say(RecordUnwritableText, UnwritableTitle);
         return;
     }
@@ -267,19 +267,19 @@ void NameAndFileDialog::AddChild()
 // child "Taroko" would take over Taro's pattern "ko1" (Taroko1.ptn).
 bool NameAndFileDialog::takesOthersPatterns(const QString& name, const QStringList& children) const
 {
-    for (const QString& pattern : ListPatternsOf(state_.ProgramFolder, name, children))
-        if (!OwnerOfPattern(name + pattern, children).isEmpty())
+    for (const QString& pattern : listPatternsOf(state_.ProgramFolder, name, children))
+        if (!ownerOfPattern(name + pattern, children).isEmpty())
             return true;
     return false;
 }
 
 // The record is written before the state changes, so a failed write leaves
 // the child who was current as it was.
-bool NameAndFileDialog::MakeNewRecord(const QString& name)
+bool NameAndFileDialog::makeNewRecord(const QString& name)
 {
     const QString file = state_.ProgramFolder + name + RecordEnding;
     const ChildRecord fresh { UserRecord { FirstLevel, 0, 0, 0 }, MagicBlockList {}, state_.Settings };
-    if (!WriteUserRecordFile(file, fresh).ok())
+    if (!writeUserRecordFile(file, fresh).ok())
         return false;
     state_.CurrentChild = name;
     state_.ChildFile = file;
@@ -290,7 +290,7 @@ bool NameAndFileDialog::MakeNewRecord(const QString& name)
 
 // ---- "S" and "R": naming and choosing block patterns
 
-void NameAndFileDialog::PTN_Data_Save_Init()
+void NameAndFileDialog::ptnDataSaveInit()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックきろくパターンめい せってい】"));
     lblNM_IN->setText(QStringLiteral("きろくするパターンめい を いれてね！"));
@@ -301,11 +301,11 @@ void NameAndFileDialog::PTN_Data_Save_Init()
     chkNM_IN->show();
 }
 
-void NameAndFileDialog::PTN_Data_Load_Init()
+void NameAndFileDialog::ptnDataLoadInit()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックよみこみパターンめい せんたく】"));
     lblNM_IN->setText(QStringLiteral("よみこむパターンめい を せんたくしてね！"));
-    fillList(ListPatternsOf(state_.ProgramFolder, state_.CurrentChild, ListChildren(state_.ProgramFolder)));
+    fillList(listPatternsOf(state_.ProgramFolder, state_.CurrentChild, listChildren(state_.ProgramFolder)));
     if (cmbNM_IN->count() > 0) {
         cmbNM_IN->setCurrentIndex(0);
         showEntry(Entry::List);
@@ -315,17 +315,17 @@ void NameAndFileDialog::PTN_Data_Load_Init()
     }
 }
 
-void NameAndFileDialog::PTN_Data_Syori(DialogButton Index)
+void NameAndFileDialog::ptnDataSyori(DialogButton Index)
 {
     if (Index == DialogButton::Cancel)
         finish(Rejected);
     else if (Index == DialogButton::Ok && naming())
-        NamePattern();
+        namePattern();
     else if (Index == DialogButton::Ok)
-        ChoosePattern();
+        choosePattern();
 }
 
-void NameAndFileDialog::NamePattern()
+void NameAndFileDialog::namePattern()
 {
     const QString name = txtNM_IN->text();
     if (name.isEmpty()) {
@@ -335,7 +335,7 @@ void NameAndFileDialog::NamePattern()
     // The file name starts with the child's name, so the length counts it too.
     if (refusedByFileName(name, state_.CurrentChild + PatternEnding))
         return;
-    if (const auto problem = PatternNameProblem(state_.CurrentChild, name, ListChildren(state_.ProgramFolder))) {
+    if (const auto problem = patternNameProblem(state_.CurrentChild, name, listChildren(state_.ProgramFolder))) {
         say(*problem, NameRefusedTitle);
         return;
     }
@@ -352,7 +352,7 @@ void NameAndFileDialog::NamePattern()
     finish(Accepted);
 }
 
-void NameAndFileDialog::ChoosePattern()
+void NameAndFileDialog::choosePattern()
 {
     const QString name = chosenItem();
     if (name.isEmpty())
@@ -365,9 +365,9 @@ void NameAndFileDialog::ChoosePattern()
 
 // ---- "QD2": choosing a question file for a test
 
-void NameAndFileDialog::Ques_Data_Init2()
+void NameAndFileDialog::quesDataInit2()
 {
-    fillList(ListQuestionSets(state_.ProgramFolder));
+    fillList(listQuestionSets(state_.ProgramFolder));
     if (cmbNM_IN->count() > 0) {
         setWindowTitle(QStringLiteral("ハコロン？--【もんだい せんたく】"));
         lblNM_IN->setText(QStringLiteral("べんきょうする もんだいを えらんでね！"));
@@ -379,19 +379,19 @@ void NameAndFileDialog::Ques_Data_Init2()
     }
 }
 
-void NameAndFileDialog::Ques_Data_Syori2(DialogButton Index)
+void NameAndFileDialog::quesDataSyori2(DialogButton Index)
 {
     if (Index == DialogButton::Cancel)
         finish(Rejected);
     else if (Index == DialogButton::Ok)
-        OpenChosenQuestionFile();
+        openChosenQuestionFile();
 }
 
 // ---- "QD": choosing a question file to edit, or naming a new one
 
-void NameAndFileDialog::Ques_Data_Init()
+void NameAndFileDialog::quesDataInit()
 {
-    fillList(ListQuestionSets(state_.ProgramFolder));
+    fillList(listQuestionSets(state_.ProgramFolder));
     if (cmbNM_IN->count() > 0) {
         cmbNM_IN->setCurrentIndex(0);
         enterChoosingState();
@@ -405,7 +405,7 @@ void NameAndFileDialog::enterChoosingState()
     setWindowTitle(QStringLiteral("ハコロン？--【問題ファイル名選択】"));
     lblNM_IN->setText(QStringLiteral("変更する問題ファイル名を 選択して下さい！"));
     showEntry(Entry::List);
-    QPushButton* newFile = cmdNM_IN[IndexOf(DialogButton::NewQuestionFile)];
+    QPushButton* newFile = cmdNM_IN[indexOf(DialogButton::NewQuestionFile)];
     newFile->setText(QStringLiteral("新規問題登録(&A)"));
     newFile->setEnabled(true);
     newFile->show();
@@ -416,14 +416,14 @@ void NameAndFileDialog::enterNamingState()
     setWindowTitle(QStringLiteral("ハコロン？--【問題ファイル名登録】"));
     lblNM_IN->setText(QStringLiteral("登録する問題ファイル名を 入力して下さい！"));
     showEntry(Entry::TextBox);
-    cmdNM_IN[IndexOf(DialogButton::NewQuestionFile)]->hide();
+    cmdNM_IN[indexOf(DialogButton::NewQuestionFile)]->hide();
 }
 
-void NameAndFileDialog::Ques_Data_Syori(DialogButton Index)
+void NameAndFileDialog::quesDataSyori(DialogButton Index)
 {
     if (!naming()) {
         if (Index == DialogButton::Ok) {
-            OpenChosenQuestionFile();
+            openChosenQuestionFile();
         } else if (Index == DialogButton::Cancel) {
             finish(Rejected);
         } else {
@@ -434,19 +434,19 @@ void NameAndFileDialog::Ques_Data_Syori(DialogButton Index)
         return;
     }
     if (Index == DialogButton::Ok) {
-        NameQuestionFile();
+        nameQuestionFile();
     } else if (Index == DialogButton::Cancel && cmbNM_IN->currentIndex() < 0) {
         // There was no question file to go back to.
         finish(Rejected);
     } else if (Index == DialogButton::Cancel) {
         enterChoosingState();
-        cmdNM_IN[IndexOf(DialogButton::Ok)]->setFocus();
+        cmdNM_IN[indexOf(DialogButton::Ok)]->setFocus();
     }
 }
 
 // Writes a file of one empty question under the typed name and goes back to
 // choosing, so the user opens it, or another one, with OK.
-void NameAndFileDialog::NameQuestionFile()
+void NameAndFileDialog::nameQuestionFile()
 {
     const QString name = txtNM_IN->text();
     if (name.isEmpty()) {
@@ -466,7 +466,7 @@ void NameAndFileDialog::NameQuestionFile()
     QuestionList fresh;
     fresh.records.resize(1);
     fresh.QuestionFilePath = path;
-    if (!WriteQuestionFile(path, fresh).ok()) {
+    if (!writeQuestionFile(path, fresh).ok()) {
         say(QuestionFileUnwritableText, UnwritableTitle);
         return;
     }
@@ -478,17 +478,17 @@ void NameAndFileDialog::NameQuestionFile()
             cmbNM_IN->setCurrentIndex(added);
     }
     enterChoosingState();
-    cmdNM_IN[IndexOf(DialogButton::Ok)]->setFocus();
+    cmdNM_IN[indexOf(DialogButton::Ok)]->setFocus();
 }
 
 // A file that cannot be read leaves the list and its path as they were.
-void NameAndFileDialog::OpenChosenQuestionFile()
+void NameAndFileDialog::openChosenQuestionFile()
 {
     const QString name = chosenItem();
     if (name.isEmpty())
         return;
     const QString path = state_.ProgramFolder + name + QuestionEnding;
-    if (!ReadQuestionFile(path, state_.QuestionList).ok()) {
+    if (!readQuestionFile(path, state_.QuestionList).ok()) {
         say(QuestionFileUnreadableText, UnreadableTitle);
         return;
     }
@@ -499,13 +499,13 @@ void NameAndFileDialog::OpenChosenQuestionFile()
 
 // ---- A DialogMode this dialog does not know: nothing to do but cancel.
 
-void NameAndFileDialog::Unknown_Init() { showEntry(Entry::Nothing); }
+void NameAndFileDialog::unknownInit() { showEntry(Entry::Nothing); }
 
 // ---- Shared helpers
 
 bool NameAndFileDialog::refusedByFileName(const QString& name, const QString& ending)
 {
-    const std::optional<QString> problem = FileNameProblem(name, ending);
+    const std::optional<QString> problem = fileNameProblem(name, ending);
     if (problem)
         say(*problem, NameRefusedTitle);
     return problem.has_value();

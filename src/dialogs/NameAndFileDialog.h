@@ -30,7 +30,7 @@ enum class DialogRequest {
     Unknown,
 };
 
-DialogRequest RequestOf(const QString& dialogMode);
+DialogRequest requestOf(const QString& dialogMode);
 
 // Messages for files that could not be read, written or deleted; the file
 // layer leaves the disk as it was, and the dialog stays open.
@@ -96,26 +96,26 @@ private:
     void press(DialogButton button);
     void onButton(DialogButton button);
 
-    void Test_Data_Init();
-    void Test_Data_Syori(DialogButton Index);
-    void PTN_Data_Save_Init();
-    void PTN_Data_Load_Init();
-    void PTN_Data_Syori(DialogButton Index);
-    void Ques_Data_Init();
-    void Ques_Data_Syori(DialogButton Index);
-    void Ques_Data_Init2();
-    void Ques_Data_Syori2(DialogButton Index);
-    void Unknown_Init();
+    void testDataInit();
+    void testDataSyori(DialogButton Index);
+    void ptnDataSaveInit();
+    void ptnDataLoadInit();
+    void ptnDataSyori(DialogButton Index);
+    void quesDataInit();
+    void quesDataSyori(DialogButton Index);
+    void quesDataInit2();
+    void quesDataSyori2(DialogButton Index);
+    void unknownInit();
 
-    void AddChild();
+    void addChild();
     bool takesOthersPatterns(const QString& name, const QStringList& children) const;
-    bool MakeNewRecord(const QString& name);
-    void NamePattern();
-    void ChoosePattern();
+    bool makeNewRecord(const QString& name);
+    void namePattern();
+    void choosePattern();
     void enterChoosingState();
     void enterNamingState();
-    void NameQuestionFile();
-    void OpenChosenQuestionFile();
+    void nameQuestionFile();
+    void openChosenQuestionFile();
 
     bool refusedByFileName(const QString& name, const QString& ending);
     void say(const QString& text, const QString& title);

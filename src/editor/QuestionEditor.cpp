@@ -8,7 +8,7 @@
 
 namespace hakoron {
 
-std::optional<BoardSquare> BoardSquareAt(QPoint release, QRect board)
+std::optional<BoardSquare> boardSquareAt(QPoint release, QRect board)
 {
     const bool inside = release.x() > board.left() && release.x() < board.left() + board.width()
         && release.y() > board.top() && release.y() < board.top() + board.height();
@@ -30,7 +30,7 @@ int QuestionEditor::current() const { return state_.QuestionList.current; }
 void QuestionEditor::open()
 {
     state_.TestGrid.clear();
-    ClearTestColours(state_.TestGrid);
+    clearTestColours(state_.TestGrid);
     QuestionList& list = state_.QuestionList;
     if (list.records.empty())
         list.records.resize(1);
@@ -47,18 +47,18 @@ void QuestionEditor::showCurrentQuestion()
     for (int x = 1; x <= TestGrid::Size; ++x)
         for (int y = 1; y <= TestGrid::Size; ++y)
             for (int z = 1; z <= TestGrid::Size; ++z) {
-                state_.TestGrid.at(x, y, z).Filled = record.Filled(x, y, z);
-                UsedBlockCount_ = static_cast<std::int16_t>(UsedBlockCount_ + record.Filled(x, y, z));
+                state_.TestGrid.at(x, y, z).Filled = record.filled(x, y, z);
+                UsedBlockCount_ = static_cast<std::int16_t>(UsedBlockCount_ + record.filled(x, y, z));
             }
     state_.RotationQuarter = 1;
 }
 
-void QuestionEditor::Current_Ques_Save()
+void QuestionEditor::storeCurrentQuestion()
 {
-    state_.QuestionList.record(current()) = QuestionRecord::FromGrid(state_.TestGrid);
+    state_.QuestionList.record(current()) = QuestionRecord::fromGrid(state_.TestGrid);
 }
 
-StackOutcome QuestionEditor::Set_Block(BoardSquare square)
+StackOutcome QuestionEditor::stackCube(BoardSquare square)
 {
     for (int tier = 1; tier <= TestGrid::Size; ++tier) {
         TestCell& cell = state_.TestGrid.at(square.column, tier, square.row);
@@ -71,7 +71,7 @@ StackOutcome QuestionEditor::Set_Block(BoardSquare square)
     return StackOutcome::ColumnFull;
 }
 
-RemoveOutcome QuestionEditor::RemoveBlock(BoardSquare square)
+RemoveOutcome QuestionEditor::removeBlock(BoardSquare square)
 {
     for (int tier = TestGrid::Size; tier >= 1; --tier) {
         TestCell& cell = state_.TestGrid.at(square.column, tier, square.row);
@@ -84,13 +84,13 @@ RemoveOutcome QuestionEditor::RemoveBlock(BoardSquare square)
     return RemoveOutcome::ColumnEmpty;
 }
 
-void QuestionEditor::TurnQuarter() { hakoron::TurnQuarter(state_.TestGrid, state_.RotationQuarter); }
+void QuestionEditor::turnQuarter() { hakoron::turnQuarter(state_.TestGrid, state_.RotationQuarter); }
 
-AddOutcome QuestionEditor::New_Ques()
+AddOutcome QuestionEditor::addQuestion()
 {
     if (count() >= MaxQuestionCount)
         return AddOutcome::ListFull;
-    Current_Ques_Save();
+    storeCurrentQuestion();
     QuestionList& list = state_.QuestionList;
     list.records.emplace_back();
     list.current = static_cast<std::int16_t>(list.count());
@@ -98,20 +98,20 @@ AddOutcome QuestionEditor::New_Ques()
     return AddOutcome::Added;
 }
 
-void QuestionEditor::Next_Ques() { chooseQuestion(current() + 1); }
+void QuestionEditor::nextQuestion() { chooseQuestion(current() + 1); }
 
-void QuestionEditor::Previous_Ques() { chooseQuestion(current() - 1); }
+void QuestionEditor::previousQuestion() { chooseQuestion(current() - 1); }
 
 void QuestionEditor::chooseQuestion(int number)
 {
     if (number < 1 || number > count())
         return;
-    Current_Ques_Save();
+    storeCurrentQuestion();
     state_.QuestionList.current = static_cast<std::int16_t>(number);
     showCurrentQuestion();
 }
 
-void QuestionEditor::Block_Clear()
+void QuestionEditor::clearQuestion()
 {
     for (int x = 1; x <= TestGrid::Size; ++x)
         for (int y = 1; y <= TestGrid::Size; ++y)
@@ -120,7 +120,7 @@ void QuestionEditor::Block_Clear()
     UsedBlockCount_ = 0;
 }
 
-void QuestionEditor::Ques_Del()
+void QuestionEditor::deleteQuestion()
 {
     if (!canDelete())
         return;
@@ -130,10 +130,10 @@ void QuestionEditor::Ques_Del()
     showCurrentQuestion();
 }
 
-FileStatus QuestionEditor::Ques_Save()
+FileStatus QuestionEditor::saveQuestions()
 {
-    Current_Ques_Save();
-    return WriteQuestionFile(state_.QuestionList.QuestionFilePath, state_.QuestionList);
+    storeCurrentQuestion();
+    return writeQuestionFile(state_.QuestionList.QuestionFilePath, state_.QuestionList);
 }
 
 TestGrid QuestionEditor::topView() const

@@ -27,7 +27,7 @@ struct BoardSquare {
 // The square under a mouse release at a point of the window, for a board at
 // the given place. Points on or outside the board's edges pick nothing; the
 // last pixel column and line still belong to column 4 and row 1.
-std::optional<BoardSquare> BoardSquareAt(QPoint release, QRect board);
+std::optional<BoardSquare> boardSquareAt(QPoint release, QRect board);
 
 enum class StackOutcome { Stacked, ColumnFull };
 enum class RemoveOutcome { Removed, ColumnEmpty };
@@ -52,32 +52,32 @@ public:
     bool canDelete() const { return count() != 1; }
 
     // Puts a cube on top of the column.
-    StackOutcome Set_Block(BoardSquare square);
+    StackOutcome stackCube(BoardSquare square);
     // Takes the top cube of the column away.
-    RemoveOutcome RemoveBlock(BoardSquare square);
+    RemoveOutcome removeBlock(BoardSquare square);
     // Turns the heap on screen; it stays turned when the question is next stored.
-    void TurnQuarter();
+    void turnQuarter();
     // Appends an empty question and shows it; refused once the count would
     // no longer fit the file's 16-bit field.
-    AddOutcome New_Ques();
-    void Next_Ques();
-    void Previous_Ques();
+    AddOutcome addQuestion();
+    void nextQuestion();
+    void previousQuestion();
     // Leaves the question on screen for the question of the given number.
     void chooseQuestion(int number);
     // Empties the heap on screen; the record keeps its cubes until the next store.
-    void Block_Clear();
+    void clearQuestion();
     // Drops the question on screen without storing its edits.
-    void Ques_Del();
+    void deleteQuestion();
     // Stores the heap on screen and writes the whole set to its question file.
     // The question stays on screen either way.
-    FileStatus Ques_Save();
+    FileStatus saveQuestions();
 
     // Tier 1 holds each column's top cube, tiers above are empty: what the
     // placing board shows.
     TestGrid topView() const;
 
 private:
-    void Current_Ques_Save();
+    void storeCurrentQuestion();
     void showCurrentQuestion();
 
     SharedState& state_;

@@ -33,7 +33,7 @@ public:
     QuestionEditorWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
     ~QuestionEditorWindow() override;
 
-    void Opening();
+    void opening();
 
     void cmdMakeques(int index);
     void cmdKaiten();
@@ -59,16 +59,16 @@ private:
     QPushButton* questionButton(int index) const { return cmdMakeques_[static_cast<std::size_t>(index)]; }
     void centreOnScreen();
 
-    void Sel_Ques_Disp();
-    void RefillQuestionCombo();
-    void RedrawPlacingBoard();
-    void RedrawHeap();
+    void showQuestion();
+    void refillQuestionCombo();
+    void redrawPlacingBoard();
+    void redrawHeap();
     void showUsedBlockCount();
-    void New_Ques();
+    void addQuestion();
     bool confirmOnCurrent(const QString& action, const QString& title);
-    void confirmBlockClear();
-    void confirmQues_Del();
-    void Ques_Save();
+    void confirmClearQuestion();
+    void confirmDeleteQuestion();
+    void saveAndClose();
     void refresh(QRect area);
 
     SharedState& state_;

@@ -10,7 +10,7 @@
 
 namespace hakoron {
 
-QString AssetsFolderFor(const QString& programFolder, const QString& buildTreeFolder)
+QString assetsFolderFor(const QString& programFolder, const QString& buildTreeFolder)
 {
     const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/hakoron"));
     if (!programFolder.isEmpty() && QFileInfo(installed).isDir())
@@ -18,10 +18,10 @@ QString AssetsFolderFor(const QString& programFolder, const QString& buildTreeFo
     return buildTreeFolder;
 }
 
-QString AssetsFolder()
+QString assetsFolder()
 {
     const QString programFolder = QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QString();
-    return AssetsFolderFor(programFolder, QStringLiteral(HAKORON_BUILD_ASSETS_FOLDER));
+    return assetsFolderFor(programFolder, QStringLiteral(HAKORON_BUILD_ASSETS_FOLDER));
 }
 
 } // namespace hakoron

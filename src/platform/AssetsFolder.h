@@ -8,9 +8,9 @@ namespace hakoron {
 // Installed, they sit in <program folder>/../share/hakoron, and the build tree
 // mirrors that for the program it builds; programs elsewhere in the build tree,
 // such as the tests, fall back to the build tree's share/hakoron.
-QString AssetsFolder();
+QString assetsFolder();
 
 // The rule behind AssetsFolder, with both places given.
-QString AssetsFolderFor(const QString& programFolder, const QString& buildTreeFolder);
+QString assetsFolderFor(const QString& programFolder, const QString& buildTreeFolder);
 
 } // namespace hakoron

@@ -4,7 +4,7 @@ namespace hakoron {
 
 namespace {
 
-    QString QtPatterns(const QString& pipePatterns)
+    QString qtPatterns(const QString& pipePatterns)
     {
         QStringList patterns = pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& pattern : patterns) {
@@ -17,12 +17,12 @@ namespace {
 
 } // namespace
 
-QStringList NameFiltersFromPipeList(const QString& pipeFilter)
+QStringList nameFiltersFromPipeList(const QString& pipeFilter)
 {
     const QStringList parts = pipeFilter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype index = 0; index + 1 < parts.size(); index += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts[index], QtPatterns(parts[index + 1]));
+        filters << QStringLiteral("%1 (%2)").arg(parts[index], qtPatterns(parts[index + 1]));
     return filters;
 }
 

@@ -20,7 +20,7 @@ namespace hakoron {
 
 namespace {
 
-    void ShowPage(QTextBrowser& browser, const QString& path)
+    void showPage(QTextBrowser& browser, const QString& path)
     {
         if (QFileInfo(path).isFile())
             browser.setSource(QUrl::fromLocalFile(path));
@@ -28,7 +28,7 @@ namespace {
             browser.setPlainText(QStringLiteral("この ページは まだ ありません"));
     }
 
-    QDialog* MakeHelpWindow(QWidget* owner)
+    QDialog* makeHelpWindow(QWidget* owner)
     {
         auto* window = new QDialog(owner);
         window->setObjectName(QStringLiteral("helpWindow"));
@@ -48,7 +48,7 @@ HelpWindowService::HelpWindowService(QString helpFolder)
 
 void HelpWindowService::showHelp(QWidget* owner, int context)
 {
-    QDialog* window = MakeHelpWindow(owner);
+    QDialog* window = makeHelpWindow(owner);
     auto* browser = new QTextBrowser(window);
     browser->setObjectName(QStringLiteral("helpBrowser"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
@@ -56,13 +56,13 @@ void HelpWindowService::showHelp(QWidget* owner, int context)
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(browser);
     layout->addWidget(buttons);
-    ShowPage(*browser, QDir(helpFolder_).filePath(QStringLiteral("%1.html").arg(context)));
+    showPage(*browser, QDir(helpFolder_).filePath(QStringLiteral("%1.html").arg(context)));
     window->show();
 }
 
-QString HelpFolder()
+QString helpFolder()
 {
-    const QString installed = QDir(AssetsFolder()).filePath(QStringLiteral("help"));
+    const QString installed = QDir(assetsFolder()).filePath(QStringLiteral("help"));
     return QFileInfo(installed).isDir() ? installed : QStringLiteral(HAKORON_SOURCE_HELP_FOLDER);
 }
 

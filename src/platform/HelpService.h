@@ -28,6 +28,6 @@ private:
 
 // The help pages: the assets folder's "help" when it has one, else the pages
 // in the source tree, so a program run from the build tree finds them too.
-QString HelpFolder();
+QString helpFolder();
 
 } // namespace hakoron

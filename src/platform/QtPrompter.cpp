@@ -15,14 +15,14 @@ namespace hakoron {
 
 namespace {
 
-    QColor QtColour(Rgb colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+    QColor qtColour(Rgb colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
 
-    Rgb ProgramColour(const QColor& colour) { return RGB(colour.red(), colour.green(), colour.blue()); }
+    Rgb programColour(const QColor& colour) { return rgb(colour.red(), colour.green(), colour.blue()); }
 
     // The dialog blocks the screen that asked, not every window of the program.
-    void MakeModalTo(QDialog& dialog) { dialog.setWindowModality(Qt::WindowModal); }
+    void makeModalTo(QDialog& dialog) { dialog.setWindowModality(Qt::WindowModal); }
 
-    void PlaceInitialName(QFileDialog& dialog, const QString& initialName)
+    void placeInitialName(QFileDialog& dialog, const QString& initialName)
     {
         if (initialName.isEmpty())
             return;
@@ -37,7 +37,7 @@ namespace {
 void QtPrompter::showMessage(QWidget* owner, const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
-    MakeModalTo(box);
+    makeModalTo(box);
     box.exec();
 }
 
@@ -46,18 +46,18 @@ Answer QtPrompter::confirm(QWidget* owner, const QString& text, const QString& t
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    MakeModalTo(box);
+    makeModalTo(box);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 std::optional<Rgb> QtPrompter::chooseColour(QWidget* owner, Rgb start)
 {
-    QColorDialog dialog(QtColour(start), owner);
+    QColorDialog dialog(qtColour(start), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    MakeModalTo(dialog);
+    makeModalTo(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return ProgramColour(dialog.selectedColor());
+    return programColour(dialog.selectedColor());
 }
 
 std::optional<QString> QtPrompter::chooseFileToOpen(QWidget* owner, const OpenFileRequest& request)
@@ -68,15 +68,15 @@ std::optional<QString> QtPrompter::chooseFileToOpen(QWidget* owner, const OpenFi
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(NameFiltersFromPipeList(request.filter));
-    PlaceInitialName(dialog, request.initialName);
-    MakeModalTo(dialog);
+    dialog.setNameFilters(nameFiltersFromPipeList(request.filter));
+    placeInitialName(dialog, request.initialName);
+    makeModalTo(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-QTranslator* InstallJapaneseQtTranslation(QCoreApplication& application)
+QTranslator* installJapaneseQtTranslation(QCoreApplication& application)
 {
     auto* translator = new QTranslator(&application);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -21,6 +21,6 @@ public:
 // Loads Qt's Japanese translation ("はい", "いいえ", "キャンセル" on Qt's own
 // buttons) into the application, which owns it. Null when it is not installed;
 // the buttons then stay in English.
-QTranslator* InstallJapaneseQtTranslation(QCoreApplication& application);
+QTranslator* installJapaneseQtTranslation(QCoreApplication& application);
 
 } // namespace hakoron

@@ -20,7 +20,7 @@ namespace {
     constexpr int PollInterval = 5; // milliseconds
     constexpr int WaitMargin = 1000; // milliseconds beyond a sound's own length
 
-    bool OpenMixer()
+    bool openMixer()
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
@@ -30,22 +30,22 @@ namespace {
         return false;
     }
 
-    bool OpenSilentMixer()
+    bool openSilentMixer()
     {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool opened = OpenMixer();
+        const bool opened = openMixer();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         return opened;
     }
 
-    Mix_MusicType MusicTypeOf(MediaDeviceKind kind)
+    Mix_MusicType musicTypeOf(MediaDeviceKind kind)
     {
         return kind == MediaDeviceKind::Sequencer ? MUS_MID : MUS_WAV;
     }
 
-    int Milliseconds(double seconds) { return seconds < 0 ? -1 : static_cast<int>(seconds * 1000.0 + 0.5); }
+    int milliseconds(double seconds) { return seconds < 0 ? -1 : static_cast<int>(seconds * 1000.0 + 0.5); }
 
-    int ChunkMilliseconds(const Mix_Chunk& chunk)
+    int chunkMilliseconds(const Mix_Chunk& chunk)
     {
         int frequency = 0;
         Uint16 format = 0;
@@ -58,7 +58,7 @@ namespace {
 
     // Lets the event loop repaint and run timers while the sound plays, but
     // holds back user input; gives up after the deadline in case the device stalls.
-    void WaitWhile(const std::function<bool()>& busy, QDeadlineTimer deadline)
+    void waitWhile(const std::function<bool()>& busy, QDeadlineTimer deadline)
     {
         if (QCoreApplication::instance() == nullptr) {
             while (busy() && !deadline.hasExpired())
@@ -82,7 +82,7 @@ AudioOutput::AudioOutput()
 {
     // Ctrl+C and the window system's quit stay with Qt.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    open_ = OpenMixer() || OpenSilentMixer();
+    open_ = openMixer() || openSilentMixer();
     if (!open_)
         return;
     Mix_Init(MIX_INIT_MID);
@@ -107,7 +107,7 @@ bool SdlMusicDevice::load(MediaDeviceKind kind, const QString& file)
 {
     unload();
     music_ = Mix_LoadMUS(QFile::encodeName(file).constData());
-    if (music_ != nullptr && Mix_GetMusicType(music_) != MusicTypeOf(kind))
+    if (music_ != nullptr && Mix_GetMusicType(music_) != musicTypeOf(kind))
         unload();
     return music_ != nullptr;
 }
@@ -124,12 +124,12 @@ int SdlMusicDevice::length() const
 {
     if (music_ == nullptr)
         return 0;
-    return std::max(0, Milliseconds(Mix_MusicDuration(music_)));
+    return std::max(0, milliseconds(Mix_MusicDuration(music_)));
 }
 
 int SdlMusicDevice::position() const
 {
-    return music_ == nullptr ? -1 : Milliseconds(Mix_GetMusicPosition(music_));
+    return music_ == nullptr ? -1 : milliseconds(Mix_GetMusicPosition(music_));
 }
 
 void SdlMusicDevice::start(int from)
@@ -155,7 +155,7 @@ void playWaveAndWait(const QString& file)
         return;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0)
-        WaitWhile([channel] { return Mix_Playing(channel) != 0; }, QDeadlineTimer(ChunkMilliseconds(*chunk) + WaitMargin));
+        waitWhile([channel] { return Mix_Playing(channel) != 0; }, QDeadlineTimer(chunkMilliseconds(*chunk) + WaitMargin));
     Mix_FreeChunk(chunk);
 }
 

@@ -7,7 +7,7 @@ namespace hakoron {
 
 namespace {
 
-    QString DefaultLockFolder()
+    QString defaultLockFolder()
     {
         const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : runtime;
@@ -16,7 +16,7 @@ namespace {
 } // namespace
 
 SingleInstanceLock::SingleInstanceLock()
-    : SingleInstanceLock(DefaultLockFolder())
+    : SingleInstanceLock(defaultLockFolder())
 {
 }
 

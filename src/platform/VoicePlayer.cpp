@@ -12,7 +12,7 @@ namespace hakoron {
 
 void VoicePlayer::sayNumber(int n)
 {
-    for (const QString& fileName : CountingVoiceFiles(n))
+    for (const QString& fileName : countingVoiceFiles(n))
         play(fileName);
 }
 

@@ -13,32 +13,32 @@ namespace {
     constexpr BoardCell NoCell {};
 
     // A point is first taken to the nearest whole pixel.
-    int CellOf(double pixels, int cellSize)
+    int cellOf(double pixels, int cellSize)
     {
-        return static_cast<int>(std::floor(RoundHalfEven(pixels) / static_cast<double>(cellSize)));
+        return static_cast<int>(std::floor(roundHalfEven(pixels) / static_cast<double>(cellSize)));
     }
 
 } // namespace
 
-std::optional<int> PaletteCellAt(QPointF point)
+std::optional<int> paletteCellAt(QPointF point)
 {
-    const int column = std::min(CellOf(point.x(), PaletteCellSize), PaletteColumns - 1);
-    const int row = CellOf(point.y(), PaletteCellSize);
+    const int column = std::min(cellOf(point.x(), PaletteCellSize), PaletteColumns - 1);
+    const int row = cellOf(point.y(), PaletteCellSize);
     if (column < 0 || row < 0 || row >= PaletteRows)
         return std::nullopt;
     return row * PaletteColumns + column + 1;
 }
 
-std::optional<BoardCell> BoardCellAt(QPointF point)
+std::optional<BoardCell> boardCellAt(QPointF point)
 {
-    const int x = std::min(CellOf(point.x(), BoardCellSize) + 1, BoardSize);
-    const int z = BoardSize - CellOf(point.y(), BoardCellSize);
+    const int x = std::min(cellOf(point.x(), BoardCellSize) + 1, BoardSize);
+    const int z = BoardSize - cellOf(point.y(), BoardCellSize);
     if (x < 1 || z < 1 || z > BoardSize)
         return std::nullopt;
     return BoardCell { x, z };
 }
 
-std::optional<QPoint> PaletteCellCorner(int block)
+std::optional<QPoint> paletteCellCorner(int block)
 {
     if (block < 1 || block > PaletteCellCount)
         return std::nullopt;
@@ -50,7 +50,7 @@ BlockPlay::BlockPlay(SharedState& state)
 {
 }
 
-void BlockPlay::Open()
+void BlockPlay::open()
 {
     state_.PlayGrid.clear();
     state_.MagicBlockList.freeAll();
@@ -64,7 +64,7 @@ void BlockPlay::Open()
 
 bool BlockPlay::blockFree(int block) const { return isBlock(block) && state_.MagicBlockList[block].BlockFree == 1; }
 
-bool BlockPlay::ChooseBlock(int block)
+bool BlockPlay::chooseBlock(int block)
 {
     if (!blockFree(block))
         return false;
@@ -73,9 +73,9 @@ bool BlockPlay::ChooseBlock(int block)
     return true;
 }
 
-void BlockPlay::ChooseTier(int tier) { state_.Play.ChosenTier = static_cast<std::int16_t>(std::clamp(tier, 1, BoardSize)); }
+void BlockPlay::chooseTier(int tier) { state_.Play.ChosenTier = static_cast<std::int16_t>(std::clamp(tier, 1, BoardSize)); }
 
-std::int16_t BlockPlay::NextBlockAfter(int placed) const
+std::int16_t BlockPlay::nextBlockAfter(int placed) const
 {
     for (int block = placed + 1; block <= blockCount(); ++block)
         if (blockFree(block))
@@ -86,7 +86,7 @@ std::int16_t BlockPlay::NextBlockAfter(int placed) const
     return 0;
 }
 
-PlaceOutcome BlockPlay::Place(BoardCell cell)
+PlaceOutcome BlockPlay::place(BoardCell cell)
 {
     PlayProgress& play = state_.Play;
     if (!blockFree(play.CurrentBlock))
@@ -101,7 +101,7 @@ PlaceOutcome BlockPlay::Place(BoardCell cell)
     MagicBlock& magic = state_.MagicBlockList[block];
     state_.PlayGrid.at(cell.x, tier, cell.z) = PlayCell { 1, magic.Colour, static_cast<std::int16_t>(block) };
     magic.BlockFree = 0;
-    play.CurrentBlock = NextBlockAfter(block);
+    play.CurrentBlock = nextBlockAfter(block);
     play.MarkedCell = NoCell;
     ++play.UsedBlockCount;
     --play.FreeBlockCount;
@@ -123,7 +123,7 @@ void BlockPlay::putBlockInHand(int block)
     state_.Play.CurrentBlock = static_cast<std::int16_t>(block);
 }
 
-TakeBackOutcome BlockPlay::TakeBack(BoardCell cell)
+TakeBackOutcome BlockPlay::takeBack(BoardCell cell)
 {
     PlayProgress& play = state_.Play;
     play.MarkedCell = cell;
@@ -135,7 +135,7 @@ TakeBackOutcome BlockPlay::TakeBack(BoardCell cell)
     return TakeBackOutcome::NothingAbove;
 }
 
-bool BlockPlay::CanRecolour(int block) const { return blockFree(block) && block >= state_.Play.CurrentBlock; }
+bool BlockPlay::canRecolour(int block) const { return blockFree(block) && block >= state_.Play.CurrentBlock; }
 
 Rgb BlockPlay::colourInHand() const
 {
@@ -143,7 +143,7 @@ Rgb BlockPlay::colourInHand() const
     return isBlock(block) ? state_.MagicBlockList[block].Colour : Black;
 }
 
-RecolourOutcome BlockPlay::Recolour(int block, Rgb colour)
+RecolourOutcome BlockPlay::recolour(int block, Rgb colour)
 {
     if (colour == Black)
         return RecolourOutcome::BlackRefused;
@@ -153,9 +153,9 @@ RecolourOutcome BlockPlay::Recolour(int block, Rgb colour)
     return RecolourOutcome::Recoloured;
 }
 
-void BlockPlay::Turn() { TurnGridQuarter(state_.PlayGrid); }
+void BlockPlay::turn() { turnGridQuarter(state_.PlayGrid); }
 
-void BlockPlay::SetPlanViewsShown(Visibility visibility)
+void BlockPlay::setPlanViewsShown(Visibility visibility)
 {
     state_.Play.PlanViewsShown = visibility == Visibility::Visible;
 }
@@ -167,7 +167,7 @@ void BlockPlay::resetHand()
     state_.Play.ChosenTier = 1;
 }
 
-void BlockPlay::KnockDownAll()
+void BlockPlay::knockDownAll()
 {
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
@@ -177,7 +177,7 @@ void BlockPlay::KnockDownAll()
     resetHand();
 }
 
-bool BlockPlay::StartCounting()
+bool BlockPlay::startCounting()
 {
     if (state_.Play.UsedBlockCount == 0)
         return false;
@@ -186,9 +186,9 @@ bool BlockPlay::StartCounting()
     return true;
 }
 
-void BlockPlay::StopCounting() { phase_ = PlayPhase::Idle; }
+void BlockPlay::stopCounting() { phase_ = PlayPhase::Idle; }
 
-KnockDownStep BlockPlay::CountTick()
+KnockDownStep BlockPlay::countTick()
 {
     KnockDownStep step;
     for (int z = 1; z <= BoardSize && !step.tookCube; ++z)
@@ -211,9 +211,9 @@ KnockDownStep BlockPlay::CountTick()
     return step;
 }
 
-void BlockPlay::BuildFrom(const PatternData& pattern)
+void BlockPlay::buildFrom(const PatternData& pattern)
 {
-    BuildPattern(pattern, state_.PlayGrid, state_.MagicBlockList, state_.Play);
+    buildPattern(pattern, state_.PlayGrid, state_.MagicBlockList, state_.Play);
     state_.Dialog.PatternWithBlocks = pattern.PatternWithBlocks != 0 ? 1 : 0;
 }
 

@@ -24,15 +24,15 @@ inline constexpr int BoardSize = PlayGrid::Size;
 // The palette cell under a point of the palette (block number 1..512); none
 // below the last row. The right edge line belongs to the last column, as on
 // the board, rather than to the first cell of the next row.
-std::optional<int> PaletteCellAt(QPointF point);
+std::optional<int> paletteCellAt(QPointF point);
 
 // The board cell under a point of the board. The right edge line belongs to
 // column 8; the bottom edge line would be row 0, which is never drawn, counted
 // or saved, so it gives no cell.
-std::optional<BoardCell> BoardCellAt(QPointF point);
+std::optional<BoardCell> boardCellAt(QPointF point);
 
 // The corner of a block's palette cell; blocks above 512 have none.
-std::optional<QPoint> PaletteCellCorner(int block);
+std::optional<QPoint> paletteCellCorner(int block);
 
 enum class PlaceOutcome { Placed, NoBlockInHand, ColumnFull };
 enum class TakeBackOutcome { Lifted, NothingAbove };
@@ -56,7 +56,7 @@ public:
     explicit BlockPlay(SharedState& state);
 
     // An empty board, every block in the palette, block 1 in hand, tier 1.
-    void Open();
+    void open();
 
     int blockCount() const { return state_.MagicBlockList.count(); }
     const PlayProgress& progress() const { return state_.Play; }
@@ -69,35 +69,35 @@ public:
     bool takesClicks() const { return !state_.Play.PlanViewsShown && phase_ == PlayPhase::Idle; }
 
     // Takes a free block into the hand; false when the cell holds none.
-    bool ChooseBlock(int block);
-    void ChooseTier(int tier);
+    bool chooseBlock(int block);
+    void chooseTier(int tier);
     // Puts the block in hand on the lowest empty cell at or above the chosen tier.
-    PlaceOutcome Place(BoardCell cell);
+    PlaceOutcome place(BoardCell cell);
     // Lifts the lowest cube at or above the chosen tier back into the hand.
-    TakeBackOutcome TakeBack(BoardCell cell);
+    TakeBackOutcome takeBack(BoardCell cell);
     // Only free blocks from the one in hand up to the clicked one are recoloured.
-    bool CanRecolour(int block) const;
-    RecolourOutcome Recolour(int block, Rgb colour);
+    bool canRecolour(int block) const;
+    RecolourOutcome recolour(int block, Rgb colour);
     Rgb colourInHand() const;
-    void Turn();
-    void SetPlanViewsShown(Visibility visibility);
+    void turn();
+    void setPlanViewsShown(Visibility visibility);
 
     // Every cube back into the palette at once.
-    void KnockDownAll();
+    void knockDownAll();
     // The counting knock-down: started only with cubes on the board.
-    bool StartCounting();
-    void StopCounting();
+    bool startCounting();
+    void stopCounting();
     // Takes the front row first, the top tier first, the right column first.
-    KnockDownStep CountTick();
+    KnockDownStep countTick();
 
     // Builds a pattern on an emptied board with the child's blocks.
-    void BuildFrom(const PatternData& pattern);
+    void buildFrom(const PatternData& pattern);
 
 private:
     void takeOff(int x, int y, int z);
     void putBlockInHand(int block);
     void resetHand();
-    std::int16_t NextBlockAfter(int placed) const;
+    std::int16_t nextBlockAfter(int placed) const;
 
     SharedState& state_;
     PlayPhase phase_ = PlayPhase::Idle;

@@ -55,7 +55,7 @@ namespace {
     constexpr std::int16_t DialogConfirmed = 0;
 
     // A strict inside test: a release on a picture's outer edge belongs to none.
-    bool Inside(QRect area, QPoint point)
+    bool inside(QRect area, QPoint point)
     {
         return area.left() < point.x() && point.x() < area.left() + area.width() && area.top() < point.y()
             && point.y() < area.top() + area.height();
@@ -69,13 +69,13 @@ BlockPlayWindow::BlockPlayWindow(SharedState& state, Services& services, QWidget
     , play_(state)
     , form_(FormWidth, FormHeight)
     , backdrop_(FormWidth, FormHeight)
-    , pic3D_ { Surface(PlayPictureWidth, PlayPictureHeight(PlayGeometryConstants)), HeapTopLeft }
+    , pic3D_ { Surface(PlayPictureWidth, playPictureHeight(PlayGeometryConstants)), HeapTopLeft }
     , pic2D_ { Surface(BoardPictureSize.width(), BoardPictureSize.height()), BoardTopLeft }
     , picBlock_ { Surface(PalettePictureSize.width(), PalettePictureSize.height()), PaletteTopLeft }
     , picHeimen_ { Surface(1, 1), QPoint() }
 {
     setObjectName(QStringLiteral("BlockPlayWindow"));
-    setWindowIcon(ProgramWindowIcon(services.spriteSheet));
+    setWindowIcon(programWindowIcon(services.spriteSheet));
     runModal = [](QDialog& dialog) { dialog.exec(); };
     canvas_ = new ScreenCanvas(form_, this);
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
@@ -97,7 +97,7 @@ QLabel* BlockPlayWindow::addLabel(const char* name, const QString& text, QRect p
 {
     auto* label = new QLabel(text, canvas_);
     label->setObjectName(QLatin1String(name));
-    label->setFont(ScreenFont(LabelPixels, QFont::Bold));
+    label->setFont(screenFont(LabelPixels, QFont::Bold));
     label->setStyleSheet(QStringLiteral("background: white; color: black; padding: 0 3px;"));
     if (place.isEmpty()) {
         label->adjustSize();
@@ -112,7 +112,7 @@ QLineEdit* BlockPlayWindow::addCounter(const char* name, QRect place)
     auto* counter = new QLineEdit(canvas_);
     counter->setObjectName(QLatin1String(name));
     counter->setGeometry(place);
-    counter->setFont(ScreenFont(CounterPixels, QFont::Bold));
+    counter->setFont(screenFont(CounterPixels, QFont::Bold));
     counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     counter->setTextMargins(0, 0, 0, 0);
     counter->setStyleSheet(QStringLiteral("padding: 0 2px;"));
@@ -125,7 +125,7 @@ QPushButton* BlockPlayWindow::addButton(const char* name, const QString& caption
 {
     auto* button = new QPushButton(caption, canvas_);
     button->setObjectName(QLatin1String(name));
-    button->setFont(ScreenFont(LabelPixels, QFont::Bold));
+    button->setFont(screenFont(LabelPixels, QFont::Bold));
     button->setGeometry(place);
     return button;
 }
@@ -138,12 +138,12 @@ void BlockPlayWindow::createControls()
     lstAsobi_ = new QListWidget(canvas_);
     lstAsobi_->setObjectName(QStringLiteral("lstAsobi"));
     lstAsobi_->setGeometry(544, 39, 73, 104);
-    lstAsobi_->setFont(ScreenFont(LabelPixels, QFont::Bold));
+    lstAsobi_->setFont(screenFont(LabelPixels, QFont::Bold));
     connect(lstAsobi_, &QListWidget::currentRowChanged, this, &BlockPlayWindow::lstAsobiChosen);
 
     imgarrow1_ = new QLabel(canvas_);
     imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
-    imgarrow1_->setPixmap(MakeTurnArrow());
+    imgarrow1_->setPixmap(makeTurnArrow());
     imgarrow1_->setGeometry(140, 250, 33, 33);
     imgarrow1_->hide();
 
@@ -187,8 +187,8 @@ void BlockPlayWindow::createPlanLabels()
 {
     for (std::size_t index = 0; index < planLabels_.size(); ++index) {
         const PlanView view = PlanViewsInOrder[index];
-        auto* label = addLabel("", PlanViewCaption(view), QRect(0, 0, 1, 1));
-        label->setObjectName(PlanViewLabelName(view));
+        auto* label = addLabel("", planViewCaption(view), QRect(0, 0, 1, 1));
+        label->setObjectName(planViewLabelName(view));
         label->setAlignment(Qt::AlignCenter);
         label->hide();
         planLabels_[index] = label;
@@ -197,37 +197,37 @@ void BlockPlayWindow::createPlanLabels()
 
 void BlockPlayWindow::layOutPictures()
 {
-    const PlanViewPlacement placement = PlayScreenPlacement(PaletteTopLeft, LabelHeight);
+    const PlanViewPlacement placement = playScreenPlacement(PaletteTopLeft, LabelHeight);
     picHeimen_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     for (std::size_t index = 0; index < planLabels_.size(); ++index)
         planLabels_[index]->setGeometry(placement.Labels[index]);
 }
 
-void BlockPlayWindow::Opening()
+void BlockPlayWindow::opening()
 {
     paintBackdrop();
     setWindowTitle(Caption);
     centreOnScreen();
-    play_.Open();
+    play_.open();
     showCounters();
     state_.PlayGeometry = PlayGeometryConstants;
-    ComputeOrigin(state_.PlayGeometry, PlayGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
+    computeOrigin(state_.PlayGeometry, PlayGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
     {
         const QSignalBlocker quiet(lstAsobi_);
         lstAsobi_->clear();
         for (int tier = 1; tier <= BoardSize; ++tier)
-            lstAsobi_->addItem(FullWidthNumber(tier) + QStringLiteral("だんめ"));
+            lstAsobi_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
     }
     selectFirstTier();
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
-    menus_->ShowSettings();
-    RedrawPlayBoard();
+    menus_->showSettings();
+    redrawPlayBoard();
     drawHeap();
-    RedrawPalette();
+    redrawPalette();
 }
 
-void BlockPlayWindow::ShowModal()
+void BlockPlayWindow::showModal()
 {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop untilClosed;
@@ -236,7 +236,7 @@ void BlockPlayWindow::ShowModal()
     untilClosed.exec();
 }
 
-void BlockPlayWindow::paintBackdrop() { DrawBackdrop(backdrop_, BackdropPalette::Magenta, Lettering::Without); }
+void BlockPlayWindow::paintBackdrop() { drawBackdrop(backdrop_, BackdropPalette::Magenta, Lettering::Without); }
 
 void BlockPlayWindow::centreOnScreen()
 {
@@ -265,35 +265,35 @@ void BlockPlayWindow::showCounters()
     txtZanBlock_->setText(QString::number(state_.Play.FreeBlockCount));
 }
 
-void BlockPlayWindow::drawHeap() { refresh(DrawGrid(form_, pic3D_, GridKind::Play, state_, services_.spriteSheet)); }
+void BlockPlayWindow::drawHeap() { refresh(drawGrid(form_, pic3D_, GridKind::Play, state_, services_.spriteSheet)); }
 
-void BlockPlayWindow::RedrawPlayBoard()
+void BlockPlayWindow::redrawPlayBoard()
 {
-    DrawPlayBoard(pic2D_.Image, state_);
-    refresh(ShowPicture(form_, pic2D_));
+    drawPlayBoard(pic2D_.Image, state_);
+    refresh(showPicture(form_, pic2D_));
 }
 
-void BlockPlayWindow::RedrawPalette()
+void BlockPlayWindow::redrawPalette()
 {
     if (state_.Play.PlanViewsShown)
         return;
     lblWork_->setText(PaletteCaption);
-    DrawBlockPalette(picBlock_.Image, state_);
-    refresh(ShowPicture(form_, picBlock_));
+    drawBlockPalette(picBlock_.Image, state_);
+    refresh(showPicture(form_, picBlock_));
 }
 
 void BlockPlayWindow::drawPlanViewsOrPalette()
 {
     if (state_.Play.PlanViewsShown)
-        refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
     else
-        RedrawPalette();
+        redrawPalette();
 }
 
-void BlockPlayWindow::RefreshPlayScreen()
+void BlockPlayWindow::refreshPlayScreen()
 {
     showCounters();
-    RedrawPlayBoard();
+    redrawPlayBoard();
     drawHeap();
     drawPlanViewsOrPalette();
 }
@@ -314,33 +314,33 @@ void BlockPlayWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
     if (!play_.takesClicks())
         return;
     const bool rightButton = button == Qt::RightButton;
-    if (Inside(picBlock_.area(), place)) {
+    if (inside(picBlock_.area(), place)) {
         const QPointF point = place - picBlock_.Position;
-        rightButton ? RecolourBlocks(point) : Get_Block_Sel(point);
-    } else if (Inside(pic2D_.area(), place)) {
+        rightButton ? recolourBlocks(point) : pickBlockAt(point);
+    } else if (inside(pic2D_.area(), place)) {
         const QPointF point = place - pic2D_.Position;
         if (rightButton)
-            TakeBackCube(point);
+            takeBackCube(point);
         else if (state_.Play.CurrentBlock != 0)
-            Set_2D_Block(point);
+            placeBlockAt(point);
     }
 }
 
-void BlockPlayWindow::Get_Block_Sel(QPointF point)
+void BlockPlayWindow::pickBlockAt(QPointF point)
 {
-    const std::optional<int> block = PaletteCellAt(point);
-    if (!block || !play_.ChooseBlock(*block))
+    const std::optional<int> block = paletteCellAt(point);
+    if (!block || !play_.chooseBlock(*block))
         return;
-    RedrawPlayBoard();
-    RedrawPalette();
+    redrawPlayBoard();
+    redrawPalette();
 }
 
-void BlockPlayWindow::Set_2D_Block(QPointF point)
+void BlockPlayWindow::placeBlockAt(QPointF point)
 {
-    const std::optional<BoardCell> cell = BoardCellAt(point);
+    const std::optional<BoardCell> cell = boardCellAt(point);
     if (!cell)
         return;
-    switch (play_.Place(*cell)) {
+    switch (play_.place(*cell)) {
     case PlaceOutcome::NoBlockInHand:
         return;
     case PlaceOutcome::ColumnFull:
@@ -349,30 +349,30 @@ void BlockPlayWindow::Set_2D_Block(QPointF point)
     case PlaceOutcome::Placed:
         break;
     }
-    RefreshPlayScreen();
+    refreshPlayScreen();
 }
 
-void BlockPlayWindow::TakeBackCube(QPointF point)
+void BlockPlayWindow::takeBackCube(QPointF point)
 {
-    const std::optional<BoardCell> cell = BoardCellAt(point);
+    const std::optional<BoardCell> cell = boardCellAt(point);
     if (!cell)
         return;
-    if (play_.TakeBack(*cell) == TakeBackOutcome::NothingAbove) {
+    if (play_.takeBack(*cell) == TakeBackOutcome::NothingAbove) {
         say(QStringLiteral("このうえには もう ブロックはありません！"), QStringLiteral("もどせません！"));
         return;
     }
-    RefreshPlayScreen();
+    refreshPlayScreen();
 }
 
-void BlockPlayWindow::RecolourBlocks(QPointF point)
+void BlockPlayWindow::recolourBlocks(QPointF point)
 {
-    const std::optional<int> block = PaletteCellAt(point);
-    if (!block || !play_.CanRecolour(*block))
+    const std::optional<int> block = paletteCellAt(point);
+    if (!block || !play_.canRecolour(*block))
         return;
     const std::optional<Rgb> chosen = services_.prompter.chooseColour(this, play_.colourInHand());
     if (!chosen)
         return;
-    if (play_.Recolour(*block, *chosen) == RecolourOutcome::BlackRefused) {
+    if (play_.recolour(*block, *chosen) == RecolourOutcome::BlackRefused) {
         say(QStringLiteral("くろ の いろは していできません！"), QStringLiteral("いろへんこう エラー"));
         return;
     }
@@ -384,8 +384,8 @@ void BlockPlayWindow::lstAsobiChosen(int row)
 {
     if (row < 0)
         return;
-    play_.ChooseTier(row + 1);
-    RedrawPlayBoard();
+    play_.chooseTier(row + 1);
+    redrawPlayBoard();
 }
 
 // ---- the buttons
@@ -394,16 +394,16 @@ void BlockPlayWindow::cmdAsobi(int index)
 {
     switch (index) {
     case 0:
-        KnockDownAll();
+        knockDownAll();
         break;
     case 1:
-        TogglePlanViews();
+        togglePlanViews();
         break;
     case 2:
-        TurnPlayHeap();
+        turnPlayHeap();
         break;
     case 3:
-        StartOrStopCounting();
+        startOrStopCounting();
         break;
     default:
         break;
@@ -417,39 +417,39 @@ bool BlockPlayWindow::confirmKnockDown()
         == Answer::Yes;
 }
 
-void BlockPlayWindow::KnockDownAll()
+void BlockPlayWindow::knockDownAll()
 {
     if (state_.Play.UsedBlockCount == 0)
         return;
     if (confirmKnockDown()) {
         state_.Dialog.DialogResult = DialogConfirmed;
-        play_.KnockDownAll();
+        play_.knockDownAll();
         selectFirstTier();
     }
-    RefreshPlayScreen();
+    refreshPlayScreen();
 }
 
-void BlockPlayWindow::TogglePlanViews()
+void BlockPlayWindow::togglePlanViews()
 {
     if (state_.Play.PlanViewsShown) {
         lblWork_->setText(PaletteCaption);
-        refresh(HidePlanViews(form_, backdrop_, picHeimen_, *this));
+        refresh(hidePlanViews(form_, backdrop_, picHeimen_, *this));
     } else {
         lblWork_->setText(PlanViewsCaption);
         const QRect palette = picBlock_.area();
         form_.blit(palette.topLeft(), backdrop_, palette, BlitOp::Copy);
         refresh(palette);
-        refresh(DrawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
     }
-    RefreshPlayScreen();
+    refreshPlayScreen();
 }
-void BlockPlayWindow::TurnPlayHeap()
+void BlockPlayWindow::turnPlayHeap()
 {
-    ShowTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
-    play_.Turn();
+    showTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
+    play_.turn();
     drawHeap();
     imgarrow1_->hide();
-    RefreshPlayScreen();
+    refreshPlayScreen();
 }
 
 bool BlockPlayWindow::countingRunning() const { return timAsobi_->isActive(); }
@@ -465,31 +465,31 @@ void BlockPlayWindow::setCountingControls(PlayPhase phase)
     txtCntBlock_->setVisible(!idle);
 }
 
-void BlockPlayWindow::StartOrStopCounting()
+void BlockPlayWindow::startOrStopCounting()
 {
     if (countingRunning()) {
         timAsobi_->stop();
-        play_.StopCounting();
+        play_.stopCounting();
         setCountingControls(PlayPhase::Idle);
     } else {
-        if (!play_.StartCounting())
+        if (!play_.startCounting())
             return;
         timAsobi_->start();
         setCountingControls(PlayPhase::Counting);
         txtCntBlock_->setText(QStringLiteral("0"));
     }
-    RefreshPlayScreen();
+    refreshPlayScreen();
 }
 
 void BlockPlayWindow::timAsobiTick()
 {
-    const KnockDownStep step = play_.CountTick();
+    const KnockDownStep step = play_.countTick();
     if (!step.tookCube)
         return;
     showCounters();
     txtCntBlock_->setText(QString::number(step.counted));
     drawHeap();
-    RedrawPlayBoard();
+    redrawPlayBoard();
     drawPlanViewsOrPalette();
     // The voice waits for its end, so the child sees the cube go first.
     canvas_->repaint();
@@ -523,40 +523,40 @@ bool BlockPlayWindow::askDialog(const char* mode)
 void BlockPlayWindow::cmdOut()
 {
     if (askDialog("S"))
-        PTN_OUT();
+        writePattern();
 }
 
 void BlockPlayWindow::cmdIN()
 {
     if (askDialog("R"))
-        PTN_IN();
+        readPattern();
 }
 
-void BlockPlayWindow::PTN_OUT()
+void BlockPlayWindow::writePattern()
 {
     const FileStatus written
-        = WritePatternFile(state_.Dialog.PatternFilePath, state_.PlayGrid, state_.Dialog.PatternWithBlocks);
+        = writePatternFile(state_.Dialog.PatternFilePath, state_.PlayGrid, state_.Dialog.PatternWithBlocks);
     if (!written.ok())
         say(PatternUnwritableText, UnwritableTitle);
 }
 
 // The file is read before the knock-down question, so a file that cannot be
 // read leaves the heap standing.
-void BlockPlayWindow::PTN_IN()
+void BlockPlayWindow::readPattern()
 {
-    const ReadResult<PatternData> pattern = ReadPatternFile(state_.Dialog.PatternFilePath);
+    const ReadResult<PatternData> pattern = readPatternFile(state_.Dialog.PatternFilePath);
     if (!pattern.ok()) {
         say(PatternUnreadableText, UnreadableTitle);
         return;
     }
     if (state_.Play.UsedBlockCount > 0) {
         state_.Dialog.DialogResult = DialogWaiting;
-        KnockDownAll();
+        knockDownAll();
         if (state_.Dialog.DialogResult != DialogConfirmed)
             return;
     }
-    play_.BuildFrom(pattern.value());
-    RefreshPlayScreen();
+    play_.buildFrom(pattern.value());
+    refreshPlayScreen();
     if (!pattern.value().complete)
         say(PatternDamagedText, PatternDamagedTitle);
 }
@@ -567,17 +567,17 @@ void BlockPlayWindow::setPlanViewLabels(Visibility visibility)
 {
     for (QLabel* label : planLabels_)
         label->setVisible(visibility == Visibility::Visible);
-    play_.SetPlanViewsShown(visibility);
+    play_.setPlanViewsShown(visibility);
 }
 
 int BlockPlayWindow::planViewLabelHeight() const { return LabelHeight; }
 
-void BlockPlayWindow::planViewsHidden() { RedrawPalette(); }
+void BlockPlayWindow::planViewsHidden() { redrawPalette(); }
 
 void BlockPlayWindow::closeEvent(QCloseEvent* event)
 {
     timAsobi_->stop();
-    play_.StopCounting();
+    play_.stopCounting();
     event->accept();
     emit closed();
 }

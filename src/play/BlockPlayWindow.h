@@ -41,38 +41,38 @@ inline const QString PatternDamagedTitle = QStringLiteral("パターンが こ�
 //
 //     BlockPlayWindow play(state, services, &testScreen);
 //     play.Opening();
-//     play.ShowModal();
+//     play.showModal();
 class BlockPlayWindow : public QMainWindow, public PlanViewScreen {
     Q_OBJECT
 public:
     BlockPlayWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
     ~BlockPlayWindow() override;
 
-    void Opening();
+    void opening();
     // Shows the screen modally and returns once it is closed.
-    void ShowModal();
+    void showModal();
 
     // Points relative to the top-left corner of the palette or the board.
-    void Get_Block_Sel(QPointF point);
-    void Set_2D_Block(QPointF point);
-    void TakeBackCube(QPointF point);
-    void RecolourBlocks(QPointF point);
-    void PTN_IN();
-    void PTN_OUT();
+    void pickBlockAt(QPointF point);
+    void placeBlockAt(QPointF point);
+    void takeBackCube(QPointF point);
+    void recolourBlocks(QPointF point);
+    void readPattern();
+    void writePattern();
 
     void cmdAsobi(int index);
     void cmdIN();
     void cmdOut();
     void lstAsobiChosen(int row);
     void formMouseReleased(QPoint place, Qt::MouseButton button);
-    void KnockDownAll();
-    void TogglePlanViews();
-    void TurnPlayHeap();
-    void StartOrStopCounting();
+    void knockDownAll();
+    void togglePlanViews();
+    void turnPlayHeap();
+    void startOrStopCounting();
     void timAsobiTick();
-    void RefreshPlayScreen();
-    void RedrawPlayBoard();
-    void RedrawPalette();
+    void refreshPlayScreen();
+    void redrawPlayBoard();
+    void redrawPalette();
 
     // How the screen shows the name and file dialog; screen tests drive the
     // dialog instead of waiting on it.

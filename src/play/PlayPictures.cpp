@@ -8,7 +8,7 @@ namespace {
 
     // White inside a black outline, with dotted lines every cellSize pixels
     // between the outer edges.
-    void DrawDottedGrid(Surface& picture, int cellSize)
+    void drawDottedGrid(Surface& picture, int cellSize)
     {
         const int right = picture.width() - 1;
         const int bottom = picture.height() - 1;
@@ -24,14 +24,14 @@ namespace {
             picture.line({ 0, y }, { right, y }, Black);
     }
 
-    void FillCell(Surface& picture, QPoint corner, int cellSize, Rgb colour)
+    void fillCell(Surface& picture, QPoint corner, int cellSize, Rgb colour)
     {
         picture.setFillColour(colour);
         picture.box(corner, corner + QPoint(cellSize, cellSize), Black);
         picture.setFillColour(White);
     }
 
-    void FrameCell(Surface& picture, QPoint corner, int cellSize)
+    void frameCell(Surface& picture, QPoint corner, int cellSize)
     {
         const KeepDrawingState keep(picture);
         picture.setDrawingState({});
@@ -39,37 +39,37 @@ namespace {
         picture.outline(corner, corner + QPoint(cellSize, cellSize), White);
     }
 
-    QPoint BoardCellCorner(int x, int z) { return { BoardCellSize * (x - 1), BoardCellSize * (BoardSize - z) }; }
+    QPoint boardCellCorner(int x, int z) { return { BoardCellSize * (x - 1), BoardCellSize * (BoardSize - z) }; }
 
 } // namespace
 
-void DrawPlayBoard(Surface& board, const SharedState& state)
+void drawPlayBoard(Surface& board, const SharedState& state)
 {
-    DrawDottedGrid(board, BoardCellSize);
+    drawDottedGrid(board, BoardCellSize);
     const PlayProgress& play = state.Play;
     for (int x = 1; x <= BoardSize; ++x)
         for (int z = 1; z <= BoardSize; ++z)
             if (state.PlayGrid.filled(x, play.ChosenTier, z))
-                FillCell(board, BoardCellCorner(x, z), BoardCellSize, state.PlayGrid.at(x, play.ChosenTier, z).Colour);
+                fillCell(board, boardCellCorner(x, z), BoardCellSize, state.PlayGrid.at(x, play.ChosenTier, z).Colour);
     const BoardCell marked = play.MarkedCell;
     if (!play.PlanViewsShown && marked.x != 0 && marked.z != 0
         && state.PlayGrid.filled(marked.x, play.ChosenTier, marked.z))
-        FrameCell(board, BoardCellCorner(marked.x, marked.z), BoardCellSize);
+        frameCell(board, boardCellCorner(marked.x, marked.z), BoardCellSize);
 }
 
-void DrawBlockPalette(Surface& palette, const SharedState& state)
+void drawBlockPalette(Surface& palette, const SharedState& state)
 {
-    DrawDottedGrid(palette, PaletteCellSize);
+    drawDottedGrid(palette, PaletteCellSize);
     const MagicBlockList& blocks = state.MagicBlockList;
     for (int block = 1; block <= blocks.count(); ++block) {
-        const std::optional<QPoint> corner = PaletteCellCorner(block);
+        const std::optional<QPoint> corner = paletteCellCorner(block);
         if (!corner)
             break;
         if (blocks[block].BlockFree == 1)
-            FillCell(palette, *corner, PaletteCellSize, blocks[block].Colour);
+            fillCell(palette, *corner, PaletteCellSize, blocks[block].Colour);
     }
-    if (const std::optional<QPoint> inHand = PaletteCellCorner(state.Play.CurrentBlock))
-        FrameCell(palette, *inHand, PaletteCellSize);
+    if (const std::optional<QPoint> inHand = paletteCellCorner(state.Play.CurrentBlock))
+        frameCell(palette, *inHand, PaletteCellSize);
 }
 
 } // namespace hakoron

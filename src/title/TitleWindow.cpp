@@ -46,7 +46,7 @@ TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent
     , form_(FormWidth, FormHeight)
 {
     setObjectName(QStringLiteral("TitleWindow"));
-    setWindowIcon(ProgramWindowIcon(services.spriteSheet));
+    setWindowIcon(programWindowIcon(services.spriteSheet));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     canvas_ = new ScreenCanvas(form_, this);
@@ -55,7 +55,7 @@ TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent
     connect(menus_, &ScreenMenus::makeQuestionsRequested, this, &TitleWindow::makeQuestions);
     Timer1_ = new QTimer(this);
     Timer1_->setInterval(1000);
-    connect(Timer1_, &QTimer::timeout, this, &TitleWindow::TimerStep);
+    connect(Timer1_, &QTimer::timeout, this, &TitleWindow::timerStep);
     runModal = [](QDialog& dialog) { dialog.exec(); };
     createControls();
 }
@@ -69,12 +69,12 @@ void TitleWindow::createControls()
     Text1_->setReadOnly(true);
     Text1_->setFocusPolicy(Qt::NoFocus);
     Text1_->setAlignment(Qt::AlignCenter);
-    Text1_->setFont(ScreenFont(18, QFont::Bold));
+    Text1_->setFont(screenFont(18, QFont::Bold));
     Text1_->setGeometry(150, 24, 340, 34);
 
     lstTitle_ = new QListWidget(canvas_);
     lstTitle_->setObjectName(QStringLiteral("lstTitle"));
-    lstTitle_->setFont(ScreenFont(18, QFont::Bold));
+    lstTitle_->setFont(screenFont(18, QFont::Bold));
     lstTitle_->setGeometry(150, 62, 340, 130);
     lstTitle_->installEventFilter(this);
     connect(lstTitle_, &QListWidget::itemDoubleClicked, this, [this] { cmdtitle(0); });
@@ -89,28 +89,28 @@ void TitleWindow::createControls()
     for (int index = 0; index < 5; ++index) {
         auto* button = new QPushButton(captions[index], canvas_);
         button->setObjectName(QStringLiteral("cmdtitle_%1").arg(index));
-        button->setFont(ScreenFont(17, QFont::Bold));
+        button->setFont(screenFont(17, QFont::Bold));
         button->setGeometry(places[index]);
         connect(button, &QPushButton::clicked, this, [this, index] { cmdtitle(index); });
         cmdtitle_[static_cast<std::size_t>(index)] = button;
     }
 }
 
-void TitleWindow::Load()
+void TitleWindow::load()
 {
-    state_.ProgramFolder = ProgramFolderFrom(QDir::currentPath());
+    state_.ProgramFolder = programFolderFrom(QDir::currentPath());
     centre();
     setWindowTitle(QStringLiteral("ハコロン？--【タイトル】"));
     fillChildren();
-    state_.Settings = LoadSettings(services_.store);
-    menus_->ShowSettings();
+    state_.Settings = loadSettings(services_.store);
+    menus_->showSettings();
     state_.TestGeometry = TestGeometryConstants;
     state_.FrontColour = StandardFrontColour;
     state_.TopColour = StandardTopColour;
     state_.SideColour = StandardSideColour;
-    TimerStep();
+    timerStep();
     Timer1_->start();
-    services_.music.StartMusic(state_.Settings);
+    services_.music.startMusic(state_.Settings);
 }
 
 void TitleWindow::centre()
@@ -126,16 +126,16 @@ void TitleWindow::centre()
 void TitleWindow::fillChildren()
 {
     lstTitle_->clear();
-    lstTitle_->addItems(ListChildren(state_.ProgramFolder));
+    lstTitle_->addItems(listChildren(state_.ProgramFolder));
     if (lstTitle_->count() > 0)
         lstTitle_->setCurrentRow(0);
 }
 
-void TitleWindow::TimerStep()
+void TitleWindow::timerStep()
 {
-    DrawBackdrop(form_, RandomBackdropPalette(services_.random), Lettering::WithTitle);
+    drawBackdrop(form_, randomBackdropPalette(services_.random), Lettering::WithTitle);
     canvas_->update();
-    services_.music.KeepMusicLooping();
+    services_.music.keepMusicLooping();
 }
 
 bool TitleWindow::checkChildSelected()
@@ -151,11 +151,11 @@ bool TitleWindow::checkChildSelected()
 // child's record; false when the record cannot be read.
 bool TitleWindow::chooseChild()
 {
-    SaveSettings(services_.store, state_.Settings);
+    saveSettings(services_.store, state_.Settings);
     const QString name = lstTitle_->currentItem()->text();
     state_.CurrentChild = name;
     state_.ChildFile = state_.ProgramFolder + name + QStringLiteral(".dat");
-    if (ReadUserRecord(state_).ok())
+    if (readUserRecord(state_).ok())
         return true;
     showFileProblem(QStringLiteral("「%1」さんの きろくが よみこめませんでした！ファイルが こわれているかもしれません。").arg(name));
     return false;
@@ -170,8 +170,8 @@ void TitleWindow::showFileProblem(const QString& text)
 // its menus show those.
 void TitleWindow::restoreTitleSettings()
 {
-    state_.Settings = LoadSettings(services_.store);
-    menus_->ShowSettings();
+    state_.Settings = loadSettings(services_.store);
+    menus_->showSettings();
 }
 
 void TitleWindow::cmdtitle(int index)
@@ -208,7 +208,7 @@ void TitleWindow::cmdtitle(int index)
         openTestScreen("M");
         return;
     }
-    const FileStatus read = Wrong_Ques_Read(state_);
+    const FileStatus read = readWrongQuestions(state_);
     if (!read.ok()) {
         showFileProblem(QStringLiteral("まちがったもんだいの ファイルが よみこめませんでした！"));
         restoreTitleSettings();
@@ -256,16 +256,16 @@ void TitleWindow::openTestScreen(const char* mode)
     connect(testScreen_, &CountingTestWindow::closed, this, &TitleWindow::testScreenClosed);
     if (prepareTestScreen)
         prepareTestScreen(*testScreen_);
-    testScreen_->Opening();
+    testScreen_->opening();
     testScreen_->show();
 }
 
 void TitleWindow::testScreenClosed()
 {
     testScreen_ = nullptr;
-    state_.Settings = LoadSettings(services_.store);
-    menus_->ShowSettings();
-    services_.music.RestartIfChanged(state_.Settings);
+    state_.Settings = loadSettings(services_.store);
+    menus_->showSettings();
+    services_.music.restartIfChanged(state_.Settings);
     show();
 }
 
@@ -284,8 +284,8 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event)
 void TitleWindow::closeEvent(QCloseEvent* event)
 {
     Timer1_->stop();
-    SaveSettings(services_.store, state_.Settings);
-    services_.music.StopMusic();
+    saveSettings(services_.store, state_.Settings);
+    services_.music.stopMusic();
     event->accept();
     emit unloaded();
 }

@@ -33,8 +33,8 @@ public:
     ~TitleWindow() override;
 
     // Everything the title prepares before it first shows, in order.
-    void Load();
-    void TimerStep();
+    void load();
+    void timerStep();
     void cmdtitle(int index);
     void makeQuestions();
 

@@ -7,7 +7,7 @@ BackgroundMusic::BackgroundMusic(MediaControl& control)
 {
 }
 
-void BackgroundMusic::StartMusic(const Settings& settings)
+void BackgroundMusic::startMusic(const Settings& settings)
 {
     const MediaDeviceKind kind = settings.BGM == 1 ? MediaDeviceKind::Sequencer : MediaDeviceKind::WaveAudio;
     if (!control_.open(kind, settings.BGM_FN))
@@ -15,24 +15,24 @@ void BackgroundMusic::StartMusic(const Settings& settings)
     control_.play(0, control_.length());
 }
 
-void BackgroundMusic::StopMusic()
+void BackgroundMusic::stopMusic()
 {
     control_.stop();
     control_.close();
 }
 
-void BackgroundMusic::KeepMusicLooping()
+void BackgroundMusic::keepMusicLooping()
 {
     if (control_.mode() == MediaMode::Stopped)
         control_.play(0, control_.length());
 }
 
-void BackgroundMusic::RestartIfChanged(const Settings& settings)
+void BackgroundMusic::restartIfChanged(const Settings& settings)
 {
     if (control_.fileName() == settings.BGM_FN)
         return;
-    StopMusic();
-    StartMusic(settings);
+    stopMusic();
+    startMusic(settings);
 }
 
 } // namespace hakoron

@@ -13,12 +13,12 @@ class BackgroundMusic {
 public:
     explicit BackgroundMusic(MediaControl& control);
 
-    void StartMusic(const Settings& settings);
-    void StopMusic();
-    void KeepMusicLooping();
+    void startMusic(const Settings& settings);
+    void stopMusic();
+    void keepMusicLooping();
     // Starts the settings' music again only when it is another file than the
     // one loaded (a child's music and the title's may differ).
-    void RestartIfChanged(const Settings& settings);
+    void restartIfChanged(const Settings& settings);
 
     MediaMode mode() { return control_.mode(); }
     QString loadedFile() const { return control_.fileName(); }

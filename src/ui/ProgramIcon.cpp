@@ -7,7 +7,7 @@
 
 namespace hakoron {
 
-Surface MakeProgramIcon(const Surface& spriteSheet)
+Surface makeProgramIcon(const Surface& spriteSheet)
 {
     // Two cubes side by side and one on the left one: 2 x 50 + 25 wide, 2 x 50 + 12 high.
     IsoGeometry geometry = TestGeometryConstants;
@@ -18,18 +18,18 @@ Surface MakeProgramIcon(const Surface& spriteSheet)
         CellPosition cell;
         Rgb colour;
     } cubes[] = {
-        { { 1, 1, 1 }, RGB(255, 90, 90) },
-        { { 2, 1, 1 }, RGB(80, 160, 255) },
-        { { 1, 2, 1 }, RGB(255, 220, 0) },
+        { { 1, 1, 1 }, rgb(255, 90, 90) },
+        { { 2, 1, 1 }, rgb(80, 160, 255) },
+        { { 1, 2, 1 }, rgb(255, 220, 0) },
     };
     for (const auto& cube : cubes)
-        DrawCube(icon, cube.cell, CubeFaceColours(cube.colour, 1), geometry, spriteSheet, LargeCubeSprite);
+        drawCube(icon, cube.cell, cubeFaceColours(cube.colour, 1), geometry, spriteSheet, LargeCubeSprite);
     return icon;
 }
 
-QIcon ProgramWindowIcon(const Surface& spriteSheet)
+QIcon programWindowIcon(const Surface& spriteSheet)
 {
-    return QIcon(QPixmap::fromImage(MakeProgramIcon(spriteSheet).image()));
+    return QIcon(QPixmap::fromImage(makeProgramIcon(spriteSheet).image()));
 }
 
 } // namespace hakoron

@@ -8,7 +8,7 @@ namespace hakoron {
 
 // The program's picture: three coloured cubes, two on the floor and one on
 // top, drawn with the heap renderer's own cube.
-Surface MakeProgramIcon(const Surface& spriteSheet);
-QIcon ProgramWindowIcon(const Surface& spriteSheet);
+Surface makeProgramIcon(const Surface& spriteSheet);
+QIcon programWindowIcon(const Surface& spriteSheet);
 
 } // namespace hakoron

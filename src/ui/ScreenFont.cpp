@@ -2,7 +2,7 @@
 
 namespace hakoron {
 
-QFont ScreenFont(int pixelSize, QFont::Weight weight)
+QFont screenFont(int pixelSize, QFont::Weight weight)
 {
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPixelSize(pixelSize);

@@ -18,9 +18,9 @@ namespace {
 
     const char* const SwitchNames[] = { "mnuCheck", "mnuHint", "mnuCount", "mnuTenkey", "mnuBGM" };
 
-    std::size_t IndexOf(Switch which) { return static_cast<std::size_t>(which); }
+    std::size_t indexOf(Switch which) { return static_cast<std::size_t>(which); }
 
-    std::int16_t& Field(Settings& settings, Switch which)
+    std::int16_t& field(Settings& settings, Switch which)
     {
         switch (which) {
         case Switch::Check:
@@ -37,7 +37,7 @@ namespace {
         return settings.BGM;
     }
 
-    QAction* AddNamedAction(QMenu* menu, const QString& caption, const QString& name)
+    QAction* addNamedAction(QMenu* menu, const QString& caption, const QString& name)
     {
         QAction* action = menu->addAction(caption);
         action->setObjectName(name);
@@ -61,7 +61,7 @@ ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state,
     makeQuestions->setEnabled(onTitle);
     connect(makeQuestions, &QAction::triggered, this, &ScreenMenus::makeQuestionsRequested);
     addHelpMenu();
-    ShowSettings();
+    showSettings();
 }
 
 QMenu* ScreenMenus::addSettingsMenu()
@@ -86,13 +86,13 @@ QMenu* ScreenMenus::addSettingsMenu()
 void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items)
 {
     QMenu* submenu = settings->addMenu(title);
-    submenu->setObjectName(QStringLiteral("mnuSettei_%1").arg(IndexOf(which)));
+    submenu->setObjectName(QStringLiteral("mnuSettei_%1").arg(indexOf(which)));
     for (int index = 0; index < items.size(); ++index) {
-        QAction* item = AddNamedAction(submenu, items[index],
-                                       QStringLiteral("%1_%2").arg(QLatin1String(SwitchNames[IndexOf(which)])).arg(index));
+        QAction* item = addNamedAction(submenu, items[index],
+                                       QStringLiteral("%1_%2").arg(QLatin1String(SwitchNames[indexOf(which)])).arg(index));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, which, index] { switchClicked(which, index); });
-        items_[IndexOf(which)].push_back(item);
+        items_[indexOf(which)].push_back(item);
     }
 }
 
@@ -100,30 +100,30 @@ void ScreenMenus::addHelpMenu()
 {
     QMenu* help = window_.menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("mnuMenu_2"));
-    connect(AddNamedAction(help, QStringLiteral("目次(&H)"), QStringLiteral("mnuHelp_0")), &QAction::triggered, this,
-            [this] { ShowHelp(0); });
-    connect(AddNamedAction(help, QStringLiteral("この画面の説明(&G)"), QStringLiteral("mnuHelp_1")),
-            &QAction::triggered, this, [this] { ShowHelp(1); });
+    connect(addNamedAction(help, QStringLiteral("目次(&H)"), QStringLiteral("mnuHelp_0")), &QAction::triggered, this,
+            [this] { showHelp(0); });
+    connect(addNamedAction(help, QStringLiteral("この画面の説明(&G)"), QStringLiteral("mnuHelp_1")),
+            &QAction::triggered, this, [this] { showHelp(1); });
     help->addSeparator();
     const QString about = screen_ == Screen::Test ? QStringLiteral("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)");
-    connect(AddNamedAction(help, about, QStringLiteral("mnuHelp_3")), &QAction::triggered, this,
-            [this] { ShowHelp(3); });
+    connect(addNamedAction(help, about, QStringLiteral("mnuHelp_3")), &QAction::triggered, this,
+            [this] { showHelp(3); });
 }
 
 int ScreenMenus::value(Switch which) const
 {
     Settings settings = state_.Settings;
-    return Field(settings, which);
+    return field(settings, which);
 }
 
 void ScreenMenus::checkItems(Switch which)
 {
-    const std::vector<QAction*>& items = items_[IndexOf(which)];
+    const std::vector<QAction*>& items = items_[indexOf(which)];
     for (std::size_t index = 0; index < items.size(); ++index)
         items[index]->setChecked(static_cast<int>(index) == value(which));
 }
 
-void ScreenMenus::ShowSettings()
+void ScreenMenus::showSettings()
 {
     for (Switch which : { Switch::Check, Switch::Hint, Switch::Count, Switch::Tenkey, Switch::BGM })
         checkItems(which);
@@ -132,10 +132,10 @@ void ScreenMenus::ShowSettings()
 void ScreenMenus::switchClicked(Switch which, int index)
 {
     if (which == Switch::BGM) {
-        ChooseMusic(index);
+        chooseMusic(index);
         return;
     }
-    Field(state_.Settings, which) = static_cast<std::int16_t>(index);
+    field(state_.Settings, which) = static_cast<std::int16_t>(index);
     checkItems(which);
     if (which == Switch::Hint)
         emit hintChanged();
@@ -143,15 +143,15 @@ void ScreenMenus::switchClicked(Switch which, int index)
         emit tenkeyChanged();
 }
 
-void ScreenMenus::ChooseMusic(int item)
+void ScreenMenus::chooseMusic(int item)
 {
     Settings& settings = state_.Settings;
     BackgroundMusic& music = services_.music;
     if (item == 0) {
         settings.BGM = 0;
         settings.BGM_FN.clear();
-        music.StopMusic();
-        music.StartMusic(settings);
+        music.stopMusic();
+        music.startMusic(settings);
         checkItems(Switch::BGM);
         return;
     }
@@ -167,14 +167,14 @@ void ScreenMenus::ChooseMusic(int item)
         const Settings before = settings;
         settings.BGM = static_cast<std::int16_t>(item);
         settings.BGM_FN = *chosen;
-        music.StopMusic();
-        music.StartMusic(settings);
+        music.stopMusic();
+        music.startMusic(settings);
         if (music.mode() == MediaMode::NotReady) {
             // The new file would not open: the old music plays on.
             settings.BGM = before.BGM;
             settings.BGM_FN = before.BGM_FN;
-            music.StopMusic();
-            music.StartMusic(settings);
+            music.stopMusic();
+            music.startMusic(settings);
         }
     }
     checkItems(Switch::BGM);
@@ -199,7 +199,7 @@ int ScreenMenus::screenHelpContext() const
     return 30;
 }
 
-void ScreenMenus::ShowHelp(int item)
+void ScreenMenus::showHelp(int item)
 {
     if (item == 3) {
         showAbout();

@@ -31,7 +31,7 @@ public:
     ScreenMenus(QMainWindow& window, Screen screen, SharedState& state, Services& services);
 
     // Puts one check mark in each submenu, on the item of the field's value.
-    void ShowSettings();
+    void showSettings();
 
     // The help page of this screen; the test screen's depends on TestMode.
     int screenHelpContext() const;
@@ -46,8 +46,8 @@ private:
     void addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items);
     void addHelpMenu();
     void switchClicked(Switch which, int index);
-    void ChooseMusic(int item);
-    void ShowHelp(int item);
+    void chooseMusic(int item);
+    void showHelp(int item);
     void showAbout();
     void checkItems(Switch which);
     int value(Switch which) const;

@@ -9,7 +9,7 @@
 
 namespace hakoron {
 
-QPixmap MakeTurnArrow()
+QPixmap makeTurnArrow()
 {
     QImage image(33, 33, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -27,7 +27,7 @@ QPixmap MakeTurnArrow()
     return QPixmap::fromImage(image);
 }
 
-void ShowTurnArrow(QLabel& arrow, int milliseconds)
+void showTurnArrow(QLabel& arrow, int milliseconds)
 {
     arrow.show();
     arrow.repaint();

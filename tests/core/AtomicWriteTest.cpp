@@ -22,29 +22,29 @@ struct Writer {
     std::function<FileStatus(const QString&)> write;
 };
 
-std::vector<Writer> AllWriters()
+std::vector<Writer> allWriters()
 {
     ChildRecord child;
     child.UserRecord = UserRecord { 1, 0, 0, 0 };
-    child.Settings = Settings::Defaults();
+    child.Settings = Settings::defaults();
     QuestionList list;
     list.records.resize(2);
     PlayGrid grid;
-    grid.at(1, 1, 1) = PlayCell { 1, RGB(1, 2, 3), 1 };
+    grid.at(1, 1, 1) = PlayCell { 1, rgb(1, 2, 3), 1 };
     TestGrid heap;
     heap.at(2, 1, 1).Filled = 1;
     return {
-        { "user record", [=](const QString& path) { return WriteUserRecordFile(path, child); } },
-        { "question file", [=](const QString& path) { return WriteQuestionFile(path, list); } },
-        { "wrong-question append", [=](const QString& path) { return wrong_Ques_Save(path, heap); } },
-        { "wrong-question rewrite", [=](const QString& path) { return RewriteWrongQuestionFile(path, list, { 0, 9, 0 }); } },
-        { "pattern", [=](const QString& path) { return WritePatternFile(path, grid, 1); } },
+        { "user record", [=](const QString& path) { return writeUserRecordFile(path, child); } },
+        { "question file", [=](const QString& path) { return writeQuestionFile(path, list); } },
+        { "wrong-question append", [=](const QString& path) { return appendWrongQuestion(path, heap); } },
+        { "wrong-question rewrite", [=](const QString& path) { return rewriteWrongQuestionFile(path, list, { 0, 9, 0 }); } },
+        { "pattern", [=](const QString& path) { return writePatternFile(path, grid, 1); } },
     };
 }
 
 TEST(AtomicWrite, aFolderOfThatNameInTheWayIsReportedAndLeftAlone)
 {
-    for (const Writer& writer : AllWriters()) {
+    for (const Writer& writer : allWriters()) {
         ScratchFolder folder;
         ASSERT_TRUE(QDir(folder.path(QString())).mkpath(QStringLiteral("name/inside")));
         const FileStatus status = writer.write(folder.path(QStringLiteral("name")));
@@ -55,7 +55,7 @@ TEST(AtomicWrite, aFolderOfThatNameInTheWayIsReportedAndLeftAlone)
 
 TEST(AtomicWrite, aFolderThatCannotHoldFilesIsReported)
 {
-    for (const Writer& writer : AllWriters()) {
+    for (const Writer& writer : allWriters()) {
         ScratchFolder folder;
         folder.write(QStringLiteral("plain"), "x");
         const FileStatus status = writer.write(folder.path(QStringLiteral("plain/child.dat")));
@@ -67,7 +67,7 @@ TEST(AtomicWrite, aFolderThatCannotHoldFilesIsReported)
 
 // Permissions do not bind root, so as root the write runs in a child process
 // that has become the unprivileged user "nobody" first.
-void BecomeUnprivilegedIfRoot(const QString& folder, const QString& file)
+void becomeUnprivilegedIfRoot(const QString& folder, const QString& file)
 {
     if (geteuid() != 0)
         return;
@@ -81,8 +81,8 @@ void BecomeUnprivilegedIfRoot(const QString& folder, const QString& file)
 TEST(AtomicWrite, aReadOnlyFolderKeepsTheOldFileByteForByte)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const QByteArray old = EncodeQuestionRecords({ QuestionRecord() });
-    for (const Writer& writer : AllWriters()) {
+    const QByteArray old = encodeQuestionRecords({ QuestionRecord() });
+    for (const Writer& writer : allWriters()) {
         ScratchFolder folder;
         folder.write(QStringLiteral("old"), old);
         const QString directory = folder.path(QString());
@@ -90,7 +90,7 @@ TEST(AtomicWrite, aReadOnlyFolderKeepsTheOldFileByteForByte)
         // Exit code 0: refused, old file intact, no temporary file left.
         EXPECT_EXIT(
             {
-                BecomeUnprivilegedIfRoot(directory, target);
+                becomeUnprivilegedIfRoot(directory, target);
                 QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
                 const bool refused = !writer.write(target).ok();
                 QFile file(target);
@@ -106,9 +106,9 @@ TEST(AtomicWrite, aReadOnlyFolderKeepsTheOldFileByteForByte)
 
 TEST(AtomicWrite, aSuccessfulWriteReplacesTheWholeFileAndLeavesNoTemporaryFile)
 {
-    for (const Writer& writer : AllWriters()) {
+    for (const Writer& writer : allWriters()) {
         ScratchFolder folder;
-        folder.write(QStringLiteral("target"), EncodeQuestionRecords({ QuestionRecord() }));
+        folder.write(QStringLiteral("target"), encodeQuestionRecords({ QuestionRecord() }));
         ASSERT_TRUE(writer.write(folder.path(QStringLiteral("target"))).ok()) << writer.name;
         EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files), QStringList { QStringLiteral("target") })
             << writer.name;

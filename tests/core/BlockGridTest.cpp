@@ -11,15 +11,15 @@ namespace {
 TEST(IsoGeometry, originsCentreAFullGridAndHalvesGoToTheEvenNeighbour)
 {
     IsoGeometry test = TestGeometryConstants;
-    ComputeOrigin(test, 4, TestPictureWidth(test), TestPictureHeight(test));
-    EXPECT_EQ(TestPictureWidth(test), 321);
-    EXPECT_EQ(TestPictureHeight(test), 269);
+    computeOrigin(test, 4, testPictureWidth(test), testPictureHeight(test));
+    EXPECT_EQ(testPictureWidth(test), 321);
+    EXPECT_EQ(testPictureHeight(test), 269);
     EXPECT_EQ(test.OriginX, 10); // 10.5
     EXPECT_EQ(test.OriginY, 208); // 208.5
 
     IsoGeometry play = PlayGeometryConstants;
-    ComputeOrigin(play, 8, PlayPictureWidth, PlayPictureHeight(play));
-    EXPECT_EQ(PlayPictureHeight(play), 269);
+    computeOrigin(play, 8, PlayPictureWidth, playPictureHeight(play));
+    EXPECT_EQ(playPictureHeight(play), 269);
     EXPECT_EQ(play.OriginX, 10); // 10.5
     EXPECT_EQ(play.OriginY, 234); // 233.5
 }
@@ -32,14 +32,14 @@ TEST(IsoGeometry, roundHalfEvenTakesTheNearestAndBreaksTiesToEven)
     } cases[] = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { 2.4999, 2 }, { 2.5001, 3 }, { -0.5, 0 }, { -1.5, -2 },
                   { 7.0, 7 }, { 127.5, 128 } };
     for (const auto& c : cases)
-        EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+        EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
 }
 
 TEST(FaceColours, standardFrontAndRightExchangeOnEveryOtherQuarterAndTopStaysYellow)
 {
-    const Rgb cyan = RGB(0, 255, 255);
-    const Rgb yellow = RGB(255, 255, 0);
-    const Rgb blue = RGB(0, 0, 255);
+    const Rgb cyan = rgb(0, 255, 255);
+    const Rgb yellow = rgb(255, 255, 0);
+    const Rgb blue = rgb(0, 0, 255);
     const struct {
         int quarter;
         FaceColours expected;
@@ -50,29 +50,29 @@ TEST(FaceColours, standardFrontAndRightExchangeOnEveryOtherQuarterAndTopStaysYel
         { 4, { blue, yellow, cyan } },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CubeFaceColours(0, c.quarter), c.expected) << "quarter " << c.quarter;
+        EXPECT_EQ(cubeFaceColours(0, c.quarter), c.expected) << "quarter " << c.quarter;
 }
 
 TEST(FaceColours, aColouredCubeHasItsColourOnAllThreeFacesWhateverTheTurn)
 {
-    const Rgb red = RGB(255, 0, 0);
+    const Rgb red = rgb(255, 0, 0);
     for (int quarter = 1; quarter <= 4; ++quarter)
-        EXPECT_EQ(CubeFaceColours(red, quarter), (FaceColours { red, red, red }));
+        EXPECT_EQ(cubeFaceColours(red, quarter), (FaceColours { red, red, red }));
 }
 
 TEST(TurnQuarter, aCubeAtTheFrontLeftWalksRoundTheFourCornersAndTheCountWraps)
 {
     TestGrid grid;
-    grid.at(1, 1, 1) = TestCell { 1, RGB(9, 8, 7) };
+    grid.at(1, 1, 1) = TestCell { 1, rgb(9, 8, 7) };
     std::int16_t quarter = 1;
     const struct {
         int x, z, quarterAfter;
     } corners[] = { { 4, 1, 2 }, { 4, 4, 3 }, { 1, 4, 4 }, { 1, 1, 1 } };
     for (const auto& corner : corners) {
-        TurnQuarter(grid, quarter);
+        turnQuarter(grid, quarter);
         EXPECT_EQ(grid.countFilled(), 1);
         EXPECT_TRUE(grid.filled(corner.x, 1, corner.z)) << corner.x << "," << corner.z;
-        EXPECT_EQ(grid.at(corner.x, 1, corner.z).Colour, RGB(9, 8, 7)) << "the colour moves with the cube";
+        EXPECT_EQ(grid.at(corner.x, 1, corner.z).Colour, rgb(9, 8, 7)) << "the colour moves with the cube";
         EXPECT_EQ(quarter, corner.quarterAfter);
     }
 }
@@ -82,16 +82,16 @@ TEST(TurnQuarter, tiersNeverChangeAndFourTurnsGiveBackTheHeap)
     TestGrid grid;
     grid.at(2, 1, 3).Filled = 1;
     grid.at(2, 2, 3).Filled = 1;
-    grid.at(2, 3, 3) = TestCell { 1, RGB(1, 2, 3) };
+    grid.at(2, 3, 3) = TestCell { 1, rgb(1, 2, 3) };
     grid.at(4, 1, 1).Filled = 1;
     const TestGrid before = grid;
     std::int16_t quarter = 3;
-    TurnQuarter(grid, quarter);
+    turnQuarter(grid, quarter);
     EXPECT_TRUE(grid.filled(2, 3, 2)) << "(2, 3, 3) goes to (5 - 3, 3, 2)";
-    EXPECT_EQ(grid.at(2, 3, 2).Colour, RGB(1, 2, 3));
+    EXPECT_EQ(grid.at(2, 3, 2).Colour, rgb(1, 2, 3));
     EXPECT_TRUE(grid.filled(4, 1, 4)) << "(4, 1, 1) goes to (4, 1, 4)";
     for (int turn = 0; turn < 3; ++turn)
-        TurnQuarter(grid, quarter);
+        turnQuarter(grid, quarter);
     EXPECT_EQ(grid, before);
     EXPECT_EQ(quarter, 3);
 }
@@ -99,15 +99,15 @@ TEST(TurnQuarter, tiersNeverChangeAndFourTurnsGiveBackTheHeap)
 TEST(TurnGridQuarter, thePlayHeapMovesAllThreeFieldsAndFourTurnsBringEveryCellBack)
 {
     PlayGrid grid;
-    grid.at(1, 1, 1) = PlayCell { 1, RGB(10, 20, 30), 5 };
-    grid.at(3, 8, 2) = PlayCell { 1, RGB(40, 50, 60), 2 };
+    grid.at(1, 1, 1) = PlayCell { 1, rgb(10, 20, 30), 5 };
+    grid.at(3, 8, 2) = PlayCell { 1, rgb(40, 50, 60), 2 };
     const PlayGrid before = grid;
-    TurnGridQuarter(grid);
-    EXPECT_EQ(grid.at(8, 1, 1), (PlayCell { 1, RGB(10, 20, 30), 5 })) << "(1, 1, 1) goes to (9 - 1, 1, 1)";
-    EXPECT_EQ(grid.at(7, 8, 3), (PlayCell { 1, RGB(40, 50, 60), 2 })) << "(3, 8, 2) goes to (9 - 2, 8, 3)";
+    turnGridQuarter(grid);
+    EXPECT_EQ(grid.at(8, 1, 1), (PlayCell { 1, rgb(10, 20, 30), 5 })) << "(1, 1, 1) goes to (9 - 1, 1, 1)";
+    EXPECT_EQ(grid.at(7, 8, 3), (PlayCell { 1, rgb(40, 50, 60), 2 })) << "(3, 8, 2) goes to (9 - 2, 8, 3)";
     EXPECT_EQ(grid.countFilled(), 2);
     for (int turn = 0; turn < 3; ++turn)
-        TurnGridQuarter(grid);
+        turnGridQuarter(grid);
     EXPECT_EQ(grid, before);
 }
 
@@ -117,9 +117,9 @@ TEST(ClearTestColours, setsEveryColourToStandardAndKeepsTheCubes)
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
             for (int z = 1; z <= 4; ++z)
-                grid.at(x, y, z) = TestCell { static_cast<std::int16_t>((x + y + z) % 2), RGB(x, y, z) };
+                grid.at(x, y, z) = TestCell { static_cast<std::int16_t>((x + y + z) % 2), rgb(x, y, z) };
     const int cubes = grid.countFilled();
-    ClearTestColours(grid);
+    clearTestColours(grid);
     EXPECT_EQ(grid.countFilled(), cubes);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
@@ -131,9 +131,9 @@ TEST(ClearTestColours, setsEveryColourToStandardAndKeepsTheCubes)
 
 TEST(ProgramFolder, endsWithExactlyOneSlashAlsoAtTheRoot)
 {
-    EXPECT_EQ(ProgramFolderFrom(QStringLiteral("/")), QStringLiteral("/"));
-    EXPECT_EQ(ProgramFolderFrom(QStringLiteral("/home/hanako/data")), QStringLiteral("/home/hanako/data/"));
-    EXPECT_EQ(ProgramFolderFrom(QStringLiteral("/home/hanako/data/")), QStringLiteral("/home/hanako/data/"));
+    EXPECT_EQ(programFolderFrom(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(programFolderFrom(QStringLiteral("/home/hanako/data")), QStringLiteral("/home/hanako/data/"));
+    EXPECT_EQ(programFolderFrom(QStringLiteral("/home/hanako/data/")), QStringLiteral("/home/hanako/data/"));
 }
 
 } // namespace

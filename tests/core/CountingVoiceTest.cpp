@@ -24,18 +24,18 @@ TEST(CountingVoice, saysEachGroupAndLeadsOnWhenAnotherFollows)
         { 999, { "Wav900a.wav", "Wav90a.wav", "Wav9.wav" } },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CountingVoiceFiles(c.n), c.files) << c.n;
+        EXPECT_EQ(countingVoiceFiles(c.n), c.files) << c.n;
 }
 
 TEST(CountingVoice, everyNumberFrom1To999UsesOnlyThe45Files)
 {
-    const QStringList all = AllCountingVoiceFiles();
+    const QStringList all = allCountingVoiceFiles();
     const QSet<QString> known(all.begin(), all.end());
     ASSERT_EQ(all.size(), 45);
     ASSERT_EQ(known.size(), 45);
     QSet<QString> used;
     for (int n = 1; n <= 999; ++n) {
-        const QStringList files = CountingVoiceFiles(n);
+        const QStringList files = countingVoiceFiles(n);
         ASSERT_FALSE(files.isEmpty()) << n;
         for (const QString& file : files) {
             ASSERT_TRUE(known.contains(file)) << n << " " << file.toStdString();
@@ -48,7 +48,7 @@ TEST(CountingVoice, everyNumberFrom1To999UsesOnlyThe45Files)
 TEST(CountingVoice, numbersOutsideOneTo999SayNothing)
 {
     for (int n : { 0, -5, 1000 })
-        EXPECT_TRUE(CountingVoiceFiles(n).isEmpty()) << n;
+        EXPECT_TRUE(countingVoiceFiles(n).isEmpty()) << n;
 }
 
 } // namespace

@@ -16,17 +16,17 @@ TEST(DataFolder, listsChildrenAndQuestionSetsByTheirFilesSorted)
     for (const char* name : { "Taro.dat", "はなこ.dat", "Ken.dat", "set1.qes", "Taro.wrg", "notes.txt", "a.dat.bak" })
         folder.write(QString::fromUtf8(name), "x");
     QDir(folder.path(QString())).mkdir(QStringLiteral("Folder.dat"));
-    EXPECT_EQ(ListChildren(folder.path(QString())),
+    EXPECT_EQ(listChildren(folder.path(QString())),
               (QStringList { QStringLiteral("Ken"), QStringLiteral("Taro"), QStringLiteral("はなこ") }));
-    EXPECT_EQ(ListQuestionSets(folder.path(QString())), QStringList { QStringLiteral("set1") });
+    EXPECT_EQ(listQuestionSets(folder.path(QString())), QStringList { QStringLiteral("set1") });
 }
 
 TEST(DataFolder, aPatternBelongsToTheLongestChildNameThatBeginsIt)
 {
     const QStringList children { QStringLiteral("Taro"), QStringLiteral("Taroko"), QStringLiteral("Ken") };
-    EXPECT_EQ(OwnerOfPattern(QStringLiteral("TaroTower"), children), QStringLiteral("Taro"));
-    EXPECT_EQ(OwnerOfPattern(QStringLiteral("TarokoTower"), children), QStringLiteral("Taroko"));
-    EXPECT_EQ(OwnerOfPattern(QStringLiteral("Mika1"), children), QString());
+    EXPECT_EQ(ownerOfPattern(QStringLiteral("TaroTower"), children), QStringLiteral("Taro"));
+    EXPECT_EQ(ownerOfPattern(QStringLiteral("TarokoTower"), children), QStringLiteral("Taroko"));
+    EXPECT_EQ(ownerOfPattern(QStringLiteral("Mika1"), children), QString());
 }
 
 TEST(DataFolder, listsOnlyTheChildsOwnPatterns)
@@ -34,11 +34,11 @@ TEST(DataFolder, listsOnlyTheChildsOwnPatterns)
     ScratchFolder folder;
     for (const char* name : { "Taro.dat", "Taroko.dat", "たろう.dat", "TaroA.ptn", "TarokoB.ptn", "たろうA.ptn", "Taro.ptn" })
         folder.write(QString::fromUtf8(name), "x");
-    const QStringList children = ListChildren(folder.path(QString()));
-    EXPECT_EQ(ListPatternsOf(folder.path(QString()), QStringLiteral("Taro"), children), QStringList { QStringLiteral("A") });
-    EXPECT_EQ(ListPatternsOf(folder.path(QString()), QStringLiteral("Taroko"), children),
+    const QStringList children = listChildren(folder.path(QString()));
+    EXPECT_EQ(listPatternsOf(folder.path(QString()), QStringLiteral("Taro"), children), QStringList { QStringLiteral("A") });
+    EXPECT_EQ(listPatternsOf(folder.path(QString()), QStringLiteral("Taroko"), children),
               QStringList { QStringLiteral("B") });
-    EXPECT_EQ(ListPatternsOf(folder.path(QString()), QStringLiteral("たろう"), children),
+    EXPECT_EQ(listPatternsOf(folder.path(QString()), QStringLiteral("たろう"), children),
               QStringList { QStringLiteral("A") });
 }
 
@@ -47,8 +47,8 @@ TEST(DataFolder, deletingAChildsDataSparesTheChildWhoseNameBeginsTheSame)
     ScratchFolder folder;
     for (const char* name : { "Taro.dat", "Taroko.dat", "Taro.wrg", "Taroko.wrg", "TaroA.ptn", "TaroB.ptn", "TarokoC.ptn" })
         folder.write(QString::fromUtf8(name), "x");
-    const QStringList children = ListChildren(folder.path(QString()));
-    ASSERT_TRUE(DeleteChildData(folder.path(QString()), QStringLiteral("Taro"), children).ok());
+    const QStringList children = listChildren(folder.path(QString()));
+    ASSERT_TRUE(deleteChildData(folder.path(QString()), QStringLiteral("Taro"), children).ok());
     const QStringList left = QDir(folder.path(QString())).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(left, (QStringList { QStringLiteral("Taro.dat"), QStringLiteral("Taroko.dat"),
                                    QStringLiteral("Taroko.wrg"), QStringLiteral("TarokoC.ptn") }));
@@ -74,7 +74,7 @@ TEST(DataFolder, namesThatWouldLeaveTheFolderOrThatTheFileSystemRefusesAreRefuse
         { QString(80, QChar(u'あ')), false },  // 240 bytes and the ending fit in 255
     };
     for (const auto& c : cases) {
-        const auto problem = FileNameProblem(c.name, QStringLiteral(".dat"));
+        const auto problem = fileNameProblem(c.name, QStringLiteral(".dat"));
         EXPECT_EQ(problem.has_value(), c.refused) << c.name.toStdString();
         EXPECT_TRUE(!problem || !problem->isEmpty());
     }
@@ -83,9 +83,9 @@ TEST(DataFolder, namesThatWouldLeaveTheFolderOrThatTheFileSystemRefusesAreRefuse
 TEST(DataFolder, aPatternNameThatWouldMakeTheFileAnotherChildsIsRefused)
 {
     const QStringList children { QStringLiteral("Taro"), QStringLiteral("Taroko") };
-    EXPECT_TRUE(PatternNameProblem(QStringLiteral("Taro"), QStringLiteral("koMine"), children).has_value());
-    EXPECT_FALSE(PatternNameProblem(QStringLiteral("Taro"), QStringLiteral("Tower"), children).has_value());
-    EXPECT_FALSE(PatternNameProblem(QStringLiteral("Taroko"), QStringLiteral("x"), children).has_value());
+    EXPECT_TRUE(patternNameProblem(QStringLiteral("Taro"), QStringLiteral("koMine"), children).has_value());
+    EXPECT_FALSE(patternNameProblem(QStringLiteral("Taro"), QStringLiteral("Tower"), children).has_value());
+    EXPECT_FALSE(patternNameProblem(QStringLiteral("Taroko"), QStringLiteral("x"), children).has_value());
 }
 
 } // namespace

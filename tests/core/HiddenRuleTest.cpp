@@ -10,13 +10,13 @@ namespace {
 using testing::ConstantRandom;
 using testing::ScriptedRandom;
 
-void StackColumn(TestGrid& grid, int x, int z, int height)
+void stackColumn(TestGrid& grid, int x, int z, int height)
 {
     for (int y = 1; y <= height; ++y)
         grid.at(x, y, z).Filled = 1;
 }
 
-int Height(const TestGrid& grid, int x, int z)
+int height(const TestGrid& grid, int x, int z)
 {
     int height = 0;
     while (height < 4 && grid.filled(x, height + 1, z))
@@ -25,44 +25,44 @@ int Height(const TestGrid& grid, int x, int z)
 }
 
 // The worked heap: a cube at (1, 1, 3) behind a column of two at column 2, row 1.
-TestGrid CoveredHeap()
+TestGrid coveredHeap()
 {
     TestGrid grid;
-    StackColumn(grid, 1, 3, 1);
-    StackColumn(grid, 2, 1, 2);
+    stackColumn(grid, 1, 3, 1);
+    stackColumn(grid, 2, 1, 2);
     return grid;
 }
 
 TEST(HiddenRule, check2FlagsTheCoveredCubeAndKeepsEveryCube)
 {
-    TestGrid grid = CoveredHeap();
+    TestGrid grid = coveredHeap();
     ConstantRandom random(0.3);
-    const bool hidden = ApplyHiddenRule(grid, 2, random);
+    const bool hidden = applyHiddenRule(grid, 2, random);
     EXPECT_TRUE(hidden);
-    EXPECT_EQ(grid, CoveredHeap());
-    EXPECT_EQ(CountCubes(grid), 3);
-    EXPECT_EQ(PromptText(2, hidden),
+    EXPECT_EQ(grid, coveredHeap());
+    EXPECT_EQ(countCubes(grid), 3);
+    EXPECT_EQ(promptText(2, hidden),
               QStringLiteral("ブロックは いくつ かな？\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！"));
 }
 
 TEST(HiddenRule, check0TakesTheCoveringCubeOffTheColumn)
 {
-    TestGrid grid = CoveredHeap();
+    TestGrid grid = coveredHeap();
     ConstantRandom random(0.3);
-    EXPECT_FALSE(ApplyHiddenRule(grid, 0, random));
-    EXPECT_EQ(Height(grid, 2, 1), 1);
+    EXPECT_FALSE(applyHiddenRule(grid, 0, random));
+    EXPECT_EQ(height(grid, 2, 1), 1);
     EXPECT_TRUE(grid.filled(1, 1, 3));
-    EXPECT_EQ(CountCubes(grid), 2);
+    EXPECT_EQ(countCubes(grid), 2);
     EXPECT_EQ(random.draws, 0) << "a single cover is thinned without a draw";
 }
 
 TEST(HiddenRule, check1NeverChangesTheHeapNorFlagsIt)
 {
-    TestGrid grid = CoveredHeap();
-    StackColumn(grid, 3, 1, 4);
+    TestGrid grid = coveredHeap();
+    stackColumn(grid, 3, 1, 4);
     const TestGrid before = grid;
     ConstantRandom random(0.3);
-    EXPECT_FALSE(ApplyHiddenRule(grid, 1, random));
+    EXPECT_FALSE(applyHiddenRule(grid, 1, random));
     EXPECT_EQ(grid, before);
     EXPECT_EQ(random.draws, 0);
 }
@@ -81,8 +81,8 @@ protected:
     {
         TestGrid grid;
         grid.at(X, Y, Z).Filled = 1;
-        StackColumn(grid, X + first().dx, Z + first().dz, 2);
-        StackColumn(grid, X + second().dx, Z + second().dz, 2);
+        stackColumn(grid, X + first().dx, Z + first().dz, 2);
+        stackColumn(grid, X + second().dx, Z + second().dz, 2);
         return grid;
     }
 };
@@ -91,7 +91,7 @@ TEST_P(PairCover, check2FindsItWithoutChangingAnything)
 {
     TestGrid grid = heap();
     ConstantRandom random(0.2);
-    EXPECT_TRUE(Ques_Rep(grid, X, Y, Z, 2, random));
+    EXPECT_TRUE(checkHiddenCube(grid, X, Y, Z, 2, random));
     EXPECT_EQ(grid, heap());
     EXPECT_EQ(random.draws, 0);
 }
@@ -100,32 +100,32 @@ TEST_P(PairCover, check0BelowOneHalfThinsTheFirstNeighbour)
 {
     TestGrid grid = heap();
     ScriptedRandom random({ 0.4999 });
-    EXPECT_FALSE(Ques_Rep(grid, X, Y, Z, 0, random));
+    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
     EXPECT_TRUE(random.exhausted());
-    EXPECT_EQ(Height(grid, X + first().dx, Z + first().dz), 1);
-    EXPECT_EQ(Height(grid, X + second().dx, Z + second().dz), 2);
+    EXPECT_EQ(height(grid, X + first().dx, Z + first().dz), 1);
+    EXPECT_EQ(height(grid, X + second().dx, Z + second().dz), 2);
 }
 
 TEST_P(PairCover, check0FromOneHalfThinsTheSecondNeighbour)
 {
     TestGrid grid = heap();
     ScriptedRandom random({ 0.5 });
-    EXPECT_FALSE(Ques_Rep(grid, X, Y, Z, 0, random));
+    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
     EXPECT_TRUE(random.exhausted());
-    EXPECT_EQ(Height(grid, X + first().dx, Z + first().dz), 2);
-    EXPECT_EQ(Height(grid, X + second().dx, Z + second().dz), 1);
+    EXPECT_EQ(height(grid, X + first().dx, Z + first().dz), 2);
+    EXPECT_EQ(height(grid, X + second().dx, Z + second().dz), 1);
 }
 
 TEST_P(PairCover, oneNeighbourAloneDoesNotCover)
 {
     TestGrid grid;
     grid.at(X, Y, Z).Filled = 1;
-    StackColumn(grid, X + first().dx, Z + first().dz, 2);
-    StackColumn(grid, X + second().dx, Z + second().dz, 1); // not up to the tier above the cube
+    stackColumn(grid, X + first().dx, Z + first().dz, 2);
+    stackColumn(grid, X + second().dx, Z + second().dz, 1); // not up to the tier above the cube
     const TestGrid before = grid;
     ConstantRandom random(0.2);
-    EXPECT_FALSE(Ques_Rep(grid, X, Y, Z, 2, random));
-    EXPECT_FALSE(Ques_Rep(grid, X, Y, Z, 0, random));
+    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 2, random));
+    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
     EXPECT_EQ(grid, before);
 }
 
@@ -146,25 +146,25 @@ TEST(HiddenRule, aNeighbourOffTheGridNeverCovers)
     };
     for (const auto& c : cases) {
         TestGrid grid;
-        StackColumn(grid, c.x, c.z, c.y);
+        stackColumn(grid, c.x, c.z, c.y);
         for (const auto& column : c.columns)
-            StackColumn(grid, column[0], column[1], column[2]);
+            stackColumn(grid, column[0], column[1], column[2]);
         const TestGrid before = grid;
         ConstantRandom random(0.2);
-        EXPECT_FALSE(Ques_Rep(grid, c.x, c.y, c.z, 2, random)) << c.x << "," << c.y << "," << c.z;
-        EXPECT_FALSE(Ques_Rep(grid, c.x, c.y, c.z, 0, random));
+        EXPECT_FALSE(checkHiddenCube(grid, c.x, c.y, c.z, 2, random)) << c.x << "," << c.y << "," << c.z;
+        EXPECT_FALSE(checkHiddenCube(grid, c.x, c.y, c.z, 0, random));
         EXPECT_EQ(grid, before);
         EXPECT_EQ(random.draws, 0);
     }
 }
 
-bool AnyCandidateCovered(TestGrid grid)
+bool anyCandidateCovered(TestGrid grid)
 {
     ConstantRandom unused(0.0);
     for (int x = 1; x <= 3; ++x)
         for (int z = 4; z >= 2; --z)
             for (int y = 4; y >= 1; --y)
-                if (grid.filled(x, y, z) && Ques_Rep(grid, x, y, z, 2, unused))
+                if (grid.filled(x, y, z) && checkHiddenCube(grid, x, y, z, 2, unused))
                     return true;
     return false;
 }
@@ -173,20 +173,20 @@ TEST(HiddenRule, afterCheck0NoCandidateKeepsACoverAndColumnsStayWhole)
 {
     ClockSeededRandom random(7);
     LevelParameters bounds;
-    SetLevelParameters(20, bounds);
+    setLevelParameters(20, bounds);
     int thinned = 0;
     for (int heap = 0; heap < 3000; ++heap) {
         TestGrid grid;
         std::int16_t quarter = 1;
-        BuildRandomHeap(grid, quarter, bounds, random);
-        const int before = CountCubes(grid);
-        ApplyHiddenRule(grid, 0, random);
-        ASSERT_FALSE(AnyCandidateCovered(grid)) << "heap " << heap;
+        buildRandomHeap(grid, quarter, bounds, random);
+        const int before = countCubes(grid);
+        applyHiddenRule(grid, 0, random);
+        ASSERT_FALSE(anyCandidateCovered(grid)) << "heap " << heap;
         for (int x = 1; x <= 4; ++x)
             for (int z = 1; z <= 4; ++z)
                 for (int y = 2; y <= 4; ++y)
                     ASSERT_TRUE(!grid.filled(x, y, z) || grid.filled(x, y - 1, z));
-        thinned += CountCubes(grid) < before ? 1 : 0;
+        thinned += countCubes(grid) < before ? 1 : 0;
     }
     EXPECT_GT(thinned, 100) << "the full-size heaps should often need thinning";
 }
@@ -194,14 +194,14 @@ TEST(HiddenRule, afterCheck0NoCandidateKeepsACoverAndColumnsStayWhole)
 TEST(HiddenRule, aListedQuestionIsThinnedOnTheGridOnlyNotInTheList)
 {
     QuestionList list;
-    QuestionRecord question = QuestionRecord::FromGrid(CoveredHeap());
+    QuestionRecord question = QuestionRecord::fromGrid(coveredHeap());
     list.records.push_back(question);
     TestGrid grid;
     std::int16_t quarter = 1;
-    CopyListedHeap(grid, quarter, list.record(1));
+    copyListedHeap(grid, quarter, list.record(1));
     ConstantRandom random(0.3);
-    ApplyHiddenRule(grid, 0, random);
-    EXPECT_EQ(CountCubes(grid), 2);
+    applyHiddenRule(grid, 0, random);
+    EXPECT_EQ(countCubes(grid), 2);
     EXPECT_EQ(list.record(1), question);
     EXPECT_EQ(list.record(1).countCubes(), 3);
 }

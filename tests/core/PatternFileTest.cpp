@@ -11,20 +11,20 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
+using testing::bytesOf;
 using testing::ScratchFolder;
 
-MagicBlockList BlocksOfColours(int count)
+MagicBlockList blocksOfColours(int count)
 {
     MagicBlockList blocks;
     for (int number = 1; number <= count; ++number)
-        blocks.append(RGB(number, 2 * number, 3 * number));
+        blocks.append(rgb(number, 2 * number, 3 * number));
     return blocks;
 }
 
 // UsedBlockCount + FreeBlockCount = n, one cell per block on the board, each
 // filled cell carrying a block standing on it, CurrentBlock 0 or free.
-void ExpectPlayInvariants(const PlayGrid& grid, const MagicBlockList& blocks, const PlayProgress& play)
+void expectPlayInvariants(const PlayGrid& grid, const MagicBlockList& blocks, const PlayProgress& play)
 {
     const int n = blocks.count();
     ASSERT_EQ(play.UsedBlockCount + play.FreeBlockCount, n);
@@ -49,7 +49,7 @@ void ExpectPlayInvariants(const PlayGrid& grid, const MagicBlockList& blocks, co
     ASSERT_TRUE(play.CurrentBlock == 0 || blocks[play.CurrentBlock].BlockFree == 1);
 }
 
-void Place(PlayGrid& grid, MagicBlockList& blocks, int x, int y, int z, int number)
+void place(PlayGrid& grid, MagicBlockList& blocks, int x, int y, int z, int number)
 {
     grid.at(x, y, z) = PlayCell { 1, blocks[number].Colour, static_cast<std::int16_t>(number) };
     blocks[number].BlockFree = 0;
@@ -58,10 +58,10 @@ void Place(PlayGrid& grid, MagicBlockList& blocks, int x, int y, int z, int numb
 TEST(PatternFile, anEmptyBoardIs66BytesShapeOnlyAnd1090WithBlockNumbers)
 {
     const PlayGrid empty;
-    EXPECT_EQ(EncodePattern(empty, 0), QByteArray(66, '\0'));
+    EXPECT_EQ(encodePattern(empty, 0), QByteArray(66, '\0'));
     QByteArray withBlocks(1090, '\0');
     withBlocks[0] = 1;
-    EXPECT_EQ(EncodePattern(empty, 1), withBlocks);
+    EXPECT_EQ(encodePattern(empty, 1), withBlocks);
 }
 
 TEST(PatternFile, eachCubeIsBitZMinus1OfTheByteOfItsColumnAndTier)
@@ -77,45 +77,45 @@ TEST(PatternFile, eachCubeIsBitZMinus1OfTheByteOfItsColumnAndTier)
     };
     for (const auto& c : cases) {
         PlayGrid grid;
-        grid.at(c.x, c.y, c.z) = PlayCell { 1, RGB(1, 2, 3), 1 };
+        grid.at(c.x, c.y, c.z) = PlayCell { 1, rgb(1, 2, 3), 1 };
         QByteArray expected(66, '\0');
         expected[c.offset] = static_cast<char>(c.bits);
-        EXPECT_EQ(EncodePattern(grid, 0), expected) << c.x << "," << c.y << "," << c.z;
+        EXPECT_EQ(encodePattern(grid, 0), expected) << c.x << "," << c.y << "," << c.z;
     }
 }
 
 TEST(PatternFile, blockNumbersFollowTheShapeAsLittleEndianWordsXOuterZInner)
 {
     PlayGrid grid;
-    grid.at(1, 1, 2) = PlayCell { 1, RGB(1, 2, 3), 300 };
-    grid.at(8, 8, 8) = PlayCell { 1, RGB(1, 2, 3), 7 };
-    const QByteArray bytes = EncodePattern(grid, 1);
+    grid.at(1, 1, 2) = PlayCell { 1, rgb(1, 2, 3), 300 };
+    grid.at(8, 8, 8) = PlayCell { 1, rgb(1, 2, 3), 7 };
+    const QByteArray bytes = encodePattern(grid, 1);
     ASSERT_EQ(bytes.size(), 1090);
-    EXPECT_EQ(bytes.mid(68, 2), Bytes({ 0x2C, 0x01 }));
-    EXPECT_EQ(bytes.mid(1088, 2), Bytes({ 7, 0 }));
+    EXPECT_EQ(bytes.mid(68, 2), bytesOf({ 0x2C, 0x01 }));
+    EXPECT_EQ(bytes.mid(1088, 2), bytesOf({ 7, 0 }));
 }
 
 TEST(PatternFile, savedWithBlockNumbersAndReadBackRebuildsTheSameBlocks)
 {
-    MagicBlockList blocks = BlocksOfColours(6);
+    MagicBlockList blocks = blocksOfColours(6);
     PlayGrid grid;
-    Place(grid, blocks, 1, 1, 1, 4);
-    Place(grid, blocks, 1, 2, 1, 2);
-    Place(grid, blocks, 5, 8, 3, 6); // floating cubes are allowed in play
+    place(grid, blocks, 1, 1, 1, 4);
+    place(grid, blocks, 1, 2, 1, 2);
+    place(grid, blocks, 5, 8, 3, 6); // floating cubes are allowed in play
     const PlayGrid saved = grid;
-    const auto pattern = DecodePattern(EncodePattern(grid, 1));
+    const auto pattern = decodePattern(encodePattern(grid, 1));
     ASSERT_TRUE(pattern.ok());
     EXPECT_TRUE(pattern.value().complete);
 
-    MagicBlockList reading = BlocksOfColours(6);
+    MagicBlockList reading = blocksOfColours(6);
     PlayGrid board;
     PlayProgress play;
-    BuildPattern(pattern.value(), board, reading, play);
+    buildPattern(pattern.value(), board, reading, play);
     EXPECT_EQ(board, saved);
     EXPECT_EQ(play.UsedBlockCount, 3);
     EXPECT_EQ(play.FreeBlockCount, 3);
     EXPECT_EQ(play.CurrentBlock, 1);
-    ExpectPlayInvariants(board, reading, play);
+    expectPlayInvariants(board, reading, play);
 }
 
 TEST(PatternFile, aShapeOnlyPatternGivesBlocksInFileOrderAndDropsWhatTheChildLacks)
@@ -123,14 +123,14 @@ TEST(PatternFile, aShapeOnlyPatternGivesBlocksInFileOrderAndDropsWhatTheChildLac
     PlayGrid grid; // ten cubes: columns x = 1..5, two tiers each
     for (int x = 5; x >= 1; --x)
         for (int y = 1; y <= 2; ++y)
-            grid.at(x, y, 1) = PlayCell { 1, RGB(9, 9, 9), 1 };
-    const auto pattern = DecodePattern(EncodePattern(grid, 0));
+            grid.at(x, y, 1) = PlayCell { 1, rgb(9, 9, 9), 1 };
+    const auto pattern = decodePattern(encodePattern(grid, 0));
     ASSERT_TRUE(pattern.ok());
 
-    MagicBlockList blocks = BlocksOfColours(6);
+    MagicBlockList blocks = blocksOfColours(6);
     PlayGrid board;
     PlayProgress play;
-    BuildPattern(pattern.value(), board, blocks, play);
+    buildPattern(pattern.value(), board, blocks, play);
     EXPECT_EQ(play.UsedBlockCount, 6);
     EXPECT_EQ(play.FreeBlockCount, 0);
     EXPECT_EQ(play.CurrentBlock, 0);
@@ -139,12 +139,12 @@ TEST(PatternFile, aShapeOnlyPatternGivesBlocksInFileOrderAndDropsWhatTheChildLac
     EXPECT_EQ(board.at(3, 2, 1).BlockNo, 6);
     EXPECT_FALSE(board.filled(4, 1, 1)) << "the right-hand columns are lost first";
     EXPECT_EQ(board.at(2, 1, 1).Colour, blocks[3].Colour) << "cubes take their block's colour of today";
-    ExpectPlayInvariants(board, blocks, play);
+    expectPlayInvariants(board, blocks, play);
 }
 
 TEST(PatternFile, damagedBlockNumbersAreDroppedAndTheCountersStayTrue)
 {
-    QByteArray bytes = EncodePattern(PlayGrid(), 1);
+    QByteArray bytes = encodePattern(PlayGrid(), 1);
     bytes[2] = 0x1F; // cells (1, 1, 1..5)
     const auto setNumber = [&bytes](int z, int number) {
         const int offset = 66 + 2 * (z - 1);
@@ -156,21 +156,21 @@ TEST(PatternFile, damagedBlockNumbersAreDroppedAndTheCountersStayTrue)
     setNumber(3, 9);      // above n
     setNumber(4, 2);      // fine
     setNumber(5, 2);      // the same block twice
-    const auto pattern = DecodePattern(bytes);
+    const auto pattern = decodePattern(bytes);
     ASSERT_TRUE(pattern.ok());
-    MagicBlockList blocks = BlocksOfColours(3);
+    MagicBlockList blocks = blocksOfColours(3);
     PlayGrid board;
     PlayProgress play;
-    BuildPattern(pattern.value(), board, blocks, play);
+    buildPattern(pattern.value(), board, blocks, play);
     EXPECT_EQ(board.countFilled(), 1);
     EXPECT_EQ(board.at(1, 1, 4).BlockNo, 2);
     EXPECT_EQ(play.CurrentBlock, 1);
-    ExpectPlayInvariants(board, blocks, play);
+    expectPlayInvariants(board, blocks, play);
 }
 
 TEST(PatternFile, aShortFileBuildsWhatItHoldsAndSaysItIsIncomplete)
 {
-    QByteArray full = EncodePattern(PlayGrid(), 1);
+    QByteArray full = encodePattern(PlayGrid(), 1);
     full[2] = 0x03; // (1, 1, 1) and (1, 1, 2)
     full[66] = 1;   // block 1 for (1, 1, 1); (1, 1, 2) has its number cut off below
     const struct {
@@ -179,17 +179,17 @@ TEST(PatternFile, aShortFileBuildsWhatItHoldsAndSaysItIsIncomplete)
         int cubes;
     } cases[] = { { 0, false, 0 }, { 1, false, 0 }, { 2, true, 0 }, { 10, true, 0 }, { 67, true, 0 }, { 68, true, 1 } };
     for (const auto& c : cases) {
-        const auto pattern = DecodePattern(full.left(c.length));
+        const auto pattern = decodePattern(full.left(c.length));
         ASSERT_EQ(pattern.ok(), c.ok) << c.length;
         if (!pattern.ok())
             continue;
         EXPECT_FALSE(pattern.value().complete) << c.length;
-        MagicBlockList blocks = BlocksOfColours(2);
+        MagicBlockList blocks = blocksOfColours(2);
         PlayGrid board;
         PlayProgress play;
-        BuildPattern(pattern.value(), board, blocks, play);
+        buildPattern(pattern.value(), board, blocks, play);
         EXPECT_EQ(board.countFilled(), c.cubes) << c.length;
-        ExpectPlayInvariants(board, blocks, play);
+        expectPlayInvariants(board, blocks, play);
     }
 }
 
@@ -203,50 +203,50 @@ TEST(PatternFile, anyBytesAtAllKeepThePlayInvariants)
         const int size = length(engine);
         for (int i = 0; i < size; ++i)
             bytes.append(static_cast<char>(byte(engine) % (run % 3 == 0 ? 3 : 256)));
-        const auto pattern = DecodePattern(bytes);
+        const auto pattern = decodePattern(bytes);
         if (!pattern.ok())
             continue;
-        MagicBlockList blocks = BlocksOfColours(run % 20);
+        MagicBlockList blocks = blocksOfColours(run % 20);
         PlayGrid board;
         board.at(4, 4, 4) = PlayCell { 1, 5, 1 }; // whatever stood there before
         PlayProgress play;
-        BuildPattern(pattern.value(), board, blocks, play);
-        ASSERT_NO_FATAL_FAILURE(ExpectPlayInvariants(board, blocks, play)) << "run " << run;
+        buildPattern(pattern.value(), board, blocks, play);
+        ASSERT_NO_FATAL_FAILURE(expectPlayInvariants(board, blocks, play)) << "run " << run;
     }
 }
 
 TEST(PatternFile, writtenAndReadThroughTheFolder)
 {
     ScratchFolder folder;
-    MagicBlockList blocks = BlocksOfColours(2);
+    MagicBlockList blocks = blocksOfColours(2);
     PlayGrid grid;
-    Place(grid, blocks, 3, 1, 3, 2);
+    place(grid, blocks, 3, 1, 3, 2);
     const QString path = folder.path(QStringLiteral("TaroTower.ptn"));
-    ASSERT_TRUE(WritePatternFile(path, grid, 1).ok());
+    ASSERT_TRUE(writePatternFile(path, grid, 1).ok());
     EXPECT_EQ(folder.read(QStringLiteral("TaroTower.ptn")).size(), 1090);
-    ASSERT_TRUE(WritePatternFile(path, grid, 0).ok());
+    ASSERT_TRUE(writePatternFile(path, grid, 0).ok());
     EXPECT_EQ(folder.read(QStringLiteral("TaroTower.ptn")).size(), 66) << "no stale tail of the longer pattern";
-    const auto read = ReadPatternFile(path);
+    const auto read = readPatternFile(path);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value().PatternWithBlocks, 0);
     EXPECT_TRUE(read.value().cube(3, 1, 3));
-    EXPECT_FALSE(ReadPatternFile(folder.path(QStringLiteral("none.ptn"))).ok());
+    EXPECT_FALSE(readPatternFile(folder.path(QStringLiteral("none.ptn"))).ok());
 }
 
 TEST(PatternFile, bytesAfterTheLastFieldAreIgnoredAndAFolderIsNoPattern)
 {
     PlayGrid grid;
-    grid.at(2, 3, 8) = PlayCell { 1, RGB(1, 2, 3), 1 };
+    grid.at(2, 3, 8) = PlayCell { 1, rgb(1, 2, 3), 1 };
     ScratchFolder folder;
-    folder.write(QStringLiteral("long.ptn"), EncodePattern(grid, 0) + QByteArray(2000, '\x7F'));
-    const auto read = ReadPatternFile(folder.path(QStringLiteral("long.ptn")));
+    folder.write(QStringLiteral("long.ptn"), encodePattern(grid, 0) + QByteArray(2000, '\x7F'));
+    const auto read = readPatternFile(folder.path(QStringLiteral("long.ptn")));
     ASSERT_TRUE(read.ok());
     EXPECT_TRUE(read.value().complete);
     EXPECT_EQ(read.value().blockNumbers, (std::array<std::int16_t, 512> {})) << "a shape-only file has no numbers";
     EXPECT_TRUE(read.value().cube(2, 3, 8));
 
     QDir(folder.path(QString())).mkdir(QStringLiteral("folder.ptn"));
-    const auto folderRead = ReadPatternFile(folder.path(QStringLiteral("folder.ptn")));
+    const auto folderRead = readPatternFile(folder.path(QStringLiteral("folder.ptn")));
     ASSERT_FALSE(folderRead.ok());
     EXPECT_EQ(folderRead.error().problem, FileProblem::CannotOpen);
 }

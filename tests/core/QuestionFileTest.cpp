@@ -8,19 +8,19 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
-using testing::With;
+using testing::bytesOf;
+using testing::withReplaced;
 using testing::ScratchFolder;
 
-QuestionRecord OneCube(int x, int y, int z)
+QuestionRecord oneCube(int x, int y, int z)
 {
     QuestionRecord record;
-    record.Filled(x, y, z) = 1;
+    record.filled(x, y, z) = 1;
     return record;
 }
 
 // The offset of the first nonzero byte, or -1.
-qsizetype FirstSetByte(const QByteArray& bytes, qsizetype from)
+qsizetype firstSetByte(const QByteArray& bytes, qsizetype from)
 {
     for (qsizetype i = from; i < bytes.size(); ++i)
         if (bytes[i] != 0)
@@ -30,8 +30,8 @@ qsizetype FirstSetByte(const QByteArray& bytes, qsizetype from)
 
 TEST(QuestionFile, aSetWithoutQuestionsIsTheTwoBytesOfItsCount)
 {
-    EXPECT_EQ(EncodeQuestionRecords({}), Bytes({ 0, 0 }));
-    const auto read = DecodeQuestionRecords(Bytes({ 0, 0 }));
+    EXPECT_EQ(encodeQuestionRecords({}), bytesOf({ 0, 0 }));
+    const auto read = decodeQuestionRecords(bytesOf({ 0, 0 }));
     ASSERT_TRUE(read.ok());
     EXPECT_TRUE(read.value().empty());
 }
@@ -49,22 +49,22 @@ TEST(QuestionFile, oneQuestionIs130BytesWithXOutermostAndZInnermost)
         { 4, 4, 4, 128 },
     };
     for (const auto& c : cases) {
-        const QByteArray bytes = EncodeQuestionRecords({ OneCube(c.x, c.y, c.z) });
+        const QByteArray bytes = encodeQuestionRecords({ oneCube(c.x, c.y, c.z) });
         ASSERT_EQ(bytes.size(), 130);
-        EXPECT_EQ(bytes.left(2), Bytes({ 1, 0 }));
-        EXPECT_EQ(FirstSetByte(bytes, 2), c.offset) << c.x << "," << c.y << "," << c.z;
+        EXPECT_EQ(bytes.left(2), bytesOf({ 1, 0 }));
+        EXPECT_EQ(firstSetByte(bytes, 2), c.offset) << c.x << "," << c.y << "," << c.z;
         EXPECT_EQ(bytes[c.offset + 1], 0) << "each cell is a little-endian 1";
-        EXPECT_EQ(FirstSetByte(bytes, c.offset + 1), -1) << "nothing else is set";
+        EXPECT_EQ(firstSetByte(bytes, c.offset + 1), -1) << "nothing else is set";
     }
 }
 
 TEST(QuestionFile, question2StartsAtOffset130AndAnEmptyQuestionIsStoredAsZeros)
 {
-    const QByteArray bytes = EncodeQuestionRecords({ QuestionRecord(), OneCube(1, 1, 1), QuestionRecord() });
+    const QByteArray bytes = encodeQuestionRecords({ QuestionRecord(), oneCube(1, 1, 1), QuestionRecord() });
     ASSERT_EQ(bytes.size(), 2 + 3 * 128);
-    EXPECT_EQ(bytes.left(2), Bytes({ 3, 0 }));
-    EXPECT_EQ(FirstSetByte(bytes, 2), 130);
-    EXPECT_EQ(FirstSetByte(bytes, 131), -1);
+    EXPECT_EQ(bytes.left(2), bytesOf({ 3, 0 }));
+    EXPECT_EQ(firstSetByte(bytes, 2), 130);
+    EXPECT_EQ(firstSetByte(bytes, 131), -1);
 }
 
 TEST(QuestionFile, roundTripAndStrayBytesAfterTheLastRecordAreIgnored)
@@ -72,16 +72,16 @@ TEST(QuestionFile, roundTripAndStrayBytesAfterTheLastRecordAreIgnored)
     QuestionRecord heap;
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= x; ++y)
-            heap.Filled(x, y, 5 - x) = 1;
-    const std::vector<QuestionRecord> records { heap, OneCube(4, 4, 4), QuestionRecord() };
-    for (const QByteArray& tail : { QByteArray(), Bytes({ 7, 0, 1, 0 }), QByteArray(300, '\x05') }) {
-        const auto read = DecodeQuestionRecords(EncodeQuestionRecords(records) + tail);
+            heap.filled(x, y, 5 - x) = 1;
+    const std::vector<QuestionRecord> records { heap, oneCube(4, 4, 4), QuestionRecord() };
+    for (const QByteArray& tail : { QByteArray(), bytesOf({ 7, 0, 1, 0 }), QByteArray(300, '\x05') }) {
+        const auto read = decodeQuestionRecords(encodeQuestionRecords(records) + tail);
         ASSERT_TRUE(read.ok());
         EXPECT_EQ(read.value(), records);
     }
 }
 
-QByteArray TwoQuestions() { return EncodeQuestionRecords({ OneCube(1, 1, 1), OneCube(2, 2, 2) }); }
+QByteArray twoQuestions() { return encodeQuestionRecords({ oneCube(1, 1, 1), oneCube(2, 2, 2) }); }
 
 TEST(QuestionFile, damagedFilesAreRefusedWithAReason)
 {
@@ -91,17 +91,17 @@ TEST(QuestionFile, damagedFilesAreRefusedWithAReason)
         FileProblem problem;
     } cases[] = {
         { "empty", QByteArray(), FileProblem::TooShort },
-        { "half a count", Bytes({ 1 }), FileProblem::TooShort },
-        { "negative count", With(TwoQuestions(), 0, { 0xFF, 0xFF }), FileProblem::BadValue },
-        { "count larger than the file holds", With(TwoQuestions(), 0, { 3, 0 }), FileProblem::TooShort },
-        { "largest count on a short file", With(TwoQuestions(), 0, { 0xFF, 0x7F }), FileProblem::TooShort },
-        { "cut inside a record", TwoQuestions().left(200), FileProblem::TooShort },
-        { "a cell of 2", With(TwoQuestions(), 40, { 2, 0 }), FileProblem::BadValue },
-        { "a cell of -1", With(TwoQuestions(), 200, { 0xFF, 0xFF }), FileProblem::BadValue },
-        { "a cell of 256", With(TwoQuestions(), 2, { 0, 1 }), FileProblem::BadValue },
+        { "half a count", bytesOf({ 1 }), FileProblem::TooShort },
+        { "negative count", withReplaced(twoQuestions(), 0, { 0xFF, 0xFF }), FileProblem::BadValue },
+        { "count larger than the file holds", withReplaced(twoQuestions(), 0, { 3, 0 }), FileProblem::TooShort },
+        { "largest count on a short file", withReplaced(twoQuestions(), 0, { 0xFF, 0x7F }), FileProblem::TooShort },
+        { "cut inside a record", twoQuestions().left(200), FileProblem::TooShort },
+        { "a cell of 2", withReplaced(twoQuestions(), 40, { 2, 0 }), FileProblem::BadValue },
+        { "a cell of -1", withReplaced(twoQuestions(), 200, { 0xFF, 0xFF }), FileProblem::BadValue },
+        { "a cell of 256", withReplaced(twoQuestions(), 2, { 0, 1 }), FileProblem::BadValue },
     };
     for (const auto& c : cases) {
-        const auto read = DecodeQuestionRecords(c.bytes);
+        const auto read = decodeQuestionRecords(c.bytes);
         ASSERT_FALSE(read.ok()) << c.what;
         EXPECT_EQ(read.error().problem, c.problem) << c.what;
     }
@@ -110,14 +110,14 @@ TEST(QuestionFile, damagedFilesAreRefusedWithAReason)
 TEST(ReadQuestionFile, replacesTheQuestionsButKeepsTheCurrentNumberAndPath)
 {
     ScratchFolder folder;
-    folder.write(QStringLiteral("set.qes"), TwoQuestions());
+    folder.write(QStringLiteral("set.qes"), twoQuestions());
     QuestionList list;
     list.records = { QuestionRecord(), QuestionRecord(), QuestionRecord() };
     list.current = 3;
     list.QuestionFilePath = QStringLiteral("/somewhere/else.qes");
-    ASSERT_TRUE(ReadQuestionFile(folder.path(QStringLiteral("set.qes")), list).ok());
+    ASSERT_TRUE(readQuestionFile(folder.path(QStringLiteral("set.qes")), list).ok());
     EXPECT_EQ(list.count(), 2);
-    EXPECT_EQ(list.record(2), OneCube(2, 2, 2));
+    EXPECT_EQ(list.record(2), oneCube(2, 2, 2));
     EXPECT_EQ(list.current, 3);
     EXPECT_EQ(list.QuestionFilePath, QStringLiteral("/somewhere/else.qes"));
 }
@@ -125,14 +125,14 @@ TEST(ReadQuestionFile, replacesTheQuestionsButKeepsTheCurrentNumberAndPath)
 TEST(ReadQuestionFile, aFileThatCannotBeReadLeavesTheListAsItWas)
 {
     ScratchFolder folder;
-    folder.write(QStringLiteral("short.qes"), TwoQuestions().left(100));
+    folder.write(QStringLiteral("short.qes"), twoQuestions().left(100));
     QDir(folder.path(QString())).mkdir(QStringLiteral("folder.qes"));
     for (const char* name : { "short.qes", "folder.qes", "missing.qes" }) {
         QuestionList list;
-        list.records = { OneCube(3, 1, 3) };
-        EXPECT_FALSE(ReadQuestionFile(folder.path(QString::fromUtf8(name)), list).ok()) << name;
+        list.records = { oneCube(3, 1, 3) };
+        EXPECT_FALSE(readQuestionFile(folder.path(QString::fromUtf8(name)), list).ok()) << name;
         ASSERT_EQ(list.count(), 1) << name;
-        EXPECT_EQ(list.record(1), OneCube(3, 1, 3)) << name;
+        EXPECT_EQ(list.record(1), oneCube(3, 1, 3)) << name;
     }
 }
 
@@ -141,12 +141,12 @@ TEST(WriteQuestionFile, writesExactlyTheListSoAShorterSetLeavesNoOldTail)
     ScratchFolder folder;
     const QString path = folder.path(QStringLiteral("set.qes"));
     QuestionList list;
-    list.records = { OneCube(1, 1, 1), OneCube(2, 1, 1), OneCube(3, 1, 1) };
-    ASSERT_TRUE(WriteQuestionFile(path, list).ok());
+    list.records = { oneCube(1, 1, 1), oneCube(2, 1, 1), oneCube(3, 1, 1) };
+    ASSERT_TRUE(writeQuestionFile(path, list).ok());
     EXPECT_EQ(folder.read(QStringLiteral("set.qes")).size(), 2 + 3 * 128);
     list.records.pop_back();
-    ASSERT_TRUE(WriteQuestionFile(path, list).ok());
-    EXPECT_EQ(folder.read(QStringLiteral("set.qes")), EncodeQuestionRecords(list.records));
+    ASSERT_TRUE(writeQuestionFile(path, list).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("set.qes")), encodeQuestionRecords(list.records));
 }
 
 TEST(WriteQuestionFile, refusesMoreQuestionsThanASixteenBitCountHolds)
@@ -154,7 +154,7 @@ TEST(WriteQuestionFile, refusesMoreQuestionsThanASixteenBitCountHolds)
     ScratchFolder folder;
     QuestionList list;
     list.records.resize(MaxQuestionCount + 1);
-    const FileStatus status = WriteQuestionFile(folder.path(QStringLiteral("big.qes")), list);
+    const FileStatus status = writeQuestionFile(folder.path(QStringLiteral("big.qes")), list);
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().problem, FileProblem::TooMany);
     EXPECT_FALSE(folder.exists(QStringLiteral("big.qes")));

@@ -21,7 +21,7 @@ TEST(SetLevelParameters, looksUpTheRowAndLevel21PlaysWithRow20)
     };
     for (const auto& c : cases) {
         LevelParameters parameters;
-        SetLevelParameters(c.level, parameters);
+        setLevelParameters(c.level, parameters);
         EXPECT_EQ(parameters, c.expected) << "level " << c.level;
     }
 }
@@ -30,7 +30,7 @@ TEST(SetLevelParameters, aLevelOutsideOneTo21LeavesTheParametersAlone)
 {
     for (int level : { 0, 22, -1, 100 }) {
         LevelParameters parameters { 3, 2, 1, 7 };
-        SetLevelParameters(level, parameters);
+        setLevelParameters(level, parameters);
         EXPECT_EQ(parameters, (LevelParameters { 3, 2, 1, 7 })) << "level " << level;
     }
 }
@@ -51,7 +51,7 @@ struct HeapStatistics {
 };
 
 // Every cube within the level's bounds and standing on the one below.
-void ExpectWithinBoundsAndGrounded(const TestGrid& grid, const LevelParameters& bounds, int level)
+void expectWithinBoundsAndGrounded(const TestGrid& grid, const LevelParameters& bounds, int level)
 {
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
@@ -66,7 +66,7 @@ void ExpectWithinBoundsAndGrounded(const TestGrid& grid, const LevelParameters& 
             }
 }
 
-void Tally(const TestGrid& grid, const LevelParameters& bounds, HeapStatistics& statistics)
+void tally(const TestGrid& grid, const LevelParameters& bounds, HeapStatistics& statistics)
 {
     for (int x = 1; x <= bounds.Columns; ++x)
         for (int z = 1; z <= bounds.Rows; ++z) {
@@ -86,15 +86,15 @@ TEST(BuildRandomHeap, everyLevelStaysInBoundsNeverFloatsAndFillsAtTheSetRates)
     HeapStatistics statistics;
     for (int level = 1; level <= 21; ++level) {
         LevelParameters bounds;
-        SetLevelParameters(level, bounds);
+        setLevelParameters(level, bounds);
         for (int heap = 0; heap < 3000; ++heap) {
             TestGrid grid;
-            grid.at(4, 4, 4) = TestCell { 1, RGB(5, 5, 5) }; // left over from an earlier question
+            grid.at(4, 4, 4) = TestCell { 1, rgb(5, 5, 5) }; // left over from an earlier question
             std::int16_t quarter = 3;
-            BuildRandomHeap(grid, quarter, bounds, random);
+            buildRandomHeap(grid, quarter, bounds, random);
             ASSERT_EQ(quarter, 1);
-            ASSERT_NO_FATAL_FAILURE(ExpectWithinBoundsAndGrounded(grid, bounds, level));
-            Tally(grid, bounds, statistics);
+            ASSERT_NO_FATAL_FAILURE(expectWithinBoundsAndGrounded(grid, bounds, level));
+            tally(grid, bounds, statistics);
         }
     }
     const double groundRate = static_cast<double>(statistics.groundFilled) / statistics.groundCells;
@@ -108,23 +108,23 @@ TEST(BuildRandomHeap, level1FillsTheFrontRowOfTheFloorAtTheThresholdOf07)
     // Cells (1..4, 1, 1) in order; r just below 0.7 fills, 0.7 itself does not.
     ScriptedRandom random({ 0.6999999, 0.7, 0.0, 0.9999 });
     LevelParameters bounds;
-    SetLevelParameters(1, bounds);
+    setLevelParameters(1, bounds);
     TestGrid grid;
     std::int16_t quarter = 1;
-    BuildRandomHeap(grid, quarter, bounds, random);
+    buildRandomHeap(grid, quarter, bounds, random);
     EXPECT_TRUE(random.exhausted());
     EXPECT_TRUE(grid.filled(1, 1, 1));
     EXPECT_FALSE(grid.filled(2, 1, 1));
     EXPECT_TRUE(grid.filled(3, 1, 1));
     EXPECT_FALSE(grid.filled(4, 1, 1));
-    EXPECT_EQ(CountCubes(grid), 2);
+    EXPECT_EQ(countCubes(grid), 2);
 }
 
 TEST(BuildRandomHeap, aCubeGoesOnTopBelowTheThresholdOf05AndOnlyAboveAFilledCell)
 {
     // Level 8: 2 columns, 2 tiers, 3 rows; tier 1 in the order x then z.
     LevelParameters bounds;
-    SetLevelParameters(8, bounds);
+    setLevelParameters(8, bounds);
     ScriptedRandom random({
         0.1, 0.1, 0.9, // x = 1: z = 1, 2 filled, z = 3 empty
         0.1, 0.1, 0.1, // x = 2: all filled
@@ -133,7 +133,7 @@ TEST(BuildRandomHeap, aCubeGoesOnTopBelowTheThresholdOf05AndOnlyAboveAFilledCell
     });
     TestGrid grid;
     std::int16_t quarter = 1;
-    BuildRandomHeap(grid, quarter, bounds, random);
+    buildRandomHeap(grid, quarter, bounds, random);
     EXPECT_TRUE(random.exhausted()) << "used " << random.used();
     EXPECT_TRUE(grid.filled(1, 2, 1));
     EXPECT_FALSE(grid.filled(1, 2, 2));
@@ -141,36 +141,36 @@ TEST(BuildRandomHeap, aCubeGoesOnTopBelowTheThresholdOf05AndOnlyAboveAFilledCell
     EXPECT_TRUE(grid.filled(2, 2, 1));
     EXPECT_FALSE(grid.filled(2, 2, 2));
     EXPECT_TRUE(grid.filled(2, 2, 3));
-    EXPECT_EQ(CountCubes(grid), 8);
+    EXPECT_EQ(countCubes(grid), 8);
 }
 
 TEST(BuildRandomHeap, anEmptyHeapIsPosedWithTheAnswerZeroAndTheOneLinePrompt)
 {
     LevelParameters bounds;
-    SetLevelParameters(1, bounds);
+    setLevelParameters(1, bounds);
     ConstantRandom random(0.9);
     TestGrid grid;
     std::int16_t quarter = 1;
-    BuildRandomHeap(grid, quarter, bounds, random);
-    const bool hidden = ApplyHiddenRule(grid, 2, random);
+    buildRandomHeap(grid, quarter, bounds, random);
+    const bool hidden = applyHiddenRule(grid, 2, random);
     EXPECT_FALSE(hidden);
-    EXPECT_EQ(CountCubes(grid), 0);
-    EXPECT_EQ(PromptText(2, hidden), QStringLiteral("ブロックは いくつ かな？"));
+    EXPECT_EQ(countCubes(grid), 0);
+    EXPECT_EQ(promptText(2, hidden), QStringLiteral("ブロックは いくつ かな？"));
 }
 
 TEST(CopyListedHeap, copiesTheCubesWithStandardColoursAndStartsTheTurnsAgain)
 {
     QuestionRecord question;
-    question.Filled(1, 1, 1) = 1;
-    question.Filled(4, 1, 4) = 1;
-    question.Filled(4, 2, 4) = 1;
+    question.filled(1, 1, 1) = 1;
+    question.filled(4, 1, 4) = 1;
+    question.filled(4, 2, 4) = 1;
     TestGrid grid;
-    grid.at(2, 1, 2) = TestCell { 1, RGB(200, 0, 0) };
-    grid.at(1, 1, 1).Colour = RGB(0, 200, 0);
+    grid.at(2, 1, 2) = TestCell { 1, rgb(200, 0, 0) };
+    grid.at(1, 1, 1).Colour = rgb(0, 200, 0);
     std::int16_t quarter = 4;
-    CopyListedHeap(grid, quarter, question);
+    copyListedHeap(grid, quarter, question);
     EXPECT_EQ(quarter, 1);
-    EXPECT_EQ(CountCubes(grid), 3);
+    EXPECT_EQ(countCubes(grid), 3);
     EXPECT_TRUE(grid.filled(4, 2, 4));
     EXPECT_FALSE(grid.filled(2, 1, 2));
     EXPECT_EQ(grid.at(1, 1, 1).Colour, 0u);
@@ -180,10 +180,10 @@ TEST(PromptText, asksToTurnOnlyWhenCheckIs2AndACubeIsHidden)
 {
     const QString oneLine = QStringLiteral("ブロックは いくつ かな？");
     const QString twoLines = oneLine + QStringLiteral("\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！");
-    EXPECT_EQ(PromptText(2, true), twoLines);
-    EXPECT_EQ(PromptText(2, false), oneLine);
-    EXPECT_EQ(PromptText(1, true), oneLine);
-    EXPECT_EQ(PromptText(0, true), oneLine);
+    EXPECT_EQ(promptText(2, true), twoLines);
+    EXPECT_EQ(promptText(2, false), oneLine);
+    EXPECT_EQ(promptText(1, true), oneLine);
+    EXPECT_EQ(promptText(0, true), oneLine);
 }
 
 } // namespace

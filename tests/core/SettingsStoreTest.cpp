@@ -19,7 +19,7 @@ protected:
 
 TEST_F(SettingsStoreTest, anEmptyStoreGivesTheFirstRunDefaults)
 {
-    const Settings settings = LoadSettings(store);
+    const Settings settings = loadSettings(store);
     EXPECT_EQ(settings.Check, 2);
     EXPECT_EQ(settings.Hint, 0);
     EXPECT_EQ(settings.Count, 1);
@@ -31,9 +31,9 @@ TEST_F(SettingsStoreTest, anEmptyStoreGivesTheFirstRunDefaults)
 TEST_F(SettingsStoreTest, savedSettingsComeBackFromAFreshStoreAsPlainDigits)
 {
     const Settings saved { 0, 1, 0, 1, 2, QStringLiteral("/home/はなこ/うた.wav") };
-    ASSERT_TRUE(SaveSettings(store, saved));
+    ASSERT_TRUE(saveSettings(store, saved));
     QSettings reopened(file, QSettings::IniFormat);
-    EXPECT_EQ(LoadSettings(reopened), saved);
+    EXPECT_EQ(loadSettings(reopened), saved);
     EXPECT_EQ(reopened.value(QStringLiteral("Setting/BGM")).toString(), QStringLiteral("2"));
 }
 
@@ -45,7 +45,7 @@ TEST_F(SettingsStoreTest, aValueThatNoMenuItemHasFallsBackToItsDefault)
     store.setValue(QStringLiteral("Setting/Tenkey"), QStringLiteral(""));
     store.setValue(QStringLiteral("Setting/BGM"), QStringLiteral("1.5"));
     store.setValue(QStringLiteral("Setting/BGM_FN"), QStringLiteral("/tmp/a.mid"));
-    const Settings settings = LoadSettings(store);
+    const Settings settings = loadSettings(store);
     EXPECT_EQ(settings, (Settings { 2, 0, 1, 0, 0, QStringLiteral("/tmp/a.mid") }));
 }
 
@@ -54,7 +54,7 @@ TEST_F(SettingsStoreTest, goodValuesNextToBadOnesAreKept)
     store.setValue(QStringLiteral("Setting/Check"), QStringLiteral("0"));
     store.setValue(QStringLiteral("Setting/Hint"), QStringLiteral("x"));
     store.setValue(QStringLiteral("Setting/Tenkey"), QStringLiteral(" 1 "));
-    const Settings settings = LoadSettings(store);
+    const Settings settings = loadSettings(store);
     EXPECT_EQ(settings.Check, 0);
     EXPECT_EQ(settings.Hint, 0);
     EXPECT_EQ(settings.Tenkey, 1);

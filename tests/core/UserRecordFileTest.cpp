@@ -10,35 +10,35 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
-using testing::With;
+using testing::bytesOf;
+using testing::withReplaced;
 using testing::ScratchFolder;
 
-ChildRecord NewChild()
+ChildRecord newChild()
 {
     ChildRecord record;
     record.UserRecord = UserRecord { 1, 0, 0, 0 };
-    record.Settings = Settings::Defaults();
+    record.Settings = Settings::defaults();
     return record;
 }
 
 TEST(UserRecordFile, aNewChildWithDefaultSettingsIs20Bytes)
 {
-    EXPECT_EQ(EncodeUserRecord(NewChild()),
-              Bytes({ 0x01, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(encodeUserRecord(newChild()),
+              bytesOf({ 0x01, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
 TEST(UserRecordFile, eachBlockColourIsTag3ThenFourBytesRedFirst)
 {
-    ChildRecord record = NewChild();
+    ChildRecord record = newChild();
     record.UserRecord.MyBlockN = 2;
-    record.MagicBlockList.append(RGB(255, 0, 0));
-    record.MagicBlockList.append(RGB(1, 1, 1));
-    const QByteArray bytes = EncodeUserRecord(record);
+    record.MagicBlockList.append(rgb(255, 0, 0));
+    record.MagicBlockList.append(rgb(1, 1, 1));
+    const QByteArray bytes = encodeUserRecord(record);
     ASSERT_EQ(bytes.size(), 20 + 6 * 2);
-    EXPECT_EQ(bytes.mid(2, 2), Bytes({ 2, 0 }));
-    EXPECT_EQ(bytes.mid(8, 6), Bytes({ 0x03, 0, 0xFF, 0, 0, 0 }));
-    EXPECT_EQ(bytes.mid(14, 6), Bytes({ 0x03, 0, 0x01, 0x01, 0x01, 0 }));
+    EXPECT_EQ(bytes.mid(2, 2), bytesOf({ 2, 0 }));
+    EXPECT_EQ(bytes.mid(8, 6), bytesOf({ 0x03, 0, 0xFF, 0, 0, 0 }));
+    EXPECT_EQ(bytes.mid(14, 6), bytesOf({ 0x03, 0, 0x01, 0x01, 0x01, 0 }));
 }
 
 TEST(UserRecordFile, musicFileNameIsOneFourByteNumberPerCodePage932Character)
@@ -47,73 +47,73 @@ TEST(UserRecordFile, musicFileNameIsOneFourByteNumberPerCodePage932Character)
         const char* name;
         QByteArray codes;
     } cases[] = {
-        { "C", Bytes({ 0x43, 0, 0, 0 }) },
-        { "あ", Bytes({ 0xA0, 0x82, 0xFF, 0xFF }) }, // 0x82A0 read as signed: -32096
-        { "ｱ", Bytes({ 0xB1, 0, 0, 0 }) },           // half-width katakana is one byte
-        { "/a", Bytes({ 0x2F, 0, 0, 0, 0x61, 0, 0, 0 }) },
+        { "C", bytesOf({ 0x43, 0, 0, 0 }) },
+        { "あ", bytesOf({ 0xA0, 0x82, 0xFF, 0xFF }) }, // 0x82A0 read as signed: -32096
+        { "ｱ", bytesOf({ 0xB1, 0, 0, 0 }) },           // half-width katakana is one byte
+        { "/a", bytesOf({ 0x2F, 0, 0, 0, 0x61, 0, 0, 0 }) },
     };
     for (const auto& c : cases) {
-        ChildRecord record = NewChild();
+        ChildRecord record = newChild();
         record.Settings.BGM = 1;
         record.Settings.BGM_FN = QString::fromUtf8(c.name);
-        const QByteArray bytes = EncodeUserRecord(record);
+        const QByteArray bytes = encodeUserRecord(record);
         const int length = static_cast<int>(c.codes.size() / 4);
         EXPECT_EQ(bytes.size(), 20 + 4 * length) << c.name;
-        EXPECT_EQ(bytes.mid(18, 2), Bytes({ length, 0 })) << c.name;
+        EXPECT_EQ(bytes.mid(18, 2), bytesOf({ length, 0 })) << c.name;
         EXPECT_EQ(bytes.mid(20), c.codes) << c.name;
     }
 }
 
 TEST(UserRecordFile, aCharacterCodePage932LacksIsStoredAsAQuestionMark)
 {
-    EXPECT_EQ(EncodeCodePage932(QStringLiteral("a😀b")), (std::vector<std::int32_t> { 0x61, 0x3F, 0x62 }));
+    EXPECT_EQ(encodeCodePage932(QStringLiteral("a😀b")), (std::vector<std::int32_t> { 0x61, 0x3F, 0x62 }));
 }
 
 TEST(UserRecordFile, roundTripKeepsCountersBlocksSettingsAndAJapaneseMusicPath)
 {
     ChildRecord record;
     record.UserRecord = UserRecord { 7, 3, 2, 5 };
-    record.MagicBlockList.append(RGB(12, 34, 56));
-    record.MagicBlockList.append(RGB(255, 255, 255));
-    record.MagicBlockList.append(RGB(1, 1, 1));
+    record.MagicBlockList.append(rgb(12, 34, 56));
+    record.MagicBlockList.append(rgb(255, 255, 255));
+    record.MagicBlockList.append(rgb(1, 1, 1));
     record.Settings = Settings { 0, 1, 0, 1, 2, QStringLiteral("/home/はなこ/おんがく/うた ①.wav") };
-    const ReadResult<ChildRecord> read = DecodeUserRecord(EncodeUserRecord(record));
+    const ReadResult<ChildRecord> read = decodeUserRecord(encodeUserRecord(record));
     ASSERT_TRUE(read.ok()) << read.error().reason.toStdString();
     EXPECT_EQ(read.value(), record);
 }
 
 TEST(UserRecordFile, bytesAfterTheLastFieldAreIgnored)
 {
-    ChildRecord record = NewChild();
+    ChildRecord record = newChild();
     record.Settings.BGM_FN = QStringLiteral("x.mid");
-    const QByteArray bytes = EncodeUserRecord(record) + Bytes({ 9, 9, 9, 9, 9, 9, 9 });
-    const ReadResult<ChildRecord> read = DecodeUserRecord(bytes);
+    const QByteArray bytes = encodeUserRecord(record) + bytesOf({ 9, 9, 9, 9, 9, 9, 9 });
+    const ReadResult<ChildRecord> read = decodeUserRecord(bytes);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value(), record);
 }
 
 TEST(UserRecordFile, aStoredColourZeroBecomesNearBlackSoTheBlockKeepsAColour)
 {
-    ChildRecord record = NewChild();
+    ChildRecord record = newChild();
     record.UserRecord.MyBlockN = 1;
-    record.MagicBlockList.append(RGB(0, 0, 0));
-    const ReadResult<ChildRecord> read = DecodeUserRecord(EncodeUserRecord(record));
+    record.MagicBlockList.append(rgb(0, 0, 0));
+    const ReadResult<ChildRecord> read = decodeUserRecord(encodeUserRecord(record));
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value().MagicBlockList[1].Colour, NearBlack);
 }
 
-QByteArray RecordWithOneBlockAndName()
+QByteArray recordWithOneBlockAndName()
 {
-    ChildRecord record = NewChild();
+    ChildRecord record = newChild();
     record.UserRecord.MyBlockN = 1;
-    record.MagicBlockList.append(RGB(10, 20, 30));
+    record.MagicBlockList.append(rgb(10, 20, 30));
     record.Settings.BGM_FN = QStringLiteral("ab");
-    return EncodeUserRecord(record); // 20 + 6 + 8 = 34 bytes
+    return encodeUserRecord(record); // 20 + 6 + 8 = 34 bytes
 }
 
 TEST(UserRecordFile, damagedRecordsAreRefusedWithAReason)
 {
-    const QByteArray good = RecordWithOneBlockAndName();
+    const QByteArray good = recordWithOneBlockAndName();
     ASSERT_EQ(good.size(), 34);
     const struct {
         const char* what;
@@ -125,21 +125,21 @@ TEST(UserRecordFile, damagedRecordsAreRefusedWithAReason)
         { "cut in the block colours", good.left(11), FileProblem::TooShort },
         { "cut in the settings", good.left(20), FileProblem::TooShort },
         { "cut in the music name", good.left(30), FileProblem::TooShort },
-        { "negative block count", With(good, 2, { 0xFF, 0xFF }), FileProblem::BadValue },
-        { "more blocks than the file holds", With(good, 2, { 0x10, 0x27 }), FileProblem::TooShort },
-        { "level 0", With(good, 0, { 0, 0 }), FileProblem::BadValue },
-        { "level 23", With(good, 0, { 23, 0 }), FileProblem::BadValue },
-        { "negative right answers", With(good, 6, { 0xFE, 0xFF }), FileProblem::BadValue },
-        { "colour tag other than 3", With(good, 8, { 2, 0 }), FileProblem::BadValue },
-        { "Check 3", With(good, 14, { 3, 0 }), FileProblem::BadValue },
-        { "BGM -1", With(good, 22, { 0xFF, 0xFF }), FileProblem::BadValue },
-        { "negative name length", With(good, 24, { 0xFF, 0xFF }), FileProblem::BadValue },
-        { "name longer than the file", With(good, 24, { 0xFF, 0x7F }), FileProblem::TooShort },
-        { "character code above 255", With(good, 26, { 0, 1, 0, 0 }), FileProblem::BadValue },
-        { "character code below -32768", With(good, 26, { 0, 0, 0xFF, 0xFF }), FileProblem::BadValue },
+        { "negative block count", withReplaced(good, 2, { 0xFF, 0xFF }), FileProblem::BadValue },
+        { "more blocks than the file holds", withReplaced(good, 2, { 0x10, 0x27 }), FileProblem::TooShort },
+        { "level 0", withReplaced(good, 0, { 0, 0 }), FileProblem::BadValue },
+        { "level 23", withReplaced(good, 0, { 23, 0 }), FileProblem::BadValue },
+        { "negative right answers", withReplaced(good, 6, { 0xFE, 0xFF }), FileProblem::BadValue },
+        { "colour tag other than 3", withReplaced(good, 8, { 2, 0 }), FileProblem::BadValue },
+        { "Check 3", withReplaced(good, 14, { 3, 0 }), FileProblem::BadValue },
+        { "BGM -1", withReplaced(good, 22, { 0xFF, 0xFF }), FileProblem::BadValue },
+        { "negative name length", withReplaced(good, 24, { 0xFF, 0xFF }), FileProblem::BadValue },
+        { "name longer than the file", withReplaced(good, 24, { 0xFF, 0x7F }), FileProblem::TooShort },
+        { "character code above 255", withReplaced(good, 26, { 0, 1, 0, 0 }), FileProblem::BadValue },
+        { "character code below -32768", withReplaced(good, 26, { 0, 0, 0xFF, 0xFF }), FileProblem::BadValue },
     };
     for (const auto& c : cases) {
-        const ReadResult<ChildRecord> read = DecodeUserRecord(c.bytes);
+        const ReadResult<ChildRecord> read = decodeUserRecord(c.bytes);
         ASSERT_FALSE(read.ok()) << c.what;
         EXPECT_EQ(read.error().problem, c.problem) << c.what;
         EXPECT_FALSE(read.error().reason.isEmpty()) << c.what;
@@ -149,20 +149,20 @@ TEST(UserRecordFile, damagedRecordsAreRefusedWithAReason)
 TEST(ReadUserRecord, loadsTheChildFileIntoTheState)
 {
     ScratchFolder folder;
-    folder.write(QStringLiteral("Taro.dat"), RecordWithOneBlockAndName());
+    folder.write(QStringLiteral("Taro.dat"), recordWithOneBlockAndName());
     SharedState state;
     state.ChildFile = folder.path(QStringLiteral("Taro.dat"));
-    ASSERT_TRUE(ReadUserRecord(state).ok());
+    ASSERT_TRUE(readUserRecord(state).ok());
     EXPECT_EQ(state.UserRecord, (UserRecord { 1, 1, 0, 0 }));
     ASSERT_EQ(state.MagicBlockList.count(), 1);
-    EXPECT_EQ(state.MagicBlockList[1].Colour, RGB(10, 20, 30));
+    EXPECT_EQ(state.MagicBlockList[1].Colour, rgb(10, 20, 30));
     EXPECT_EQ(state.Settings.BGM_FN, QStringLiteral("ab"));
 }
 
 TEST(ReadUserRecord, aFileThatCannotBeReadLeavesTheStateAsItWas)
 {
     ScratchFolder folder;
-    folder.write(QStringLiteral("Short.dat"), RecordWithOneBlockAndName().left(12));
+    folder.write(QStringLiteral("Short.dat"), recordWithOneBlockAndName().left(12));
     QDir(folder.path(QString())).mkdir(QStringLiteral("Folder.dat"));
     const struct {
         const char* name;
@@ -175,10 +175,10 @@ TEST(ReadUserRecord, aFileThatCannotBeReadLeavesTheStateAsItWas)
     for (const auto& c : cases) {
         SharedState state;
         state.UserRecord = UserRecord { 5, 1, 2, 3 };
-        state.MagicBlockList.append(RGB(4, 5, 6));
+        state.MagicBlockList.append(rgb(4, 5, 6));
         state.Settings = Settings { 1, 1, 1, 1, 1, QStringLiteral("keep.mid") };
         state.ChildFile = folder.path(QString::fromUtf8(c.name));
-        const FileStatus status = ReadUserRecord(state);
+        const FileStatus status = readUserRecord(state);
         ASSERT_FALSE(status.ok()) << c.name;
         EXPECT_EQ(status.error().problem, c.problem) << c.name;
         EXPECT_EQ(state.UserRecord, (UserRecord { 5, 1, 2, 3 })) << c.name;
@@ -193,15 +193,15 @@ TEST(WriteUserRecord, writesWhatTheStateHoldsAndReadsBackTheSame)
     SharedState state;
     state.ChildFile = folder.path(QStringLiteral("Hanako.dat"));
     state.UserRecord = UserRecord { 3, 2, 1, 4 };
-    state.MagicBlockList.append(RGB(1, 2, 3));
-    state.MagicBlockList.append(RGB(4, 5, 6));
+    state.MagicBlockList.append(rgb(1, 2, 3));
+    state.MagicBlockList.append(rgb(4, 5, 6));
     state.Settings = Settings { 2, 1, 0, 1, 2, QStringLiteral("/tmp/b.wav") };
-    ASSERT_TRUE(WriteUserRecord(state).ok());
+    ASSERT_TRUE(writeUserRecord(state).ok());
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")).size(), 20 + 12 + 4 * 10);
 
     SharedState reread;
     reread.ChildFile = state.ChildFile;
-    ASSERT_TRUE(ReadUserRecord(reread).ok());
+    ASSERT_TRUE(readUserRecord(reread).ok());
     EXPECT_EQ(reread.UserRecord, state.UserRecord);
     EXPECT_EQ(reread.MagicBlockList, state.MagicBlockList);
     EXPECT_EQ(reread.Settings, state.Settings);

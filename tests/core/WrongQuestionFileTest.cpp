@@ -7,45 +7,45 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
+using testing::bytesOf;
 using testing::ScratchFolder;
 
-TestGrid HeapOf(int cubesInFrontRow)
+TestGrid heapOf(int cubesInFrontRow)
 {
     TestGrid grid;
     for (int x = 1; x <= cubesInFrontRow; ++x)
-        grid.at(x, 1, 1) = TestCell { 1, RGB(200, 0, 0) };
+        grid.at(x, 1, 1) = TestCell { 1, rgb(200, 0, 0) };
     return grid;
 }
 
-QuestionRecord RecordOf(int cubesInFrontRow) { return QuestionRecord::FromGrid(HeapOf(cubesInFrontRow)); }
+QuestionRecord recordOf(int cubesInFrontRow) { return QuestionRecord::fromGrid(heapOf(cubesInFrontRow)); }
 
 TEST(WrongQuestionSave, theFirstWrongAnswerCreatesTheFileWithCount1)
 {
     ScratchFolder folder;
     const QString path = folder.path(QStringLiteral("Taro.wrg"));
-    ASSERT_TRUE(wrong_Ques_Save(path, HeapOf(3)).ok());
+    ASSERT_TRUE(appendWrongQuestion(path, heapOf(3)).ok());
     const QByteArray bytes = folder.read(QStringLiteral("Taro.wrg"));
     ASSERT_EQ(bytes.size(), 130);
-    EXPECT_EQ(bytes.left(2), Bytes({ 1, 0 }));
-    EXPECT_EQ(bytes, EncodeQuestionRecords({ RecordOf(3) })) << "only the cubes are kept, not their colours";
+    EXPECT_EQ(bytes.left(2), bytesOf({ 1, 0 }));
+    EXPECT_EQ(bytes, encodeQuestionRecords({ recordOf(3) })) << "only the cubes are kept, not their colours";
 }
 
 TEST(WrongQuestionSave, theNextWrongAnswerComesAfterTheOlderOne)
 {
     ScratchFolder folder;
     const QString path = folder.path(QStringLiteral("Taro.wrg"));
-    ASSERT_TRUE(wrong_Ques_Save(path, HeapOf(1)).ok());
-    ASSERT_TRUE(wrong_Ques_Save(path, HeapOf(4)).ok());
-    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ RecordOf(1), RecordOf(4) }));
+    ASSERT_TRUE(appendWrongQuestion(path, heapOf(1)).ok());
+    ASSERT_TRUE(appendWrongQuestion(path, heapOf(4)).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ recordOf(1), recordOf(4) }));
 }
 
 TEST(WrongQuestionSave, aDamagedFileIsLeftAloneRatherThanOverwritten)
 {
     ScratchFolder folder;
-    const QByteArray damaged = Bytes({ 5, 0, 1, 0, 0, 0 }); // count 5, far too short
+    const QByteArray damaged = bytesOf({ 5, 0, 1, 0, 0, 0 }); // count 5, far too short
     folder.write(QStringLiteral("Taro.wrg"), damaged);
-    const FileStatus status = wrong_Ques_Save(folder.path(QStringLiteral("Taro.wrg")), HeapOf(2));
+    const FileStatus status = appendWrongQuestion(folder.path(QStringLiteral("Taro.wrg")), heapOf(2));
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().problem, FileProblem::TooShort);
     EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), damaged);
@@ -54,15 +54,15 @@ TEST(WrongQuestionSave, aDamagedFileIsLeftAloneRatherThanOverwritten)
 TEST(WrongQuestionSave, aFullFileIsNotGrownPastTheLargestCount)
 {
     ScratchFolder folder;
-    const QByteArray full = EncodeQuestionRecords(std::vector<QuestionRecord>(MaxQuestionCount));
+    const QByteArray full = encodeQuestionRecords(std::vector<QuestionRecord>(MaxQuestionCount));
     folder.write(QStringLiteral("Taro.wrg"), full);
-    const FileStatus status = wrong_Ques_Save(folder.path(QStringLiteral("Taro.wrg")), HeapOf(2));
+    const FileStatus status = appendWrongQuestion(folder.path(QStringLiteral("Taro.wrg")), heapOf(2));
     ASSERT_FALSE(status.ok());
     EXPECT_EQ(status.error().problem, FileProblem::TooMany);
     EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), full);
 }
 
-SharedState StateFor(const ScratchFolder& folder, const QString& child)
+SharedState stateFor(const ScratchFolder& folder, const QString& child)
 {
     SharedState state;
     state.ProgramFolder = folder.folder();
@@ -73,35 +73,35 @@ SharedState StateFor(const ScratchFolder& folder, const QString& child)
 TEST(WrongQuesRead, aChildWithoutAFileGetsOneHoldingCount0)
 {
     ScratchFolder folder;
-    SharedState state = StateFor(folder, QStringLiteral("Hanako"));
-    state.QuestionList.records = { RecordOf(2) };
-    ASSERT_TRUE(Wrong_Ques_Read(state).ok());
+    SharedState state = stateFor(folder, QStringLiteral("Hanako"));
+    state.QuestionList.records = { recordOf(2) };
+    ASSERT_TRUE(readWrongQuestions(state).ok());
     EXPECT_EQ(state.QuestionList.count(), 0);
-    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), Bytes({ 0, 0 }));
+    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), bytesOf({ 0, 0 }));
     EXPECT_EQ(state.Test.WrongQuestionFilePath, folder.path(QStringLiteral("Hanako.wrg")));
 }
 
 TEST(WrongQuesRead, readsTheQuestionsAndStartsTheClearedMarksAfresh)
 {
     ScratchFolder folder;
-    folder.write(QStringLiteral("Hanako.wrg"), EncodeQuestionRecords({ RecordOf(1), RecordOf(2) }));
-    SharedState state = StateFor(folder, QStringLiteral("Hanako"));
+    folder.write(QStringLiteral("Hanako.wrg"), encodeQuestionRecords({ recordOf(1), recordOf(2) }));
+    SharedState state = stateFor(folder, QStringLiteral("Hanako"));
     state.Test.ClearedMarks = { 0, 9, 9, 9, 9 };
-    ASSERT_TRUE(Wrong_Ques_Read(state).ok());
+    ASSERT_TRUE(readWrongQuestions(state).ok());
     ASSERT_EQ(state.QuestionList.count(), 2);
-    EXPECT_EQ(state.QuestionList.record(2), RecordOf(2));
+    EXPECT_EQ(state.QuestionList.record(2), recordOf(2));
     EXPECT_EQ(state.Test.ClearedMarks, (std::vector<std::int16_t> { 0, 0, 0 }));
 }
 
 TEST(WrongQuesRead, aDamagedFileKeepsTheStateAndTheFile)
 {
     ScratchFolder folder;
-    const QByteArray damaged = Bytes({ 0xFF, 0xFF });
+    const QByteArray damaged = bytesOf({ 0xFF, 0xFF });
     folder.write(QStringLiteral("Hanako.wrg"), damaged);
-    SharedState state = StateFor(folder, QStringLiteral("Hanako"));
-    state.QuestionList.records = { RecordOf(3) };
+    SharedState state = stateFor(folder, QStringLiteral("Hanako"));
+    state.QuestionList.records = { recordOf(3) };
     state.Test.WrongQuestionFilePath = QStringLiteral("before");
-    EXPECT_FALSE(Wrong_Ques_Read(state).ok());
+    EXPECT_FALSE(readWrongQuestions(state).ok());
     EXPECT_EQ(state.QuestionList.count(), 1);
     EXPECT_EQ(state.Test.WrongQuestionFilePath, QStringLiteral("before"));
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), damaged);
@@ -112,19 +112,19 @@ TEST(RewriteWrongQuestionFile, keepsOnlyTheQuestionsNotAnsweredRightInTheirOrder
     ScratchFolder folder;
     const QString path = folder.path(QStringLiteral("Taro.wrg"));
     QuestionList list;
-    list.records = { RecordOf(1), RecordOf(2), RecordOf(3) };
+    list.records = { recordOf(1), recordOf(2), recordOf(3) };
     const struct {
         std::vector<std::int16_t> marks;
         std::vector<QuestionRecord> kept;
     } cases[] = {
-        { { 0, 9, 0, 9 }, { RecordOf(2) } },                          // first and third right
-        { { 0, 0, 0, 0 }, { RecordOf(1), RecordOf(2), RecordOf(3) } }, // all wrong again
+        { { 0, 9, 0, 9 }, { recordOf(2) } },                          // first and third right
+        { { 0, 0, 0, 0 }, { recordOf(1), recordOf(2), recordOf(3) } }, // all wrong again
         { { 0, 9, 9, 9 }, {} },                                        // all right
-        { { 0, 9 }, { RecordOf(2), RecordOf(3) } },                   // closed after the first question
+        { { 0, 9 }, { recordOf(2), recordOf(3) } },                   // closed after the first question
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(RewriteWrongQuestionFile(path, list, c.marks).ok());
-        EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords(c.kept));
+        ASSERT_TRUE(rewriteWrongQuestionFile(path, list, c.marks).ok());
+        EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords(c.kept));
     }
 }
 

@@ -7,8 +7,8 @@
 namespace hakoron {
 namespace {
 
-using testing::Click;
-using testing::Columns;
+using testing::clickButton;
+using testing::columns;
 
 class CountModeScreen : public testing::QuestionScreen {
 protected:
@@ -16,16 +16,16 @@ protected:
     {
         openQuestions("M", { heap, heap });
         answer(QString::number(heap.countCubes()));
-        Click(*screen, QStringLiteral("cmdMain_4"));
+        clickButton(*screen, QStringLiteral("cmdMain_4"));
     }
     QString counter() const { return control<QLineEdit>("txtCount")->text(); }
 };
 
 TEST_F(CountModeScreen, aHeapOf3CountsOneTwoThreeAloudAndTheButtonsComeBack)
 {
-    startCounting(Columns({ { 1, 1, 1 }, { 2, 1, 2 } }));
+    startCounting(columns({ { 1, 1, 1 }, { 2, 1, 2 } }));
     for (int tick = 1; tick <= 3; ++tick) {
-        screen->CountTick();
+        screen->countTick();
         EXPECT_EQ(counter(), QString::number(tick));
         EXPECT_TRUE(shown("txtCount"));
     }
@@ -40,36 +40,36 @@ TEST_F(CountModeScreen, aHeapOf3CountsOneTwoThreeAloudAndTheButtonsComeBack)
 TEST_F(CountModeScreen, theFirstCubeTakenIsTheTopOfTheRightmostFrontColumn)
 {
     // Front row: columns of 2 at the left and 3 at the right; a column of 4 behind.
-    startCounting(Columns({ { 1, 1, 2 }, { 4, 1, 3 }, { 4, 2, 4 } }));
-    screen->CountTick();
+    startCounting(columns({ { 1, 1, 2 }, { 4, 1, 3 }, { 4, 2, 4 } }));
+    screen->countTick();
     EXPECT_FALSE(h.state.TestGrid.filled(4, 3, 1));
     EXPECT_TRUE(h.state.TestGrid.filled(4, 2, 1));
     EXPECT_TRUE(h.state.TestGrid.filled(4, 4, 2)) << "the front row goes first, however high the row behind";
-    screen->CountTick();
+    screen->countTick();
     EXPECT_FALSE(h.state.TestGrid.filled(4, 2, 1)) << "then the next tier down, right to left";
-    screen->CountTick();
+    screen->countTick();
     EXPECT_FALSE(h.state.TestGrid.filled(1, 2, 1));
 }
 
 TEST_F(CountModeScreen, stoppingKeepsTheCountAndStartingAgainGoesOnWith3)
 {
-    startCounting(Columns({ { 1, 1, 4 } }));
-    screen->CountTick();
-    screen->CountTick();
-    Click(*screen, QStringLiteral("cmdMain_4"));
+    startCounting(columns({ { 1, 1, 4 } }));
+    screen->countTick();
+    screen->countTick();
+    clickButton(*screen, QStringLiteral("cmdMain_4"));
     EXPECT_FALSE(screen->countingRunning());
     EXPECT_EQ(control<QPushButton>("cmdMain_4")->text(), QStringLiteral("かぞえる(&C)"));
     EXPECT_TRUE(control("cmdend")->isEnabled());
-    Click(*screen, QStringLiteral("cmdMain_4"));
-    screen->CountTick();
+    clickButton(*screen, QStringLiteral("cmdMain_4"));
+    screen->countTick();
     EXPECT_EQ(counter(), QStringLiteral("3"));
 }
 
 TEST_F(CountModeScreen, twentyThreeIsSaidAsTwentyLeadingIntoThree)
 {
-    startCounting(Columns({ { 1, 1, 4 }, { 2, 1, 4 }, { 3, 1, 4 }, { 4, 1, 4 }, { 1, 2, 4 }, { 2, 2, 3 } }));
+    startCounting(columns({ { 1, 1, 4 }, { 2, 1, 4 }, { 3, 1, 4 }, { 4, 1, 4 }, { 1, 2, 4 }, { 2, 2, 3 } }));
     for (int tick = 1; tick <= 23; ++tick)
-        screen->CountTick();
+        screen->countTick();
     ASSERT_GE(h.voice.played.size(), 3);
     EXPECT_EQ(h.voice.played.mid(h.voice.played.size() - 2), (QStringList { "Wav20a.wav", "Wav3.wav" }));
     EXPECT_TRUE(h.voice.played.contains(QStringLiteral("Wav20.wav")));
@@ -79,9 +79,9 @@ TEST_F(CountModeScreen, twentyThreeIsSaidAsTwentyLeadingIntoThree)
 TEST_F(CountModeScreen, withTheVoiceOffTheCountRunsSilently)
 {
     h.state.Settings.Count = 0;
-    startCounting(Columns({ { 1, 1, 2 } }));
-    screen->CountTick();
-    screen->CountTick();
+    startCounting(columns({ { 1, 1, 2 } }));
+    screen->countTick();
+    screen->countTick();
     EXPECT_TRUE(h.voice.played.isEmpty());
     EXPECT_EQ(counter(), QStringLiteral("2"));
 }
@@ -90,11 +90,11 @@ TEST_F(CountModeScreen, anEmptyHeapNeverEndsByItselfAndStopStopsIt)
 {
     startCounting(QuestionRecord());
     for (int tick = 0; tick < 3; ++tick)
-        screen->CountTick();
+        screen->countTick();
     EXPECT_TRUE(screen->countingRunning());
     EXPECT_FALSE(shown("txtCount"));
     EXPECT_EQ(control<QPushButton>("cmdMain_4")->text(), QStringLiteral("とめる"));
-    Click(*screen, QStringLiteral("cmdMain_4"));
+    clickButton(*screen, QStringLiteral("cmdMain_4"));
     EXPECT_FALSE(screen->countingRunning());
 }
 

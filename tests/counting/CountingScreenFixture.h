@@ -22,20 +22,20 @@ protected:
         h.state.TestMode = QLatin1String(mode);
         screen = std::make_unique<CountingTestWindow>(h.state, h.services);
         screen->show();
-        screen->Opening();
+        screen->opening();
     }
 
     template <typename Widget = QWidget>
     Widget* control(const char* name) const
     {
-        return Find<Widget>(*screen, QLatin1String(name));
+        return findControl<Widget>(*screen, QLatin1String(name));
     }
     bool shown(const char* name) const { return !control(name)->isHidden(); }
 
     void answer(const QString& typed)
     {
         control<QLineEdit>("txtSu")->setText(typed);
-        PressKey(control("txtSu"), Qt::Key_Return);
+        pressKey(control("txtSu"), Qt::Key_Return);
     }
 
     Rgb formPixel(QPoint point) const { return screen->formImage().pixel(point.x(), point.y()); }
@@ -44,12 +44,12 @@ protected:
     std::unique_ptr<CountingTestWindow> screen;
 };
 
-inline QuestionRecord Columns(std::initializer_list<std::array<int, 3>> columns) // x, z, height
+inline QuestionRecord columns(std::initializer_list<std::array<int, 3>> columns) // x, z, height
 {
     QuestionRecord record;
     for (const auto& column : columns)
         for (int y = 1; y <= column[2]; ++y)
-            record.Filled(column[0], y, column[1]) = 1;
+            record.filled(column[0], y, column[1]) = 1;
     return record;
 }
 

@@ -18,17 +18,17 @@
 namespace hakoron {
 namespace {
 
-using testing::Click;
-using testing::Find;
-using testing::PressKey;
+using testing::clickButton;
+using testing::findControl;
+using testing::pressKey;
 using testing::ScreenHarness;
-using testing::TriggerMenu;
+using testing::triggerMenu;
 
-QuestionRecord FrontRow(int cubes)
+QuestionRecord frontRow(int cubes)
 {
     QuestionRecord record;
     for (int x = 1; x <= cubes; ++x)
-        record.Filled(x, 1, 1) = 1;
+        record.filled(x, 1, 1) = 1;
     return record;
 }
 
@@ -39,7 +39,7 @@ protected:
         h.state.TestMode = QLatin1String(mode);
         screen = std::make_unique<CountingTestWindow>(h.state, h.services);
         screen->show();
-        screen->Opening();
+        screen->opening();
     }
 
     void openQuestions(const char* mode, std::vector<QuestionRecord> questions)
@@ -52,7 +52,7 @@ protected:
     template <typename Widget = QWidget>
     Widget* control(const char* name) const
     {
-        return Find<Widget>(*screen, QLatin1String(name));
+        return findControl<Widget>(*screen, QLatin1String(name));
     }
 
     bool shown(const char* name) const { return !control(name)->isHidden(); }
@@ -62,7 +62,7 @@ protected:
     void answer(const QString& typed)
     {
         control<QLineEdit>("txtSu")->setText(typed);
-        PressKey(control("txtSu"), Qt::Key_Return);
+        pressKey(control("txtSu"), Qt::Key_Return);
     }
 
     QString rightAnswer() const { return QString::number(h.state.Test.AnswerCount); }
@@ -75,7 +75,7 @@ protected:
 // this mark is opaque and the other one is not, the form shows this mark.
 enum class Mark { Right, Wrong };
 
-void ExpectMark(const Surface& form, const Surface& sheet, QRect answerBox, Mark mark)
+void expectMark(const Surface& form, const Surface& sheet, QRect answerBox, Mark mark)
 {
     const Sprite& shown = mark == Mark::Right ? RightMarkSprite : WrongMarkSprite;
     const Sprite& other = mark == Mark::Right ? WrongMarkSprite : RightMarkSprite;
@@ -107,12 +107,12 @@ TEST_F(TestScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
     EXPECT_TRUE(shown("lblGet_Block"));
     EXPECT_EQ(control<QLineEdit>("txtAns")->text(), rightAnswer());
 
-    ExpectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Right);
+    expectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Right);
 
     const QRect square = screen->wonBlockSquare();
     const Rgb block = h.state.MagicBlockList[1].Colour;
-    const QPoint frontFace(RoundHalfEven(square.left() + (square.width() - 75) / 2.0) + 10,
-                           RoundHalfEven(square.top() + (square.width() - 62) / 2.0) + 31);
+    const QPoint frontFace(roundHalfEven(square.left() + (square.width() - 75) / 2.0) + 10,
+                           roundHalfEven(square.top() + (square.width() - 62) / 2.0) + 31);
     EXPECT_EQ(screen->formImage().pixel(frontFace.x(), frontFace.y()), block) << "the won block in its colour";
 }
 
@@ -120,19 +120,19 @@ TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     open("C");
-    const QuestionRecord posed = QuestionRecord::FromGrid(h.state.TestGrid);
+    const QuestionRecord posed = QuestionRecord::fromGrid(h.state.TestGrid);
     answer(QString::number(h.state.Test.AnswerCount + 1));
     EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("0"));
     EXPECT_FALSE(shown("lblGet_Block"));
-    const auto kept = ReadUserRecordFile(h.state.ChildFile); // untouched until closing
+    const auto kept = readUserRecordFile(h.state.ChildFile); // untouched until closing
     ASSERT_TRUE(kept.ok());
     EXPECT_EQ(kept.value().UserRecord.WrongN, 0);
-    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ posed }));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ posed }));
 
-    ExpectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Wrong);
+    expectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Wrong);
     const QPoint corner = screen->answerBoxRect().topLeft() - QPoint(18, 15);
 
-    Click(*screen, QStringLiteral("cmdMain_0"));
+    clickButton(*screen, QStringLiteral("cmdMain_0"));
     EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("2"));
     for (int y = corner.y(); y < corner.y() + 80; ++y)
         for (int x = corner.x(); x < corner.x() + 80; ++x)
@@ -143,16 +143,16 @@ TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
 TEST_F(TestScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
 {
     h.state.Settings.Tenkey = 1;
-    openQuestions("M", { FrontRow(2), FrontRow(1) });
+    openQuestions("M", { frontRow(2), frontRow(1) });
     EXPECT_TRUE(shown("picIN"));
     auto* typed = control<QLineEdit>("txtSu");
     typed->setText(QStringLiteral("1"));
-    Click(*screen, QStringLiteral("cmdpicIN_2"));
+    clickButton(*screen, QStringLiteral("cmdpicIN_2"));
     EXPECT_EQ(typed->text(), QStringLiteral("12"));
-    Click(*screen, QStringLiteral("cmdpicINCL"));
+    clickButton(*screen, QStringLiteral("cmdpicINCL"));
     EXPECT_EQ(typed->text(), QString());
-    Click(*screen, QStringLiteral("cmdpicIN_2"));
-    Click(*screen, QStringLiteral("cmdpicINOK"));
+    clickButton(*screen, QStringLiteral("cmdpicIN_2"));
+    clickButton(*screen, QStringLiteral("cmdpicINOK"));
     EXPECT_EQ(h.state.UserRecord.RightN, 1);
     EXPECT_FALSE(shown("picIN"));
 }
@@ -165,7 +165,7 @@ TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
         EXPECT_EQ(text("lblQues_SuN"), QString::number(2 + right));
         answer(rightAnswer());
         EXPECT_EQ(text("lblMyBlockN"), QString::number(right));
-        Click(*screen, QStringLiteral("cmdMain_0"));
+        clickButton(*screen, QStringLiteral("cmdMain_0"));
     }
     EXPECT_EQ(text("lblLevelN"), QStringLiteral("2"));
     EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("1"));
@@ -176,13 +176,13 @@ TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     open("C");
     answer(rightAnswer());
-    TriggerMenu(*screen, QStringLiteral("mnuHint_1"));
-    TriggerMenu(*screen, QStringLiteral("mnuCheck_0"));
+    triggerMenu(*screen, QStringLiteral("mnuHint_1"));
+    triggerMenu(*screen, QStringLiteral("mnuCheck_0"));
     bool closedSignal = false;
     QObject::connect(screen.get(), &CountingTestWindow::closed, [&closedSignal] { closedSignal = true; });
-    Click(*screen, QStringLiteral("cmdend"));
+    clickButton(*screen, QStringLiteral("cmdend"));
     EXPECT_TRUE(closedSignal);
-    const auto record = ReadUserRecordFile(h.state.ChildFile);
+    const auto record = readUserRecordFile(h.state.ChildFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord.MyBlockN, 1);
     EXPECT_EQ(record.value().MagicBlockList.count(), 1);
@@ -192,17 +192,17 @@ TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
 
 TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
 {
-    openQuestions("M", { FrontRow(1), FrontRow(2), FrontRow(3) });
+    openQuestions("M", { frontRow(1), frontRow(2), frontRow(3) });
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【つくったもんだいによるテスト】"));
     EXPECT_TRUE(shown("lblQues_SuN"));
     for (const char* hidden : { "lblLevel", "lblLevelN", "lblMyBlock", "lblMyBlockN", "cmdasobi" })
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("１/３"));
     answer(QStringLiteral("1"));
-    Click(*screen, QStringLiteral("cmdMain_0"));
+    clickButton(*screen, QStringLiteral("cmdMain_0"));
     EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("２/３"));
     answer(QStringLiteral("5"));
-    Click(*screen, QStringLiteral("cmdMain_0"));
+    clickButton(*screen, QStringLiteral("cmdMain_0"));
     answer(QStringLiteral("3"));
     EXPECT_TRUE(shown("lblTen"));
     EXPECT_EQ(text("lblTenN"), QStringLiteral("６６てん"));
@@ -218,10 +218,10 @@ TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
 
 TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
 {
-    openQuestions("M", std::vector<QuestionRecord>(10, FrontRow(1)));
+    openQuestions("M", std::vector<QuestionRecord>(10, frontRow(1)));
     for (int question = 1; question <= 2; ++question) {
         answer(QStringLiteral("1"));
-        Click(*screen, QStringLiteral("cmdMain_0"));
+        clickButton(*screen, QStringLiteral("cmdMain_0"));
     }
     EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("３/１０"));
 }
@@ -232,8 +232,8 @@ protected:
     void SetUp() override
     {
         h.addChild(QStringLiteral("Hanako"), UserRecord { 4, 2, 1, 3 }, 2);
-        h.folder.write(QStringLiteral("Hanako.wrg"), EncodeQuestionRecords({ FrontRow(1), FrontRow(2), FrontRow(3) }));
-        ASSERT_TRUE(Wrong_Ques_Read(h.state).ok());
+        h.folder.write(QStringLiteral("Hanako.wrg"), encodeQuestionRecords({ frontRow(1), frontRow(2), frontRow(3) }));
+        ASSERT_TRUE(readWrongQuestions(h.state).ok());
         open("W");
     }
 };
@@ -242,15 +242,15 @@ TEST_F(ReviewScreen, firstAndThirdRightLeaveTheSecondAndTheRecordAsItWas)
 {
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】"));
     answer(QStringLiteral("1"));
-    Click(*screen, QStringLiteral("cmdMain_0"));
+    clickButton(*screen, QStringLiteral("cmdMain_0"));
     answer(QStringLiteral("9"));
-    Click(*screen, QStringLiteral("cmdMain_0"));
+    clickButton(*screen, QStringLiteral("cmdMain_0"));
     answer(QStringLiteral("3"));
     EXPECT_EQ(h.prompter.prompts().back().text,
               QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです"));
-    Click(*screen, QStringLiteral("cmdend"));
-    EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), EncodeQuestionRecords({ FrontRow(2) }));
-    const auto record = ReadUserRecordFile(h.state.ChildFile);
+    clickButton(*screen, QStringLiteral("cmdend"));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2) }));
+    const auto record = readUserRecordFile(h.state.ChildFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 4, 2, 1, 3 }));
     EXPECT_EQ(record.value().MagicBlockList.count(), 2);
@@ -259,8 +259,8 @@ TEST_F(ReviewScreen, firstAndThirdRightLeaveTheSecondAndTheRecordAsItWas)
 TEST_F(ReviewScreen, closingEarlyKeepsTheQuestionsNotAsked)
 {
     answer(QStringLiteral("1"));
-    Click(*screen, QStringLiteral("cmdend"));
-    EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), EncodeQuestionRecords({ FrontRow(2), FrontRow(3) }));
+    clickButton(*screen, QStringLiteral("cmdend"));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2), frontRow(3) }));
 }
 
 // What each phase shows: -1 hidden, 0 shown but disabled, 1 shown and enabled.
@@ -306,24 +306,24 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
     expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "txtSu", QString() });
     answer(rightAnswer());
     expectRow({ "answered", 1, -1, 1, -1, 1, false, false, false, true, "cmdMain_0", QStringLiteral("かぞえる(&C)") });
-    Click(*screen, QStringLiteral("cmdMain_4"));
+    clickButton(*screen, QStringLiteral("cmdMain_4"));
     EXPECT_TRUE(screen->countingRunning());
     expectRow({ "counting", 0, -1, 0, -1, 1, false, false, false, false, nullptr, QStringLiteral("とめる") });
     for (int tick = 0; tick < h.state.Test.AnswerCount; ++tick)
-        screen->CountTick();
+        screen->countTick();
     EXPECT_FALSE(screen->countingRunning());
     expectRow({ "counted", 1, -1, -1, -1, -1, false, false, false, true, "cmdMain_0", QStringLiteral("かぞえる(&C)") });
 }
 
 TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
 {
-    openQuestions("M", { FrontRow(2) });
+    openQuestions("M", { frontRow(2) });
     answer(QStringLiteral("2"));
     expectRow({ "finished", -1, -1, 1, -1, 1, false, false, false, std::nullopt, "cmdend", QString() });
     EXPECT_TRUE(enabled("cmdend"));
-    Click(*screen, QStringLiteral("cmdMain_4"));
-    screen->CountTick();
-    screen->CountTick();
+    clickButton(*screen, QStringLiteral("cmdMain_4"));
+    screen->countTick();
+    screen->countTick();
     EXPECT_FALSE(enabled("cmdMain_0")) << "the question button stays off after the end";
     EXPECT_TRUE(enabled("cmdend"));
 }
@@ -347,12 +347,12 @@ TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
 TEST_F(TestScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
 {
     h.state.Settings.Hint = 1;
-    openQuestions("M", { FrontRow(3) });
-    Click(*screen, QStringLiteral("cmdMain_1"));
+    openQuestions("M", { frontRow(3) });
+    clickButton(*screen, QStringLiteral("cmdMain_1"));
     for (const char* name : { "lblMae", "lblright", "lblback", "lblleft", "lblUp", "lstMain", "lblpic2D", "cmdChange" })
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_EQ(screen->focusWidget(), control("txtSu"));
-    Click(*screen, QStringLiteral("cmdMain_1"));
+    clickButton(*screen, QStringLiteral("cmdMain_1"));
     for (const char* name : { "lblMae", "lblright", "lblback", "lblleft", "lblUp", "lstMain", "lblpic2D", "cmdChange" })
         EXPECT_FALSE(shown(name)) << name;
     const QRect tier = screen->tierViewRect();
@@ -360,42 +360,42 @@ TEST_F(TestScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
               screen->backdropImage().pixel(tier.center().x(), tier.center().y()));
 }
 
-QImage Region(const Surface& surface, QRect area) { return surface.image().copy(area); }
+QImage region(const Surface& surface, QRect area) { return surface.image().copy(area); }
 
 TEST_F(TestScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
 {
     h.state.Settings.Hint = 1;
     QuestionRecord corner;
-    corner.Filled(1, 1, 1) = 1;
-    corner.Filled(1, 2, 1) = 1;
+    corner.filled(1, 1, 1) = 1;
+    corner.filled(1, 2, 1) = 1;
     openQuestions("M", { corner });
     const TestGrid posed = h.state.TestGrid;
-    const QImage heapBefore = Region(screen->formImage(), screen->heapRect());
-    Click(*screen, QStringLiteral("cmdMain_1"));
+    const QImage heapBefore = region(screen->formImage(), screen->heapRect());
+    clickButton(*screen, QStringLiteral("cmdMain_1"));
     const QRect panel(control("lblMae")->x() - 10, control("lblMae")->y(), 460, 110);
-    QImage panelBefore = Region(screen->formImage(), panel);
+    QImage panelBefore = region(screen->formImage(), panel);
     for (int turn = 1; turn <= 4; ++turn) {
-        Click(*screen, QStringLiteral("cmdMain_2"));
+        clickButton(*screen, QStringLiteral("cmdMain_2"));
         EXPECT_EQ(h.state.RotationQuarter, turn % 4 + 1);
-        const QImage panelNow = Region(screen->formImage(), panel);
+        const QImage panelNow = region(screen->formImage(), panel);
         EXPECT_NE(panelNow, panelBefore) << "turn " << turn << " redraws the plan views";
         panelBefore = panelNow;
         EXPECT_FALSE(shown("imgarrow1"));
     }
     EXPECT_EQ(h.state.TestGrid, posed);
     EXPECT_EQ(h.state.RotationQuarter, 1);
-    EXPECT_EQ(Region(screen->formImage(), screen->heapRect()), heapBefore);
-    Click(*screen, QStringLiteral("cmdMain_1"));
-    Click(*screen, QStringLiteral("cmdMain_2"));
+    EXPECT_EQ(region(screen->formImage(), screen->heapRect()), heapBefore);
+    clickButton(*screen, QStringLiteral("cmdMain_1"));
+    clickButton(*screen, QStringLiteral("cmdMain_2"));
     EXPECT_FALSE(shown("lblMae")) << "turning with the plan views hidden leaves them hidden";
 }
 
 TEST_F(TestScreen, onlyThePlainDigitsOfTheAnswerAreRight)
 {
-    openQuestions("M", std::vector<QuestionRecord>(5, FrontRow(1)));
+    openQuestions("M", std::vector<QuestionRecord>(5, frontRow(1)));
     for (const QString& typed : { QStringLiteral("01"), QStringLiteral(" 1"), QString(), QStringLiteral("1") }) {
         answer(typed);
-        Click(*screen, QStringLiteral("cmdMain_0"));
+        clickButton(*screen, QStringLiteral("cmdMain_0"));
     }
     EXPECT_EQ(h.state.UserRecord.RightN, 1);
 }

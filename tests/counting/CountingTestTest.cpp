@@ -9,7 +9,7 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
+using testing::bytesOf;
 using testing::ConstantRandom;
 using testing::ScratchFolder;
 using testing::ScriptedRandom;
@@ -26,7 +26,7 @@ TEST(IsAnswerRight, onlyThePlainDigitsOfTheCountAreRight)
         { "７", 7, false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CountingTest::IsAnswerRight(QString::fromUtf8(c.typed), c.count), c.right)
+        EXPECT_EQ(CountingTest::isAnswerRight(QString::fromUtf8(c.typed), c.count), c.right)
             << "\"" << c.typed << "\" for " << c.count;
 }
 
@@ -36,7 +36,7 @@ TEST(Score, isTheWholePartOfRightOverCountTimes100)
         int right, count, score;
     } cases[] = { { 29, 50, 57 }, { 29, 100, 28 }, { 2, 3, 66 }, { 3, 3, 100 }, { 0, 5, 0 }, { 1, 3, 33 } };
     for (const auto& c : cases)
-        EXPECT_EQ(ScoreOf(c.right, c.count), c.score) << c.right << "/" << c.count;
+        EXPECT_EQ(scoreOf(c.right, c.count), c.score) << c.right << "/" << c.count;
 }
 
 TEST(Score, eachBandHasItsMessage)
@@ -52,15 +52,15 @@ TEST(Score, eachBandHasItsMessage)
         { 0, "もんだいは おわりました！もっと" },
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(ScoreMessage(c.score).startsWith(QString::fromUtf8(c.start))) << c.score;
+        EXPECT_TRUE(scoreMessage(c.score).startsWith(QString::fromUtf8(c.start))) << c.score;
 }
 
 TEST(RandomBlockColour, roundsEachChannelHalfToEvenAndNeverGivesBlack)
 {
     ScriptedRandom halves({ 0.5, 1.0 / 255 * 2.5, 0.9999 });
-    EXPECT_EQ(RandomBlockColour(halves), RGB(128, 2, 255));
+    EXPECT_EQ(randomBlockColour(halves), rgb(128, 2, 255));
     ScriptedRandom zeros({ 0.0, 0.0, 0.001 });
-    EXPECT_EQ(RandomBlockColour(zeros), NearBlack);
+    EXPECT_EQ(randomBlockColour(zeros), NearBlack);
 }
 
 // A child in test mode C with a scratch data folder.
@@ -72,7 +72,7 @@ protected:
         state.CurrentChild = QStringLiteral("Taro");
         state.ChildFile = folder.path(QStringLiteral("Taro.dat"));
         state.UserRecord = UserRecord { 1, 0, 0, 0 };
-        state.Settings = Settings::Defaults();
+        state.Settings = Settings::defaults();
         state.TestMode = QStringLiteral("C");
     }
 
@@ -93,7 +93,7 @@ TEST_F(MagicBlockTest, aRightAnswerEarnsOneBlockAndTheFourthPassesLevel1)
     state.UserRecord.WrongN = 3;
     for (int right = 1; right <= 4; ++right) {
         EXPECT_EQ(test.questionLabel(), QString::number(3 + right)) << "wrong + right + 1";
-        const AnswerOutcome outcome = test.CheckAnswer(answer());
+        const AnswerOutcome outcome = test.checkAnswer(answer());
         EXPECT_TRUE(outcome.right);
         ASSERT_TRUE(outcome.wonBlock.has_value());
         EXPECT_EQ(state.UserRecord.MyBlockN, right);
@@ -113,28 +113,28 @@ TEST_F(MagicBlockTest, aRightAnswerEarnsOneBlockAndTheFourthPassesLevel1)
 TEST_F(MagicBlockTest, eachWrongAnswerIsAddedToTheChildsWrongQuestionFile)
 {
     test.open();
-    const QuestionRecord first = QuestionRecord::FromGrid(state.TestGrid);
-    const AnswerOutcome outcome = test.CheckAnswer(wrongAnswer());
+    const QuestionRecord first = QuestionRecord::fromGrid(state.TestGrid);
+    const AnswerOutcome outcome = test.checkAnswer(wrongAnswer());
     EXPECT_FALSE(outcome.right);
     EXPECT_FALSE(outcome.wonBlock.has_value());
     EXPECT_FALSE(outcome.wrongFileError.has_value());
     EXPECT_EQ(state.UserRecord.WrongN, 1);
     EXPECT_EQ(state.UserRecord.MyBlockN, 0);
-    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ first }));
+    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ first }));
 
     test.nextQuestion();
-    const QuestionRecord second = QuestionRecord::FromGrid(state.TestGrid);
-    test.CheckAnswer(QString());
-    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ first, second }));
+    const QuestionRecord second = QuestionRecord::fromGrid(state.TestGrid);
+    test.checkAnswer(QString());
+    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ first, second }));
 }
 
 TEST_F(MagicBlockTest, aWrongQuestionFileThatCannotBeWrittenIsReportedAndTheTestGoesOn)
 {
-    folder.write(QStringLiteral("Taro.wrg"), Bytes({ 9, 0 })); // damaged: count 9, no records
+    folder.write(QStringLiteral("Taro.wrg"), bytesOf({ 9, 0 })); // damaged: count 9, no records
     test.open();
-    const AnswerOutcome outcome = test.CheckAnswer(wrongAnswer());
+    const AnswerOutcome outcome = test.checkAnswer(wrongAnswer());
     ASSERT_TRUE(outcome.wrongFileError.has_value());
-    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), Bytes({ 9, 0 }));
+    EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), bytesOf({ 9, 0 }));
     EXPECT_EQ(state.UserRecord.WrongN, 1);
 }
 
@@ -143,7 +143,7 @@ TEST_F(MagicBlockTest, passingLevel21EndsTheTestAndLevel22PosesNothing)
     state.UserRecord = UserRecord { 21, 0, 0, 87 };
     test.open();
     EXPECT_EQ(state.Test.Parameters, (LevelParameters { 4, 4, 4, 88 }));
-    const AnswerOutcome outcome = test.CheckAnswer(answer());
+    const AnswerOutcome outcome = test.checkAnswer(answer());
     EXPECT_EQ(state.UserRecord.LevelN, 22);
     EXPECT_EQ(state.UserRecord.MyBlockN, 1) << "a right answer at level 21 earns a block too";
     EXPECT_EQ(outcome.endMessage, QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです"));
@@ -157,11 +157,11 @@ TEST_F(MagicBlockTest, passingLevel21EndsTheTestAndLevel22PosesNothing)
     EXPECT_EQ(again.TestGrid.countFilled(), 0);
 }
 
-QuestionRecord FrontRow(int cubes)
+QuestionRecord frontRow(int cubes)
 {
     QuestionRecord record;
     for (int x = 1; x <= cubes; ++x)
-        record.Filled(x, 1, 1) = 1;
+        record.filled(x, 1, 1) = 1;
     return record;
 }
 
@@ -172,25 +172,25 @@ TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
     state.ProgramFolder = folder.folder();
     state.CurrentChild = QStringLiteral("Taro");
     state.TestMode = QStringLiteral("M");
-    state.Settings = Settings::Defaults();
+    state.Settings = Settings::defaults();
     state.UserRecord = UserRecord { 5, 2, 1, 3 };
-    state.QuestionList.records = { FrontRow(1), FrontRow(2), FrontRow(3) };
+    state.QuestionList.records = { frontRow(1), frontRow(2), frontRow(3) };
     ConstantRandom random(0.5);
     CountingTest test(state, random);
     test.open();
     EXPECT_EQ(state.UserRecord.RightN, 0);
     EXPECT_EQ(test.questionLabel(), QStringLiteral("１/３"));
     EXPECT_EQ(state.Test.AnswerCount, 1);
-    EXPECT_TRUE(test.CheckAnswer(QStringLiteral("1")).right);
+    EXPECT_TRUE(test.checkAnswer(QStringLiteral("1")).right);
     test.nextQuestion();
     EXPECT_EQ(test.questionLabel(), QStringLiteral("２/３"));
-    EXPECT_FALSE(test.CheckAnswer(QStringLiteral("3")).right);
+    EXPECT_FALSE(test.checkAnswer(QStringLiteral("3")).right);
     EXPECT_FALSE(folder.exists(QStringLiteral("Taro.wrg"))) << "only test C keeps wrong questions";
     test.nextQuestion();
-    const AnswerOutcome last = test.CheckAnswer(QStringLiteral("3"));
+    const AnswerOutcome last = test.checkAnswer(QStringLiteral("3"));
     ASSERT_TRUE(last.score.has_value());
     EXPECT_EQ(*last.score, 66);
-    EXPECT_EQ(last.endMessage, ScoreMessage(66));
+    EXPECT_EQ(last.endMessage, scoreMessage(66));
     EXPECT_EQ(test.phase(), TestPhase::Finished);
     EXPECT_EQ(state.UserRecord.MyBlockN, 2) << "no blocks are earned outside test C";
 }
@@ -217,12 +217,12 @@ protected:
         state.CurrentChild = QStringLiteral("Hanako");
         state.ChildFile = folder.path(QStringLiteral("Hanako.dat"));
         state.TestMode = QStringLiteral("W");
-        ChildRecord record { UserRecord { 4, 1, 2, 3 }, {}, Settings::Defaults() };
-        record.MagicBlockList.append(RGB(9, 9, 9));
-        EXPECT_TRUE(WriteUserRecordFile(state.ChildFile, record).ok());
-        folder.write(QStringLiteral("Hanako.wrg"), EncodeQuestionRecords({ FrontRow(1), FrontRow(2), FrontRow(3) }));
-        EXPECT_TRUE(ReadUserRecord(state).ok());
-        EXPECT_TRUE(Wrong_Ques_Read(state).ok());
+        ChildRecord record { UserRecord { 4, 1, 2, 3 }, {}, Settings::defaults() };
+        record.MagicBlockList.append(rgb(9, 9, 9));
+        EXPECT_TRUE(writeUserRecordFile(state.ChildFile, record).ok());
+        folder.write(QStringLiteral("Hanako.wrg"), encodeQuestionRecords({ frontRow(1), frontRow(2), frontRow(3) }));
+        EXPECT_TRUE(readUserRecord(state).ok());
+        EXPECT_TRUE(readWrongQuestions(state).ok());
     }
 
     ScratchFolder folder;
@@ -234,19 +234,19 @@ protected:
 TEST_F(ReviewTest, firstAndThirdRightLeavesTheSecondAndRestoresTheCounters)
 {
     test.open();
-    EXPECT_TRUE(test.CheckAnswer(QStringLiteral("1")).right);
+    EXPECT_TRUE(test.checkAnswer(QStringLiteral("1")).right);
     test.nextQuestion();
-    EXPECT_FALSE(test.CheckAnswer(QStringLiteral("9")).right);
+    EXPECT_FALSE(test.checkAnswer(QStringLiteral("9")).right);
     test.nextQuestion();
-    const AnswerOutcome last = test.CheckAnswer(QStringLiteral("3"));
+    const AnswerOutcome last = test.checkAnswer(QStringLiteral("3"));
     EXPECT_EQ(last.endMessage,
               QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです"));
     EXPECT_EQ(state.UserRecord.RightN, 2);
 
     state.Settings.Hint = 1; // changed from the test's menu
-    ASSERT_TRUE(CloseTest(state).ok());
-    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), EncodeQuestionRecords({ FrontRow(2) }));
-    const auto record = ReadUserRecordFile(state.ChildFile);
+    ASSERT_TRUE(closeTest(state).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2) }));
+    const auto record = readUserRecordFile(state.ChildFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 4, 1, 2, 3 })) << "the review's count is not kept";
     EXPECT_EQ(record.value().Settings.Hint, 1) << "the settings of the test are the child's";
@@ -255,17 +255,17 @@ TEST_F(ReviewTest, firstAndThirdRightLeavesTheSecondAndRestoresTheCounters)
 TEST_F(ReviewTest, closingEarlyKeepsTheQuestionsNotAsked)
 {
     test.open();
-    EXPECT_TRUE(test.CheckAnswer(QStringLiteral("1")).right);
-    ASSERT_TRUE(CloseTest(state).ok());
-    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), EncodeQuestionRecords({ FrontRow(2), FrontRow(3) }));
+    EXPECT_TRUE(test.checkAnswer(QStringLiteral("1")).right);
+    ASSERT_TRUE(closeTest(state).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2), frontRow(3) }));
 }
 
 TEST_F(ReviewTest, aRecordThatCannotBeReadAtClosingIsNotOverwritten)
 {
     test.open();
-    folder.write(QStringLiteral("Hanako.dat"), Bytes({ 1, 0 }));
-    EXPECT_FALSE(CloseTest(state).ok());
-    EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")), Bytes({ 1, 0 }));
+    folder.write(QStringLiteral("Hanako.dat"), bytesOf({ 1, 0 }));
+    EXPECT_FALSE(closeTest(state).ok());
+    EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")), bytesOf({ 1, 0 }));
 }
 
 TEST(CloseTest, testCWritesTheCountersAndBlocksItLeft)
@@ -275,10 +275,10 @@ TEST(CloseTest, testCWritesTheCountersAndBlocksItLeft)
     state.ChildFile = folder.path(QStringLiteral("Ken.dat"));
     state.TestMode = QStringLiteral("C");
     state.UserRecord = UserRecord { 3, 1, 1, 2 };
-    state.MagicBlockList.append(RGB(100, 0, 0));
+    state.MagicBlockList.append(rgb(100, 0, 0));
     state.Settings = Settings { 0, 1, 0, 1, 0, QString() };
-    ASSERT_TRUE(CloseTest(state).ok());
-    const auto record = ReadUserRecordFile(state.ChildFile);
+    ASSERT_TRUE(closeTest(state).ok());
+    const auto record = readUserRecordFile(state.ChildFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value(), (ChildRecord { state.UserRecord, state.MagicBlockList, state.Settings }));
 }
@@ -294,15 +294,15 @@ TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
     SharedState state;
     state.TestMode = QStringLiteral("M");
     QuestionRecord heap;
-    heap.Filled(1, 1, 1) = 1;
-    heap.Filled(4, 1, 1) = 1;
-    heap.Filled(4, 2, 1) = 1;
-    heap.Filled(2, 1, 2) = 1;
+    heap.filled(1, 1, 1) = 1;
+    heap.filled(4, 1, 1) = 1;
+    heap.filled(4, 2, 1) = 1;
+    heap.filled(2, 1, 2) = 1;
     state.QuestionList.records = { heap };
     ConstantRandom random(0.5);
     CountingTest test(state, random);
     test.open();
-    test.CheckAnswer(QStringLiteral("4"));
+    test.checkAnswer(QStringLiteral("4"));
     const struct {
         int x, y, z;
     } order[] = { { 4, 2, 1 }, { 4, 1, 1 }, { 1, 1, 1 }, { 2, 1, 2 } };
@@ -310,14 +310,14 @@ TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
     for (const auto& cell : order) {
         ++step;
         ASSERT_TRUE(state.TestGrid.filled(cell.x, cell.y, cell.z));
-        const CountStep taken = test.CountTick();
+        const CountStep taken = test.countTick();
         EXPECT_TRUE(taken.tookCube);
         EXPECT_FALSE(state.TestGrid.filled(cell.x, cell.y, cell.z)) << "step " << step;
         EXPECT_EQ(taken.counted, step);
         EXPECT_EQ(taken.ended, step == 4);
         EXPECT_EQ(state.TestGrid.countFilled(), 4 - step);
     }
-    EXPECT_EQ(test.CountedSoFar(), 0) << "the count starts again after it ended";
+    EXPECT_EQ(test.countedSoFar(), 0) << "the count starts again after it ended";
     EXPECT_EQ(state.Test.AnswerCount, 4) << "the answer keeps the heap as posed";
 }
 
@@ -329,9 +329,9 @@ TEST(CountTick, anEmptyHeapFindsNothingAndNeverEndsByItself)
     ConstantRandom random(0.5);
     CountingTest test(state, random);
     test.open();
-    test.CheckAnswer(QStringLiteral("0"));
+    test.checkAnswer(QStringLiteral("0"));
     for (int tick = 0; tick < 3; ++tick) {
-        const CountStep step = test.CountTick();
+        const CountStep step = test.countTick();
         EXPECT_FALSE(step.tookCube);
         EXPECT_FALSE(step.ended);
     }

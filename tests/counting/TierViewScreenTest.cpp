@@ -8,8 +8,8 @@
 namespace hakoron {
 namespace {
 
-using testing::Click;
-using testing::Columns;
+using testing::clickButton;
+using testing::columns;
 
 class TierViewScreen : public testing::QuestionScreen {
 protected:
@@ -17,7 +17,7 @@ protected:
     {
         h.state.Settings.Hint = 1;
         openQuestions("M", { heap, heap });
-        Click(*screen, QStringLiteral("cmdMain_1"));
+        clickButton(*screen, QStringLiteral("cmdMain_1"));
     }
 
     // The middle of the square of cell (x, z) in the tier view, on the form.
@@ -30,7 +30,7 @@ protected:
 
     QPoint frontFaceOfCube(int x, int y, int z) const
     {
-        return screen->heapRect().topLeft() + FrontFaceCorner(h.state.TestGeometry, { x, y, z }) + QPoint(10, 10);
+        return screen->heapRect().topLeft() + frontFaceCorner(h.state.TestGeometry, { x, y, z }) + QPoint(10, 10);
     }
 
     int pixelsOfColour(QRect area, Rgb colour) const
@@ -47,9 +47,9 @@ protected:
 
 TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
 {
-    openWithHint(Columns({ { 1, 1, 1 } }));
+    openWithHint(columns({ { 1, 1, 1 } }));
     EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour) << "a standard cube is yellow from above";
-    const Rgb red = RGB(255, 0, 0);
+    const Rgb red = rgb(255, 0, 0);
     EXPECT_EQ(pixelsOfColour(planPanel(), red), 0);
     h.prompter.chooseColour(red);
     clickForm(square(1, 1));
@@ -58,7 +58,7 @@ TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
     EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), red);
     EXPECT_GT(pixelsOfColour(planPanel(), red), 100);
 
-    Click(*screen, QStringLiteral("cmdChange"));
+    clickButton(*screen, QStringLiteral("cmdChange"));
     EXPECT_EQ(h.state.TestGrid.at(1, 1, 1).Colour, 0u);
     EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
     EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), h.state.FrontColour);
@@ -68,7 +68,7 @@ TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
 
 TEST_F(TierViewScreen, clicksThatMustNotPaintOpenNoChooser)
 {
-    openWithHint(Columns({ { 1, 1, 1 } }));
+    openWithHint(columns({ { 1, 1, 1 } }));
     const QRect view = screen->tierViewRect();
     clickForm(square(2, 1));                                   // an empty square
     clickForm(view.topLeft() + QPoint(-5, 50));                // outside the view
@@ -82,7 +82,7 @@ TEST_F(TierViewScreen, clicksThatMustNotPaintOpenNoChooser)
 
 TEST_F(TierViewScreen, theRightmostPixelColumnCountsAsColumn4AndCancelChangesNothing)
 {
-    openWithHint(Columns({ { 4, 2, 1 } }));
+    openWithHint(columns({ { 4, 2, 1 } }));
     h.prompter.cancelColour();
     clickForm(QPoint(screen->tierViewRect().left() + 100, square(4, 2).y()));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
@@ -91,7 +91,7 @@ TEST_F(TierViewScreen, theRightmostPixelColumnCountsAsColumn4AndCancelChangesNot
 
 TEST_F(TierViewScreen, blackIsRefusedAndTheColourStays)
 {
-    openWithHint(Columns({ { 2, 2, 1 } }));
+    openWithHint(columns({ { 2, 2, 1 } }));
     h.prompter.chooseColour(Black);
     clickForm(square(2, 2));
     ASSERT_EQ(h.prompter.prompts().size(), 2u);
@@ -102,7 +102,7 @@ TEST_F(TierViewScreen, blackIsRefusedAndTheColourStays)
 
 TEST_F(TierViewScreen, theThirdItemShowsTier3WithTheFrontRowAtTheBottom)
 {
-    openWithHint(Columns({ { 2, 1, 3 }, { 3, 4, 3 }, { 1, 1, 2 } }));
+    openWithHint(columns({ { 2, 1, 3 }, { 3, 4, 3 }, { 1, 1, 2 } }));
     auto* list = control<QListWidget>("lstMain");
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("３だんめ"));

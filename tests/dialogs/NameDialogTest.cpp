@@ -26,24 +26,24 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
+using testing::bytesOf;
 using testing::PromptKind;
 using testing::RecordedPrompt;
 using testing::ScratchFolder;
 using testing::ScriptedPrompter;
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString utf8Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-QStringList Texts(std::initializer_list<const char*> utf8)
+QStringList texts(std::initializer_list<const char*> utf8)
 {
     QStringList texts;
     for (const char* text : utf8)
-        texts << Text(text);
+        texts << utf8Text(text);
     return texts;
 }
 
 // Every file below a folder with its bytes, to show that nothing was changed.
-std::map<QString, QByteArray> Snapshot(const QString& folder)
+std::map<QString, QByteArray> snapshot(const QString& folder)
 {
     std::map<QString, QByteArray> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -56,18 +56,18 @@ std::map<QString, QByteArray> Snapshot(const QString& folder)
 }
 
 // A question list whose questions hold one cube each, in the given columns.
-QuestionList QuestionsWithCubeIn(std::initializer_list<int> columns)
+QuestionList questionsWithCubeIn(std::initializer_list<int> columns)
 {
     QuestionList list;
     for (int x : columns) {
         QuestionRecord record;
-        record.Filled(x, 1, 1) = 1;
+        record.filled(x, 1, 1) = 1;
         list.records.push_back(record);
     }
     return list;
 }
 
-QByteArray OneEmptyQuestion() { return Bytes({ 1, 0 }) + QByteArray(128, '\0'); }
+QByteArray oneEmptyQuestion() { return bytesOf({ 1, 0 }) + QByteArray(128, '\0'); }
 
 // The controls that a mode shows or hides, in a fixed order.
 const char* const ChangingControls[]
@@ -131,11 +131,11 @@ public:
                 shown << QLatin1String(name);
         return shown;
     }
-    bool inNamingState() const { return shownControls() == Texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }); }
+    bool inNamingState() const { return shownControls() == texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }); }
     bool inChoosingState() const
     {
-        return shownControls() == Texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" })
-            && dialog->windowTitle() == Text("ハコロン？--【問題ファイル名選択】");
+        return shownControls() == texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" })
+            && dialog->windowTitle() == utf8Text("ハコロン？--【問題ファイル名選択】");
     }
 
     // The dialog is still there, waiting for a name, and has handed back nothing.
@@ -161,12 +161,12 @@ public:
         ChildRecord record;
         record.UserRecord = UserRecord { level, static_cast<std::int16_t>(blocks), 0, 0 };
         for (int i = 0; i < blocks; ++i)
-            record.MagicBlockList.append(RGB(10, 20, 30 + i));
-        ASSERT_TRUE(WriteUserRecordFile(folder.path(name + QStringLiteral(".dat")), record).ok());
+            record.MagicBlockList.append(rgb(10, 20, 30 + i));
+        ASSERT_TRUE(writeUserRecordFile(folder.path(name + QStringLiteral(".dat")), record).ok());
     }
     void writeQuestions(const QString& name, const QuestionList& list) const
     {
-        ASSERT_TRUE(WriteQuestionFile(folder.path(name + QStringLiteral(".qes")), list).ok());
+        ASSERT_TRUE(writeQuestionFile(folder.path(name + QStringLiteral(".qes")), list).ok());
     }
     void makeFiles(const QStringList& names) const
     {
@@ -199,7 +199,7 @@ class NameDialog : public ::testing::Test, protected Stage { };
 
 TEST_F(NameDialog, controlsStandAtTheirPlacesInAYellowWindowThatHoldsThemAll)
 {
-    makeFiles(Texts({ "a.qes" }));
+    makeFiles(texts({ "a.qes" }));
     open("QD");
     const struct {
         const char* name;
@@ -224,10 +224,10 @@ TEST_F(NameDialog, controlsStandAtTheirPlacesInAYellowWindowThatHoldsThemAll)
     EXPECT_EQ(checkBox()->palette().color(checkBox()->backgroundRole()), QColor(255, 255, 0));
     EXPECT_EQ(prompt()->alignment(), Qt::AlignCenter);
     EXPECT_FALSE(list()->isEditable());
-    EXPECT_EQ(checkBox()->text(), Text("つかうブロックもきろくする"));
-    EXPECT_EQ(button(0)->text(), Text("OK(&O)"));
-    EXPECT_EQ(button(1)->text(), Text("ｷｬﾝｾﾙ(&C)"));
-    EXPECT_EQ(button(2)->text(), Text("新規問題登録(&A)"));
+    EXPECT_EQ(checkBox()->text(), utf8Text("つかうブロックもきろくする"));
+    EXPECT_EQ(button(0)->text(), utf8Text("OK(&O)"));
+    EXPECT_EQ(button(1)->text(), utf8Text("ｷｬﾝｾﾙ(&C)"));
+    EXPECT_EQ(button(2)->text(), utf8Text("新規問題登録(&A)"));
     EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
@@ -256,34 +256,34 @@ TEST_F(NameDialog, eachModeOpensWithItsCaptionPromptControlsAndList)
         QStringList items;
     } cases[] = {
         { "TD", {}, "ハコロン？--【なまえとうろく】", "あなたの なまえ を いれてね！",
-          Texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
+          texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
         { "S", {}, "ハコロン？--【マジックブロックきろくパターンめい せってい】", "きろくするパターンめい を いれてね！",
-          Texts({ "txtNM_IN", "chkNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
+          texts({ "txtNM_IN", "chkNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
         // Only the playing child's patterns: たろうこX.ptn belongs to たろうこ.
-        { "R", Texts({ "たろう.dat", "たろうこ.dat", "たろうB.ptn", "たろうA.ptn", "たろうこX.ptn", "じろうC.ptn", "たろう.wrg" }),
+        { "R", texts({ "たろう.dat", "たろうこ.dat", "たろうB.ptn", "たろうA.ptn", "たろうこX.ptn", "じろうC.ptn", "たろう.wrg" }),
           "ハコロン？--【マジックブロックよみこみパターンめい せんたく】", "よみこむパターンめい を せんたくしてね！",
-          Texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), Texts({ "A", "B" }) },
-        { "R", Texts({ "たろう.dat", "じろうC.ptn" }), "ハコロン？--【マジックブロックよみこみパターンめい せんたく】",
-          "パターンは きろくされていません！", Texts({ "cmdNM_IN_1" }), {} },
-        { "QD2", Texts({ "b.qes", "a.qes", "c.dat" }), "ハコロン？--【もんだい せんたく】",
-          "べんきょうする もんだいを えらんでね！", Texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }),
-          Texts({ "a", "b" }) },
-        { "QD2", Texts({ "c.dat" }), "", "つくられた もんだいは ないよ！", Texts({ "cmdNM_IN_1" }), {} },
-        { "QD", Texts({ "b.qes", "a.qes" }), "ハコロン？--【問題ファイル名選択】", "変更する問題ファイル名を 選択して下さい！",
-          Texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" }), Texts({ "a", "b" }) },
+          texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), texts({ "A", "B" }) },
+        { "R", texts({ "たろう.dat", "じろうC.ptn" }), "ハコロン？--【マジックブロックよみこみパターンめい せんたく】",
+          "パターンは きろくされていません！", texts({ "cmdNM_IN_1" }), {} },
+        { "QD2", texts({ "b.qes", "a.qes", "c.dat" }), "ハコロン？--【もんだい せんたく】",
+          "べんきょうする もんだいを えらんでね！", texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }),
+          texts({ "a", "b" }) },
+        { "QD2", texts({ "c.dat" }), "", "つくられた もんだいは ないよ！", texts({ "cmdNM_IN_1" }), {} },
+        { "QD", texts({ "b.qes", "a.qes" }), "ハコロン？--【問題ファイル名選択】", "変更する問題ファイル名を 選択して下さい！",
+          texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" }), texts({ "a", "b" }) },
         { "QD", {}, "ハコロン？--【問題ファイル名登録】", "登録する問題ファイル名を 入力して下さい！",
-          Texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
+          texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
         // A code nobody sends: nothing to do but cancel.
-        { "XX", {}, "", "", Texts({ "cmdNM_IN_1" }), {} },
+        { "XX", {}, "", "", texts({ "cmdNM_IN_1" }), {} },
     };
     for (const auto& c : cases) {
         Stage stage;
         stage.makeFiles(c.files);
-        stage.state.CurrentChild = Text("たろう");
+        stage.state.CurrentChild = utf8Text("たろう");
         stage.open(c.mode);
         const std::string where = std::string(c.mode) + " with " + c.files.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(stage.dialog->windowTitle(), Text(c.caption)) << where;
-        EXPECT_EQ(stage.prompt()->text(), Text(c.prompt)) << where;
+        EXPECT_EQ(stage.dialog->windowTitle(), utf8Text(c.caption)) << where;
+        EXPECT_EQ(stage.prompt()->text(), utf8Text(c.prompt)) << where;
         EXPECT_EQ(stage.shownControls(), c.shown) << where;
         EXPECT_EQ(stage.items(), c.items) << where;
         EXPECT_EQ(stage.list()->currentIndex(), c.items.isEmpty() ? -1 : 0) << where;
@@ -298,10 +298,10 @@ TEST_F(NameDialog, savingOffersTheLastPatternNameAndCheckBoxState)
         std::int16_t withBlocks;
     } cases[] = { { "", 0 }, { "おしろ", 1 }, { "とう", 0 } };
     for (const auto& c : cases) {
-        state.Dialog.PatternName = Text(c.name);
+        state.Dialog.PatternName = utf8Text(c.name);
         state.Dialog.PatternWithBlocks = c.withBlocks;
         open("S");
-        EXPECT_EQ(textBox()->text(), Text(c.name));
+        EXPECT_EQ(textBox()->text(), utf8Text(c.name));
         EXPECT_EQ(checkBox()->isChecked(), c.withBlocks == 1) << c.name;
     }
 }
@@ -311,7 +311,7 @@ TEST_F(NameDialog, savingOffersTheLastPatternNameAndCheckBoxState)
 TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
 {
     const QString longChild(200, QLatin1Char('c'));
-    const QString tooLong = *FileNameProblem(QString(300, QLatin1Char('a')), QString());
+    const QString tooLong = *fileNameProblem(QString(300, QLatin1Char('a')), QString());
     const struct {
         const char* mode;
         QString child;
@@ -320,28 +320,28 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
         QString text;
         QString title;
     } cases[] = {
-        { "TD", {}, {}, {}, Text("なまえをいれてね！"), Text("なまえがはいってません") },
-        { "S", Text("たろう"), {}, {}, Text("パターンめいを いれてね！"), Text("パターンめいが はいってません！") },
-        { "QD", {}, {}, {}, Text("問題ファイル名を入力してください！"), Text("問題ファイル名未入力") },
-        { "TD", {}, {}, Text("../はなこ"), *FileNameProblem(Text("../はなこ"), {}), NameRefusedTitle },
-        { "TD", {}, {}, Text(".はなこ"), *FileNameProblem(Text(".はなこ"), {}), NameRefusedTitle },
-        { "TD", {}, {}, Text("はな\tこ"), *FileNameProblem(Text("はな\tこ"), {}), NameRefusedTitle },
+        { "TD", {}, {}, {}, utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
+        { "S", utf8Text("たろう"), {}, {}, utf8Text("パターンめいを いれてね！"), utf8Text("パターンめいが はいってません！") },
+        { "QD", {}, {}, {}, utf8Text("問題ファイル名を入力してください！"), utf8Text("問題ファイル名未入力") },
+        { "TD", {}, {}, utf8Text("../はなこ"), *fileNameProblem(utf8Text("../はなこ"), {}), NameRefusedTitle },
+        { "TD", {}, {}, utf8Text(".はなこ"), *fileNameProblem(utf8Text(".はなこ"), {}), NameRefusedTitle },
+        { "TD", {}, {}, utf8Text("はな\tこ"), *fileNameProblem(utf8Text("はな\tこ"), {}), NameRefusedTitle },
         { "TD", {}, {}, QString(300, QLatin1Char('a')), tooLong, NameRefusedTitle },
-        { "S", Text("たろう"), {}, Text("a/b"), *FileNameProblem(Text("a/b"), {}), NameRefusedTitle },
+        { "S", utf8Text("たろう"), {}, utf8Text("a/b"), *fileNameProblem(utf8Text("a/b"), {}), NameRefusedTitle },
         // The pattern name alone would fit; with the child's name in front it does not.
         { "S", longChild, {}, QString(60, QLatin1Char('p')), tooLong, NameRefusedTitle },
         // Tarokoab.ptn would read as Taroko's pattern "ab".
-        { "S", Text("Taro"), Texts({ "Taro.dat", "Taroko.dat" }), Text("koab"),
-          *PatternNameProblem(Text("Taro"), Text("koab"), Texts({ "Taro", "Taroko" })), NameRefusedTitle },
-        { "QD", {}, {}, Text("x\\y"), *FileNameProblem(Text("x\\y"), {}), NameRefusedTitle },
+        { "S", utf8Text("Taro"), texts({ "Taro.dat", "Taroko.dat" }), utf8Text("koab"),
+          *patternNameProblem(utf8Text("Taro"), utf8Text("koab"), texts({ "Taro", "Taroko" })), NameRefusedTitle },
+        { "QD", {}, {}, utf8Text("x\\y"), *fileNameProblem(utf8Text("x\\y"), {}), NameRefusedTitle },
         // A new child Taroko would take over Taro's pattern "koab".
-        { "TD", {}, Texts({ "Taro.dat", "Tarokoab.ptn" }), Text("Taroko"), NameTakesOthersPatternsText,
+        { "TD", {}, texts({ "Taro.dat", "Tarokoab.ptn" }), utf8Text("Taroko"), NameTakesOthersPatternsText,
           NameRefusedTitle },
     };
     for (const auto& c : cases) {
         Stage stage;
         stage.makeFiles(c.files);
-        const auto before = Snapshot(stage.folder.folder());
+        const auto before = snapshot(stage.folder.folder());
         stage.state.CurrentChild = c.child;
         stage.open(c.mode);
         stage.typeAndConfirm(c.typed);
@@ -350,7 +350,7 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
         stage.expectStillAsking();
         EXPECT_EQ(stage.state.CurrentChild, c.child);
         EXPECT_FALSE(stage.dialog->addedNewChild());
-        EXPECT_EQ(Snapshot(stage.folder.folder()), before);
+        EXPECT_EQ(snapshot(stage.folder.folder()), before);
         stage.expectOnlyPrompt(PromptKind::Message, c.text, c.title);
     }
 }
@@ -366,30 +366,30 @@ TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWe
         const char* text;
         const char* title;
     } cases[] = {
-        { "TD", Texts({ "Taro.dat", "Taro.wrg", "TaroA.ptn" }), "Taro",
+        { "TD", texts({ "Taro.dat", "Taro.wrg", "TaroA.ptn" }), "Taro",
           "このなまえはだれかがいれています。まえのデータをけしてもいいですか？", "まえのデータをけしますよ" },
-        { "S", Texts({ "TaroA.ptn" }), "A", "このパターンめいに うわがきしてもいいですか？", "まえのデータをけしますよ" },
-        { "QD", Texts({ "a.qes", "b.qes" }), "b",
+        { "S", texts({ "TaroA.ptn" }), "A", "このパターンめいに うわがきしてもいいですか？", "まえのデータをけしますよ" },
+        { "QD", texts({ "a.qes", "b.qes" }), "b",
           "この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？", "問題ファイル消去確認" },
     };
     for (const auto& c : cases) {
         Stage stage;
         stage.makeFiles(c.files);
-        const auto before = Snapshot(stage.folder.folder());
+        const auto before = snapshot(stage.folder.folder());
         stage.prompter.answerNo();
-        stage.state.CurrentChild = Text("Taro");
+        stage.state.CurrentChild = utf8Text("Taro");
         stage.open(c.mode);
-        if (RequestOf(stage.state.Dialog.DialogMode) == DialogRequest::EditQuestions)
+        if (requestOf(stage.state.Dialog.DialogMode) == DialogRequest::EditQuestions)
             stage.click(2);
-        stage.typeAndConfirm(Text(c.typed));
+        stage.typeAndConfirm(utf8Text(c.typed));
 
         SCOPED_TRACE(c.mode);
         stage.expectStillAsking();
         EXPECT_TRUE(stage.state.QuestionList.QuestionFilePath.isEmpty());
-        EXPECT_EQ(stage.state.CurrentChild, Text("Taro"));
+        EXPECT_EQ(stage.state.CurrentChild, utf8Text("Taro"));
         EXPECT_FALSE(stage.dialog->addedNewChild());
-        EXPECT_EQ(Snapshot(stage.folder.folder()), before);
-        stage.expectOnlyPrompt(PromptKind::Confirmation, Text(c.text), Text(c.title));
+        EXPECT_EQ(snapshot(stage.folder.folder()), before);
+        stage.expectOnlyPrompt(PromptKind::Confirmation, utf8Text(c.text), utf8Text(c.title));
     }
 }
 
@@ -397,24 +397,24 @@ TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWe
 
 TEST_F(NameDialog, aNewChildGetsALevelOneRecordWithTheSettingsInForce)
 {
-    state.CurrentChild = Text("じろう");
+    state.CurrentChild = utf8Text("じろう");
     state.UserRecord = UserRecord { 5, 2, 3, 1 };
-    state.MagicBlockList.append(RGB(1, 2, 3));
-    state.MagicBlockList.append(RGB(4, 5, 6));
+    state.MagicBlockList.append(rgb(1, 2, 3));
+    state.MagicBlockList.append(rgb(4, 5, 6));
     state.Settings = Settings { 1, 1, 0, 1, 2, QStringLiteral("/music/song.wav") };
     open("TD");
     state.Dialog.DialogResult = 7; // the title asks nothing back in "TD"
-    typeAndConfirm(Text("はなこ"));
+    typeAndConfirm(utf8Text("はなこ"));
 
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(state.Dialog.DialogResult, 7);
     EXPECT_TRUE(dialog->addedNewChild());
-    EXPECT_EQ(dialog->typedName(), Text("はなこ"));
-    EXPECT_EQ(state.CurrentChild, Text("はなこ"));
-    EXPECT_EQ(state.ChildFile, folder.folder() + Text("はなこ.dat"));
+    EXPECT_EQ(dialog->typedName(), utf8Text("はなこ"));
+    EXPECT_EQ(state.CurrentChild, utf8Text("はなこ"));
+    EXPECT_EQ(state.ChildFile, folder.folder() + utf8Text("はなこ.dat"));
     EXPECT_EQ(state.UserRecord, (UserRecord { 1, 0, 0, 0 }));
     EXPECT_TRUE(state.MagicBlockList.empty());
-    const ReadResult<ChildRecord> written = ReadUserRecordFile(folder.path(Text("はなこ.dat")));
+    const ReadResult<ChildRecord> written = readUserRecordFile(folder.path(utf8Text("はなこ.dat")));
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(written.value(), (ChildRecord { UserRecord { 1, 0, 0, 0 }, MagicBlockList {}, state.Settings }));
     EXPECT_TRUE(prompter.prompts().empty());
@@ -425,8 +425,8 @@ TEST_F(NameDialog, yesForAKnownNameDeletesOnlyThatChildsOldDataAndMakesTheRecord
     writeRecord(QStringLiteral("Taro"), 5, 3);
     writeRecord(QStringLiteral("Taroko"), 4, 1);
     writeRecord(QStringLiteral("Jiro"), 2, 0);
-    makeFiles(Texts({ "Taro.wrg", "TaroA.ptn", "Taro1.ptn", "Taroko.wrg", "Taroko1.ptn", "JiroA.ptn", "notes.txt" }));
-    const auto before = Snapshot(folder.folder());
+    makeFiles(texts({ "Taro.wrg", "TaroA.ptn", "Taro1.ptn", "Taroko.wrg", "Taroko1.ptn", "JiroA.ptn", "notes.txt" }));
+    const auto before = snapshot(folder.folder());
     prompter.answerYes();
     open("TD");
     typeAndConfirm(QStringLiteral("Taro"));
@@ -436,10 +436,10 @@ TEST_F(NameDialog, yesForAKnownNameDeletesOnlyThatChildsOldDataAndMakesTheRecord
     EXPECT_EQ(dialog->typedName(), QStringLiteral("Taro"));
     EXPECT_EQ(state.CurrentChild, QStringLiteral("Taro"));
     for (const char* gone : { "Taro.wrg", "TaroA.ptn", "Taro1.ptn" })
-        EXPECT_FALSE(folder.exists(Text(gone))) << gone;
+        EXPECT_FALSE(folder.exists(utf8Text(gone))) << gone;
     for (const char* kept : { "Taroko.dat", "Taroko.wrg", "Taroko1.ptn", "Jiro.dat", "JiroA.ptn", "notes.txt" })
-        EXPECT_EQ(folder.read(Text(kept)), before.at(folder.path(Text(kept)))) << kept;
-    const ReadResult<ChildRecord> record = ReadUserRecordFile(folder.path(QStringLiteral("Taro.dat")));
+        EXPECT_EQ(folder.read(utf8Text(kept)), before.at(folder.path(utf8Text(kept)))) << kept;
+    const ReadResult<ChildRecord> record = readUserRecordFile(folder.path(QStringLiteral("Taro.dat")));
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 1, 0, 0, 0 }));
     EXPECT_TRUE(record.value().MagicBlockList.empty());
@@ -448,15 +448,15 @@ TEST_F(NameDialog, yesForAKnownNameDeletesOnlyThatChildsOldDataAndMakesTheRecord
 TEST_F(NameDialog, aRecordThatCannotBeWrittenIsReportedAndTheCurrentChildStays)
 {
     useUnwritableFolder();
-    state.CurrentChild = Text("じろう");
+    state.CurrentChild = utf8Text("じろう");
     state.UserRecord = UserRecord { 5, 0, 0, 0 };
     open("TD");
-    typeAndConfirm(Text("はなこ"));
+    typeAndConfirm(utf8Text("はなこ"));
 
     EXPECT_TRUE(isOpen());
     expectOnlyPrompt(PromptKind::Message, RecordUnwritableText, UnwritableTitle);
     EXPECT_FALSE(dialog->addedNewChild());
-    EXPECT_EQ(state.CurrentChild, Text("じろう"));
+    EXPECT_EQ(state.CurrentChild, utf8Text("じろう"));
     EXPECT_EQ(state.UserRecord, (UserRecord { 5, 0, 0, 0 }));
     EXPECT_EQ(folder.read(QStringLiteral("plain")), QByteArray("x"));
 }
@@ -465,8 +465,8 @@ TEST_F(NameDialog, oldDataThatCannotBeDeletedIsReportedAndNoRecordIsWritten)
 {
     writeRecord(QStringLiteral("Taro"), 5, 3);
     putFolderAt(QStringLiteral("Taro.wrg"));
-    makeFiles(Texts({ "TaroA.ptn" }));
-    const auto before = Snapshot(folder.folder());
+    makeFiles(texts({ "TaroA.ptn" }));
+    const auto before = snapshot(folder.folder());
     prompter.answerYes();
     open("TD");
     typeAndConfirm(QStringLiteral("Taro"));
@@ -475,7 +475,7 @@ TEST_F(NameDialog, oldDataThatCannotBeDeletedIsReportedAndNoRecordIsWritten)
     ASSERT_EQ(prompter.prompts().size(), 2u);
     EXPECT_EQ(prompter.prompts()[1].text, OldDataUndeletableText);
     EXPECT_EQ(prompter.prompts()[1].title, UndeletableTitle);
-    EXPECT_EQ(Snapshot(folder.folder()), before);
+    EXPECT_EQ(snapshot(folder.folder()), before);
     EXPECT_TRUE(state.CurrentChild.isEmpty());
 }
 
@@ -488,48 +488,48 @@ TEST_F(NameDialog, savingHandsBackThePathTheNameAndTheCheckBoxAsLeft)
         std::int16_t taken;
     } cases[] = { { 0, 1 }, { 1, 0 }, { 1, 1 } };
     for (const auto& c : cases) {
-        state.CurrentChild = Text("たろう");
-        state.Dialog.PatternName = Text("まえ");
+        state.CurrentChild = utf8Text("たろう");
+        state.Dialog.PatternName = utf8Text("まえ");
         state.Dialog.PatternWithBlocks = c.offered;
         open("S");
         checkBox()->setChecked(c.taken == 1);
-        typeAndConfirm(Text("いえ"));
+        typeAndConfirm(utf8Text("いえ"));
 
         EXPECT_FALSE(isOpen());
         EXPECT_EQ(state.Dialog.DialogResult, 0);
-        EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + Text("たろういえ.ptn"));
-        EXPECT_EQ(state.Dialog.PatternName, Text("いえ"));
+        EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + utf8Text("たろういえ.ptn"));
+        EXPECT_EQ(state.Dialog.PatternName, utf8Text("いえ"));
         EXPECT_EQ(state.Dialog.PatternWithBlocks, c.taken) << c.offered;
     }
     // The play screen writes the pattern; the dialog only names it.
-    EXPECT_TRUE(Snapshot(folder.folder()).empty());
+    EXPECT_TRUE(snapshot(folder.folder()).empty());
 }
 
 TEST_F(NameDialog, yesToOverwritingAPatternConfirmsIt)
 {
-    state.CurrentChild = Text("たろう");
-    makeFiles(Texts({ "たろうA.ptn" }));
+    state.CurrentChild = utf8Text("たろう");
+    makeFiles(texts({ "たろうA.ptn" }));
     prompter.answerYes();
     open("S");
     typeAndConfirm(QStringLiteral("A"));
 
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(state.Dialog.DialogResult, 0);
-    EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + Text("たろうA.ptn"));
-    EXPECT_EQ(folder.read(Text("たろうA.ptn")), QByteArray("x"));
+    EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + utf8Text("たろうA.ptn"));
+    EXPECT_EQ(folder.read(utf8Text("たろうA.ptn")), QByteArray("x"));
 }
 
 TEST_F(NameDialog, readingHandsBackThePathAndNameOfTheChosenPattern)
 {
-    state.CurrentChild = Text("たろう");
-    makeFiles(Texts({ "たろう.dat", "たろうA.ptn", "たろうB.ptn" }));
+    state.CurrentChild = utf8Text("たろう");
+    makeFiles(texts({ "たろう.dat", "たろうA.ptn", "たろうB.ptn" }));
     open("R");
     list()->setCurrentIndex(1);
     click(0);
 
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(state.Dialog.DialogResult, 0);
-    EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + Text("たろうB.ptn"));
+    EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + utf8Text("たろうB.ptn"));
     EXPECT_EQ(state.Dialog.PatternName, QStringLiteral("B"));
 }
 
@@ -539,8 +539,8 @@ TEST_F(NameDialog, okReadsTheChosenQuestionFile)
 {
     for (const char* mode : { "QD2", "QD" }) {
         Stage stage;
-        stage.writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1 }));
-        stage.writeQuestions(QStringLiteral("b"), QuestionsWithCubeIn({ 2, 3, 4 }));
+        stage.writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
+        stage.writeQuestions(QStringLiteral("b"), questionsWithCubeIn({ 2, 3, 4 }));
         stage.open(mode);
         stage.list()->setCurrentIndex(1);
         stage.click(0);
@@ -548,7 +548,7 @@ TEST_F(NameDialog, okReadsTheChosenQuestionFile)
         EXPECT_FALSE(stage.isOpen()) << mode;
         EXPECT_EQ(stage.state.Dialog.DialogResult, 0) << mode;
         EXPECT_EQ(stage.state.QuestionList.QuestionFilePath, stage.folder.folder() + QStringLiteral("b.qes")) << mode;
-        EXPECT_EQ(stage.state.QuestionList.records, QuestionsWithCubeIn({ 2, 3, 4 }).records) << mode;
+        EXPECT_EQ(stage.state.QuestionList.records, questionsWithCubeIn({ 2, 3, 4 }).records) << mode;
     }
 }
 
@@ -556,8 +556,8 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
 {
     for (const char* mode : { "QD2", "QD" }) {
         Stage stage;
-        stage.folder.write(QStringLiteral("broken.qes"), Bytes({ 2, 0, 1 }));
-        stage.state.QuestionList = QuestionsWithCubeIn({ 4, 4 });
+        stage.folder.write(QStringLiteral("broken.qes"), bytesOf({ 2, 0, 1 }));
+        stage.state.QuestionList = questionsWithCubeIn({ 4, 4 });
         stage.state.QuestionList.QuestionFilePath = QStringLiteral("before.qes");
         stage.open(mode);
         stage.click(0);
@@ -565,9 +565,9 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
         SCOPED_TRACE(mode);
         EXPECT_TRUE(stage.isOpen());
         EXPECT_EQ(stage.state.Dialog.DialogResult, 9);
-        EXPECT_EQ(stage.state.QuestionList.records, QuestionsWithCubeIn({ 4, 4 }).records);
+        EXPECT_EQ(stage.state.QuestionList.records, questionsWithCubeIn({ 4, 4 }).records);
         EXPECT_EQ(stage.state.QuestionList.QuestionFilePath, QStringLiteral("before.qes"));
-        EXPECT_EQ(stage.folder.read(QStringLiteral("broken.qes")), Bytes({ 2, 0, 1 }));
+        EXPECT_EQ(stage.folder.read(QStringLiteral("broken.qes")), bytesOf({ 2, 0, 1 }));
         stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableText, UnreadableTitle);
     }
 }
@@ -575,27 +575,27 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
 TEST_F(NameDialog, withNothingToChooseCancelClosesAndAnswersNothing)
 {
     for (const char* mode : { "QD", "QD2", "R" }) {
-        state.CurrentChild = Text("たろう");
+        state.CurrentChild = utf8Text("たろう");
         open(mode);
         click(1);
         EXPECT_FALSE(isOpen()) << mode;
         EXPECT_EQ(state.Dialog.DialogResult, 9) << mode;
     }
-    EXPECT_TRUE(Snapshot(folder.folder()).empty());
+    EXPECT_TRUE(snapshot(folder.folder()).empty());
 }
 
 TEST_F(NameDialog, aNewQuestionFileHoldsOneEmptyQuestionAndIsSelectedForOk)
 {
-    writeQuestions(QStringLiteral("b"), QuestionsWithCubeIn({ 1 }));
-    writeQuestions(QStringLiteral("d"), QuestionsWithCubeIn({ 2 }));
+    writeQuestions(QStringLiteral("b"), questionsWithCubeIn({ 1 }));
+    writeQuestions(QStringLiteral("d"), questionsWithCubeIn({ 2 }));
     open("QD");
     click(2);
     EXPECT_TRUE(inNamingState());
     EXPECT_EQ(dialog->focusWidget(), textBox());
     typeAndConfirm(QStringLiteral("c"));
 
-    EXPECT_EQ(folder.read(QStringLiteral("c.qes")), OneEmptyQuestion());
-    EXPECT_EQ(items(), Texts({ "b", "c", "d" }));
+    EXPECT_EQ(folder.read(QStringLiteral("c.qes")), oneEmptyQuestion());
+    EXPECT_EQ(items(), texts({ "b", "c", "d" }));
     EXPECT_EQ(list()->currentText(), QStringLiteral("c"));
     EXPECT_TRUE(inChoosingState());
     EXPECT_EQ(dialog->focusWidget(), button(0));
@@ -614,41 +614,41 @@ TEST_F(NameDialog, withNoQuestionFileItOpensNamingAndTheFirstFileCanBeOpened)
 {
     open("QD");
     EXPECT_TRUE(inNamingState());
-    typeAndConfirm(Text("さんすう"));
+    typeAndConfirm(utf8Text("さんすう"));
     EXPECT_TRUE(inChoosingState());
-    EXPECT_EQ(items(), Texts({ "さんすう" }));
+    EXPECT_EQ(items(), texts({ "さんすう" }));
     EXPECT_EQ(list()->currentIndex(), 0);
 
     click(0);
     EXPECT_EQ(state.Dialog.DialogResult, 0);
-    EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + Text("さんすう.qes"));
+    EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + utf8Text("さんすう.qes"));
     EXPECT_EQ(state.QuestionList.count(), 1);
 }
 
 TEST_F(NameDialog, overwritingAQuestionFileKeepsTheSelectionSoOkOpensTheSelectedFile)
 {
-    writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1, 2 }));
-    writeQuestions(QStringLiteral("b"), QuestionsWithCubeIn({ 3, 3, 3 }));
+    writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1, 2 }));
+    writeQuestions(QStringLiteral("b"), questionsWithCubeIn({ 3, 3, 3 }));
     prompter.answerYes();
     open("QD");
     click(2);
     typeAndConfirm(QStringLiteral("b"));
 
-    EXPECT_EQ(folder.read(QStringLiteral("b.qes")), OneEmptyQuestion());
+    EXPECT_EQ(folder.read(QStringLiteral("b.qes")), oneEmptyQuestion());
     EXPECT_TRUE(inChoosingState());
-    EXPECT_EQ(items(), Texts({ "a", "b" }));
+    EXPECT_EQ(items(), texts({ "a", "b" }));
     EXPECT_EQ(list()->currentText(), QStringLiteral("a"));
 
     click(0);
     EXPECT_EQ(state.Dialog.DialogResult, 0);
     EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + QStringLiteral("a.qes"));
-    EXPECT_EQ(state.QuestionList.records, QuestionsWithCubeIn({ 1, 2 }).records);
+    EXPECT_EQ(state.QuestionList.records, questionsWithCubeIn({ 1, 2 }).records);
 }
 
 TEST_F(NameDialog, cancelWhileNamingGoesBackToChoosingAndTheNextNamingStartsEmpty)
 {
-    writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1 }));
-    const auto before = Snapshot(folder.folder());
+    writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
+    const auto before = snapshot(folder.folder());
     open("QD");
     click(2);
     textBox()->setText(QStringLiteral("zz"));
@@ -658,7 +658,7 @@ TEST_F(NameDialog, cancelWhileNamingGoesBackToChoosingAndTheNextNamingStartsEmpt
     EXPECT_TRUE(inChoosingState());
     EXPECT_EQ(dialog->focusWidget(), button(0));
     EXPECT_EQ(state.Dialog.DialogResult, 9);
-    EXPECT_EQ(Snapshot(folder.folder()), before);
+    EXPECT_EQ(snapshot(folder.folder()), before);
 
     click(2);
     EXPECT_TRUE(textBox()->text().isEmpty());
@@ -676,7 +676,7 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeWrittenIsReportedAndNotListed)
         } else {
             stage.useUnwritableFolder();
         }
-        const auto before = Snapshot(stage.folder.folder());
+        const auto before = snapshot(stage.folder.folder());
         stage.open("QD");
         stage.typeAndConfirm(QStringLiteral("x"));
 
@@ -685,7 +685,7 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeWrittenIsReportedAndNotListed)
         EXPECT_TRUE(stage.inNamingState());
         EXPECT_EQ(stage.list()->count(), 0);
         EXPECT_EQ(stage.state.QuestionList.count(), 0);
-        EXPECT_EQ(Snapshot(stage.folder.folder()), before);
+        EXPECT_EQ(snapshot(stage.folder.folder()), before);
         ASSERT_FALSE(stage.prompter.prompts().empty());
         EXPECT_EQ(stage.prompter.prompts().back().text, QuestionFileUnwritableText);
         EXPECT_EQ(stage.prompter.prompts().back().title, UnwritableTitle);
@@ -709,12 +709,12 @@ TEST_F(NameDialog, enterActsAsOkAndEscapeAsCancelInTheTextBoxAndTheList)
         { "QD2", "cmbNM_IN", Qt::Key_Escape, false, 9 }, { "QD", "cmbNM_IN", Qt::Key_Return, false, 0 },
         { "QD", "cmbNM_IN", Qt::Key_Escape, false, 9 },
     };
-    makeFiles(Texts({ "たろうA.ptn" }));
-    writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1 }));
+    makeFiles(texts({ "たろうA.ptn" }));
+    writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
     for (const auto& c : cases) {
-        state.CurrentChild = Text("たろう");
+        state.CurrentChild = utf8Text("たろう");
         open(c.mode);
-        textBox()->setText(Text("いえ"));
+        textBox()->setText(utf8Text("いえ"));
         press(control<QWidget>(c.target), c.key);
         const std::string where = std::string(c.mode) + " " + c.target + " " + std::to_string(c.key);
         EXPECT_EQ(isOpen(), c.staysOpen) << where;
@@ -725,10 +725,10 @@ TEST_F(NameDialog, enterActsAsOkAndEscapeAsCancelInTheTextBoxAndTheList)
 TEST_F(NameDialog, enterInTheTextBoxAddsTheChildAndEscapeAddsNoOne)
 {
     open("TD");
-    textBox()->setText(Text("はなこ"));
+    textBox()->setText(utf8Text("はなこ"));
     press(textBox(), Qt::Key_Escape);
     EXPECT_FALSE(isOpen());
-    EXPECT_FALSE(folder.exists(Text("はなこ.dat")));
+    EXPECT_FALSE(folder.exists(utf8Text("はなこ.dat")));
 
     open("TD");
     press(textBox(), Qt::Key_H, QStringLiteral("h"));
@@ -742,7 +742,7 @@ TEST_F(NameDialog, enterInTheTextBoxAddsTheChildAndEscapeAddsNoOne)
 
 TEST_F(NameDialog, escapeWhileNamingGoesBackToChoosingButTheCloseBoxCloses)
 {
-    writeQuestions(QStringLiteral("a"), QuestionsWithCubeIn({ 1 }));
+    writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
     open("QD");
     click(2);
     press(textBox(), Qt::Key_Escape);
@@ -758,7 +758,7 @@ TEST_F(NameDialog, escapeWhileNamingGoesBackToChoosingButTheCloseBoxCloses)
     dialog->close();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(state.Dialog.DialogResult, 9);
-    EXPECT_EQ(Snapshot(folder.folder()).size(), 1u);
+    EXPECT_EQ(snapshot(folder.folder()).size(), 1u);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 namespace hakoron {
 namespace {
 
-using testing::PixelsMatch;
+using testing::pixelsMatch;
 
 constexpr BackdropPalette AllPalettes[] = { BackdropPalette::Red, BackdropPalette::Green, BackdropPalette::Blue,
                                              BackdropPalette::Yellow, BackdropPalette::Magenta, BackdropPalette::Cyan };
@@ -27,19 +27,19 @@ class BackdropPaletteEnds : public ::testing::TestWithParam<PaletteEnds> { };
 
 TEST_P(BackdropPaletteEnds, runFromBlackToTheFullColour)
 {
-    EXPECT_EQ(ShownColour { BandColour(GetParam().Palette, 0) }, ShownColour { Black });
-    EXPECT_EQ(ShownColour { BandColour(GetParam().Palette, 255) }, ShownColour { GetParam().Full });
-    EXPECT_EQ(ShownColour { BandColour(GetParam().Palette, 128) },
-              ShownColour { GetParam().Full & RGB(128, 128, 128) });
+    EXPECT_EQ(ShownColour { bandColour(GetParam().Palette, 0) }, ShownColour { Black });
+    EXPECT_EQ(ShownColour { bandColour(GetParam().Palette, 255) }, ShownColour { GetParam().Full });
+    EXPECT_EQ(ShownColour { bandColour(GetParam().Palette, 128) },
+              ShownColour { GetParam().Full & rgb(128, 128, 128) });
 }
 
 INSTANTIATE_TEST_SUITE_P(Backdrop, BackdropPaletteEnds,
-                         ::testing::Values(PaletteEnds { BackdropPalette::Red, RGB(255, 0, 0) },
-                                           PaletteEnds { BackdropPalette::Green, RGB(0, 255, 0) },
-                                           PaletteEnds { BackdropPalette::Blue, RGB(0, 0, 255) },
-                                           PaletteEnds { BackdropPalette::Yellow, RGB(255, 255, 0) },
-                                           PaletteEnds { BackdropPalette::Magenta, RGB(255, 0, 255) },
-                                           PaletteEnds { BackdropPalette::Cyan, RGB(0, 255, 255) }));
+                         ::testing::Values(PaletteEnds { BackdropPalette::Red, rgb(255, 0, 0) },
+                                           PaletteEnds { BackdropPalette::Green, rgb(0, 255, 0) },
+                                           PaletteEnds { BackdropPalette::Blue, rgb(0, 0, 255) },
+                                           PaletteEnds { BackdropPalette::Yellow, rgb(255, 255, 0) },
+                                           PaletteEnds { BackdropPalette::Magenta, rgb(255, 0, 255) },
+                                           PaletteEnds { BackdropPalette::Cyan, rgb(0, 255, 255) }));
 
 TEST(BackdropRandomPalette, takesTheWholePartOfSixTimesTheDrawPlusOne)
 {
@@ -47,13 +47,13 @@ TEST(BackdropRandomPalette, takesTheWholePartOfSixTimesTheDrawPlusOne)
     const BackdropPalette expected[] = { BackdropPalette::Red,    BackdropPalette::Red,     BackdropPalette::Green,
                                          BackdropPalette::Yellow, BackdropPalette::Magenta, BackdropPalette::Cyan };
     for (const BackdropPalette palette : expected)
-        EXPECT_EQ(RandomBackdropPalette(random), palette);
+        EXPECT_EQ(randomBackdropPalette(random), palette);
     EXPECT_TRUE(random.exhausted());
 }
 
 // The last band that starts at or above a row: each band is drawn from its
 // top row to the top row of the next, which paints over the shared row.
-int BandOfRow(int row, int height)
+int bandOfRow(int row, int height)
 {
     int band = 0;
     while (band + 1 < BackdropBands && std::floor(2.0 * (band + 1) * height / 512.0 + 0.5) <= row)
@@ -67,12 +67,12 @@ TEST_P(BackdropBandsFill, theWholeClientAreaFromBlackAtTheTopToTheFullColourAtTh
 {
     const auto [palette, height] = GetParam();
     Surface target(37, height);
-    target.setBackColour(RGB(1, 2, 3));
+    target.setBackColour(rgb(1, 2, 3));
     target.clear();
-    DrawBackdrop(target, palette, Lettering::Without);
-    EXPECT_TRUE(PixelsMatch(target, target.rect(), [&](int, int y) { return BandColour(palette, BandOfRow(y, height)); }));
+    drawBackdrop(target, palette, Lettering::Without);
+    EXPECT_TRUE(pixelsMatch(target, target.rect(), [&](int, int y) { return bandColour(palette, bandOfRow(y, height)); }));
     EXPECT_EQ(ShownColour { target.pixel(0, 0) }, ShownColour { Black });
-    EXPECT_EQ(ShownColour { target.pixel(36, height - 1) }, ShownColour { BandColour(palette, 255) });
+    EXPECT_EQ(ShownColour { target.pixel(36, height - 1) }, ShownColour { bandColour(palette, 255) });
 }
 
 INSTANTIATE_TEST_SUITE_P(Backdrop, BackdropBandsFill,
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Backdrop, BackdropBandsFill,
 TEST(BackdropBands, areTwoRowsEachWhenTheHeightIs512)
 {
     Surface target(5, 512);
-    DrawBackdrop(target, BackdropPalette::Yellow, Lettering::Without);
-    EXPECT_TRUE(PixelsMatch(target, target.rect(), [](int, int y) { return RGB(y / 2, y / 2, 0); }));
+    drawBackdrop(target, BackdropPalette::Yellow, Lettering::Without);
+    EXPECT_TRUE(pixelsMatch(target, target.rect(), [](int, int y) { return rgb(y / 2, y / 2, 0); }));
 }
 
 TEST(BackdropState, lineStyleWidthAndScaleAreAsBeforeAfterwards)
@@ -92,7 +92,7 @@ TEST(BackdropState, lineStyleWidthAndScaleAreAsBeforeAfterwards)
                                        DrawingState { LineStyle::Solid, 1, 100.0 } }) {
         Surface target(200, 150);
         target.setDrawingState(before);
-        DrawBackdrop(target, BackdropPalette::Cyan, Lettering::WithTitle);
+        drawBackdrop(target, BackdropPalette::Cyan, Lettering::WithTitle);
         EXPECT_EQ(target.drawingState(), before);
     }
 }
@@ -105,9 +105,9 @@ protected:
     // shadow's offset is 4 pixels down as well as across.
     void SetUp() override
     {
-        DrawBackdrop(target, BackdropPalette::Blue, Lettering::WithTitle);
+        drawBackdrop(target, BackdropPalette::Blue, Lettering::WithTitle);
         Surface measure(10, 10);
-        const LetteringStyle style = TitleLetteringStyle();
+        const LetteringStyle style = titleLetteringStyle();
         measure.setFont(style.PixelSize, style.Weight);
         textWidth = measure.textWidth(style.Text);
         lineHeight = static_cast<int>(measure.textHeight());
@@ -122,7 +122,7 @@ protected:
 
 TEST_F(TitleLettering, usesTheNameInBoldAt20Points)
 {
-    const LetteringStyle style = TitleLetteringStyle();
+    const LetteringStyle style = titleLetteringStyle();
     EXPECT_EQ(style.Text, QStringLiteral("ハコロン？  "));
     EXPECT_EQ(style.PixelSize, 27);
     EXPECT_EQ(style.Weight, FontWeight::Bold);
@@ -155,9 +155,9 @@ TEST_F(TitleLettering, isWhiteOverABlackShadowFourPixelsDownAndRight)
 
 TEST_F(TitleLettering, leavesOnlyBandColoursWhiteAndBlack)
 {
-    EXPECT_TRUE(PixelsMatch(target, target.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(target, target.rect(), [&](int x, int y) {
         const Rgb pixel = target.pixel(x, y);
-        return pixel == White || pixel == Black ? pixel : BandColour(BackdropPalette::Blue, y / 2);
+        return pixel == White || pixel == Black ? pixel : bandColour(BackdropPalette::Blue, y / 2);
     }));
 }
 
@@ -166,7 +166,7 @@ TEST_F(TitleLettering, leavesOnlyBandColoursWhiteAndBlack)
 TEST_F(TitleLettering, rowsAreStaggeredByHalfATextWidthAndFillTheArea)
 {
     const int firstRowTop = (lineHeight + 1) / 2;
-    const int shift = -RoundHalfEven(-textWidth / 2.0);
+    const int shift = -roundHalfEven(-textWidth / 2.0);
     for (int row = 0; row + 1 < 4; ++row) {
         const int top = firstRowTop + 2 * row * lineHeight;
         for (int y = top; y < top + lineHeight; ++y)
@@ -175,9 +175,9 @@ TEST_F(TitleLettering, rowsAreStaggeredByHalfATextWidthAndFillTheArea)
     }
     for (int top = 0; top + 2 * lineHeight <= target.height(); top += 2 * lineHeight) {
         const QRect band(0, top, target.width(), 2 * lineHeight);
-        EXPECT_GT(testing::CountPixels(target, band, White), 500) << "band from " << top;
-        EXPECT_GT(testing::CountPixels(target, QRect(0, top, textWidth, 2 * lineHeight), White), 50) << "left edge at " << top;
-        EXPECT_GT(testing::CountPixels(target, QRect(target.width() - textWidth, top, textWidth, 2 * lineHeight), White), 50)
+        EXPECT_GT(testing::countPixels(target, band, White), 500) << "band from " << top;
+        EXPECT_GT(testing::countPixels(target, QRect(0, top, textWidth, 2 * lineHeight), White), 50) << "left edge at " << top;
+        EXPECT_GT(testing::countPixels(target, QRect(target.width() - textWidth, top, textWidth, 2 * lineHeight), White), 50)
             << "right edge at " << top;
     }
 }
@@ -186,7 +186,7 @@ TEST_F(TitleLettering, rowsAreStaggeredByHalfATextWidthAndFillTheArea)
 TEST(TitleLetteringScale, shadowOffsetIsFourUnitsOfTheScaledHeight)
 {
     Surface target(400, 384);
-    DrawBackdrop(target, BackdropPalette::Red, Lettering::WithTitle);
+    drawBackdrop(target, BackdropPalette::Red, Lettering::WithTitle);
     int letters = 0;
     for (int y = 0; y + 3 < target.height(); ++y)
         for (int x = 0; x + 4 < target.width(); ++x)

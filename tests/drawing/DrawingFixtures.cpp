@@ -11,7 +11,7 @@ namespace hakoron {
 
 std::ostream& operator<<(std::ostream& out, ShownColour colour)
 {
-    return out << "RGB(" << RedOf(colour.Value) << ", " << GreenOf(colour.Value) << ", " << BlueOf(colour.Value)
+    return out << "RGB(" << redOf(colour.Value) << ", " << greenOf(colour.Value) << ", " << blueOf(colour.Value)
                << ")";
 }
 
@@ -29,22 +29,22 @@ const bool OffscreenPlatform = [] {
 
 } // namespace
 
-const Surface& Sprites()
+const Surface& sprites()
 {
-    static const Surface sheet = MakeSpriteSheet();
+    static const Surface sheet = makeSpriteSheet();
     return sheet;
 }
 
-SharedState DrawingState()
+SharedState drawingState()
 {
     SharedState state;
-    ComputeOrigin(state.TestGeometry, TestGrid::Size, TestPictureWidth(state.TestGeometry),
-                  TestPictureHeight(state.TestGeometry));
-    ComputeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, PlayPictureHeight(state.PlayGeometry));
+    computeOrigin(state.TestGeometry, TestGrid::Size, testPictureWidth(state.TestGeometry),
+                  testPictureHeight(state.TestGeometry));
+    computeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, playPictureHeight(state.PlayGeometry));
     return state;
 }
 
-void PlaceCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour)
+void placeCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour)
 {
     if (kind == GridKind::Test)
         state.TestGrid.at(cell.x, cell.y, cell.z) = { 1, colour };
@@ -52,7 +52,7 @@ void PlaceCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour)
         state.PlayGrid.at(cell.x, cell.y, cell.z) = { 1, colour, 0 };
 }
 
-::testing::AssertionResult PixelsMatch(const Surface& surface, QRect area,
+::testing::AssertionResult pixelsMatch(const Surface& surface, QRect area,
                                        const std::function<Rgb(int x, int y)>& expected)
 {
     std::ostringstream differences;
@@ -72,20 +72,20 @@ void PlaceCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour)
     return ::testing::AssertionFailure() << count << " pixels differ:" << differences.str();
 }
 
-::testing::AssertionResult AllPixels(const Surface& surface, QRect area, Rgb colour)
+::testing::AssertionResult allPixels(const Surface& surface, QRect area, Rgb colour)
 {
-    return PixelsMatch(surface, area, [colour](int, int) { return colour; });
+    return pixelsMatch(surface, area, [colour](int, int) { return colour; });
 }
 
-::testing::AssertionResult SamePixels(const Surface& actual, const Surface& expected)
+::testing::AssertionResult samePixels(const Surface& actual, const Surface& expected)
 {
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure() << "sizes differ: " << actual.width() << " x " << actual.height()
                                              << " against " << expected.width() << " x " << expected.height();
-    return PixelsMatch(actual, actual.rect(), [&expected](int x, int y) { return expected.pixel(x, y); });
+    return pixelsMatch(actual, actual.rect(), [&expected](int x, int y) { return expected.pixel(x, y); });
 }
 
-int CountPixels(const Surface& surface, QRect area, Rgb colour)
+int countPixels(const Surface& surface, QRect area, Rgb colour)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -94,7 +94,7 @@ int CountPixels(const Surface& surface, QRect area, Rgb colour)
     return count;
 }
 
-QRect BoundsOfPixelsOtherThan(const Surface& surface, QRect area, Rgb colour)
+QRect boundsOfPixelsOtherThan(const Surface& surface, QRect area, Rgb colour)
 {
     QRect bounds;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -104,12 +104,12 @@ QRect BoundsOfPixelsOtherThan(const Surface& surface, QRect area, Rgb colour)
     return bounds;
 }
 
-Surface Speckled(int width, int height)
+Surface speckled(int width, int height)
 {
     Surface surface(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            surface.setPixel(x, y, RGB(17 + (x * 37 + y * 11) % 200, 23 + (x * 7 + y * 53) % 200, 40 + (x + y) % 150));
+            surface.setPixel(x, y, rgb(17 + (x * 37 + y * 11) % 200, 23 + (x * 7 + y * 53) % 200, 40 + (x + y) % 150));
     return surface;
 }
 

@@ -25,28 +25,28 @@ std::ostream& operator<<(std::ostream& out, ShownColour colour);
 namespace testing {
 
 // The shared sprite sheet, drawn once for all tests.
-const Surface& Sprites();
+const Surface& sprites();
 
 // A state as the screens set it up when they open: standard colours, quarter
 // 1, the origins centred in the 321 x 269 and 317 x 269 pictures.
-SharedState DrawingState();
+SharedState drawingState();
 
 // Puts a cube into the grid of the given kind.
-void PlaceCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour = 0);
+void placeCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour = 0);
 
 // Checks every pixel of the area against the expected colour for it and
 // reports the first few that differ.
-::testing::AssertionResult PixelsMatch(const Surface& surface, QRect area, const std::function<Rgb(int x, int y)>& expected);
-::testing::AssertionResult AllPixels(const Surface& surface, QRect area, Rgb colour);
-::testing::AssertionResult SamePixels(const Surface& actual, const Surface& expected);
+::testing::AssertionResult pixelsMatch(const Surface& surface, QRect area, const std::function<Rgb(int x, int y)>& expected);
+::testing::AssertionResult allPixels(const Surface& surface, QRect area, Rgb colour);
+::testing::AssertionResult samePixels(const Surface& actual, const Surface& expected);
 
-int CountPixels(const Surface& surface, QRect area, Rgb colour);
+int countPixels(const Surface& surface, QRect area, Rgb colour);
 // The smallest rectangle holding every pixel that differs from the colour.
-QRect BoundsOfPixelsOtherThan(const Surface& surface, QRect area, Rgb colour);
+QRect boundsOfPixelsOtherThan(const Surface& surface, QRect area, Rgb colour);
 
 // A surface of varied colours, none of them black or white: shows which
 // pixels a drawing changed and which it left alone.
-Surface Speckled(int width, int height);
+Surface speckled(int width, int height);
 
 } // namespace testing
 } // namespace hakoron

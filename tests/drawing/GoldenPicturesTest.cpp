@@ -18,8 +18,8 @@
 namespace hakoron {
 namespace {
 
-using testing::DrawingState;
-using testing::Sprites;
+using testing::drawingState;
+using testing::sprites;
 
 class NoLabels final : public PlanViewScreen {
 public:
@@ -28,55 +28,55 @@ public:
     void planViewsHidden() override { }
 };
 
-Surface FullHeap(GridKind kind)
+Surface fullHeap(GridKind kind)
 {
-    SharedState state = DrawingState();
-    for (int x = 1; x <= GridSizeOf(kind); ++x)
-        for (int y = 1; y <= GridSizeOf(kind); ++y)
-            for (int z = 1; z <= GridSizeOf(kind); ++z)
-                testing::PlaceCube(state, kind, { x, y, z });
+    SharedState state = drawingState();
+    for (int x = 1; x <= gridSizeOf(kind); ++x)
+        for (int y = 1; y <= gridSizeOf(kind); ++y)
+            for (int z = 1; z <= gridSizeOf(kind); ++z)
+                testing::placeCube(state, kind, { x, y, z });
     Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
-    DrawHeap(picture, kind, state, Sprites());
+    drawHeap(picture, kind, state, sprites());
     return picture;
 }
 
 // A staircase of standard cubes with a few coloured ones, some of them hidden
 // from one side or another.
-void BuildMixedHeap(SharedState& state, GridKind kind)
+void buildMixedHeap(SharedState& state, GridKind kind)
 {
-    const int n = GridSizeOf(kind);
-    const Rgb colours[] = { RGB(255, 0, 0), RGB(0, 160, 0), RGB(255, 128, 0), RGB(128, 0, 255) };
+    const int n = gridSizeOf(kind);
+    const Rgb colours[] = { rgb(255, 0, 0), rgb(0, 160, 0), rgb(255, 128, 0), rgb(128, 0, 255) };
     for (int x = 1; x <= n; ++x)
         for (int z = 1; z <= n; ++z) {
             const int height = std::max(0, n + 1 - x - z / 2);
             for (int y = 1; y <= height; ++y)
-                testing::PlaceCube(state, kind, { x, y, z }, (x + y + z) % 5 == 0 ? colours[(x + z) % 4] : 0);
+                testing::placeCube(state, kind, { x, y, z }, (x + y + z) % 5 == 0 ? colours[(x + z) % 4] : 0);
         }
 }
 
 // The plan views on a backdrop form, cut out with their label row.
-Surface MixedPlanViews(GridKind kind)
+Surface mixedPlanViews(GridKind kind)
 {
-    SharedState state = DrawingState();
-    BuildMixedHeap(state, kind);
+    SharedState state = drawingState();
+    buildMixedHeap(state, kind);
     Surface backdrop(560, 180);
-    DrawBackdrop(backdrop, kind == GridKind::Test ? BackdropPalette::Yellow : BackdropPalette::Magenta,
+    drawBackdrop(backdrop, kind == GridKind::Test ? BackdropPalette::Yellow : BackdropPalette::Magenta,
                  Lettering::Without);
     Surface form = backdrop;
-    const PlanPanelLayout layout = PlanPanelLayoutOf(kind);
+    const PlanPanelLayout layout = planPanelLayoutOf(kind);
     PictureBox panel { Surface(layout.Surface.width(), layout.Surface.height()), QPoint(20, 40) };
     NoLabels screen;
-    const QRect changed = DrawPlanViews(form, backdrop, panel, kind, state, screen);
+    const QRect changed = drawPlanViews(form, backdrop, panel, kind, state, screen);
     const QRect shown = changed.united(QRect(panel.Position - QPoint(0, 18), panel.Image.size() + QSize(0, 18)));
     Surface cut(shown.width() + 20, shown.height() + 20);
     cut.blit({ 0, 0 }, form, shown.adjusted(-10, -10, 10, 10), BlitOp::Copy);
     return cut;
 }
 
-Surface TitleBackdrop()
+Surface titleBackdrop()
 {
     Surface title(640, 480);
-    DrawBackdrop(title, BackdropPalette::Yellow, Lettering::WithTitle);
+    drawBackdrop(title, BackdropPalette::Yellow, Lettering::WithTitle);
     return title;
 }
 
@@ -99,7 +99,7 @@ TEST_P(GoldenPicture, matchesThePictureThatWasCheckedByEye)
     }
     const QImage stored(path);
     ASSERT_FALSE(stored.isNull()) << "no picture at " << path.toStdString();
-    const ::testing::AssertionResult same = testing::SamePixels(drawn, Surface::FromImage(stored));
+    const ::testing::AssertionResult same = testing::samePixels(drawn, Surface::fromImage(stored));
     if (!same) {
         const QString actual = QDir::temp().filePath(QLatin1String(GetParam().Name) + QStringLiteral("-drawn.png"));
         drawn.image().save(actual);
@@ -109,11 +109,11 @@ TEST_P(GoldenPicture, matchesThePictureThatWasCheckedByEye)
 
 INSTANTIATE_TEST_SUITE_P(
     Drawing, GoldenPicture,
-    ::testing::Values(GoldenCase { "test-heap-full", [] { return FullHeap(GridKind::Test); } },
-                      GoldenCase { "play-heap-full", [] { return FullHeap(GridKind::Play); } },
-                      GoldenCase { "plan-views-test-mixed", [] { return MixedPlanViews(GridKind::Test); } },
-                      GoldenCase { "plan-views-play-mixed", [] { return MixedPlanViews(GridKind::Play); } },
-                      GoldenCase { "title-backdrop-yellow", TitleBackdrop }),
+    ::testing::Values(GoldenCase { "test-heap-full", [] { return fullHeap(GridKind::Test); } },
+                      GoldenCase { "play-heap-full", [] { return fullHeap(GridKind::Play); } },
+                      GoldenCase { "plan-views-test-mixed", [] { return mixedPlanViews(GridKind::Test); } },
+                      GoldenCase { "plan-views-play-mixed", [] { return mixedPlanViews(GridKind::Play); } },
+                      GoldenCase { "title-backdrop-yellow", titleBackdrop }),
     [](const auto& info) {
         std::string name = info.param.Name;
         std::replace(name.begin(), name.end(), '-', '_');

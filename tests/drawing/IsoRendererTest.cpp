@@ -11,69 +11,69 @@
 namespace hakoron {
 namespace {
 
-using testing::AllPixels;
-using testing::CountPixels;
-using testing::DrawingState;
-using testing::PixelsMatch;
-using testing::PlaceCube;
-using testing::Sprites;
+using testing::allPixels;
+using testing::countPixels;
+using testing::drawingState;
+using testing::pixelsMatch;
+using testing::placeCube;
+using testing::sprites;
 
 constexpr Rgb Cyan = StandardFrontColour;
 constexpr Rgb Yellow = StandardTopColour;
 constexpr Rgb Blue = StandardSideColour;
 
 // Rectangles well inside each face of the cube whose front face starts at the corner.
-QRect FrontInside(const IsoGeometry& g, QPoint corner) { return QRect(corner + QPoint(1, 1), QSize(g.Edge - 2, g.Edge - 2)); }
-QRect TopInside(const IsoGeometry& g, QPoint corner)
+QRect frontInside(const IsoGeometry& g, QPoint corner) { return QRect(corner + QPoint(1, 1), QSize(g.Edge - 2, g.Edge - 2)); }
+QRect topInside(const IsoGeometry& g, QPoint corner)
 {
     return QRect(corner + QPoint(g.DepthX, 1 - g.DepthY), corner + QPoint(g.Edge, -1));
 }
-QRect RightInside(const IsoGeometry& g, QPoint corner)
+QRect rightInside(const IsoGeometry& g, QPoint corner)
 {
     return QRect(corner + QPoint(g.Edge, 1), corner + QPoint(g.Edge + g.DepthX - 2, g.Edge - 2 - g.DepthY));
 }
 
 // Where the cube's stamp is opaque, by its mask on the sheet.
-bool InSilhouette(GridKind kind, const IsoGeometry& geometry, CellPosition cell, int x, int y)
+bool inSilhouette(GridKind kind, const IsoGeometry& geometry, CellPosition cell, int x, int y)
 {
-    const Sprite& sprite = CubeSpriteOf(kind);
-    const QPoint inSprite = QPoint(x, y) - (FrontFaceCorner(geometry, cell) - QPoint(0, geometry.DepthY));
+    const Sprite& sprite = cubeSpriteOf(kind);
+    const QPoint inSprite = QPoint(x, y) - (frontFaceCorner(geometry, cell) - QPoint(0, geometry.DepthY));
     if (!QRect(QPoint(0, 0), sprite.Mask.size()).contains(inSprite))
         return false;
-    return Sprites().pixel(sprite.Mask.left() + inSprite.x(), sprite.Mask.top() + inSprite.y()) == White;
+    return sprites().pixel(sprite.Mask.left() + inSprite.x(), sprite.Mask.top() + inSprite.y()) == White;
 }
 
 class DrawGridKind : public ::testing::TestWithParam<GridKind> {
 protected:
     GridKind kind() const { return GetParam(); }
-    const IsoGeometry& geometry() const { return GeometryOf(kind(), state); }
+    const IsoGeometry& geometry() const { return geometryOf(kind(), state); }
     Surface draw()
     {
         Surface picture = kind() == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
-        DrawHeap(picture, kind(), state, Sprites());
+        drawHeap(picture, kind(), state, sprites());
         return picture;
     }
 
-    SharedState state = DrawingState();
+    SharedState state = drawingState();
 };
 
 TEST_P(DrawGridKind, emptyGridIsWhiteWithABlackFrameOnTheOutermostPixels)
 {
-    const Surface before = testing::Speckled(400, 300);
+    const Surface before = testing::speckled(400, 300);
     Surface form = before;
     PictureBox picture { kind() == GridKind::Test ? Surface(321, 269) : Surface(317, 269), QPoint(30, 20) };
-    picture.Image.setBackColour(RGB(9, 9, 9));
+    picture.Image.setBackColour(rgb(9, 9, 9));
     picture.Image.clear();
 
-    const QRect changed = DrawGrid(form, picture, kind(), state, Sprites());
+    const QRect changed = drawGrid(form, picture, kind(), state, sprites());
 
     const QRect inside = picture.Image.rect();
-    EXPECT_TRUE(PixelsMatch(picture.Image, inside, [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(picture.Image, inside, [&](int x, int y) {
         const bool frame = x == 0 || y == 0 || x == inside.right() || y == inside.bottom();
         return frame ? Black : White;
     }));
     EXPECT_EQ(changed, picture.area());
-    EXPECT_TRUE(PixelsMatch(form, form.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(form, form.rect(), [&](int x, int y) {
         return changed.contains(x, y) ? picture.Image.pixel(x - 30, y - 20) : before.pixel(x, y);
     }));
 }
@@ -89,17 +89,17 @@ class DrawGridRotation : public ::testing::TestWithParam<std::tuple<GridKind, Ro
 TEST_P(DrawGridRotation, standardCubeShowsFrontTopAndRightColoursOfItsQuarter)
 {
     const auto [kind, rotation] = GetParam();
-    SharedState state = DrawingState();
+    SharedState state = drawingState();
     state.RotationQuarter = static_cast<std::int16_t>(rotation.Quarter);
-    PlaceCube(state, kind, { 1, 1, 1 });
+    placeCube(state, kind, { 1, 1, 1 });
     Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
-    DrawHeap(picture, kind, state, Sprites());
+    drawHeap(picture, kind, state, sprites());
 
-    const IsoGeometry& geometry = GeometryOf(kind, state);
-    const QPoint corner = FrontFaceCorner(geometry, { 1, 1, 1 });
-    EXPECT_TRUE(AllPixels(picture, FrontInside(geometry, corner), rotation.Front));
-    EXPECT_TRUE(AllPixels(picture, TopInside(geometry, corner), Yellow));
-    EXPECT_TRUE(AllPixels(picture, RightInside(geometry, corner), rotation.Right));
+    const IsoGeometry& geometry = geometryOf(kind, state);
+    const QPoint corner = frontFaceCorner(geometry, { 1, 1, 1 });
+    EXPECT_TRUE(allPixels(picture, frontInside(geometry, corner), rotation.Front));
+    EXPECT_TRUE(allPixels(picture, topInside(geometry, corner), Yellow));
+    EXPECT_TRUE(allPixels(picture, rightInside(geometry, corner), rotation.Right));
 }
 
 INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridRotation,
@@ -109,13 +109,13 @@ INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridRotation,
 
 TEST_P(DrawGridKind, colouredCubeHasAllThreeFacesInItsColour)
 {
-    constexpr Rgb Orange = RGB(255, 140, 0);
-    PlaceCube(state, kind(), { 2, 1, 1 }, Orange);
+    constexpr Rgb Orange = rgb(255, 140, 0);
+    placeCube(state, kind(), { 2, 1, 1 }, Orange);
     const Surface picture = draw();
-    const QPoint corner = FrontFaceCorner(geometry(), { 2, 1, 1 });
-    EXPECT_TRUE(AllPixels(picture, FrontInside(geometry(), corner), Orange));
-    EXPECT_TRUE(AllPixels(picture, TopInside(geometry(), corner), Orange));
-    EXPECT_TRUE(AllPixels(picture, RightInside(geometry(), corner), Orange));
+    const QPoint corner = frontFaceCorner(geometry(), { 2, 1, 1 });
+    EXPECT_TRUE(allPixels(picture, frontInside(geometry(), corner), Orange));
+    EXPECT_TRUE(allPixels(picture, topInside(geometry(), corner), Orange));
+    EXPECT_TRUE(allPixels(picture, rightInside(geometry(), corner), Orange));
 }
 
 // Every face pixel of the stamp takes the nearly black colour and not one
@@ -123,30 +123,30 @@ TEST_P(DrawGridKind, colouredCubeHasAllThreeFacesInItsColour)
 TEST_P(DrawGridKind, nearlyBlackCubeFillsItsFacesWithoutLeaking)
 {
     const CellPosition cell { 2, 2, 2 };
-    PlaceCube(state, kind(), cell, NearBlack);
+    placeCube(state, kind(), cell, NearBlack);
     const Surface picture = draw();
     const QRect frameInside = picture.rect().adjusted(1, 1, -1, -1);
-    EXPECT_TRUE(PixelsMatch(picture, frameInside, [&](int x, int y) {
-        if (!InSilhouette(kind(), geometry(), cell, x, y))
+    EXPECT_TRUE(pixelsMatch(picture, frameInside, [&](int x, int y) {
+        if (!inSilhouette(kind(), geometry(), cell, x, y))
             return White;
-        const QPoint inSprite = QPoint(x, y) - (FrontFaceCorner(geometry(), cell) - QPoint(0, geometry().DepthY));
-        const Sprite& sprite = CubeSpriteOf(kind());
-        const Rgb drawn = Sprites().pixel(sprite.Image.left() + inSprite.x(), sprite.Image.top() + inSprite.y());
+        const QPoint inSprite = QPoint(x, y) - (frontFaceCorner(geometry(), cell) - QPoint(0, geometry().DepthY));
+        const Sprite& sprite = cubeSpriteOf(kind());
+        const Rgb drawn = sprites().pixel(sprite.Image.left() + inSprite.x(), sprite.Image.top() + inSprite.y());
         return drawn == Black ? Black : NearBlack;
     }));
 }
 
 TEST_P(DrawGridKind, originIsTheFrontCornerOfTheFirstCell)
 {
-    PlaceCube(state, kind(), { 1, 1, 1 });
+    placeCube(state, kind(), { 1, 1, 1 });
     const Surface picture = draw();
     const QPoint origin = kind() == GridKind::Test ? QPoint(10, 208) : QPoint(10, 234);
     const IsoGeometry& g = geometry();
-    EXPECT_EQ(FrontFaceCorner(g, { 1, 1, 1 }), origin);
-    EXPECT_EQ(testing::BoundsOfPixelsOtherThan(picture, picture.rect().adjusted(1, 1, -1, -1), White),
+    EXPECT_EQ(frontFaceCorner(g, { 1, 1, 1 }), origin);
+    EXPECT_EQ(testing::boundsOfPixelsOtherThan(picture, picture.rect().adjusted(1, 1, -1, -1), White),
               QRect(origin - QPoint(0, g.DepthY), QSize(g.Edge + g.DepthX, g.Edge + g.DepthY)));
-    EXPECT_EQ(CountPixels(picture, QRect(origin, QSize(g.Edge, 1)), Black), g.Edge);
-    EXPECT_EQ(CountPixels(picture, QRect(origin, QSize(1, g.Edge)), Black), g.Edge);
+    EXPECT_EQ(countPixels(picture, QRect(origin, QSize(g.Edge, 1)), Black), g.Edge);
+    EXPECT_EQ(countPixels(picture, QRect(origin, QSize(1, g.Edge)), Black), g.Edge);
 }
 
 INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridKind, ::testing::Values(GridKind::Test, GridKind::Play),
@@ -154,22 +154,22 @@ INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridKind, ::testing::Values(GridKind::
 
 TEST(DrawGridWorkedPosition, backTopRightTestCellLiesWhereTheWorkedExampleSays)
 {
-    SharedState state = DrawingState();
-    PlaceCube(state, GridKind::Test, { 4, 4, 4 });
-    PlaceCube(state, GridKind::Test, { 1, 1, 1 });
+    SharedState state = drawingState();
+    placeCube(state, GridKind::Test, { 4, 4, 4 });
+    placeCube(state, GridKind::Test, { 1, 1, 1 });
     Surface picture(321, 269);
-    DrawHeap(picture, GridKind::Test, state, Sprites());
+    drawHeap(picture, GridKind::Test, state, sprites());
 
-    EXPECT_EQ(FrontFaceCorner(state.TestGeometry, { 4, 4, 4 }), QPoint(235, 22));
-    EXPECT_EQ(testing::BoundsOfPixelsOtherThan(picture, QRect(QPoint(100, 1), QPoint(319, 150)), White),
+    EXPECT_EQ(frontFaceCorner(state.TestGeometry, { 4, 4, 4 }), QPoint(235, 22));
+    EXPECT_EQ(testing::boundsOfPixelsOtherThan(picture, QRect(QPoint(100, 1), QPoint(319, 150)), White),
               QRect(QPoint(235, 10), QPoint(309, 71)));
-    EXPECT_EQ(testing::BoundsOfPixelsOtherThan(picture, QRect(QPoint(1, 150), QPoint(99, 267)), White),
+    EXPECT_EQ(testing::boundsOfPixelsOtherThan(picture, QRect(QPoint(1, 150), QPoint(99, 267)), White),
               QRect(QPoint(10, 196), QPoint(84, 257)));
     // The front face of (1, 1, 1): its square edge runs from (10, 208) to (59, 257).
-    EXPECT_TRUE(AllPixels(picture, QRect(QPoint(10, 208), QPoint(59, 208)), Black));
-    EXPECT_TRUE(AllPixels(picture, QRect(QPoint(59, 208), QPoint(59, 257)), Black));
-    EXPECT_TRUE(AllPixels(picture, QRect(QPoint(10, 257), QPoint(59, 257)), Black));
-    EXPECT_TRUE(AllPixels(picture, QRect(QPoint(11, 209), QPoint(58, 256)), Cyan));
+    EXPECT_TRUE(allPixels(picture, QRect(QPoint(10, 208), QPoint(59, 208)), Black));
+    EXPECT_TRUE(allPixels(picture, QRect(QPoint(59, 208), QPoint(59, 257)), Black));
+    EXPECT_TRUE(allPixels(picture, QRect(QPoint(10, 257), QPoint(59, 257)), Black));
+    EXPECT_TRUE(allPixels(picture, QRect(QPoint(11, 209), QPoint(58, 256)), Cyan));
 }
 
 // A red cube and a green one that is drawn later: where the green cube's stamp
@@ -187,21 +187,21 @@ class DrawGridCover : public ::testing::TestWithParam<std::tuple<GridKind, Cover
 TEST_P(DrawGridCover, laterCubeCoversWhatItHides)
 {
     const auto [kind, cover] = GetParam();
-    constexpr Rgb Red = RGB(255, 0, 0);
-    constexpr Rgb Green = RGB(0, 160, 0);
-    SharedState state = DrawingState();
-    PlaceCube(state, kind, cover.Covered, Red);
-    PlaceCube(state, kind, cover.Covering, Green);
+    constexpr Rgb Red = rgb(255, 0, 0);
+    constexpr Rgb Green = rgb(0, 160, 0);
+    SharedState state = drawingState();
+    placeCube(state, kind, cover.Covered, Red);
+    placeCube(state, kind, cover.Covering, Green);
     Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
-    DrawHeap(picture, kind, state, Sprites());
+    drawHeap(picture, kind, state, sprites());
 
-    const IsoGeometry& geometry = GeometryOf(kind, state);
-    const QPoint corner = FrontFaceCorner(geometry, cover.Covered);
-    EXPECT_EQ(CountPixels(picture, cover.HiddenPart(geometry, corner), Red), 0);
-    EXPECT_TRUE(AllPixels(picture, cover.StillSeen(geometry, corner), Red));
+    const IsoGeometry& geometry = geometryOf(kind, state);
+    const QPoint corner = frontFaceCorner(geometry, cover.Covered);
+    EXPECT_EQ(countPixels(picture, cover.HiddenPart(geometry, corner), Red), 0);
+    EXPECT_TRUE(allPixels(picture, cover.StillSeen(geometry, corner), Red));
     for (int y = 1; y < picture.height() - 1; ++y)
         for (int x = 1; x < picture.width() - 1; ++x)
-            if (InSilhouette(kind, geometry, cover.Covering, x, y)) {
+            if (inSilhouette(kind, geometry, cover.Covering, x, y)) {
                 ASSERT_NE(picture.pixel(x, y), Red) << "at " << x << ", " << y;
             }
 }
@@ -211,11 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(GridKind::Test, GridKind::Play),
         ::testing::Values(
-            CoverCase { "above", { 2, 1, 2 }, { 2, 2, 2 }, TopInside, FrontInside },
-            CoverCase { "right", { 2, 1, 2 }, { 3, 1, 2 }, RightInside, TopInside },
+            CoverCase { "above", { 2, 1, 2 }, { 2, 2, 2 }, topInside, frontInside },
+            CoverCase { "right", { 2, 1, 2 }, { 3, 1, 2 }, rightInside, topInside },
             // The cube in front hides the lower left of the one behind: its
             // front face, but neither its top nor its right face.
-            CoverCase { "inFront", { 2, 1, 2 }, { 2, 1, 1 }, FrontInside, RightInside })),
+            CoverCase { "inFront", { 2, 1, 2 }, { 2, 1, 1 }, frontInside, rightInside })),
     [](const auto& info) {
         return std::string(std::get<0>(info.param) == GridKind::Test ? "test_" : "play_") + std::get<1>(info.param).Name;
     });
@@ -223,13 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
 class DrawGridRandomHeap : public ::testing::TestWithParam<std::tuple<GridKind, int>> { };
 
 // The heap drawn cube by cube, every filled cell in drawing order, with
-// nothing left out: what DrawHeap must give pixel for pixel.
-Surface EveryCubeDrawn(GridKind kind, const SharedState& state)
+// nothing left out: what drawHeap must give pixel for pixel.
+Surface everyCubeDrawn(GridKind kind, const SharedState& state)
 {
     Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
-    DrawHeap(picture, kind, SharedState(DrawingState()), Sprites());
-    const int n = GridSizeOf(kind);
-    const IsoGeometry& geometry = GeometryOf(kind, state);
+    drawHeap(picture, kind, SharedState(drawingState()), sprites());
+    const int n = gridSizeOf(kind);
+    const IsoGeometry& geometry = geometryOf(kind, state);
     for (int z = n; z >= 1; --z)
         for (int y = 1; y <= n; ++y)
             for (int x = 1; x <= n; ++x) {
@@ -237,8 +237,8 @@ Surface EveryCubeDrawn(GridKind kind, const SharedState& state)
                 const int filled = test ? state.TestGrid.at(x, y, z).Filled : state.PlayGrid.at(x, y, z).Filled;
                 const Rgb colour = test ? state.TestGrid.at(x, y, z).Colour : state.PlayGrid.at(x, y, z).Colour;
                 if (filled == 1)
-                    DrawCube(picture, { x, y, z }, CubeFaceColours(colour, state.RotationQuarter), geometry, Sprites(),
-                             CubeSpriteOf(kind));
+                    drawCube(picture, { x, y, z }, cubeFaceColours(colour, state.RotationQuarter), geometry, sprites(),
+                             cubeSpriteOf(kind));
             }
     return picture;
 }
@@ -249,17 +249,17 @@ TEST_P(DrawGridRandomHeap, isTheSameAsDrawingEveryCubeInTurn)
     const auto [kind, percentFilled] = GetParam();
     QRandomGenerator random(static_cast<quint32>(percentFilled * 7 + static_cast<int>(kind)));
     for (int heap = 0; heap < 4; ++heap) {
-        SharedState state = DrawingState();
+        SharedState state = drawingState();
         state.RotationQuarter = static_cast<std::int16_t>(heap + 1);
-        const int n = GridSizeOf(kind);
+        const int n = gridSizeOf(kind);
         for (int x = 1; x <= n; ++x)
             for (int y = 1; y <= n; ++y)
                 for (int z = 1; z <= n; ++z)
                     if (static_cast<int>(random.bounded(100)) < percentFilled)
-                        PlaceCube(state, kind, { x, y, z }, random.bounded(4) == 0 ? RGB(200, 60, 60 + 40 * heap) : 0);
+                        placeCube(state, kind, { x, y, z }, random.bounded(4) == 0 ? rgb(200, 60, 60 + 40 * heap) : 0);
         Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
-        DrawHeap(picture, kind, state, Sprites());
-        EXPECT_TRUE(testing::SamePixels(picture, EveryCubeDrawn(kind, state))) << "heap " << heap;
+        drawHeap(picture, kind, state, sprites());
+        EXPECT_TRUE(testing::samePixels(picture, everyCubeDrawn(kind, state))) << "heap " << heap;
     }
 }
 

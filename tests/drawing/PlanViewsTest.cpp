@@ -11,9 +11,9 @@
 namespace hakoron {
 namespace {
 
-using testing::DrawingState;
-using testing::PixelsMatch;
-using testing::SamePixels;
+using testing::drawingState;
+using testing::pixelsMatch;
+using testing::samePixels;
 
 constexpr Rgb Cyan = StandardFrontColour;
 constexpr Rgb Yellow = StandardTopColour;
@@ -44,12 +44,12 @@ struct PanelCell {
 class PlanViewsFixture : public ::testing::TestWithParam<GridKind> {
 protected:
     GridKind kind() const { return GetParam(); }
-    PlanPanelLayout layout() const { return PlanPanelLayoutOf(kind()); }
+    PlanPanelLayout layout() const { return planPanelLayoutOf(kind()); }
     int size() const { return layout().Size; }
 
-    void place(CellPosition cell, Rgb colour = 0) { testing::PlaceCube(state, kind(), cell, colour); }
+    void place(CellPosition cell, Rgb colour = 0) { testing::placeCube(state, kind(), cell, colour); }
 
-    QRect draw() { return DrawPlanViews(form, backdrop, panel, kind(), state, screen); }
+    QRect draw() { return drawPlanViews(form, backdrop, panel, kind(), state, screen); }
 
     QPoint cellCorner(PanelCell cell) const
     {
@@ -69,19 +69,19 @@ protected:
                     const QRect inside(cellCorner(cell) + QPoint(1, 1), QSize(l.CellSize - 1, l.CellSize - 1));
                     const auto found = filled.find(cell);
                     const Rgb colour = found == filled.end() ? White : found->second;
-                    EXPECT_TRUE(testing::AllPixels(panel.Image, inside, colour))
+                    EXPECT_TRUE(testing::allPixels(panel.Image, inside, colour))
                         << "view " << static_cast<int>(view) << " column " << column << " row " << row;
                     if (found != filled.end()) {
-                        EXPECT_EQ(testing::CountPixels(panel.Image, inside.adjusted(-1, -1, 1, 1), Black), 4 * l.CellSize)
+                        EXPECT_EQ(testing::countPixels(panel.Image, inside.adjusted(-1, -1, 1, 1), Black), 4 * l.CellSize)
                             << "outline of view " << static_cast<int>(view) << " column " << column << " row " << row;
                     }
                 }
     }
 
-    SharedState state = DrawingState();
-    Surface backdrop = testing::Speckled(620, 420);
+    SharedState state = drawingState();
+    Surface backdrop = testing::speckled(620, 420);
     Surface form = backdrop;
-    PictureBox panel { Surface(PlanPanelLayoutOf(GetParam()).Surface.width(), PlanPanelLayoutOf(GetParam()).Surface.height()),
+    PictureBox panel { Surface(planPanelLayoutOf(GetParam()).Surface.width(), planPanelLayoutOf(GetParam()).Surface.height()),
                        QPoint(45, 250) };
     RecordingScreen screen;
 };
@@ -91,7 +91,7 @@ TEST_P(PlanViewsFixture, emptyGridGivesFiveWhiteSquaresWithDottedGridsOverTheBac
     const QRect changed = draw();
     const PlanPanelLayout l = layout();
     const int width = l.viewWidth();
-    EXPECT_TRUE(PixelsMatch(panel.Image, panel.Image.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(panel.Image, panel.Image.rect(), [&](int x, int y) {
         for (const PlanView view : PlanViewsInOrder) {
             const int across = x - l.viewLeft(view);
             const int down = y - l.Margin;
@@ -138,10 +138,10 @@ TEST_P(PlanViewsSingleCube, cubeAtTheFirstCellFillsTheFiveNamedCellsInItsFaceCol
 // top of A. Each view shows the nearest cube on every line of sight.
 TEST_P(PlanViewsSingleCube, hiddenCubesDoNotShowAndTheNearestColourIsUsed)
 {
-    constexpr Rgb A = RGB(255, 0, 0);
-    constexpr Rgb B = RGB(0, 0, 160);
-    constexpr Rgb D = RGB(0, 160, 0);
-    constexpr Rgb E = RGB(255, 0, 255);
+    constexpr Rgb A = rgb(255, 0, 0);
+    constexpr Rgb B = rgb(0, 0, 160);
+    constexpr Rgb D = rgb(0, 160, 0);
+    constexpr Rgb E = rgb(255, 0, 255);
     place({ 1, 1, 1 }, A);
     place({ 1, 1, 2 }, B);
     place({ 2, 1, 1 }, D);
@@ -181,7 +181,7 @@ TEST_P(PlanViewsFixture, onlyBlockPlayFramesThePanelAndItsLabelRow)
     const QRect frame(panel.Position - QPoint(0, LabelHeight), panel.Image.size() + QSize(0, LabelHeight));
     const bool framed = kind() == GridKind::Play;
     EXPECT_EQ(changed, framed ? frame : panel.area());
-    EXPECT_TRUE(PixelsMatch(form, form.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(form, form.rect(), [&](int x, int y) {
         const bool onFrame = frame.contains(x, y) && !frame.adjusted(1, 1, -1, -1).contains(x, y);
         if (framed && onFrame)
             return Black;
@@ -193,13 +193,13 @@ TEST_P(PlanViewsFixture, onlyBlockPlayFramesThePanelAndItsLabelRow)
 
 TEST_P(PlanViewsFixture, hidingPutsTheBackdropBackPixelForPixel)
 {
-    place({ 1, 1, 1 }, RGB(200, 100, 0));
+    place({ 1, 1, 1 }, rgb(200, 100, 0));
     place({ 2, 2, 1 });
     draw();
-    ASSERT_FALSE(SamePixels(form, backdrop));
+    ASSERT_FALSE(samePixels(form, backdrop));
 
-    const QRect changed = HidePlanViews(form, backdrop, panel, screen);
-    EXPECT_TRUE(SamePixels(form, backdrop));
+    const QRect changed = hidePlanViews(form, backdrop, panel, screen);
+    EXPECT_TRUE(samePixels(form, backdrop));
     EXPECT_EQ(changed, QRect(panel.Position - QPoint(0, LabelHeight), panel.Image.size() + QSize(0, LabelHeight)));
     EXPECT_EQ(screen.labels, Visibility::Hidden);
     EXPECT_EQ(screen.hiddenCalls, 1);
@@ -207,8 +207,8 @@ TEST_P(PlanViewsFixture, hidingPutsTheBackdropBackPixelForPixel)
 
 TEST_P(PlanViewsFixture, hidingWhenNothingIsShownLeavesTheFormAlone)
 {
-    HidePlanViews(form, backdrop, panel, screen);
-    EXPECT_TRUE(SamePixels(form, backdrop));
+    hidePlanViews(form, backdrop, panel, screen);
+    EXPECT_TRUE(samePixels(form, backdrop));
     EXPECT_EQ(screen.labels, Visibility::Hidden);
 }
 
@@ -220,8 +220,8 @@ TEST(PlanViewLabels, captionsAndNamesInPanelOrder)
     const char16_t* captions[] = { u"［まえ］", u"［みぎ］", u"［うしろ］", u"［ひだり］", u"［うえ］" };
     const char* names[] = { "lblMae", "lblright", "lblback", "lblleft", "lblUp" };
     for (std::size_t i = 0; i < PlanViewsInOrder.size(); ++i) {
-        EXPECT_EQ(PlanViewCaption(PlanViewsInOrder[i]), QString::fromUtf16(captions[i]));
-        EXPECT_EQ(PlanViewLabelName(PlanViewsInOrder[i]), QLatin1String(names[i]));
+        EXPECT_EQ(planViewCaption(PlanViewsInOrder[i]), QString::fromUtf16(captions[i]));
+        EXPECT_EQ(planViewLabelName(PlanViewsInOrder[i]), QLatin1String(names[i]));
     }
 }
 
@@ -237,7 +237,7 @@ class TestScreenPlacementCase : public ::testing::TestWithParam<TestPlacementCas
 TEST_P(TestScreenPlacementCase, placesPanelLabelsAndPictureFromTheFormWidth)
 {
     const TestPlacementCase& expected = GetParam();
-    const PlanViewPlacement placement = TestScreenPlacement(expected.FormWidth, LabelHeight);
+    const PlanViewPlacement placement = testScreenPlacement(expected.FormWidth, LabelHeight);
     EXPECT_EQ(placement.Panel, expected.Panel);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(placement.Labels[i],
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(PlanViews, TestScreenPlacementCase,
 
 TEST(PlanViewsPlacement, blockPlayShowsThePanelInThePlaceOfItsBlockPalette)
 {
-    const PlanViewPlacement placement = PlayScreenPlacement(QPoint(10, 296), LabelHeight);
+    const PlanViewPlacement placement = playScreenPlacement(QPoint(10, 296), LabelHeight);
     EXPECT_EQ(placement.Panel, QRect(10, 296 + LabelHeight, 501, 109));
     const int lefts[] = { 20, 118, 216, 314, 412 };
     for (std::size_t i = 0; i < 5; ++i)

@@ -9,8 +9,8 @@
 namespace hakoron {
 namespace {
 
-using testing::CountPixels;
-using testing::Sprites;
+using testing::countPixels;
+using testing::sprites;
 
 struct CubeShape {
     const char* Name;
@@ -31,11 +31,11 @@ TEST_P(SpriteSheetCube, hasBlackEdgesThroughTheGivenCorners)
     const CubeShape& shape = GetParam();
     const QPoint at = shape.Cube.Image.topLeft();
     for (const QPoint corner : shape.Corners)
-        EXPECT_EQ(ShownColour { Sprites().pixel(at.x() + corner.x(), at.y() + corner.y()) }, ShownColour { Black })
+        EXPECT_EQ(ShownColour { sprites().pixel(at.x() + corner.x(), at.y() + corner.y()) }, ShownColour { Black })
             << "corner " << corner.x() << ", " << corner.y();
     const QRect front = shape.FrontFace.translated(at);
-    EXPECT_EQ(CountPixels(Sprites(), front, Black), 2 * front.width() + 2 * front.height() - 4);
-    EXPECT_EQ(CountPixels(Sprites(), front.adjusted(1, 1, -1, -1), SpriteRed), (front.width() - 2) * (front.height() - 2));
+    EXPECT_EQ(countPixels(sprites(), front, Black), 2 * front.width() + 2 * front.height() - 4);
+    EXPECT_EQ(countPixels(sprites(), front.adjusted(1, 1, -1, -1), SpriteRed), (front.width() - 2) * (front.height() - 2));
 }
 
 // Each face filled on its own stays inside its face: the edges close it for a
@@ -44,7 +44,7 @@ TEST_P(SpriteSheetCube, closesEveryFaceForTheFourNeighbourFill)
 {
     const CubeShape& shape = GetParam();
     const QRect image = shape.Cube.Image;
-    const int whiteBefore = CountPixels(Sprites(), image, White);
+    const int whiteBefore = countPixels(sprites(), image, White);
     const struct {
         CubeFace Face;
         QRect Bounds;
@@ -52,14 +52,14 @@ TEST_P(SpriteSheetCube, closesEveryFaceForTheFourNeighbourFill)
                   { CubeFace::Top, shape.TopBounds },
                   { CubeFace::Right, shape.RightBounds } };
     for (const auto& face : faces) {
-        Surface sheet = Sprites();
-        constexpr Rgb Marker = RGB(0, 128, 255);
+        Surface sheet = sprites();
+        constexpr Rgb Marker = rgb(0, 128, 255);
         sheet.setFillColour(Marker);
-        sheet.floodFill(image.topLeft() + shape.FrontFace.topLeft() + CubeFaceSeed(shape.Geometry, face.Face), Black);
-        const int marked = CountPixels(sheet, image, Marker);
+        sheet.floodFill(image.topLeft() + shape.FrontFace.topLeft() + cubeFaceSeed(shape.Geometry, face.Face), Black);
+        const int marked = countPixels(sheet, image, Marker);
         EXPECT_GT(marked, 50);
-        EXPECT_EQ(CountPixels(sheet, face.Bounds.translated(image.topLeft()), Marker), marked);
-        EXPECT_EQ(CountPixels(sheet, image, White), whiteBefore);
+        EXPECT_EQ(countPixels(sheet, face.Bounds.translated(image.topLeft()), Marker), marked);
+        EXPECT_EQ(countPixels(sheet, image, White), whiteBefore);
     }
 }
 
@@ -80,15 +80,15 @@ class SpriteSheetMask : public ::testing::TestWithParam<Sprite> { };
 TEST_P(SpriteSheetMask, isWhiteExactlyWherePictureIsDrawnAndBlackElsewhere)
 {
     const Sprite& sprite = GetParam();
-    EXPECT_TRUE(testing::PixelsMatch(Sprites(), sprite.Mask, [&](int x, int y) {
+    EXPECT_TRUE(testing::pixelsMatch(sprites(), sprite.Mask, [&](int x, int y) {
         const QPoint inPicture = QPoint(x, y) - sprite.Mask.topLeft() + sprite.Image.topLeft();
-        return Sprites().pixel(inPicture.x(), inPicture.y()) == White ? Black : White;
+        return sprites().pixel(inPicture.x(), inPicture.y()) == White ? Black : White;
     }));
     // Pictures are red on white (the cubes with black edges) and not empty.
     const QRect image = sprite.Image;
-    const int red = CountPixels(Sprites(), image, SpriteRed);
+    const int red = countPixels(sprites(), image, SpriteRed);
     EXPECT_GT(red, image.width() * image.height() / 5);
-    EXPECT_EQ(red + CountPixels(Sprites(), image, White) + CountPixels(Sprites(), image, Black),
+    EXPECT_EQ(red + countPixels(sprites(), image, White) + countPixels(sprites(), image, Black),
               image.width() * image.height());
 }
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(SpriteSheet, SpriteSheetMask,
 TEST(SpriteSheetMarks, ringIsOpenInTheMiddleAndCrossIsClosed)
 {
     const auto at = [](const Sprite& sprite, int x, int y) {
-        return ShownColour { Sprites().pixel(sprite.Image.left() + x, sprite.Image.top() + y) };
+        return ShownColour { sprites().pixel(sprite.Image.left() + x, sprite.Image.top() + y) };
     };
     EXPECT_EQ(at(RightMarkSprite, 40, 40), ShownColour { White });
     EXPECT_EQ(at(RightMarkSprite, 40, 8), ShownColour { SpriteRed });

@@ -15,15 +15,15 @@
 namespace hakoron {
 namespace {
 
-using testing::AllPixels;
-using testing::PixelsMatch;
-using testing::SamePixels;
-using testing::Speckled;
-using testing::Sprites;
+using testing::allPixels;
+using testing::pixelsMatch;
+using testing::samePixels;
+using testing::speckled;
+using testing::sprites;
 
 using PixelSet = std::set<std::pair<int, int>>;
 
-Surface Filled(int width, int height, Rgb colour)
+Surface filled(int width, int height, Rgb colour)
 {
     Surface surface(width, height);
     surface.setBackColour(colour);
@@ -45,30 +45,30 @@ TEST_P(StampOverBackground, givesTheOpaqueCubeInsideItsSilhouetteAndLeavesTheRes
     const Surface before = GetParam().Make();
     Surface surface = before;
     const QPoint at(6, 5);
-    StampSprite(surface, at, Sprites(), LargeCubeSprite);
+    stampSprite(surface, at, sprites(), LargeCubeSprite);
 
     const QRect image = LargeCubeSprite.Image;
     const QRect mask = LargeCubeSprite.Mask;
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [&](int x, int y) {
         const QPoint inSprite = QPoint(x, y) - at;
         if (!image.translated(-image.topLeft()).contains(inSprite))
             return before.pixel(x, y);
-        const bool silhouette = Sprites().pixel(mask.left() + inSprite.x(), mask.top() + inSprite.y()) == White;
-        return silhouette ? Sprites().pixel(image.left() + inSprite.x(), image.top() + inSprite.y())
+        const bool silhouette = sprites().pixel(mask.left() + inSprite.x(), mask.top() + inSprite.y()) == White;
+        return silhouette ? sprites().pixel(image.left() + inSprite.x(), image.top() + inSprite.y())
                           : before.pixel(x, y);
     }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Surface, StampOverBackground,
-                         ::testing::Values(Background { "white", [] { return Filled(90, 80, White); } },
-                                           Background { "black", [] { return Filled(90, 80, Black); } },
-                                           Background { "blue", [] { return Filled(90, 80, RGB(0, 0, 255)); } },
-                                           Background { "speckled", [] { return Speckled(90, 80); } }),
+                         ::testing::Values(Background { "white", [] { return filled(90, 80, White); } },
+                                           Background { "black", [] { return filled(90, 80, Black); } },
+                                           Background { "blue", [] { return filled(90, 80, rgb(0, 0, 255)); } },
+                                           Background { "speckled", [] { return speckled(90, 80); } }),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Flood fill ---------------------------------------------------------------
 
-constexpr Rgb FillGreen = RGB(0, 200, 0);
+constexpr Rgb FillGreen = rgb(0, 200, 0);
 
 class FloodFillBorder : public ::testing::TestWithParam<Rgb> { };
 
@@ -82,13 +82,13 @@ TEST_P(FloodFillBorder, stopsOnlyAtExactBlack)
     surface.setFillColour(FillGreen);
     surface.floodFill({ 5, 5 }, Black);
 
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [](int x, int y) {
         const bool frame = x == 0 || y == 0 || x == 10 || y == 10;
         return frame ? Black : FillGreen;
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Surface, FloodFillBorder, ::testing::Values(NearBlack, RGB(0, 0, 1), RGB(1, 0, 0)));
+INSTANTIATE_TEST_SUITE_P(Surface, FloodFillBorder, ::testing::Values(NearBlack, rgb(0, 0, 1), rgb(1, 0, 0)));
 
 struct DiagonalWall {
     const char* Name;
@@ -109,7 +109,7 @@ TEST_P(FloodFillDiagonal, crossesNoGapBetweenCorners)
     surface.setFillColour(FillGreen);
     surface.floodFill({ 0, 0 }, Black);
 
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [isWall](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [isWall](int x, int y) {
         if (isWall(x, y))
             return Black;
         bool wallOnTheRight = false;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A reference fill: breadth first over the four neighbours.
-PixelSet Reachable(const Surface& surface, QPoint seed, Rgb border)
+PixelSet reachable(const Surface& surface, QPoint seed, Rgb border)
 {
     PixelSet reached;
     std::deque<QPoint> queue { seed };
@@ -152,19 +152,19 @@ TEST_P(FloodFillMaze, reachesExactlyThePixelsReachableThroughFourNeighbours)
     QRandomGenerator random(static_cast<quint32>(GetParam()));
     const int wallPercent = GetParam();
     Surface surface(40, 30);
-    const Rgb floor[] = { White, FillGreen, RGB(90, 90, 90) };
+    const Rgb floor[] = { White, FillGreen, rgb(90, 90, 90) };
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             surface.setPixel(x, y, random.bounded(100) < wallPercent ? Black : floor[random.bounded(3)]);
     const QPoint seed(20, 15);
     surface.setPixel(seed.x(), seed.y(), White);
     const Surface before = surface;
-    const PixelSet reached = Reachable(before, seed, Black);
+    const PixelSet reached = reachable(before, seed, Black);
 
     surface.setFillColour(FillGreen);
     surface.floodFill(seed, Black);
 
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [&](int x, int y) {
         return reached.count({ x, y }) != 0 ? FillGreen : before.pixel(x, y);
     }));
     for (int y = 0; y < 30; ++y)
@@ -176,13 +176,13 @@ INSTANTIATE_TEST_SUITE_P(Surface, FloodFillMaze, ::testing::Values(0, 20, 35, 45
 
 TEST(SurfaceFloodFill, fromABorderPixelOrOutsideTheSurfaceChangesNothing)
 {
-    Surface surface = Speckled(12, 12);
+    Surface surface = speckled(12, 12);
     surface.setPixel(4, 4, Black);
     const Surface before = surface;
     surface.setFillColour(FillGreen);
     for (const QPoint seed : { QPoint(4, 4), QPoint(-1, 3), QPoint(12, 0), QPoint(3, 12) })
         surface.floodFill(seed, Black);
-    EXPECT_TRUE(SamePixels(surface, before));
+    EXPECT_TRUE(samePixels(surface, before));
 }
 
 // Lines ---------------------------------------------------------------------
@@ -205,7 +205,7 @@ TEST_P(SurfaceLine, landsOnTheExpectedPixels)
     surface.setLineStyle(line.Style);
     surface.setLineWidth(line.Width);
     surface.line(line.From, line.To, Black);
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(),
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(),
                             [&](int x, int y) { return line.Expected.count({ x, y }) != 0 ? Black : White; }));
 }
 
@@ -239,8 +239,8 @@ struct BoxCase {
     int Thickness;
 };
 
-constexpr Rgb OutlineRed = RGB(200, 0, 0);
-constexpr Rgb InsideYellow = RGB(250, 250, 0);
+constexpr Rgb OutlineRed = rgb(200, 0, 0);
+constexpr Rgb InsideYellow = rgb(250, 250, 0);
 
 class SurfaceBox : public ::testing::TestWithParam<BoxCase> {
 protected:
@@ -259,14 +259,14 @@ protected:
             && !box.Outer.adjusted(box.Thickness, box.Thickness, -box.Thickness, -box.Thickness).contains(x, y);
     }
 
-    const Surface before = Speckled(12, 12);
+    const Surface before = speckled(12, 12);
 };
 
 TEST_P(SurfaceBox, outlinesBothCornersAndFillsTheInsideWithTheFillColour)
 {
     Surface surface = prepared();
     surface.box(GetParam().Corner, GetParam().Opposite, OutlineRed);
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [&](int x, int y) {
         if (inBand(x, y))
             return OutlineRed;
         return GetParam().Outer.contains(x, y) ? InsideYellow : before.pixel(x, y);
@@ -277,7 +277,7 @@ TEST_P(SurfaceBox, outlineAloneKeepsTheInside)
 {
     Surface surface = prepared();
     surface.outline(GetParam().Corner, GetParam().Opposite, OutlineRed);
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(),
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(),
                             [&](int x, int y) { return inBand(x, y) ? OutlineRed : before.pixel(x, y); }));
 }
 
@@ -285,7 +285,7 @@ TEST_P(SurfaceBox, filledBoxCoversTheWholeOutline)
 {
     Surface surface = prepared();
     surface.filledBox(GetParam().Corner, GetParam().Opposite, OutlineRed);
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [&](int x, int y) {
         return GetParam().Outer.contains(x, y) ? OutlineRed : before.pixel(x, y);
     }));
 }
@@ -309,7 +309,7 @@ TEST(SurfaceBox, dottedOutlineRunsRoundFromTheFirstCorner)
     surface.setFillColour(InsideYellow);
     surface.box({ 1, 1 }, { 5, 5 }, Black);
     const PixelSet dots { { 1, 1 }, { 3, 1 }, { 5, 1 }, { 5, 3 }, { 5, 5 }, { 3, 5 }, { 1, 5 }, { 1, 3 } };
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [&](int x, int y) {
         if (dots.count({ x, y }) != 0)
             return Black;
         return QRect(QPoint(2, 2), QPoint(4, 4)).contains(x, y) ? InsideYellow : White;
@@ -328,14 +328,14 @@ class SurfaceBlit : public ::testing::TestWithParam<BlitCase> { };
 // The source rectangle hangs over the destination's left and bottom edges.
 TEST_P(SurfaceBlit, combinesEachPixelAndClipsAtTheEdges)
 {
-    const Surface before = Speckled(6, 6);
+    const Surface before = speckled(6, 6);
     Surface source(3, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            source.setPixel(x, y, RGB(0x3C + 40 * x, 0x55 + 50 * y, 0xF0));
+            source.setPixel(x, y, rgb(0x3C + 40 * x, 0x55 + 50 * y, 0xF0));
     Surface surface = before;
     surface.blit({ -1, 4 }, source, source.rect(), GetParam().Op);
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [&](int x, int y) {
         if (x > 1 || y < 4)
             return before.pixel(x, y);
         return GetParam().Combine(before.pixel(x, y), source.pixel(x + 1, y - 4));
@@ -349,27 +349,27 @@ INSTANTIATE_TEST_SUITE_P(Surface, SurfaceBlit,
 
 TEST(SurfaceBlit, withinOneSurfaceReadsThePixelsAsTheyWereBefore)
 {
-    const Surface before = Speckled(8, 4);
+    const Surface before = speckled(8, 4);
     Surface surface = before;
     surface.blit({ 2, 0 }, surface, QRect(0, 0, 6, 4), BlitOp::Copy);
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(),
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(),
                             [&](int x, int y) { return x < 2 ? before.pixel(x, y) : before.pixel(x - 2, y); }));
 }
 
 TEST(SurfaceCopyScaled, sameSizeCopiesPixelForPixel)
 {
-    const Surface picture = Speckled(30, 20);
+    const Surface picture = speckled(30, 20);
     Surface surface(10, 8);
     surface.copyScaled(picture, QRect(12, 5, 10, 8), surface.rect());
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [&](int x, int y) { return picture.pixel(x + 12, y + 5); }));
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [&](int x, int y) { return picture.pixel(x + 12, y + 5); }));
 }
 
 TEST(SurfaceCopyScaled, takesTheNearestSourcePixelWhenStretchingOrShrinking)
 {
-    const Surface picture = Speckled(4, 4);
+    const Surface picture = speckled(4, 4);
     Surface doubled(12, 12);
     doubled.copyScaled(picture, QRect(1, 1, 2, 2), QRect(2, 3, 4, 4));
-    EXPECT_TRUE(PixelsMatch(doubled, doubled.rect(), [&](int x, int y) {
+    EXPECT_TRUE(pixelsMatch(doubled, doubled.rect(), [&](int x, int y) {
         if (!QRect(2, 3, 4, 4).contains(x, y))
             return White;
         return picture.pixel(1 + (x - 2) / 2, 1 + (y - 3) / 2);
@@ -377,7 +377,7 @@ TEST(SurfaceCopyScaled, takesTheNearestSourcePixelWhenStretchingOrShrinking)
 
     Surface halved(2, 2);
     halved.copyScaled(picture, picture.rect(), halved.rect());
-    EXPECT_TRUE(PixelsMatch(halved, halved.rect(), [&](int x, int y) { return picture.pixel(2 * x + 1, 2 * y + 1); }));
+    EXPECT_TRUE(pixelsMatch(halved, halved.rect(), [&](int x, int y) { return picture.pixel(2 * x + 1, 2 * y + 1); }));
 }
 
 // Scale, state and text ---------------------------------------------------------
@@ -389,13 +389,13 @@ TEST(SurfaceScale, userUnitsStretchTheHeightAndLeaveTheWidthInPixels)
     surface.setLineStyle(LineStyle::InsideSolid);
     surface.setLineWidth(2);
     for (int band = 0; band < 256; ++band)
-        surface.filledBox({ 0, 2 * band }, { 6, 2 * band + 2 }, RGB(band, 0, 0));
-    EXPECT_TRUE(PixelsMatch(surface, surface.rect(), [](int, int y) { return RGB(y, 0, 0); }));
+        surface.filledBox({ 0, 2 * band }, { 6, 2 * band + 2 }, rgb(band, 0, 0));
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [](int, int y) { return rgb(y, 0, 0); }));
 
     surface.setLineWidth(1);
     surface.line({ 1, 100 }, { 4, 100 }, Black);
-    EXPECT_TRUE(AllPixels(surface, QRect(1, 50, 3, 1), Black));
-    EXPECT_EQ(surface.pixel(4, 50), RGB(50, 0, 0));
+    EXPECT_TRUE(allPixels(surface, QRect(1, 50, 3, 1), Black));
+    EXPECT_EQ(surface.pixel(4, 50), rgb(50, 0, 0));
 }
 
 TEST(SurfaceState, keepDrawingStatePutsStyleWidthAndScaleBack)
@@ -427,11 +427,11 @@ TEST(SurfaceText, printDrawsOnlyTheForeColourAndMovesTheCursorByTheMeasuredWidth
     EXPECT_EQ(surface.cursorX(), 10 + width);
     EXPECT_EQ(surface.cursorY(), 5);
     const QRect textBox(10, 5, width, height);
-    EXPECT_GT(testing::CountPixels(surface, textBox, OutlineRed), 100);
-    EXPECT_EQ(testing::CountPixels(surface, textBox, OutlineRed) + testing::CountPixels(surface, textBox, White),
+    EXPECT_GT(testing::countPixels(surface, textBox, OutlineRed), 100);
+    EXPECT_EQ(testing::countPixels(surface, textBox, OutlineRed) + testing::countPixels(surface, textBox, White),
               textBox.width() * textBox.height());
-    EXPECT_TRUE(testing::BoundsOfPixelsOtherThan(surface, surface.rect(), White).intersects(textBox));
-    EXPECT_TRUE(textBox.contains(testing::BoundsOfPixelsOtherThan(surface, surface.rect(), White)));
+    EXPECT_TRUE(testing::boundsOfPixelsOtherThan(surface, surface.rect(), White).intersects(textBox));
+    EXPECT_TRUE(textBox.contains(testing::boundsOfPixelsOtherThan(surface, surface.rect(), White)));
 
     surface.newLine();
     EXPECT_EQ(surface.cursorX(), 0);
@@ -447,7 +447,7 @@ TEST(SurfaceText, printingTheSameTextAgainDrawsTheSamePixelsShifted)
     surface.setCursor(3, 4);
     surface.print(text);
     surface.print(text);
-    EXPECT_TRUE(PixelsMatch(surface, QRect(3 + width, 0, width, 40),
+    EXPECT_TRUE(pixelsMatch(surface, QRect(3 + width, 0, width, 40),
                             [&](int x, int y) { return surface.pixel(x - width, y); }));
 }
 

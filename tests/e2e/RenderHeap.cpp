@@ -18,18 +18,18 @@ int main(int argc, char* argv[])
         return 2;
     }
     hakoron::QuestionList list;
-    if (!hakoron::ReadQuestionFile(QString::fromLocal8Bit(argv[1]), list).ok())
+    if (!hakoron::readQuestionFile(QString::fromLocal8Bit(argv[1]), list).ok())
         return 1;
     const int question = QString::fromLocal8Bit(argv[2]).toInt();
     if (question < 1 || question > list.count())
         return 1;
     hakoron::SharedState state;
     std::int16_t quarter = 1;
-    hakoron::CopyListedHeap(state.TestGrid, quarter, list.record(question));
+    hakoron::copyListedHeap(state.TestGrid, quarter, list.record(question));
     state.RotationQuarter = quarter;
     hakoron::IsoGeometry& geometry = state.TestGeometry;
-    hakoron::Surface picture(hakoron::TestPictureWidth(geometry), hakoron::TestPictureHeight(geometry));
-    hakoron::ComputeOrigin(geometry, 4, picture.width(), picture.height());
-    hakoron::DrawHeap(picture, hakoron::GridKind::Test, state, hakoron::MakeSpriteSheet());
+    hakoron::Surface picture(hakoron::testPictureWidth(geometry), hakoron::testPictureHeight(geometry));
+    hakoron::computeOrigin(geometry, 4, picture.width(), picture.height());
+    hakoron::drawHeap(picture, hakoron::GridKind::Test, state, hakoron::makeSpriteSheet());
     return picture.image().save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
 }

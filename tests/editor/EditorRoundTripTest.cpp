@@ -14,13 +14,13 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
-using testing::Click;
-using testing::Find;
-using testing::PressKey;
+using testing::bytesOf;
+using testing::clickButton;
+using testing::findControl;
+using testing::pressKey;
 using testing::PromptKind;
 using testing::TitleScreen;
-using testing::TriggerMenu;
+using testing::triggerMenu;
 
 // The title with the editor wired in as the program wires it: the editor
 // opens once the dialog has handed back a question set, and its closing
@@ -34,10 +34,10 @@ protected:
             editor = new QuestionEditorWindow(h.state, h.services);
             editor->setAttribute(Qt::WA_DeleteOnClose);
             QObject::connect(editor, &QuestionEditorWindow::closed, title.get(), [this] {
-                title->menus().ShowSettings();
+                title->menus().showSettings();
                 title->show();
             });
-            editor->Opening();
+            editor->opening();
             editor->show();
         };
     }
@@ -53,9 +53,9 @@ protected:
 
     void answer(const QString& typed) const
     {
-        auto* box = Find<QLineEdit>(*title->testScreen(), QStringLiteral("txtSu"));
+        auto* box = findControl<QLineEdit>(*title->testScreen(), QStringLiteral("txtSu"));
         box->setText(typed);
-        PressKey(box, Qt::Key_Return);
+        pressKey(box, Qt::Key_Return);
     }
 
     QPointer<QuestionEditorWindow> editor;
@@ -69,63 +69,63 @@ TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestions
         typeAndConfirm(dialog, QStringLiteral("たし算")); // names a new set of one empty question
         dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); // and opens it
     };
-    TriggerMenu(*title, QStringLiteral("mnuMenu_1"));
+    triggerMenu(*title, QStringLiteral("mnuMenu_1"));
     ASSERT_FALSE(editor.isNull());
     EXPECT_TRUE(title->isHidden());
-    EXPECT_EQ(Find<QLabel>(*editor, QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/１"));
+    EXPECT_EQ(findControl<QLabel>(*editor, QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/１"));
 
     // Question 1: a column of three at the front left and one cube behind on the right.
     for (int cube = 0; cube < 3; ++cube)
         clickSquare(1, 1);
     clickSquare(3, 2);
-    Click(*editor, QStringLiteral("cmdMakeques_0"));
+    clickButton(*editor, QStringLiteral("cmdMakeques_0"));
     // Question 2: two cubes at the back right, turned a quarter before saving.
     clickSquare(4, 4);
     clickSquare(4, 4);
-    Click(*editor, QStringLiteral("cmdKaiten"));
-    TriggerMenu(*editor, QStringLiteral("mnuHint_1"));
-    Click(*editor, QStringLiteral("cmdMakeques_5"));
+    clickButton(*editor, QStringLiteral("cmdKaiten"));
+    triggerMenu(*editor, QStringLiteral("mnuHint_1"));
+    clickButton(*editor, QStringLiteral("cmdMakeques_5"));
 
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull()) << "the closed editor is gone";
     EXPECT_FALSE(title->isHidden());
-    EXPECT_TRUE(Find<QAction>(*title, QStringLiteral("mnuHint_1"))->isChecked()) << "the editor's setting holds on the title";
+    EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("mnuHint_1"))->isChecked()) << "the editor's setting holds on the title";
     QuestionRecord first;
-    first.Filled(1, 1, 1) = 1;
-    first.Filled(1, 2, 1) = 1;
-    first.Filled(1, 3, 1) = 1;
-    first.Filled(3, 1, 2) = 1;
+    first.filled(1, 1, 1) = 1;
+    first.filled(1, 2, 1) = 1;
+    first.filled(1, 3, 1) = 1;
+    first.filled(3, 1, 2) = 1;
     QuestionRecord second; // (4, y, 4) turned to (1, y, 4)
-    second.Filled(1, 1, 4) = 1;
-    second.Filled(1, 2, 4) = 1;
-    EXPECT_EQ(h.folder.read(QStringLiteral("たし算.qes")), EncodeQuestionRecords({ first, second }));
+    second.filled(1, 1, 4) = 1;
+    second.filled(1, 2, 4) = 1;
+    EXPECT_EQ(h.folder.read(QStringLiteral("たし算.qes")), encodeQuestionRecords({ first, second }));
 
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); };
-    Click(*title, QStringLiteral("cmdtitle_1"));
+    clickButton(*title, QStringLiteral("cmdtitle_1"));
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, QStringLiteral("M"));
-    EXPECT_EQ(Find<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
     answer(QStringLiteral("4"));
-    Click(*title->testScreen(), QStringLiteral("cmdMain_0"));
+    clickButton(*title->testScreen(), QStringLiteral("cmdMain_0"));
     answer(QStringLiteral("3")); // two cubes stand on the second
-    EXPECT_EQ(Find<QLabel>(*title->testScreen(), QStringLiteral("lblTenN"))->text(), QStringLiteral("５０てん"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("lblTenN"))->text(), QStringLiteral("５０てん"));
     closeTestScreen();
 }
 
 TEST_F(EditorFromTitle, aQuestionFileThatCannotBeReadOpensNoEditor)
 {
-    h.folder.write(QStringLiteral("こわれた.qes"), Bytes({ 2, 0, 1 }));
+    h.folder.write(QStringLiteral("こわれた.qes"), bytesOf({ 2, 0, 1 }));
     loadWithEditor();
     answerDialog = [](QDialog& dialog) {
         dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click();
         cancel(dialog);
     };
-    TriggerMenu(*title, QStringLiteral("mnuMenu_1"));
+    triggerMenu(*title, QStringLiteral("mnuMenu_1"));
     EXPECT_TRUE(editor.isNull());
     EXPECT_FALSE(title->isHidden());
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].kind, PromptKind::Message);
-    EXPECT_EQ(h.folder.read(QStringLiteral("こわれた.qes")), Bytes({ 2, 0, 1 }));
+    EXPECT_EQ(h.folder.read(QStringLiteral("こわれた.qes")), bytesOf({ 2, 0, 1 }));
 }
 
 } // namespace

@@ -20,20 +20,20 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
-using testing::Click;
-using testing::Find;
+using testing::bytesOf;
+using testing::clickButton;
+using testing::findControl;
 using testing::PromptKind;
 using testing::ScreenHarness;
-using testing::TriggerMenu;
+using testing::triggerMenu;
 
 const QString SetFile = QStringLiteral("かず.qes");
 
-QuestionRecord FrontRow(int cubes)
+QuestionRecord frontRow(int cubes)
 {
     QuestionRecord record;
     for (int x = 1; x <= cubes; ++x)
-        record.Filled(x, 1, 1) = 1;
+        record.filled(x, 1, 1) = 1;
     return record;
 }
 
@@ -42,19 +42,19 @@ QuestionRecord FrontRow(int cubes)
 struct EditorStage {
     void open(const std::vector<QuestionRecord>& questions)
     {
-        h.folder.write(SetFile, EncodeQuestionRecords(questions));
+        h.folder.write(SetFile, encodeQuestionRecords(questions));
         h.state.QuestionList.QuestionFilePath = h.folder.path(SetFile);
-        ASSERT_TRUE(ReadQuestionFile(h.folder.path(SetFile), h.state.QuestionList).ok());
+        ASSERT_TRUE(readQuestionFile(h.folder.path(SetFile), h.state.QuestionList).ok());
         screen = std::make_unique<QuestionEditorWindow>(h.state, h.services);
         QObject::connect(screen.get(), &QuestionEditorWindow::closed, [this] { ++closedSignals; });
-        screen->Opening();
+        screen->opening();
         screen->show();
     }
 
     template <typename Widget = QWidget>
     Widget* control(const char* name) const
     {
-        return Find<Widget>(*screen, QLatin1String(name));
+        return findControl<Widget>(*screen, QLatin1String(name));
     }
     bool enabled(const char* name) const { return control(name)->isEnabled(); }
     QString usedBlocks() const { return control<QLineEdit>("txtUseBlock")->text(); }
@@ -132,12 +132,12 @@ TEST_F(EditorScreen, aFileOfNoQuestionsOpensAsOneEmptyQuestion)
     for (const char* on : { "cmdMakeques_0", "cmdMakeques_3", "cmdMakeques_5", "cmdMakeques_6", "cmdKaiten" })
         EXPECT_TRUE(enabled(on)) << on;
     EXPECT_TRUE(squaresShown().empty());
-    EXPECT_EQ(h.folder.read(SetFile), Bytes({ 0, 0 })) << "opening writes nothing";
+    EXPECT_EQ(h.folder.read(SetFile), bytesOf({ 0, 0 })) << "opening writes nothing";
 }
 
 TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
 {
-    open({ FrontRow(1) });
+    open({ frontRow(1) });
     // Twips over 15; lblcmd has grown two pixels upwards to hold a line of its font.
     const struct {
         const char* name;
@@ -175,9 +175,9 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
 
 TEST_F(EditorScreen, theNumbersOfALongSetWidenTheirLabelRatherThanBeingCut)
 {
-    open({ FrontRow(1) });
+    open({ frontRow(1) });
     h.state.QuestionList.records.resize(32766);
-    Click(*screen, QStringLiteral("cmdMakeques_0"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_0"));
     auto* label = control<QLabel>("lblQues_SuN");
     EXPECT_EQ(label->text(), QStringLiteral("３２７６７/３２７６７"));
     EXPECT_GE(label->width(), label->sizeHint().width());
@@ -239,7 +239,7 @@ TEST_F(EditorScreen, theBoardsCornerPixelsPickTheCornerSquaresAndItsLeftAndTopEd
 TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurned)
 {
     QuestionRecord corner;
-    corner.Filled(1, 1, 1) = 1;
+    corner.filled(1, 1, 1) = 1;
     h.services.turnPauseMilliseconds = 1; // the pause runs, but briefly
     open({ corner, QuestionRecord() });
     const struct {
@@ -248,15 +248,15 @@ TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurn
         int quarter;
     } turns[] = { { 4, 1, 2 }, { 4, 4, 3 }, { 1, 4, 4 }, { 1, 1, 1 }, { 4, 1, 2 } };
     for (const auto& turn : turns) {
-        Click(*screen, QStringLiteral("cmdKaiten"));
+        clickButton(*screen, QStringLiteral("cmdKaiten"));
         EXPECT_EQ(columnHeight(turn.column, turn.row), 1) << "quarter " << turn.quarter;
         EXPECT_EQ(h.state.RotationQuarter, turn.quarter);
         EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { turn.column, turn.row } }));
         EXPECT_TRUE(control("imgarrow1")->isHidden());
         EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
     }
-    Click(*screen, QStringLiteral("cmdMakeques_1"));
-    Click(*screen, QStringLiteral("cmdMakeques_2"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_1"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_2"));
     EXPECT_EQ(columnHeight(4, 1), 1);
     EXPECT_EQ(h.state.TestGrid.countFilled(), 1);
     EXPECT_EQ(h.state.RotationQuarter, 1);
@@ -265,10 +265,10 @@ TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurn
 
 TEST_F(EditorScreen, nextPreviousAndTheListMoveThroughTheSetAndKeepTheEdits)
 {
-    open({ FrontRow(1), FrontRow(2), FrontRow(3) });
+    open({ frontRow(1), frontRow(2), frontRow(3) });
     EXPECT_EQ(listItems(), (std::vector<QString> { QStringLiteral("１問目"), QStringLiteral("２問目"), QStringLiteral("３問目") }));
     clickSquare(4, 4);
-    Click(*screen, QStringLiteral("cmdMakeques_1"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_1"));
     EXPECT_EQ(position(), QStringLiteral("２/３"));
     EXPECT_EQ(usedBlocks(), QStringLiteral("2"));
     EXPECT_TRUE(enabled("cmdMakeques_2"));
@@ -281,7 +281,7 @@ TEST_F(EditorScreen, nextPreviousAndTheListMoveThroughTheSetAndKeepTheEdits)
     list->activated(0);
     EXPECT_EQ(usedBlocks(), QStringLiteral("2")) << "the cube put on question 1 was kept";
     EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 4, 4 }, { 1, 1 } }));
-    EXPECT_EQ(h.folder.read(SetFile), EncodeQuestionRecords({ FrontRow(1), FrontRow(2), FrontRow(3) }))
+    EXPECT_EQ(h.folder.read(SetFile), encodeQuestionRecords({ frontRow(1), frontRow(2), frontRow(3) }))
         << "moving between questions writes nothing";
 }
 
@@ -294,19 +294,19 @@ TEST(EditorDeleting, asksFirstAndLeavesTheNeighbourCurrent)
         QString position;
         QString item;
     } cases[] = {
-        { 3, QStringLiteral("この３問目の問題を削除します！よろしいですか？"), { FrontRow(1), FrontRow(2) },
+        { 3, QStringLiteral("この３問目の問題を削除します！よろしいですか？"), { frontRow(1), frontRow(2) },
           QStringLiteral("２/２"), QStringLiteral("２問目") },
-        { 1, QStringLiteral("この１問目の問題を削除します！よろしいですか？"), { FrontRow(2), FrontRow(3) },
+        { 1, QStringLiteral("この１問目の問題を削除します！よろしいですか？"), { frontRow(2), frontRow(3) },
           QStringLiteral("１/２"), QStringLiteral("１問目") },
     };
     for (const auto& c : cases) {
         EditorStage stage;
-        stage.open({ FrontRow(1), FrontRow(2), FrontRow(3) });
+        stage.open({ frontRow(1), frontRow(2), frontRow(3) });
         stage.control<QComboBox>("cmbMakeques")->activated(c.deleted - 1);
         stage.h.prompter.answerNo().answerYes();
-        Click(*stage.screen, QStringLiteral("cmdMakeques_4"));
+        clickButton(*stage.screen, QStringLiteral("cmdMakeques_4"));
         EXPECT_EQ(stage.h.state.QuestionList.count(), 3) << "No keeps the question";
-        Click(*stage.screen, QStringLiteral("cmdMakeques_4"));
+        clickButton(*stage.screen, QStringLiteral("cmdMakeques_4"));
         ASSERT_EQ(stage.h.prompter.prompts().size(), 2u);
         for (const auto& prompt : stage.h.prompter.prompts()) {
             EXPECT_EQ(prompt.kind, PromptKind::Confirmation);
@@ -323,9 +323,9 @@ TEST(EditorDeleting, asksFirstAndLeavesTheNeighbourCurrent)
 
 TEST_F(EditorScreen, deletingDownToOneQuestionSwitchesDeleteOff)
 {
-    open({ FrontRow(1), FrontRow(2) });
+    open({ frontRow(1), frontRow(2) });
     h.prompter.answerYes();
-    Click(*screen, QStringLiteral("cmdMakeques_4"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_4"));
     EXPECT_EQ(position(), QStringLiteral("１/１"));
     for (const char* off : { "cmdMakeques_1", "cmdMakeques_2", "cmdMakeques_4" })
         EXPECT_FALSE(enabled(off)) << off;
@@ -333,9 +333,9 @@ TEST_F(EditorScreen, deletingDownToOneQuestionSwitchesDeleteOff)
 
 TEST_F(EditorScreen, aNewQuestionIsAddedLastAndShownEmpty)
 {
-    open({ FrontRow(1), FrontRow(2) });
+    open({ frontRow(1), frontRow(2) });
     clickSquare(3, 3);
-    Click(*screen, QStringLiteral("cmdMakeques_0"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_0"));
     EXPECT_EQ(position(), QStringLiteral("３/３"));
     EXPECT_EQ(listItems().size(), 3u);
     EXPECT_EQ(listItems().back(), QStringLiteral("３問目"));
@@ -345,16 +345,16 @@ TEST_F(EditorScreen, aNewQuestionIsAddedLastAndShownEmpty)
     EXPECT_FALSE(enabled("cmdMakeques_1"));
     EXPECT_TRUE(enabled("cmdMakeques_2"));
     EXPECT_TRUE(enabled("cmdMakeques_4"));
-    QuestionRecord edited = FrontRow(1);
-    edited.Filled(3, 1, 3) = 1;
+    QuestionRecord edited = frontRow(1);
+    edited.filled(3, 1, 3) = 1;
     EXPECT_EQ(h.state.QuestionList.record(1), edited) << "the question left was stored";
 }
 
 TEST_F(EditorScreen, aNewQuestionPastTheLargestCountIsRefusedWithAMessage)
 {
-    open({ FrontRow(1) });
+    open({ frontRow(1) });
     h.state.QuestionList.records.resize(MaxQuestionCount);
-    Click(*screen, QStringLiteral("cmdMakeques_0"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_0"));
     expectOnlyPrompt(PromptKind::Message,
                      QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。"),
                      QStringLiteral("問題数オーバー"));
@@ -365,13 +365,13 @@ TEST_F(EditorScreen, aNewQuestionPastTheLargestCountIsRefusedWithAMessage)
 
 TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
 {
-    open({ FrontRow(1), FrontRow(3), FrontRow(2) });
+    open({ frontRow(1), frontRow(3), frontRow(2) });
     const QByteArray before = h.folder.read(SetFile);
-    Click(*screen, QStringLiteral("cmdMakeques_1"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_1"));
     h.prompter.answerNo().answerYes();
-    Click(*screen, QStringLiteral("cmdMakeques_3"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_3"));
     EXPECT_EQ(usedBlocks(), QStringLiteral("3")) << "No keeps the cubes";
-    Click(*screen, QStringLiteral("cmdMakeques_3"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_3"));
     ASSERT_EQ(h.prompter.prompts().size(), 2u);
     EXPECT_EQ(h.prompter.prompts()[1].text, QStringLiteral("この２問目の問題をクリアします！よろしいですか？"));
     EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("現問題クリア確認"));
@@ -379,7 +379,7 @@ TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
     EXPECT_TRUE(squaresShown().empty());
     EXPECT_EQ(h.state.TestGrid.countFilled(), 0);
 
-    Click(*screen, QStringLiteral("cmdMakeques_6"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_6"));
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(closedSignals, 1);
     EXPECT_EQ(h.folder.read(SetFile), before);
@@ -387,13 +387,13 @@ TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
 
 TEST_F(EditorScreen, savingWritesTheHeapOnScreenAndCloses)
 {
-    open({ FrontRow(1), FrontRow(2) });
-    Click(*screen, QStringLiteral("cmdMakeques_1"));
+    open({ frontRow(1), frontRow(2) });
+    clickButton(*screen, QStringLiteral("cmdMakeques_1"));
     clickSquare(2, 1); // on top of the front row's second cube
-    Click(*screen, QStringLiteral("cmdMakeques_5"));
-    QuestionRecord edited = FrontRow(2);
-    edited.Filled(2, 2, 1) = 1;
-    EXPECT_EQ(h.folder.read(SetFile), EncodeQuestionRecords({ FrontRow(1), edited }));
+    clickButton(*screen, QStringLiteral("cmdMakeques_5"));
+    QuestionRecord edited = frontRow(2);
+    edited.filled(2, 2, 1) = 1;
+    EXPECT_EQ(h.folder.read(SetFile), encodeQuestionRecords({ frontRow(1), edited }));
     EXPECT_TRUE(h.prompter.prompts().empty()) << "no message on success";
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(closedSignals, 1);
@@ -401,13 +401,13 @@ TEST_F(EditorScreen, savingWritesTheHeapOnScreenAndCloses)
 
 TEST_F(EditorScreen, aSetThatCannotBeWrittenKeepsTheEditorOpenAndNothingIsLost)
 {
-    open({ FrontRow(1) });
+    open({ frontRow(1) });
     // A folder has taken the file's place: it cannot be replaced.
     ASSERT_TRUE(QFile::remove(h.folder.path(SetFile)));
     ASSERT_TRUE(QDir(h.folder.path(QString())).mkpath(SetFile));
     h.folder.write(SetFile + QStringLiteral("/inside"), "x");
     clickSquare(4, 4);
-    Click(*screen, QStringLiteral("cmdMakeques_5"));
+    clickButton(*screen, QStringLiteral("cmdMakeques_5"));
     expectOnlyPrompt(PromptKind::Message,
                      QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
                                     "作った問題はそのまま残っています。"),
@@ -418,37 +418,37 @@ TEST_F(EditorScreen, aSetThatCannotBeWrittenKeepsTheEditorOpenAndNothingIsLost)
     EXPECT_EQ(usedBlocks(), QStringLiteral("2"));
 
     ASSERT_TRUE(QDir(h.folder.path(SetFile)).removeRecursively());
-    Click(*screen, QStringLiteral("cmdMakeques_5"));
-    QuestionRecord edited = FrontRow(1);
-    edited.Filled(4, 1, 4) = 1;
-    EXPECT_EQ(h.folder.read(SetFile), EncodeQuestionRecords({ edited }));
+    clickButton(*screen, QStringLiteral("cmdMakeques_5"));
+    QuestionRecord edited = frontRow(1);
+    edited.filled(4, 1, 4) = 1;
+    EXPECT_EQ(h.folder.read(SetFile), encodeQuestionRecords({ edited }));
     EXPECT_EQ(closedSignals, 1);
 }
 
 TEST_F(EditorScreen, theCloseBoxSavesNothingAndSignalsOnce)
 {
-    open({ FrontRow(1) });
+    open({ frontRow(1) });
     clickSquare(3, 2);
     screen->close();
     EXPECT_EQ(closedSignals, 1);
-    EXPECT_EQ(h.folder.read(SetFile), EncodeQuestionRecords({ FrontRow(1) }));
+    EXPECT_EQ(h.folder.read(SetFile), encodeQuestionRecords({ frontRow(1) }));
 }
 
 TEST_F(EditorScreen, theMenusSetTheSharedSettingsAndOpenThisScreensHelp)
 {
     h.state.Settings.Hint = 1;
-    open({ FrontRow(1) });
-    EXPECT_TRUE(Find<QAction>(*screen, QStringLiteral("mnuHint_1"))->isChecked());
-    auto* makeQuestions = Find<QAction>(*screen, QStringLiteral("mnuMenu_1"));
+    open({ frontRow(1) });
+    EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("mnuHint_1"))->isChecked());
+    auto* makeQuestions = findControl<QAction>(*screen, QStringLiteral("mnuMenu_1"));
     EXPECT_EQ(makeQuestions->text(), QStringLiteral("問題を作る(&M)"));
     EXPECT_FALSE(makeQuestions->isEnabled());
     const Surface drawn = screen->formImage();
-    TriggerMenu(*screen, QStringLiteral("mnuCheck_0"));
+    triggerMenu(*screen, QStringLiteral("mnuCheck_0"));
     EXPECT_EQ(h.state.Settings.Check, 0);
-    EXPECT_TRUE(Find<QAction>(*screen, QStringLiteral("mnuCheck_0"))->isChecked());
+    EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("mnuCheck_0"))->isChecked());
     EXPECT_EQ(screen->formImage().image(), drawn.image()) << "nothing here depends on a setting";
-    TriggerMenu(*screen, QStringLiteral("mnuHelp_1"));
-    TriggerMenu(*screen, QStringLiteral("mnuHelp_0"));
+    triggerMenu(*screen, QStringLiteral("mnuHelp_1"));
+    triggerMenu(*screen, QStringLiteral("mnuHelp_0"));
     ASSERT_EQ(h.help.requests.size(), 2u);
     EXPECT_EQ(h.help.requests[0].context, 20);
     EXPECT_EQ(h.help.requests[1].context, 0);

@@ -14,11 +14,11 @@ namespace {
 using testing::ScratchFolder;
 
 // A question told apart from the others by how many cubes stand in its front row.
-QuestionRecord FrontRow(int cubes)
+QuestionRecord frontRow(int cubes)
 {
     QuestionRecord record;
     for (int x = 1; x <= cubes; ++x)
-        record.Filled(x, 1, 1) = 1;
+        record.filled(x, 1, 1) = 1;
     return record;
 }
 
@@ -31,7 +31,7 @@ protected:
         editor.open();
     }
 
-    QuestionRecord onScreen() const { return QuestionRecord::FromGrid(state.TestGrid); }
+    QuestionRecord onScreen() const { return QuestionRecord::fromGrid(state.TestGrid); }
 
     ScratchFolder folder;
     SharedState state;
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Editor, anEmptySetOpensAsOneEmptyQuestionOnAFreshGrid)
 {
-    state.TestGrid.at(2, 1, 2) = TestCell { 1, RGB(9, 9, 9) }; // left over from a test
+    state.TestGrid.at(2, 1, 2) = TestCell { 1, rgb(9, 9, 9) }; // left over from a test
     state.RotationQuarter = 3;
     open({});
     EXPECT_EQ(editor.count(), 1);
@@ -57,9 +57,9 @@ TEST_F(Editor, anEmptySetOpensAsOneEmptyQuestionOnAFreshGrid)
 TEST_F(Editor, opensOnTheFirstQuestionWithItsCubesCounted)
 {
     state.QuestionList.current = 2;
-    open({ FrontRow(3), FrontRow(1) });
+    open({ frontRow(3), frontRow(1) });
     EXPECT_EQ(editor.current(), 1);
-    EXPECT_EQ(onScreen(), FrontRow(3));
+    EXPECT_EQ(onScreen(), frontRow(3));
     EXPECT_EQ(editor.usedBlockCount(), 3);
     EXPECT_TRUE(editor.canGoNext());
     EXPECT_FALSE(editor.canGoPrevious());
@@ -71,13 +71,13 @@ TEST_F(Editor, cubesStackFromTheFloorUpAndAFifthIsRefused)
     open({});
     const BoardSquare square { 2, 3 };
     for (int tier = 1; tier <= 4; ++tier) {
-        ASSERT_EQ(editor.Set_Block(square), StackOutcome::Stacked);
+        ASSERT_EQ(editor.stackCube(square), StackOutcome::Stacked);
         for (int y = 1; y <= 4; ++y)
             EXPECT_EQ(state.TestGrid.filled(2, y, 3), y <= tier) << "after " << tier << ", tier " << y;
         EXPECT_EQ(editor.usedBlockCount(), tier);
     }
     const TestGrid full = state.TestGrid;
-    EXPECT_EQ(editor.Set_Block(square), StackOutcome::ColumnFull);
+    EXPECT_EQ(editor.stackCube(square), StackOutcome::ColumnFull);
     EXPECT_EQ(state.TestGrid, full);
     EXPECT_EQ(editor.usedBlockCount(), 4);
     EXPECT_EQ(state.TestGrid.countFilled(), 4) << "no other column took the cube";
@@ -86,14 +86,14 @@ TEST_F(Editor, cubesStackFromTheFloorUpAndAFifthIsRefused)
 TEST_F(Editor, removingTakesTheHighestCubeAndAnEmptyColumnStaysAsItIs)
 {
     QuestionRecord twoHigh;
-    twoHigh.Filled(4, 1, 1) = 1;
-    twoHigh.Filled(4, 2, 1) = 1;
+    twoHigh.filled(4, 1, 1) = 1;
+    twoHigh.filled(4, 2, 1) = 1;
     open({ twoHigh });
-    EXPECT_EQ(editor.RemoveBlock({ 4, 1 }), RemoveOutcome::Removed);
+    EXPECT_EQ(editor.removeBlock({ 4, 1 }), RemoveOutcome::Removed);
     EXPECT_TRUE(state.TestGrid.filled(4, 1, 1));
     EXPECT_FALSE(state.TestGrid.filled(4, 2, 1));
     EXPECT_EQ(editor.usedBlockCount(), 1);
-    EXPECT_EQ(editor.RemoveBlock({ 1, 1 }), RemoveOutcome::ColumnEmpty);
+    EXPECT_EQ(editor.removeBlock({ 1, 1 }), RemoveOutcome::ColumnEmpty);
     EXPECT_EQ(editor.usedBlockCount(), 1);
     EXPECT_EQ(state.TestGrid.countFilled(), 1);
 }
@@ -118,13 +118,13 @@ TEST(BoardSquareAt, picksBySquareAndIgnoresTheEdgesAndWhatLiesOutside)
         { { -5, -5 }, std::nullopt },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BoardSquareAt(board.topLeft() + c.local, board), c.square) << c.local.x() << "," << c.local.y();
+        EXPECT_EQ(boardSquareAt(board.topLeft() + c.local, board), c.square) << c.local.x() << "," << c.local.y();
 }
 
 TEST_F(Editor, turningMovesTheHeapRoundTheBoardAndCountsTheQuarters)
 {
     QuestionRecord corner;
-    corner.Filled(1, 1, 1) = 1;
+    corner.filled(1, 1, 1) = 1;
     open({ corner });
     const struct {
         int column;
@@ -132,7 +132,7 @@ TEST_F(Editor, turningMovesTheHeapRoundTheBoardAndCountsTheQuarters)
         int quarter;
     } turns[] = { { 4, 1, 2 }, { 4, 4, 3 }, { 1, 4, 4 }, { 1, 1, 1 } };
     for (const auto& turn : turns) {
-        editor.TurnQuarter();
+        editor.turnQuarter();
         EXPECT_TRUE(state.TestGrid.filled(turn.column, 1, turn.row)) << "quarter " << turn.quarter;
         EXPECT_EQ(state.TestGrid.countFilled(), 1);
         EXPECT_EQ(state.RotationQuarter, turn.quarter);
@@ -143,12 +143,12 @@ TEST_F(Editor, turningMovesTheHeapRoundTheBoardAndCountsTheQuarters)
 TEST_F(Editor, aTurnedHeapIsStoredTurnedAndComesBackAtQuarterOne)
 {
     QuestionRecord corner;
-    corner.Filled(1, 1, 1) = 1;
+    corner.filled(1, 1, 1) = 1;
     open({ corner, QuestionRecord() });
-    editor.TurnQuarter();
-    editor.Next_Ques();
+    editor.turnQuarter();
+    editor.nextQuestion();
     EXPECT_EQ(state.RotationQuarter, 1);
-    editor.Previous_Ques();
+    editor.previousQuestion();
     EXPECT_TRUE(state.TestGrid.filled(4, 1, 1));
     EXPECT_EQ(state.TestGrid.countFilled(), 1);
     EXPECT_EQ(state.RotationQuarter, 1);
@@ -160,35 +160,35 @@ TEST_F(Editor, leavingAQuestionStoresItsEditsWhicheverWayItIsLeft)
         const char* way;
         void (*leave)(QuestionEditor&);
     } ways[] = {
-        { "next", [](QuestionEditor& e) { e.Next_Ques(); } },
+        { "next", [](QuestionEditor& e) { e.nextQuestion(); } },
         { "list", [](QuestionEditor& e) { e.chooseQuestion(2); } },
-        { "new", [](QuestionEditor& e) { ASSERT_EQ(e.New_Ques(), AddOutcome::Added); } },
+        { "new", [](QuestionEditor& e) { ASSERT_EQ(e.addQuestion(), AddOutcome::Added); } },
     };
     for (const auto& way : ways) {
-        open({ QuestionRecord(), FrontRow(2) });
-        editor.Set_Block({ 3, 4 });
+        open({ QuestionRecord(), frontRow(2) });
+        editor.stackCube({ 3, 4 });
         way.leave(editor);
         QuestionRecord expected;
-        expected.Filled(3, 1, 4) = 1;
+        expected.filled(3, 1, 4) = 1;
         EXPECT_EQ(state.QuestionList.record(1), expected) << way.way;
     }
 }
 
 TEST_F(Editor, nextAndPreviousShowTheNeighboursAndStopAtTheEnds)
 {
-    open({ FrontRow(1), FrontRow(2), FrontRow(3) });
-    editor.Next_Ques();
+    open({ frontRow(1), frontRow(2), frontRow(3) });
+    editor.nextQuestion();
     EXPECT_EQ(editor.current(), 2);
-    EXPECT_EQ(onScreen(), FrontRow(2));
+    EXPECT_EQ(onScreen(), frontRow(2));
     EXPECT_EQ(editor.usedBlockCount(), 2);
-    editor.Next_Ques();
+    editor.nextQuestion();
     EXPECT_FALSE(editor.canGoNext());
-    editor.Next_Ques(); // a stale click past the end
+    editor.nextQuestion(); // a stale click past the end
     EXPECT_EQ(editor.current(), 3);
-    editor.Previous_Ques();
-    editor.Previous_Ques();
+    editor.previousQuestion();
+    editor.previousQuestion();
     EXPECT_EQ(editor.current(), 1);
-    EXPECT_EQ(onScreen(), FrontRow(1));
+    EXPECT_EQ(onScreen(), frontRow(1));
     EXPECT_FALSE(editor.canGoPrevious());
 }
 
@@ -199,15 +199,15 @@ TEST_F(Editor, deletingDropsTheQuestionOnScreenWithItsEdits)
         std::vector<QuestionRecord> left;
         int current;
     } cases[] = {
-        { 3, { FrontRow(1), FrontRow(2) }, 2 },
-        { 1, { FrontRow(2), FrontRow(3) }, 1 },
-        { 2, { FrontRow(1), FrontRow(3) }, 2 },
+        { 3, { frontRow(1), frontRow(2) }, 2 },
+        { 1, { frontRow(2), frontRow(3) }, 1 },
+        { 2, { frontRow(1), frontRow(3) }, 2 },
     };
     for (const auto& c : cases) {
-        open({ FrontRow(1), FrontRow(2), FrontRow(3) });
+        open({ frontRow(1), frontRow(2), frontRow(3) });
         editor.chooseQuestion(c.deleted);
-        editor.Set_Block({ 4, 4 });
-        editor.Ques_Del();
+        editor.stackCube({ 4, 4 });
+        editor.deleteQuestion();
         EXPECT_EQ(state.QuestionList.records, c.left) << "deleting " << c.deleted;
         EXPECT_EQ(editor.current(), c.current) << "deleting " << c.deleted;
         EXPECT_EQ(onScreen(), c.left[static_cast<std::size_t>(c.current - 1)]) << "deleting " << c.deleted;
@@ -217,21 +217,21 @@ TEST_F(Editor, deletingDropsTheQuestionOnScreenWithItsEdits)
 
 TEST_F(Editor, theLastQuestionIsNeverDeleted)
 {
-    open({ FrontRow(2) });
-    editor.Ques_Del();
+    open({ frontRow(2) });
+    editor.deleteQuestion();
     EXPECT_EQ(editor.count(), 1);
-    EXPECT_EQ(onScreen(), FrontRow(2));
+    EXPECT_EQ(onScreen(), frontRow(2));
 }
 
 TEST_F(Editor, aNewQuestionIsEmptyLastAndCurrent)
 {
-    open({ FrontRow(1), FrontRow(2) });
-    EXPECT_EQ(editor.New_Ques(), AddOutcome::Added);
+    open({ frontRow(1), frontRow(2) });
+    EXPECT_EQ(editor.addQuestion(), AddOutcome::Added);
     EXPECT_EQ(editor.count(), 3);
     EXPECT_EQ(editor.current(), 3);
     EXPECT_EQ(state.TestGrid, TestGrid());
     EXPECT_EQ(editor.usedBlockCount(), 0);
-    EXPECT_EQ(state.QuestionList.record(2), FrontRow(2));
+    EXPECT_EQ(state.QuestionList.record(2), frontRow(2));
 }
 
 TEST_F(Editor, aNewQuestionIsRefusedWhenTheCountWouldPassItsSixteenBits)
@@ -239,8 +239,8 @@ TEST_F(Editor, aNewQuestionIsRefusedWhenTheCountWouldPassItsSixteenBits)
     std::vector<QuestionRecord> full(MaxQuestionCount);
     open(std::move(full));
     editor.chooseQuestion(MaxQuestionCount);
-    editor.Set_Block({ 1, 1 });
-    EXPECT_EQ(editor.New_Ques(), AddOutcome::ListFull);
+    editor.stackCube({ 1, 1 });
+    EXPECT_EQ(editor.addQuestion(), AddOutcome::ListFull);
     EXPECT_EQ(editor.count(), MaxQuestionCount);
     EXPECT_EQ(editor.current(), MaxQuestionCount);
     EXPECT_TRUE(state.TestGrid.filled(1, 1, 1)) << "the question on screen stays being edited";
@@ -249,28 +249,28 @@ TEST_F(Editor, aNewQuestionIsRefusedWhenTheCountWouldPassItsSixteenBits)
 
 TEST_F(Editor, clearingEmptiesTheScreenAndReachesTheListOnlyWhenTheQuestionIsLeft)
 {
-    open({ FrontRow(3), FrontRow(1) });
-    editor.Block_Clear();
+    open({ frontRow(3), frontRow(1) });
+    editor.clearQuestion();
     EXPECT_EQ(state.TestGrid.countFilled(), 0);
     EXPECT_EQ(editor.usedBlockCount(), 0);
-    EXPECT_EQ(state.QuestionList.record(1), FrontRow(3));
-    editor.Next_Ques();
+    EXPECT_EQ(state.QuestionList.record(1), frontRow(3));
+    editor.nextQuestion();
     EXPECT_EQ(state.QuestionList.record(1), QuestionRecord());
 }
 
 TEST_F(Editor, savingWritesTheHeapOnScreenAndStaysOnTheQuestion)
 {
-    open({ FrontRow(1), FrontRow(2) });
-    editor.Next_Ques();
-    editor.Set_Block({ 1, 4 });
-    editor.TurnQuarter();
-    ASSERT_TRUE(editor.Ques_Save().ok());
+    open({ frontRow(1), frontRow(2) });
+    editor.nextQuestion();
+    editor.stackCube({ 1, 4 });
+    editor.turnQuarter();
+    ASSERT_TRUE(editor.saveQuestions().ok());
     // Front row (1, 1) and (2, 1) and the back cube (1, 4), a quarter turned.
     QuestionRecord turned;
-    turned.Filled(4, 1, 1) = 1;
-    turned.Filled(4, 1, 2) = 1;
-    turned.Filled(1, 1, 1) = 1;
-    EXPECT_EQ(folder.read(QStringLiteral("set.qes")), EncodeQuestionRecords({ FrontRow(1), turned }));
+    turned.filled(4, 1, 1) = 1;
+    turned.filled(4, 1, 2) = 1;
+    turned.filled(1, 1, 1) = 1;
+    EXPECT_EQ(folder.read(QStringLiteral("set.qes")), encodeQuestionRecords({ frontRow(1), turned }));
     EXPECT_EQ(editor.current(), 2);
     EXPECT_EQ(state.RotationQuarter, 2);
     EXPECT_EQ(onScreen(), turned);
@@ -278,16 +278,16 @@ TEST_F(Editor, savingWritesTheHeapOnScreenAndStaysOnTheQuestion)
 
 TEST_F(Editor, aFailedSaveKeepsEveryQuestionInTheList)
 {
-    open({ FrontRow(1), FrontRow(2) });
+    open({ frontRow(1), frontRow(2) });
     folder.write(QStringLiteral("plain"), "x");
     state.QuestionList.QuestionFilePath = folder.path(QStringLiteral("plain/set.qes"));
-    editor.Set_Block({ 4, 4 });
-    const FileStatus saved = editor.Ques_Save();
+    editor.stackCube({ 4, 4 });
+    const FileStatus saved = editor.saveQuestions();
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().problem, FileProblem::CannotWrite);
-    QuestionRecord edited = FrontRow(1);
-    edited.Filled(4, 1, 4) = 1;
-    EXPECT_EQ(state.QuestionList.records, (std::vector<QuestionRecord> { edited, FrontRow(2) }));
+    QuestionRecord edited = frontRow(1);
+    edited.filled(4, 1, 4) = 1;
+    EXPECT_EQ(state.QuestionList.records, (std::vector<QuestionRecord> { edited, frontRow(2) }));
     EXPECT_EQ(onScreen(), edited);
     EXPECT_EQ(folder.read(QStringLiteral("plain")), QByteArray("x"));
 }

@@ -16,7 +16,7 @@ namespace {
         ScratchFolder root;
         ASSERT_TRUE(QDir(root.path(QString())).mkpath(QStringLiteral("bin")));
         ASSERT_TRUE(QDir(root.path(QString())).mkpath(QStringLiteral("share/hakoron")));
-        EXPECT_EQ(AssetsFolderFor(root.path(QStringLiteral("bin")), QStringLiteral("/build/share/hakoron")),
+        EXPECT_EQ(assetsFolderFor(root.path(QStringLiteral("bin")), QStringLiteral("/build/share/hakoron")),
             root.path(QStringLiteral("share/hakoron")));
     }
 
@@ -24,7 +24,7 @@ namespace {
     {
         ScratchFolder root;
         ASSERT_TRUE(QDir(root.path(QString())).mkpath(QStringLiteral("tests/platform")));
-        EXPECT_EQ(AssetsFolderFor(root.path(QStringLiteral("tests/platform")), QStringLiteral("/build/share/hakoron")),
+        EXPECT_EQ(assetsFolderFor(root.path(QStringLiteral("tests/platform")), QStringLiteral("/build/share/hakoron")),
             QStringLiteral("/build/share/hakoron"));
     }
 

@@ -68,7 +68,7 @@ namespace {
         std::optional<AudioOutput> output_;
     };
 
-    void PlayMusicToItsEnd(MediaDeviceKind kind, const QString& file)
+    void playMusicToItsEnd(MediaDeviceKind kind, const QString& file)
     {
         SdlMusicDevice device;
         MediaControl control(device);
@@ -79,7 +79,7 @@ namespace {
         EXPECT_EQ(control.mode(), MediaMode::Stopped);
     }
 
-    void SayOne(const ScratchFolder& data, const ScratchFolder& bundled)
+    void sayOne(const ScratchFolder& data, const ScratchFolder& bundled)
     {
         WaveVoicePlayer voice(VoiceLibrary(data.folder(), bundled.folder()));
         voice.play(QStringLiteral("Wav1.wav"));
@@ -95,8 +95,8 @@ namespace {
     protected:
         void SetUp() override
         {
-            data.write(QStringLiteral("tune.mid"), testing::OneNoteMidi());
-            data.write(QStringLiteral("tone.wav"), testing::SineWave(300));
+            data.write(QStringLiteral("tune.mid"), testing::oneNoteMidi());
+            data.write(QStringLiteral("tone.wav"), testing::sineWave(300));
         }
 
         ScratchFolder data;
@@ -119,30 +119,30 @@ namespace {
     INSTANTIATE_TEST_SUITE_P(Sounds, DiskAudio,
         ::testing::Values(PlayCase { "midiMusic",
                               [](const ScratchFolder& data, const ScratchFolder&) {
-                                  PlayMusicToItsEnd(MediaDeviceKind::Sequencer, data.path(QStringLiteral("tune.mid")));
+                                  playMusicToItsEnd(MediaDeviceKind::Sequencer, data.path(QStringLiteral("tune.mid")));
                               },
                               Heard::Sound },
             PlayCase { "wavMusic",
                 [](const ScratchFolder& data, const ScratchFolder&) {
-                    PlayMusicToItsEnd(MediaDeviceKind::WaveAudio, data.path(QStringLiteral("tone.wav")));
+                    playMusicToItsEnd(MediaDeviceKind::WaveAudio, data.path(QStringLiteral("tone.wav")));
                 },
                 Heard::Sound },
             PlayCase { "bundledVoice",
                 [](const ScratchFolder& data, const ScratchFolder& bundled) {
-                    bundled.write(QStringLiteral("Wav1.wav"), testing::SineWave(200));
-                    SayOne(data, bundled);
+                    bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
+                    sayOne(data, bundled);
                 },
                 Heard::Sound },
             // A parent's silent recording in the data folder is played, not the loud bundled one.
             PlayCase { "dataFolderVoiceWins",
                 [](const ScratchFolder& data, const ScratchFolder& bundled) {
-                    data.write(QStringLiteral("Wav1.wav"), testing::SineWave(200, 0));
-                    bundled.write(QStringLiteral("Wav1.wav"), testing::SineWave(200));
-                    SayOne(data, bundled);
+                    data.write(QStringLiteral("Wav1.wav"), testing::sineWave(200, 0));
+                    bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
+                    sayOne(data, bundled);
                 },
                 Heard::Silence },
             PlayCase { "missingVoiceIsSkipped",
-                [](const ScratchFolder& data, const ScratchFolder& bundled) { SayOne(data, bundled); },
+                [](const ScratchFolder& data, const ScratchFolder& bundled) { sayOne(data, bundled); },
                 Heard::Silence }),
         [](const auto& info) { return std::string(info.param.name); });
 

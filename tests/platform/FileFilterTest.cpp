@@ -14,7 +14,7 @@ namespace {
 
     TEST_P(PipeFilterConversion, givesQtNameFilters)
     {
-        EXPECT_EQ(NameFiltersFromPipeList(QString::fromUtf8(GetParam().pipeFilter)), GetParam().nameFilters);
+        EXPECT_EQ(nameFiltersFromPipeList(QString::fromUtf8(GetParam().pipeFilter)), GetParam().nameFilters);
     }
 
     INSTANTIATE_TEST_SUITE_P(Filters, PipeFilterConversion,

@@ -26,7 +26,7 @@ namespace {
     // Runs `answer` on the modal dialog once it is up, from inside its own
     // event loop, then makes sure it is gone so a failed check cannot hang.
     template <typename Dialog>
-    void WhenShown(std::function<void(Dialog&)> answer)
+    void whenShown(std::function<void(Dialog&)> answer)
     {
         QTimer::singleShot(0, [answer] {
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -43,7 +43,7 @@ namespace {
     }
 
     // A key as the keyboard gives it: to the widget that has the focus.
-    void PressKey(QDialog& dialog, Qt::Key key)
+    void pressKey(QDialog& dialog, Qt::Key key)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
@@ -58,7 +58,7 @@ namespace {
         QtPrompter prompter;
     };
 
-    void ExpectOwnedAndModal(const QDialog& dialog, const QWidget& owner)
+    void expectOwnedAndModal(const QDialog& dialog, const QWidget& owner)
     {
         EXPECT_EQ(dialog.parentWidget(), &owner);
         EXPECT_EQ(dialog.windowModality(), Qt::WindowModal);
@@ -66,8 +66,8 @@ namespace {
 
     TEST_F(QtPrompterTest, aMessageHasTheWarningIconAndOnlyOk)
     {
-        WhenShown<QMessageBox>([this](QMessageBox& box) {
-            ExpectOwnedAndModal(box, owner);
+        whenShown<QMessageBox>([this](QMessageBox& box) {
+            expectOwnedAndModal(box, owner);
             EXPECT_EQ(box.icon(), QMessageBox::Warning);
             EXPECT_EQ(box.text(), QStringLiteral("なまえをいれてね！"));
             EXPECT_EQ(box.windowTitle(), QStringLiteral("なまえがはいってません"));
@@ -91,8 +91,8 @@ namespace {
     TEST_P(Confirmation, answersAsTheUserReplied)
     {
         const Reply reply = GetParam().reply;
-        WhenShown<QMessageBox>([this, reply](QMessageBox& box) {
-            ExpectOwnedAndModal(box, owner);
+        whenShown<QMessageBox>([this, reply](QMessageBox& box) {
+            expectOwnedAndModal(box, owner);
             EXPECT_EQ(box.icon(), QMessageBox::Warning);
             EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
             EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
@@ -104,10 +104,10 @@ namespace {
                 box.button(QMessageBox::No)->click();
                 break;
             case Reply::PressEnter:
-                PressKey(box, Qt::Key_Return);
+                pressKey(box, Qt::Key_Return);
                 break;
             case Reply::PressEscape:
-                PressKey(box, Qt::Key_Escape);
+                pressKey(box, Qt::Key_Escape);
                 break;
             }
         });
@@ -123,9 +123,9 @@ namespace {
 
     TEST_F(QtPrompterTest, qtButtonsSpeakJapaneseOnceTheTranslationIsInstalled)
     {
-        QTranslator* translator = InstallJapaneseQtTranslation(*QCoreApplication::instance());
+        QTranslator* translator = installJapaneseQtTranslation(*QCoreApplication::instance());
         ASSERT_NE(translator, nullptr);
-        WhenShown<QMessageBox>([](QMessageBox& box) {
+        whenShown<QMessageBox>([](QMessageBox& box) {
             EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
             EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("いいえ(&N)"));
             box.button(QMessageBox::No)->click();
@@ -137,20 +137,20 @@ namespace {
 
     TEST_F(QtPrompterTest, theColourChooserStartsFromTheGivenColourAndReturnsTheChosenOne)
     {
-        WhenShown<QColorDialog>([this](QColorDialog& dialog) {
-            ExpectOwnedAndModal(dialog, owner);
+        whenShown<QColorDialog>([this](QColorDialog& dialog) {
+            expectOwnedAndModal(dialog, owner);
             // Red is the lowest byte of the program's colours.
             EXPECT_EQ(dialog.currentColor(), QColor(10, 20, 30));
             dialog.setCurrentColor(QColor(200, 100, 50));
             dialog.accept();
         });
-        EXPECT_EQ(prompter.chooseColour(&owner, RGB(10, 20, 30)), RGB(200, 100, 50));
+        EXPECT_EQ(prompter.chooseColour(&owner, rgb(10, 20, 30)), rgb(200, 100, 50));
     }
 
     TEST_F(QtPrompterTest, cancellingTheColourChooserGivesNoColour)
     {
-        WhenShown<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
-        EXPECT_EQ(prompter.chooseColour(&owner, RGB(10, 20, 30)), std::nullopt);
+        whenShown<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+        EXPECT_EQ(prompter.chooseColour(&owner, rgb(10, 20, 30)), std::nullopt);
     }
 
     class FileChooser : public QtPrompterTest {
@@ -173,10 +173,10 @@ namespace {
 
     TEST_F(FileChooser, opensAtTheInitialFileWithTheConvertedFilters)
     {
-        WhenShown<QFileDialog>([this](QFileDialog& dialog) {
-            ExpectOwnedAndModal(dialog, owner);
+        whenShown<QFileDialog>([this](QFileDialog& dialog) {
+            expectOwnedAndModal(dialog, owner);
             EXPECT_EQ(dialog.windowTitle(), request().title);
-            EXPECT_EQ(dialog.nameFilters(), NameFiltersFromPipeList(request().filter));
+            EXPECT_EQ(dialog.nameFilters(), nameFiltersFromPipeList(request().filter));
             // The first filter is chosen, shown with the description as the screen wrote it.
             EXPECT_EQ(dialog.selectedNameFilter(), QStringLiteral("MIDIﾌｧｲﾙ(*.mid)"));
             EXPECT_EQ(dialog.directory().absolutePath(), QDir(scratch.folder()).absolutePath());
@@ -189,7 +189,7 @@ namespace {
 
     TEST_F(FileChooser, cancellingGivesNoFile)
     {
-        WhenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+        whenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
         EXPECT_EQ(prompter.chooseFileToOpen(&owner, request()), std::nullopt);
     }
 

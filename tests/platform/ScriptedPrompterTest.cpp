@@ -12,10 +12,10 @@ namespace {
     TEST(ScriptedPrompterTest, answersInScriptOrderAndRecordsEveryPrompt)
     {
         ScriptedPrompter prompter;
-        prompter.answerYes().chooseColour(RGB(255, 0, 0)).cancelFile();
+        prompter.answerYes().chooseColour(rgb(255, 0, 0)).cancelFile();
         prompter.showMessage(nullptr, QStringLiteral("なまえをいれてね！"), QStringLiteral("なまえがはいってません"));
         EXPECT_EQ(prompter.confirm(nullptr, QStringLiteral("けしますか？"), QStringLiteral("かくにん")), Answer::Yes);
-        EXPECT_EQ(prompter.chooseColour(nullptr, RGB(0, 0, 255)), RGB(255, 0, 0));
+        EXPECT_EQ(prompter.chooseColour(nullptr, rgb(0, 0, 255)), rgb(255, 0, 0));
         EXPECT_EQ(prompter.chooseFileToOpen(nullptr, { QStringLiteral("BGM"), QStringLiteral("MIDI|*.mid"), QStringLiteral("a.mid") }),
             std::nullopt);
 
@@ -23,7 +23,7 @@ namespace {
         EXPECT_EQ(prompter.prompts()[0].kind, PromptKind::Message);
         EXPECT_EQ(prompter.prompts()[0].title, QStringLiteral("なまえがはいってません"));
         EXPECT_EQ(prompter.prompts()[1].text, QStringLiteral("けしますか？"));
-        EXPECT_EQ(prompter.prompts()[2].startColour, RGB(0, 0, 255));
+        EXPECT_EQ(prompter.prompts()[2].startColour, rgb(0, 0, 255));
         EXPECT_EQ(prompter.prompts()[3].filter, QStringLiteral("MIDI|*.mid"));
         EXPECT_EQ(prompter.prompts()[3].initialName, QStringLiteral("a.mid"));
     }
@@ -41,8 +41,8 @@ namespace {
     {
         ScriptedPrompter prompter;
         prompter.answerYes();
-        std::optional<Rgb> colour = RGB(1, 2, 3);
-        EXPECT_NONFATAL_FAILURE(colour = prompter.chooseColour(nullptr, RGB(1, 2, 3)), "where the script answers a confirmation");
+        std::optional<Rgb> colour = rgb(1, 2, 3);
+        EXPECT_NONFATAL_FAILURE(colour = prompter.chooseColour(nullptr, rgb(1, 2, 3)), "where the script answers a confirmation");
         EXPECT_EQ(colour, std::nullopt);
     }
 

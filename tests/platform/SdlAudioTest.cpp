@@ -25,8 +25,8 @@ namespace {
         void SetUp() override
         {
             ASSERT_TRUE(output.isOpen());
-            scratch.write(QStringLiteral("tone.wav"), testing::SineWave(80));
-            scratch.write(QStringLiteral("tune.mid"), testing::OneNoteMidi());
+            scratch.write(QStringLiteral("tone.wav"), testing::sineWave(80));
+            scratch.write(QStringLiteral("tune.mid"), testing::oneNoteMidi());
             scratch.write(QStringLiteral("noise.wav"), "RIFF, but not really a sound");
         }
 
@@ -48,7 +48,7 @@ namespace {
     {
         const testing::EnvironmentOverride driver("SDL_AUDIODRIVER", "no-such-device");
         ScratchFolder scratch;
-        scratch.write(QStringLiteral("tone.wav"), testing::SineWave(80));
+        scratch.write(QStringLiteral("tone.wav"), testing::sineWave(80));
         AudioOutput output;
         ASSERT_TRUE(output.isOpen());
         EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
@@ -106,7 +106,7 @@ namespace {
     }
 
     // The length of a voice file in seconds; 0 when SDL cannot read it.
-    double VoiceSeconds(const QDir& voices, const QString& name)
+    double voiceSeconds(const QDir& voices, const QString& name)
     {
         SDL_AudioSpec audioFormat;
         Uint8* samples = nullptr;
@@ -119,15 +119,15 @@ namespace {
 
     class CountingVoiceFilesTest : public ::testing::Test {
     protected:
-        const QDir voices { QDir(AssetsFolder()).filePath(QStringLiteral("voices")) };
+        const QDir voices { QDir(assetsFolder()).filePath(QStringLiteral("voices")) };
     };
 
     TEST_F(CountingVoiceFilesTest, theBuildSpeaksEveryFileTheCountingVoiceAsksFor)
     {
-        const QStringList names = AllCountingVoiceFiles();
+        const QStringList names = allCountingVoiceFiles();
         ASSERT_EQ(names.size(), 45);
         for (const QString& name : names) {
-            const double seconds = VoiceSeconds(voices, name);
+            const double seconds = voiceSeconds(voices, name);
             EXPECT_GT(seconds, 0.2) << name.toStdString();
             EXPECT_LT(seconds, 1.5) << name.toStdString();
         }
@@ -138,8 +138,8 @@ namespace {
     TEST_F(CountingVoiceFilesTest, aGroupThatLeadsOnIsShorterThanOneThatEndsTheNumber)
     {
         for (int value : { 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900 }) {
-            const double ending = VoiceSeconds(voices, QStringLiteral("Wav%1.wav").arg(value));
-            const double leading = VoiceSeconds(voices, QStringLiteral("Wav%1a.wav").arg(value));
+            const double ending = voiceSeconds(voices, QStringLiteral("Wav%1.wav").arg(value));
+            const double leading = voiceSeconds(voices, QStringLiteral("Wav%1a.wav").arg(value));
             EXPECT_GT(leading, 0.0) << value;
             EXPECT_LT(leading, ending) << value;
         }

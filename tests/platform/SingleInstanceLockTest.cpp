@@ -29,7 +29,7 @@ namespace {
             EXPECT_EQ(pipe(release_), 0);
             pid_ = fork();
             if (pid_ == 0)
-                RunChild(folder, ending, ready[1]);
+                runChild(folder, ending, ready[1]);
             close(ready[1]);
             close(release_[0]);
             char locked = 0;
@@ -47,7 +47,7 @@ namespace {
         }
 
     private:
-        [[noreturn]] void RunChild(const QString& folder, Ending ending, int ready)
+        [[noreturn]] void runChild(const QString& folder, Ending ending, int ready)
         {
             SingleInstanceLock lock(folder);
             const char locked = lock.tryLock() ? 'y' : 'n';

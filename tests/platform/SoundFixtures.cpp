@@ -12,7 +12,7 @@ namespace {
     enum class ByteOrder { Little, Big }; // WAV is little-endian, MIDI big-endian
 
     template <typename Number>
-    void Append(QByteArray& bytes, Number value, ByteOrder order)
+    void append(QByteArray& bytes, Number value, ByteOrder order)
     {
         char buffer[sizeof(Number)];
         if (order == ByteOrder::Little)
@@ -22,7 +22,7 @@ namespace {
         bytes.append(buffer, sizeof(Number));
     }
 
-    void AppendBytes(QByteArray& bytes, std::initializer_list<int> values)
+    void appendBytes(QByteArray& bytes, std::initializer_list<int> values)
     {
         for (int value : values)
             bytes.append(static_cast<char>(value));
@@ -30,44 +30,44 @@ namespace {
 
 } // namespace
 
-QByteArray SineWave(int milliseconds, int amplitude, int frequency, int rate)
+QByteArray sineWave(int milliseconds, int amplitude, int frequency, int rate)
 {
     const int frames = rate * milliseconds / 1000;
     QByteArray samples;
     for (int frame = 0; frame < frames; ++frame) {
         const double phase = 2.0 * std::numbers::pi * frequency * frame / rate;
-        Append(samples, static_cast<quint16>(static_cast<qint16>(std::lround(amplitude * std::sin(phase)))), ByteOrder::Little);
+        append(samples, static_cast<quint16>(static_cast<qint16>(std::lround(amplitude * std::sin(phase)))), ByteOrder::Little);
     }
     QByteArray wave("RIFF");
-    Append(wave, static_cast<quint32>(36 + samples.size()), ByteOrder::Little);
+    append(wave, static_cast<quint32>(36 + samples.size()), ByteOrder::Little);
     wave.append("WAVEfmt ");
-    Append(wave, quint32(16), ByteOrder::Little); // size of the format chunk
-    Append(wave, quint16(1), ByteOrder::Little); // PCM
-    Append(wave, quint16(1), ByteOrder::Little); // mono
-    Append(wave, static_cast<quint32>(rate), ByteOrder::Little);
-    Append(wave, static_cast<quint32>(rate * 2), ByteOrder::Little);
-    Append(wave, quint16(2), ByteOrder::Little); // bytes per frame
-    Append(wave, quint16(16), ByteOrder::Little); // bits per sample
+    append(wave, quint32(16), ByteOrder::Little); // size of the format chunk
+    append(wave, quint16(1), ByteOrder::Little); // PCM
+    append(wave, quint16(1), ByteOrder::Little); // mono
+    append(wave, static_cast<quint32>(rate), ByteOrder::Little);
+    append(wave, static_cast<quint32>(rate * 2), ByteOrder::Little);
+    append(wave, quint16(2), ByteOrder::Little); // bytes per frame
+    append(wave, quint16(16), ByteOrder::Little); // bits per sample
     wave.append("data");
-    Append(wave, static_cast<quint32>(samples.size()), ByteOrder::Little);
+    append(wave, static_cast<quint32>(samples.size()), ByteOrder::Little);
     return wave + samples;
 }
 
-QByteArray OneNoteMidi()
+QByteArray oneNoteMidi()
 {
     QByteArray track;
-    AppendBytes(track, { 0x00, 0xC0, 0x00 }); // piano
-    AppendBytes(track, { 0x00, 0x90, 69, 100 }); // A4 on
-    AppendBytes(track, { 0x60, 0x80, 69, 0 }); // off after 96 ticks, one beat
-    AppendBytes(track, { 0x00, 0xFF, 0x2F, 0x00 }); // end of track
+    appendBytes(track, { 0x00, 0xC0, 0x00 }); // piano
+    appendBytes(track, { 0x00, 0x90, 69, 100 }); // A4 on
+    appendBytes(track, { 0x60, 0x80, 69, 0 }); // off after 96 ticks, one beat
+    appendBytes(track, { 0x00, 0xFF, 0x2F, 0x00 }); // end of track
 
     QByteArray midi("MThd");
-    Append(midi, quint32(6), ByteOrder::Big);
-    Append(midi, quint16(0), ByteOrder::Big); // format 0: a single track
-    Append(midi, quint16(1), ByteOrder::Big); // track count
-    Append(midi, quint16(96), ByteOrder::Big); // ticks per beat
+    append(midi, quint32(6), ByteOrder::Big);
+    append(midi, quint16(0), ByteOrder::Big); // format 0: a single track
+    append(midi, quint16(1), ByteOrder::Big); // track count
+    append(midi, quint16(96), ByteOrder::Big); // ticks per beat
     midi.append("MTrk");
-    Append(midi, static_cast<quint32>(track.size()), ByteOrder::Big);
+    append(midi, static_cast<quint32>(track.size()), ByteOrder::Big);
     return midi + track;
 }
 

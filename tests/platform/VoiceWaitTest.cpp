@@ -26,7 +26,7 @@ namespace {
     TEST(PlayWaveAndWaitTest, windowsRepaintAndTimersRunUntilTheSoundHasEnded)
     {
         ScratchFolder scratch;
-        scratch.write(QStringLiteral("Wav1.wav"), testing::SineWave(250));
+        scratch.write(QStringLiteral("Wav1.wav"), testing::sineWave(250));
         AudioOutput output;
         ASSERT_TRUE(output.isOpen());
         PaintCounter window;

@@ -12,8 +12,8 @@
 namespace hakoron {
 namespace {
 
-using testing::PlayInvariantsHold;
-using testing::StateWithBlocks;
+using testing::playInvariantsHold;
+using testing::stateWithBlocks;
 
 TEST(PaletteCellAt, pointsFallIntoCellsOf15PixelsAndTheEdgesStayInsideThePalette)
 {
@@ -29,7 +29,7 @@ TEST(PaletteCellAt, pointsFallIntoCellsOf15PixelsAndTheEdgesStayInsideThePalette
         { { -3, 10 }, std::nullopt },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PaletteCellAt(c.point), c.block) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(paletteCellAt(c.point), c.block) << c.point.x() << "," << c.point.y();
 }
 
 TEST(BoardCellAt, columnsCountFromTheLeftAndRowsFromTheBottom)
@@ -46,23 +46,23 @@ TEST(BoardCellAt, columnsCountFromTheLeftAndRowsFromTheBottom)
         { { 160, 160 }, std::nullopt },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BoardCellAt(c.point), c.cell) << c.point.x() << "," << c.point.y();
+        EXPECT_EQ(boardCellAt(c.point), c.cell) << c.point.x() << "," << c.point.y();
 }
 
 class BlockPlayRules : public ::testing::Test {
 protected:
     explicit BlockPlayRules(int blocks = 6)
-        : state(StateWithBlocks(blocks))
+        : state(stateWithBlocks(blocks))
         , play(state)
     {
-        play.Open();
+        play.open();
     }
 
     // Takes the block into the hand and puts it on the column.
     PlaceOutcome put(int block, int x, int z)
     {
-        EXPECT_TRUE(play.ChooseBlock(block)) << "block " << block;
-        return play.Place({ x, z });
+        EXPECT_TRUE(play.chooseBlock(block)) << "block " << block;
+        return play.place({ x, z });
     }
 
     int hand() const { return state.Play.CurrentBlock; }
@@ -74,10 +74,10 @@ protected:
 
 TEST_F(BlockPlayRules, openingEmptiesTheBoardFreesEveryBlockAndPutsBlock1InHand)
 {
-    state.PlayGrid.at(3, 3, 3) = PlayCell { 1, RGB(1, 1, 1), 2 };
+    state.PlayGrid.at(3, 3, 3) = PlayCell { 1, rgb(1, 1, 1), 2 };
     state.MagicBlockList[2].BlockFree = 0;
     state.Play = PlayProgress { 4, 5, { 2, 2 }, 1, 5, true };
-    play.Open();
+    play.open();
     EXPECT_EQ(state.PlayGrid, PlayGrid());
     const PlayProgress& opened = state.Play;
     EXPECT_EQ(opened.CurrentBlock, 1);
@@ -86,16 +86,16 @@ TEST_F(BlockPlayRules, openingEmptiesTheBoardFreesEveryBlockAndPutsBlock1InHand)
     EXPECT_EQ(opened.UsedBlockCount, 0);
     EXPECT_EQ(opened.FreeBlockCount, 6);
     EXPECT_FALSE(opened.PlanViewsShown);
-    EXPECT_TRUE(PlayInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state));
 }
 
 TEST(BlockPlayOpening, aChildWithoutBlocksHasNothingInHand)
 {
-    SharedState state = StateWithBlocks(0);
+    SharedState state = stateWithBlocks(0);
     BlockPlay play(state);
-    play.Open();
+    play.open();
     EXPECT_EQ(state.Play.CurrentBlock, 0);
-    EXPECT_EQ(play.Place({ 1, 1 }), PlaceOutcome::NoBlockInHand);
+    EXPECT_EQ(play.place({ 1, 1 }), PlaceOutcome::NoBlockInHand);
 }
 
 TEST_F(BlockPlayRules, theHandMovesToTheNextFreeBlockAboveThePlacedOneElseTheLowestFree)
@@ -110,32 +110,32 @@ TEST_F(BlockPlayRules, theHandMovesToTheNextFreeBlockAboveThePlacedOneElseTheLow
         EXPECT_EQ(put(block, 4, 1), PlaceOutcome::Placed);
     EXPECT_EQ(hand(), 0) << "no block free any more";
     EXPECT_EQ(state.Play.FreeBlockCount, 0);
-    EXPECT_EQ(play.Place({ 5, 5 }), PlaceOutcome::NoBlockInHand);
+    EXPECT_EQ(play.place({ 5, 5 }), PlaceOutcome::NoBlockInHand);
     EXPECT_FALSE(state.PlayGrid.filled(5, 1, 5));
-    EXPECT_TRUE(PlayInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state));
 }
 
 TEST_F(BlockPlayRules, aCubeGoesOnTheFirstEmptyTierFromTheChosenOneAndTheLowestAtOrAboveIsLifted)
 {
     for (int block = 1; block <= 4; ++block)
         put(block, 2, 3);
-    play.ChooseTier(3);
+    play.chooseTier(3);
     EXPECT_EQ(put(5, 2, 3), PlaceOutcome::Placed);
     EXPECT_EQ(blockAt(2, 5, 3), 5) << "over a column of four";
-    EXPECT_EQ(play.TakeBack({ 2, 3 }), TakeBackOutcome::Lifted);
+    EXPECT_EQ(play.takeBack({ 2, 3 }), TakeBackOutcome::Lifted);
     EXPECT_FALSE(state.PlayGrid.filled(2, 3, 3)) << "the tier-3 cube, not the top one";
     EXPECT_EQ(blockAt(2, 4, 3), 4);
     EXPECT_EQ(blockAt(2, 5, 3), 5) << "cubes above the gap stay where they are";
     EXPECT_EQ(hand(), 3) << "the lifted block is in hand";
     EXPECT_EQ(state.Play.MarkedCell, (BoardCell { 2, 3 }));
-    EXPECT_EQ(play.Place({ 2, 3 }), PlaceOutcome::Placed);
+    EXPECT_EQ(play.place({ 2, 3 }), PlaceOutcome::Placed);
     EXPECT_EQ(blockAt(2, 3, 3), 3) << "the same block goes back into the gap";
-    EXPECT_TRUE(PlayInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state));
 }
 
 TEST_F(BlockPlayRules, aCubeMayFloatOnAnyTierOfAnEmptyColumn)
 {
-    play.ChooseTier(8);
+    play.chooseTier(8);
     EXPECT_EQ(put(1, 4, 4), PlaceOutcome::Placed);
     EXPECT_EQ(blockAt(4, 8, 4), 1);
     EXPECT_EQ(state.PlayGrid.countFilled(), 1);
@@ -143,7 +143,7 @@ TEST_F(BlockPlayRules, aCubeMayFloatOnAnyTierOfAnEmptyColumn)
 
 TEST_F(BlockPlayRules, aFullColumnAboveTheChosenTierRefusesTheCubeAndKeepsTheMark)
 {
-    play.ChooseTier(7);
+    play.chooseTier(7);
     put(1, 6, 6);
     put(2, 6, 6);
     const PlayGrid before = state.PlayGrid;
@@ -157,8 +157,8 @@ TEST_F(BlockPlayRules, aFullColumnAboveTheChosenTierRefusesTheCubeAndKeepsTheMar
 TEST_F(BlockPlayRules, nothingAtOrAboveTheChosenTierLiftsNothing)
 {
     put(1, 1, 1);
-    play.ChooseTier(2);
-    EXPECT_EQ(play.TakeBack({ 1, 1 }), TakeBackOutcome::NothingAbove);
+    play.chooseTier(2);
+    EXPECT_EQ(play.takeBack({ 1, 1 }), TakeBackOutcome::NothingAbove);
     EXPECT_EQ(blockAt(1, 1, 1), 1);
     EXPECT_EQ(state.Play.UsedBlockCount, 1);
 }
@@ -166,30 +166,30 @@ TEST_F(BlockPlayRules, nothingAtOrAboveTheChosenTierLiftsNothing)
 TEST_F(BlockPlayRules, onlyFreeBlocksFromTheOneInHandUpToTheClickedOneAreRecoloured)
 {
     put(4, 1, 1);
-    play.ChooseBlock(2);
+    play.chooseBlock(2);
     const struct {
         int block;
         bool recolourable;
     } cases[] = { { 1, false }, { 2, true }, { 4, false }, { 6, true }, { 7, false } };
     for (const auto& c : cases)
-        EXPECT_EQ(play.CanRecolour(c.block), c.recolourable) << "block " << c.block;
+        EXPECT_EQ(play.canRecolour(c.block), c.recolourable) << "block " << c.block;
 
     const Rgb onBoard = state.MagicBlockList[4].Colour;
     const Rgb first = state.MagicBlockList[1].Colour;
-    EXPECT_EQ(play.Recolour(6, RGB(200, 0, 0)), RecolourOutcome::Recoloured);
+    EXPECT_EQ(play.recolour(6, rgb(200, 0, 0)), RecolourOutcome::Recoloured);
     for (const int block : { 2, 3, 5, 6 })
-        EXPECT_EQ(state.MagicBlockList[block].Colour, RGB(200, 0, 0)) << "block " << block;
+        EXPECT_EQ(state.MagicBlockList[block].Colour, rgb(200, 0, 0)) << "block " << block;
     EXPECT_EQ(state.MagicBlockList[4].Colour, onBoard) << "blocks on the board keep their colour";
     EXPECT_EQ(state.MagicBlockList[1].Colour, first);
-    EXPECT_TRUE(PlayInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state));
 }
 
 TEST_F(BlockPlayRules, blackIsRefusedAndANearBlackIsAccepted)
 {
     const MagicBlockList before = state.MagicBlockList;
-    EXPECT_EQ(play.Recolour(3, Black), RecolourOutcome::BlackRefused);
+    EXPECT_EQ(play.recolour(3, Black), RecolourOutcome::BlackRefused);
     EXPECT_EQ(state.MagicBlockList, before);
-    EXPECT_EQ(play.Recolour(1, NearBlack), RecolourOutcome::Recoloured);
+    EXPECT_EQ(play.recolour(1, NearBlack), RecolourOutcome::Recoloured);
     EXPECT_EQ(state.MagicBlockList[1].Colour, NearBlack);
     EXPECT_EQ(state.MagicBlockList[2].Colour, before[2].Colour) << "the block in hand alone";
 }
@@ -198,16 +198,16 @@ TEST_F(BlockPlayRules, aTurnTakesTheFrontLeftToTheFrontRightAndFourTurnsBringEve
 {
     put(1, 1, 1);
     put(2, 8, 1);
-    play.ChooseTier(3);
+    play.chooseTier(3);
     put(3, 2, 5);
     const PlayGrid before = state.PlayGrid;
-    play.Turn();
+    play.turn();
     EXPECT_EQ(blockAt(8, 1, 1), 1);
     EXPECT_EQ(blockAt(8, 1, 8), 2);
     EXPECT_EQ(blockAt(4, 3, 2), 3);
     EXPECT_EQ(state.PlayGrid.at(8, 1, 1).Colour, state.MagicBlockList[1].Colour) << "colours move with their cubes";
     for (int turn = 2; turn <= 4; ++turn)
-        play.Turn();
+        play.turn();
     EXPECT_EQ(state.PlayGrid, before);
     EXPECT_EQ(state.Play.ChosenTier, 3);
 }
@@ -223,10 +223,10 @@ protected:
         } heap[] = { { 1, 1, 1, 1 }, { 2, 8, 1, 2 }, { 3, 3, 1, 1 }, { 4, 8, 1, 1 },
                      { 5, 3, 2, 1 }, { 6, 5, 5, 2 }, { 7, 1, 8, 1 } };
         for (const auto& cube : heap) {
-            play.ChooseTier(cube.y);
+            play.chooseTier(cube.y);
             put(cube.block, cube.x, cube.z);
         }
-        play.ChooseTier(4);
+        play.chooseTier(4);
     }
 
     // The blocks in the order the ticks take them.
@@ -234,7 +234,7 @@ protected:
     {
         std::vector<int> taken;
         for (int step = 0; step < times; ++step) {
-            const KnockDownStep result = play.CountTick();
+            const KnockDownStep result = play.countTick();
             if (result.tookCube)
                 taken.push_back(result.block);
         }
@@ -250,13 +250,13 @@ protected:
         EXPECT_EQ(hand(), 1);
         EXPECT_EQ(state.Play.ChosenTier, 1);
         EXPECT_EQ(state.Play.MarkedCell, BoardCell {});
-        EXPECT_TRUE(PlayInvariantsHold(state));
+        EXPECT_TRUE(playInvariantsHold(state));
     }
 };
 
 TEST_F(KnockDownRules, countingTakesTheFrontRowFirstFromTheTopDownAndFromRightToLeft)
 {
-    ASSERT_TRUE(play.StartCounting());
+    ASSERT_TRUE(play.startCounting());
     EXPECT_EQ(tick(7), (std::vector<int> { 7, 5, 4, 3, 1, 6, 2 }));
     expectAllBack();
     EXPECT_EQ(play.phase(), PlayPhase::Idle);
@@ -264,41 +264,41 @@ TEST_F(KnockDownRules, countingTakesTheFrontRowFirstFromTheTopDownAndFromRightTo
 
 TEST_F(KnockDownRules, stoppingAfterThreeAndStartingAgainCountsFrom1WithTheRemainingCubes)
 {
-    play.StartCounting();
+    play.startCounting();
     std::vector<int> counted;
     for (int step = 0; step < 3; ++step)
-        counted.push_back(play.CountTick().counted);
+        counted.push_back(play.countTick().counted);
     EXPECT_EQ(counted, (std::vector<int> { 1, 2, 3 }));
-    play.StopCounting();
+    play.stopCounting();
     EXPECT_EQ(hand(), 4) << "the block of the last cube taken";
     EXPECT_EQ(state.Play.UsedBlockCount, 4);
-    ASSERT_TRUE(play.StartCounting());
-    const KnockDownStep first = play.CountTick();
+    ASSERT_TRUE(play.startCounting());
+    const KnockDownStep first = play.countTick();
     EXPECT_EQ(first.counted, 1);
     EXPECT_EQ(hand(), 3);
     KnockDownStep last;
     for (int step = 0; step < 3; ++step)
-        last = play.CountTick();
+        last = play.countTick();
     EXPECT_TRUE(last.ended);
     EXPECT_EQ(last.counted, 4);
-    EXPECT_FALSE(play.CountTick().tookCube) << "an empty board gives no step";
+    EXPECT_FALSE(play.countTick().tookCube) << "an empty board gives no step";
     expectAllBack();
 }
 
 TEST_F(KnockDownRules, knockingDownAllPutsEveryBlockBackAtOnce)
 {
-    play.KnockDownAll();
+    play.knockDownAll();
     expectAllBack();
-    EXPECT_FALSE(play.StartCounting()) << "nothing to count on an empty board";
+    EXPECT_FALSE(play.startCounting()) << "nothing to count on an empty board";
 }
 
 TEST_F(KnockDownRules, clicksAreTakenOnlyWhenIdleWithoutPlanViews)
 {
     EXPECT_TRUE(play.takesClicks());
-    play.StartCounting();
+    play.startCounting();
     EXPECT_FALSE(play.takesClicks());
-    play.StopCounting();
-    play.SetPlanViewsShown(Visibility::Visible);
+    play.stopCounting();
+    play.setPlanViewsShown(Visibility::Visible);
     EXPECT_FALSE(play.takesClicks());
 }
 
@@ -307,7 +307,7 @@ TEST_F(BlockPlayRules, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6
     PatternData pattern;
     for (int x = 1; x <= 5; ++x)
         pattern.shape[static_cast<std::size_t>(8 * (x - 1))] = 0b11; // rows 1 and 2 of tier 1
-    play.BuildFrom(pattern);
+    play.buildFrom(pattern);
     EXPECT_EQ(blockAt(1, 1, 1), 1);
     EXPECT_EQ(blockAt(1, 1, 2), 2);
     EXPECT_EQ(blockAt(3, 1, 2), 6);
@@ -315,7 +315,7 @@ TEST_F(BlockPlayRules, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6
     EXPECT_EQ(state.Play.FreeBlockCount, 0);
     EXPECT_EQ(hand(), 0);
     EXPECT_EQ(state.Dialog.PatternWithBlocks, 0);
-    EXPECT_TRUE(PlayInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state));
 }
 
 // Damaged files: whatever the block numbers, the counters stay true and the
@@ -330,35 +330,35 @@ TEST_F(BlockPlayRules, damagedBlockNumbersBuildWhatTheyCanAndKeepEveryCounterTru
         pattern.blockNumbers[z] = numbers[z];
     }
     pattern.blockNumbers[7] = 2; // an empty cell with a number adds nothing
-    play.BuildFrom(pattern);
+    play.buildFrom(pattern);
     EXPECT_EQ(state.PlayGrid.countFilled(), 2);
     EXPECT_EQ(blockAt(1, 1, 5), 3);
     EXPECT_EQ(blockAt(1, 1, 7), 6);
     EXPECT_EQ(hand(), 1);
     EXPECT_EQ(state.Dialog.PatternWithBlocks, 1);
-    EXPECT_TRUE(PlayInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state));
 }
 
 TEST_F(BlockPlayRules, aFileCutShortBuildsTheCubesItHolds)
 {
-    QByteArray bytes = EncodePattern(PlayGrid(), 1);
+    QByteArray bytes = encodePattern(PlayGrid(), 1);
     bytes[2] = 0b101; // cubes at (1, 1, 1) and (1, 1, 3)
     bytes[66] = 2;    // block 2 on (1, 1, 1); the file ends before the number of (1, 1, 3)
-    const ReadResult<PatternData> pattern = DecodePattern(bytes.left(68));
+    const ReadResult<PatternData> pattern = decodePattern(bytes.left(68));
     ASSERT_TRUE(pattern.ok());
     EXPECT_FALSE(pattern.value().complete);
-    play.BuildFrom(pattern.value());
+    play.buildFrom(pattern.value());
     EXPECT_EQ(blockAt(1, 1, 1), 2);
     EXPECT_FALSE(state.PlayGrid.filled(1, 1, 3));
-    EXPECT_TRUE(PlayInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state));
 }
 
 // Any sequence of the child's actions keeps the invariants.
 TEST(BlockPlayInvariants, holdAfterEveryStepOfALongRandomSession)
 {
-    SharedState state = StateWithBlocks(40);
+    SharedState state = stateWithBlocks(40);
     BlockPlay play(state);
-    play.Open();
+    play.open();
     std::mt19937 random(20240607);
     auto draw = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int step = 0; step < 3000; ++step) {
@@ -367,34 +367,34 @@ TEST(BlockPlayInvariants, holdAfterEveryStepOfALongRandomSession)
         case 0:
         case 1:
         case 2:
-            play.Place(cell);
+            play.place(cell);
             break;
         case 3:
-            play.TakeBack(cell);
+            play.takeBack(cell);
             break;
         case 4:
-            play.ChooseBlock(draw(0, 45));
+            play.chooseBlock(draw(0, 45));
             break;
         case 5:
-            play.ChooseTier(draw(1, 8));
+            play.chooseTier(draw(1, 8));
             break;
         case 6:
-            play.Recolour(draw(1, 40), RGB(draw(0, 255), draw(0, 255), draw(0, 255)));
+            play.recolour(draw(1, 40), rgb(draw(0, 255), draw(0, 255), draw(0, 255)));
             break;
         case 7:
-            play.Turn();
+            play.turn();
             break;
         case 8:
             if (play.phase() == PlayPhase::Idle)
-                play.StartCounting();
-            play.CountTick();
+                play.startCounting();
+            play.countTick();
             break;
         default:
             if (draw(0, 20) == 0)
-                play.KnockDownAll();
+                play.knockDownAll();
             break;
         }
-        ASSERT_TRUE(PlayInvariantsHold(state)) << "after step " << step;
+        ASSERT_TRUE(playInvariantsHold(state)) << "after step " << step;
     }
 }
 

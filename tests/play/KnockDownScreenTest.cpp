@@ -7,8 +7,8 @@
 namespace hakoron {
 namespace {
 
-using testing::Click;
-using testing::PlayInvariantsHold;
+using testing::clickButton;
+using testing::playInvariantsHold;
 using testing::PlayScreen;
 
 const char* const LockedWhileCounting[] = { "cmdEnd", "cmdIN", "cmdOut", "lstAsobi", "cmdAsobi_0", "cmdAsobi_1",
@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(h.state.Play.ChosenTier, 1);
         EXPECT_EQ(hand(), 1);
         EXPECT_EQ(formPixel(paletteCell(1) - QPoint(7, 0)), White) << "block 1 framed";
-        EXPECT_TRUE(PlayInvariantsHold(h.state));
+        EXPECT_TRUE(playInvariantsHold(h.state));
     }
 
     void expectCountingControls(bool counting) const
@@ -70,8 +70,8 @@ protected:
 TEST_F(KnockDownScreen, anEmptyBoardAsksNothingAndCountsNothing)
 {
     open(3);
-    Click(*screen, QStringLiteral("cmdAsobi_0"));
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_0"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     EXPECT_TRUE(h.prompter.prompts().empty());
     expectCountingControls(false);
 }
@@ -81,7 +81,7 @@ TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
     buildHeap();
     const PlayGrid heap = h.state.PlayGrid;
     h.prompter.answerNo().answerYes();
-    Click(*screen, QStringLiteral("cmdAsobi_0"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_0"));
     EXPECT_EQ(h.state.PlayGrid, heap);
     EXPECT_EQ(h.state.Play.ChosenTier, 2);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
@@ -90,7 +90,7 @@ TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ブロック くずし かくにん"));
 
     h.state.Dialog.DialogResult = 9;
-    Click(*screen, QStringLiteral("cmdAsobi_0"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_0"));
     EXPECT_EQ(h.state.Dialog.DialogResult, 0);
     expectEveryBlockBack();
     EXPECT_EQ(heapFrontFace(7, 1, 1), White);
@@ -100,7 +100,7 @@ TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayi
 {
     h.state.Settings.Count = 1;
     buildHeap();
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     expectCountingControls(true);
     EXPECT_EQ(counter("txtCntBlock"), QStringLiteral("0"));
     std::vector<int> taken;
@@ -122,17 +122,17 @@ TEST_F(KnockDownScreen, stoppingAfterThreeAndStartingAgainCountsFrom1)
 {
     h.state.Settings.Count = 0;
     buildHeap();
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     tick();
     tick();
     tick();
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     expectCountingControls(false);
     EXPECT_EQ(hand(), 2) << "the block of the last cube taken";
     EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("2"));
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 2);
 
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     EXPECT_EQ(counter("txtCntBlock"), QStringLiteral("0"));
     tick();
     EXPECT_EQ(counter("txtCntBlock"), QStringLiteral("1"));
@@ -148,7 +148,7 @@ TEST_F(KnockDownScreen, aHeapOfOneCubeEndsInTheFirstTickAfterSayingOne)
     h.state.Settings.Count = 1;
     open(2);
     clickBoard(5, 5);
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     tick();
     EXPECT_EQ(h.voice.played, QStringList({ "Wav1.wav" }));
     expectCountingControls(false);
@@ -159,13 +159,13 @@ TEST_F(KnockDownScreen, theMouseIsIgnoredWhileCountingAndTheCountSettingIsReadEv
 {
     h.state.Settings.Count = 0;
     buildHeap();
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     clickPalette(7);
     clickBoard(1, 8);
     clickBoard(7, 1, Qt::RightButton);
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 5);
     EXPECT_EQ(hand(), 6);
-    testing::TriggerMenu(*screen, QStringLiteral("mnuCount_1"));
+    testing::triggerMenu(*screen, QStringLiteral("mnuCount_1"));
     tick();
     EXPECT_EQ(h.voice.played, QStringList({ "Wav1.wav" }));
 }
@@ -173,8 +173,8 @@ TEST_F(KnockDownScreen, theMouseIsIgnoredWhileCountingAndTheCountSettingIsReadEv
 TEST_F(KnockDownScreen, withThePlanViewsShownEveryTickRedrawsThemAndNotThePalette)
 {
     buildHeap();
-    Click(*screen, QStringLiteral("cmdAsobi_1"));
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_1"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     const QImage before = screen->formImage().image().copy(screen->planViewRect());
     tick();
     EXPECT_NE(screen->formImage().image().copy(screen->planViewRect()), before) << "the views follow the heap";
@@ -185,7 +185,7 @@ TEST_F(KnockDownScreen, withThePlanViewsShownEveryTickRedrawsThemAndNotThePalett
 TEST_F(KnockDownScreen, closingWhileCountingStopsTheTimer)
 {
     buildHeap();
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     screen->close();
     EXPECT_FALSE(screen->countingRunning());
     EXPECT_FALSE(control<QTimer>("timAsobi")->isActive());

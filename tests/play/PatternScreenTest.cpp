@@ -11,8 +11,8 @@
 namespace hakoron {
 namespace {
 
-using testing::Click;
-using testing::PlayInvariantsHold;
+using testing::clickButton;
+using testing::playInvariantsHold;
 using testing::PlayScreen;
 using testing::PromptKind;
 
@@ -26,7 +26,7 @@ protected:
     void knockDown()
     {
         h.prompter.answerYes();
-        Click(*screen, QStringLiteral("cmdAsobi_0"));
+        clickButton(*screen, QStringLiteral("cmdAsobi_0"));
     }
 
     // What the save dialog offers when it opens; it is then cancelled.
@@ -38,7 +38,7 @@ protected:
                         dialog.findChild<QCheckBox*>(QStringLiteral("chkNM_IN"))->isChecked() };
             cancel(dialog);
         };
-        Click(*screen, QStringLiteral("cmdOut"));
+        clickButton(*screen, QStringLiteral("cmdOut"));
         return offered;
     }
 
@@ -72,7 +72,7 @@ TEST_F(PatternScreen, savingDoesNotChangeTheBoardOrTheScreen)
     const PlayGrid heap = h.state.PlayGrid;
     const QImage before = screen->formImage().image();
     savePattern(QStringLiteral("Tower"), Qt::Checked);
-    EXPECT_EQ(file("Tower"), EncodePattern(heap, 1));
+    EXPECT_EQ(file("Tower"), encodePattern(heap, 1));
     EXPECT_EQ(h.state.PlayGrid, heap);
     EXPECT_EQ(screen->formImage().image(), before);
 }
@@ -95,7 +95,7 @@ TEST_F(PatternScreen, withBlockNumbersTheSameBlocksComeBackAndTheRestStayInThePa
     EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("4"));
     EXPECT_EQ(heapFrontFace(6, 1, 1), h.state.MagicBlockList[1].Colour);
     EXPECT_EQ(h.prompter.prompts().size(), 1u) << "only the knock-down asked; reading onto the empty board did not";
-    EXPECT_TRUE(PlayInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state));
 }
 
 TEST_F(PatternScreen, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6)
@@ -103,8 +103,8 @@ TEST_F(PatternScreen, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6)
     PlayGrid ten;
     for (int x = 1; x <= 5; ++x)
         for (int z = 1; z <= 2; ++z)
-            ten.at(x, 1, z) = PlayCell { 1, RGB(9, 9, 9), 30 };
-    h.folder.write(QStringLiteral("TaroTen.ptn"), EncodePattern(ten, 0));
+            ten.at(x, 1, z) = PlayCell { 1, rgb(9, 9, 9), 30 };
+    h.folder.write(QStringLiteral("TaroTen.ptn"), encodePattern(ten, 0));
     open(6);
     readPattern(QStringLiteral("Ten"));
     EXPECT_TRUE(h.prompter.prompts().empty()) << "an empty board asks nothing";
@@ -120,8 +120,8 @@ TEST_F(PatternScreen, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6)
 
 TEST_F(PatternScreen, theSaveDialogOffersTheNameAndCheckBoxOfThePatternJustRead)
 {
-    h.folder.write(QStringLiteral("TaroNumbered.ptn"), EncodePattern(PlayGrid(), 1));
-    h.folder.write(QStringLiteral("TaroPlain.ptn"), EncodePattern(PlayGrid(), 0));
+    h.folder.write(QStringLiteral("TaroNumbered.ptn"), encodePattern(PlayGrid(), 1));
+    h.folder.write(QStringLiteral("TaroPlain.ptn"), encodePattern(PlayGrid(), 0));
     open(2);
     readPattern(QStringLiteral("Numbered"));
     EXPECT_EQ(offeredByTheSaveDialog(), std::make_pair(QStringLiteral("Numbered"), true));
@@ -136,18 +136,18 @@ TEST_F(PatternScreen, aBlockRecolouredAfterSavingShowsItsNewColourWhenRead)
     savePattern(QStringLiteral("One"), Qt::Checked);
     knockDown();
     clickPalette(2);
-    h.prompter.chooseColour(RGB(0, 200, 0));
+    h.prompter.chooseColour(rgb(0, 200, 0));
     clickPalette(2, Qt::RightButton);
     readPattern(QStringLiteral("One"));
     EXPECT_EQ(blockAt(3, 1, 3), 2);
-    EXPECT_EQ(h.state.PlayGrid.at(3, 1, 3).Colour, RGB(0, 200, 0));
-    EXPECT_EQ(boardMiddle(3, 3), RGB(0, 200, 0));
-    EXPECT_EQ(heapFrontFace(3, 1, 3), RGB(0, 200, 0));
+    EXPECT_EQ(h.state.PlayGrid.at(3, 1, 3).Colour, rgb(0, 200, 0));
+    EXPECT_EQ(boardMiddle(3, 3), rgb(0, 200, 0));
+    EXPECT_EQ(heapFrontFace(3, 1, 3), rgb(0, 200, 0));
 }
 
 TEST_F(PatternScreen, readingOverAHeapAsksFirstAndNoKeepsTheHeap)
 {
-    h.folder.write(QStringLiteral("TaroFlat.ptn"), EncodePattern(PlayGrid(), 0));
+    h.folder.write(QStringLiteral("TaroFlat.ptn"), encodePattern(PlayGrid(), 0));
     open(3);
     build(1, 8, 8);
     const PlayGrid heap = h.state.PlayGrid;
@@ -166,13 +166,13 @@ TEST_F(PatternScreen, readingOverAHeapAsksFirstAndNoKeepsTheHeap)
 
 TEST_F(PatternScreen, cancellingEitherDialogChangesNothing)
 {
-    h.folder.write(QStringLiteral("TaroFlat.ptn"), EncodePattern(PlayGrid(), 0));
+    h.folder.write(QStringLiteral("TaroFlat.ptn"), encodePattern(PlayGrid(), 0));
     open(3);
     build(1, 2, 2);
     const PlayGrid heap = h.state.PlayGrid;
     answerDialog = [](QDialog& dialog) { cancel(dialog); };
-    Click(*screen, QStringLiteral("cmdOut"));
-    Click(*screen, QStringLiteral("cmdIN"));
+    clickButton(*screen, QStringLiteral("cmdOut"));
+    clickButton(*screen, QStringLiteral("cmdIN"));
     EXPECT_EQ(h.state.PlayGrid, heap);
     EXPECT_EQ(QDir(h.folder.folder()).entryList({ QStringLiteral("*.ptn") }), QStringList({ "TaroFlat.ptn" }));
     EXPECT_TRUE(h.prompter.prompts().empty());
@@ -186,7 +186,7 @@ TEST_F(PatternScreen, aNameThatWouldLeaveTheDataFolderIsRefusedAndNothingIsWritt
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
         cancel(dialog);
     };
-    Click(*screen, QStringLiteral("cmdOut"));
+    clickButton(*screen, QStringLiteral("cmdOut"));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].kind, PromptKind::Message);
     EXPECT_TRUE(QDir(h.folder.folder()).entryList({ QStringLiteral("*.ptn") }).isEmpty());
@@ -227,7 +227,7 @@ TEST_F(PatternScreen, aPatternThatCannotBeReadSaysSoAndLeavesTheBoardAsItWas)
         h.folder.write(fileName, c.bytes);
         if (!screen)
             open(3);
-        Click(*screen, QStringLiteral("cmdAsobi_0")); // nothing to knock down yet
+        clickButton(*screen, QStringLiteral("cmdAsobi_0")); // nothing to knock down yet
         build(1, 5, 5);
         const PlayGrid heap = h.state.PlayGrid;
         const std::size_t promptsBefore = h.prompter.prompts().size();
@@ -238,14 +238,14 @@ TEST_F(PatternScreen, aPatternThatCannotBeReadSaysSoAndLeavesTheBoardAsItWas)
                 QFile::remove(path);
             chooseAndConfirm(dialog, name);
         };
-        Click(*screen, QStringLiteral("cmdIN"));
+        clickButton(*screen, QStringLiteral("cmdIN"));
         ASSERT_EQ(h.prompter.prompts().size(), promptsBefore + 1);
         EXPECT_EQ(h.prompter.prompts().back().text, PatternUnreadableText);
         EXPECT_EQ(h.prompter.prompts().back().title, UnreadableTitle);
         EXPECT_EQ(h.state.PlayGrid, heap);
-        EXPECT_TRUE(PlayInvariantsHold(h.state));
+        EXPECT_TRUE(playInvariantsHold(h.state));
         h.prompter.answerYes();
-        Click(*screen, QStringLiteral("cmdAsobi_0"));
+        clickButton(*screen, QStringLiteral("cmdAsobi_0"));
     }
 }
 
@@ -253,9 +253,9 @@ TEST_F(PatternScreen, aDamagedPatternBuildsWhatItCanAndSaysOnlyPartWasBuilt)
 {
     PlayGrid heap;
     for (int z = 1; z <= 4; ++z)
-        heap.at(1, 1, z) = PlayCell { 1, RGB(5, 5, 5), static_cast<std::int16_t>(z) };
-    heap.at(2, 1, 1) = PlayCell { 1, RGB(5, 5, 5), 9 }; // a block the child does not have
-    QByteArray bytes = EncodePattern(heap, 1);
+        heap.at(1, 1, z) = PlayCell { 1, rgb(5, 5, 5), static_cast<std::int16_t>(z) };
+    heap.at(2, 1, 1) = PlayCell { 1, rgb(5, 5, 5), 9 }; // a block the child does not have
+    QByteArray bytes = encodePattern(heap, 1);
     bytes[66 + 2] = static_cast<char>(0xFF); // block -1 on (1, 1, 2)
     bytes[66 + 3] = static_cast<char>(0xFF);
     h.folder.write(QStringLiteral("TaroCut.ptn"), bytes.left(66 + 2 * 3)); // numbers of (1, 1, 1..3) only
@@ -272,7 +272,7 @@ TEST_F(PatternScreen, aDamagedPatternBuildsWhatItCanAndSaysOnlyPartWasBuilt)
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].text, PatternDamagedText);
     EXPECT_EQ(h.prompter.prompts()[0].title, PatternDamagedTitle);
-    EXPECT_TRUE(PlayInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state));
 }
 
 TEST_F(PatternScreen, bothPatternButtonsWorkWithAnEmptyBoardAndAreLockedWhileCounting)
@@ -281,7 +281,7 @@ TEST_F(PatternScreen, bothPatternButtonsWorkWithAnEmptyBoardAndAreLockedWhileCou
     EXPECT_TRUE(enabled("cmdIN"));
     EXPECT_TRUE(enabled("cmdOut"));
     clickBoard(1, 1);
-    Click(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
     EXPECT_FALSE(enabled("cmdIN"));
     EXPECT_FALSE(enabled("cmdOut"));
 }

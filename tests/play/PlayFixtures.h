@@ -10,11 +10,11 @@ namespace hakoron::testing {
 
 // A state whose child owns the given number of blocks, block i coloured
 // RGB(i mod 256, 7 + i / 256, 90): every block looks different.
-inline SharedState StateWithBlocks(int count)
+inline SharedState stateWithBlocks(int count)
 {
     SharedState state;
     for (int number = 1; number <= count; ++number)
-        state.MagicBlockList.append(RGB(number % 256, 7 + number / 256, 90));
+        state.MagicBlockList.append(rgb(number % 256, 7 + number / 256, 90));
     state.UserRecord.MyBlockN = static_cast<std::int16_t>(count);
     return state;
 }
@@ -23,7 +23,7 @@ inline SharedState StateWithBlocks(int count)
 // FreeBlockCount = n, UsedBlockCount filled cells, a block standing in
 // exactly one cell when it is not free and in none when it is, every cube in
 // its block's colour, and CurrentBlock 0 or a free block.
-inline ::testing::AssertionResult PlayInvariantsHold(const SharedState& state)
+inline ::testing::AssertionResult playInvariantsHold(const SharedState& state)
 {
     const PlayProgress& play = state.Play;
     const MagicBlockList& blocks = state.MagicBlockList;

@@ -8,19 +8,19 @@
 namespace hakoron {
 namespace {
 
-using testing::StateWithBlocks;
+using testing::stateWithBlocks;
 
 // A point well inside a cell, clear of its outline and of a white frame.
-QPoint Middle(QPoint corner, int cellSize) { return corner + QPoint(cellSize / 2, cellSize / 2); }
+QPoint middleOf(QPoint corner, int cellSize) { return corner + QPoint(cellSize / 2, cellSize / 2); }
 
 class PalettePicture : public ::testing::Test {
 protected:
     PalettePicture()
-        : state(StateWithBlocks(600))
+        : state(stateWithBlocks(600))
         , play(state)
         , palette(PalettePictureSize.width(), PalettePictureSize.height())
     {
-        play.Open();
+        play.open();
     }
 
     Rgb at(QPoint point) const { return palette.pixel(point.x(), point.y()); }
@@ -32,14 +32,14 @@ protected:
 
 TEST_F(PalettePicture, freeBlocksShowTheirColoursBlocksOnTheBoardLeaveTheirCellWhite)
 {
-    play.ChooseBlock(3);
-    play.Place({ 1, 1 });
-    play.ChooseBlock(40);
-    DrawBlockPalette(palette, state);
+    play.chooseBlock(3);
+    play.place({ 1, 1 });
+    play.chooseBlock(40);
+    drawBlockPalette(palette, state);
     for (int block = 1; block <= PaletteCellCount; ++block) {
-        const QPoint corner = *PaletteCellCorner(block);
+        const QPoint corner = *paletteCellCorner(block);
         const Rgb expected = block == 3 ? White : state.MagicBlockList[block].Colour;
-        ASSERT_EQ(at(Middle(corner, PaletteCellSize)), expected) << "block " << block;
+        ASSERT_EQ(at(middleOf(corner, PaletteCellSize)), expected) << "block " << block;
     }
     EXPECT_EQ(at({ 0, 0 }), Black);
     EXPECT_EQ(at({ 480, 240 }), Black);
@@ -47,10 +47,10 @@ TEST_F(PalettePicture, freeBlocksShowTheirColoursBlocksOnTheBoardLeaveTheirCellW
 
 TEST_F(PalettePicture, theBlockInHandIsFramedTwoPixelsWideInWhite)
 {
-    play.ChooseBlock(40);
-    DrawBlockPalette(palette, state);
-    const QPoint inHand = *PaletteCellCorner(40);
-    const QPoint other = *PaletteCellCorner(43); // not a neighbour: frames reach the shared edges
+    play.chooseBlock(40);
+    drawBlockPalette(palette, state);
+    const QPoint inHand = *paletteCellCorner(40);
+    const QPoint other = *paletteCellCorner(43); // not a neighbour: frames reach the shared edges
     for (const QPoint step : { QPoint(0, 7), QPoint(1, 7), QPoint(7, 0), QPoint(7, 1) }) {
         EXPECT_EQ(at(inHand + step), White) << step.x() << "," << step.y();
         EXPECT_NE(at(other + step), White) << step.x() << "," << step.y();
@@ -60,26 +60,26 @@ TEST_F(PalettePicture, theBlockInHandIsFramedTwoPixelsWideInWhite)
 
 TEST_F(PalettePicture, aHandAbove512FramesNothingAndDrawsNothingOutside)
 {
-    play.ChooseBlock(513);
-    DrawBlockPalette(palette, state);
+    play.chooseBlock(513);
+    drawBlockPalette(palette, state);
     for (int block = 1; block <= PaletteCellCount; ++block)
-        ASSERT_NE(at(*PaletteCellCorner(block) + QPoint(0, 7)), White) << "block " << block;
-    EXPECT_FALSE(PaletteCellCorner(513).has_value());
+        ASSERT_NE(at(*paletteCellCorner(block) + QPoint(0, 7)), White) << "block " << block;
+    EXPECT_FALSE(paletteCellCorner(513).has_value());
 }
 
 class BoardPicture : public ::testing::Test {
 protected:
     BoardPicture()
-        : state(StateWithBlocks(5))
+        : state(stateWithBlocks(5))
         , play(state)
         , board(BoardPictureSize.width(), BoardPictureSize.height())
     {
-        play.Open();
+        play.open();
     }
 
     Rgb cellMiddle(int x, int z) const
     {
-        const QPoint middle = Middle({ BoardCellSize * (x - 1), BoardCellSize * (8 - z) }, BoardCellSize);
+        const QPoint middle = middleOf({ BoardCellSize * (x - 1), BoardCellSize * (8 - z) }, BoardCellSize);
         return board.pixel(middle.x(), middle.y());
     }
     // On the cell's left outline: black around a cube, white when framed.
@@ -92,16 +92,16 @@ protected:
 
 TEST_F(BoardPicture, onlyTheChosenTierIsShownWithTheCubesInTheirColours)
 {
-    play.Place({ 2, 7 });                // block 1 on tier 1
-    play.ChooseTier(2);
-    play.Place({ 5, 1 });                // block 2 on tier 2
-    play.Place({ 2, 7 });                // block 3 on tier 2 over block 1
-    DrawPlayBoard(board, state);
+    play.place({ 2, 7 });                // block 1 on tier 1
+    play.chooseTier(2);
+    play.place({ 5, 1 });                // block 2 on tier 2
+    play.place({ 2, 7 });                // block 3 on tier 2 over block 1
+    drawPlayBoard(board, state);
     EXPECT_EQ(cellMiddle(5, 1), state.MagicBlockList[2].Colour);
     EXPECT_EQ(cellMiddle(2, 7), state.MagicBlockList[3].Colour);
     EXPECT_EQ(cellMiddle(1, 1), White);
-    play.ChooseTier(3);
-    DrawPlayBoard(board, state);
+    play.chooseTier(3);
+    drawPlayBoard(board, state);
     for (int x = 1; x <= 8; ++x)
         for (int z = 1; z <= 8; ++z)
             ASSERT_EQ(cellMiddle(x, z), White) << x << "," << z;
@@ -111,23 +111,23 @@ TEST_F(BoardPicture, onlyTheChosenTierIsShownWithTheCubesInTheirColours)
 
 TEST_F(BoardPicture, theClickedCellIsFramedWhiteOnlyOverACubeOfTheTierAndNotUnderThePlanViews)
 {
-    play.Place({ 6, 2 });
-    play.Place({ 6, 2 }); // tier 2
-    play.ChooseTier(2);
-    play.TakeBack({ 6, 2 });
-    DrawPlayBoard(board, state);
+    play.place({ 6, 2 });
+    play.place({ 6, 2 }); // tier 2
+    play.chooseTier(2);
+    play.takeBack({ 6, 2 });
+    drawPlayBoard(board, state);
     EXPECT_EQ(cellMiddle(6, 2), White) << "tier 2 is empty again";
     SharedState unmarked = state;
     unmarked.Play.MarkedCell = {};
     Surface withoutMark(board.width(), board.height());
-    DrawPlayBoard(withoutMark, unmarked);
+    drawPlayBoard(withoutMark, unmarked);
     EXPECT_EQ(board.image(), withoutMark.image()) << "no frame over an empty cell";
-    play.ChooseTier(1);
-    DrawPlayBoard(board, state);
+    play.chooseTier(1);
+    drawPlayBoard(board, state);
     EXPECT_EQ(cellFrame(6, 2), White) << "the mark stays on the cube below";
     EXPECT_EQ(cellMiddle(6, 2), state.PlayGrid.at(6, 1, 2).Colour);
-    play.SetPlanViewsShown(Visibility::Visible);
-    DrawPlayBoard(board, state);
+    play.setPlanViewsShown(Visibility::Visible);
+    drawPlayBoard(board, state);
     EXPECT_EQ(cellFrame(6, 2), Black);
 }
 

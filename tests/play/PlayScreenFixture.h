@@ -40,13 +40,13 @@ protected:
                 answerDialog(dialog);
         };
         screen->show();
-        screen->Opening();
+        screen->opening();
     }
 
     template <typename Widget = QWidget>
     Widget* control(const char* name) const
     {
-        return Find<Widget>(*screen, QLatin1String(name));
+        return findControl<Widget>(*screen, QLatin1String(name));
     }
     bool shown(const char* name) const { return !control(name)->isHidden(); }
     bool enabled(const char* name) const { return control(name)->isEnabled(); }
@@ -81,7 +81,7 @@ protected:
     // A point inside the front face of a cube of the heap view.
     Rgb heapFrontFace(int x, int y, int z) const
     {
-        const QPoint corner = FrontFaceCorner(h.state.PlayGeometry, { x, y, z });
+        const QPoint corner = frontFaceCorner(h.state.PlayGeometry, { x, y, z });
         return formPixel(screen->heapRect().topLeft() + corner + QPoint(4, 4));
     }
 
@@ -115,12 +115,12 @@ protected:
     void savePattern(const QString& name, Qt::CheckState withBlocks)
     {
         answerDialog = [name, withBlocks](QDialog& dialog) { typeAndConfirm(dialog, name, withBlocks); };
-        Click(*screen, QStringLiteral("cmdOut"));
+        clickButton(*screen, QStringLiteral("cmdOut"));
     }
     void readPattern(const QString& name)
     {
         answerDialog = [name](QDialog& dialog) { chooseAndConfirm(dialog, name); };
-        Click(*screen, QStringLiteral("cmdIN"));
+        clickButton(*screen, QStringLiteral("cmdIN"));
     }
 
     ScreenHarness h;

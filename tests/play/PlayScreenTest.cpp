@@ -7,10 +7,10 @@
 namespace hakoron {
 namespace {
 
-using testing::Click;
-using testing::PlayInvariantsHold;
+using testing::clickButton;
+using testing::playInvariantsHold;
 using testing::PlayScreen;
-using testing::TriggerMenu;
+using testing::triggerMenu;
 
 using Prompt = std::pair<QString, QString>;
 
@@ -35,7 +35,7 @@ TEST_F(PlayScreen, opensWithAnEmptyBoardEveryBlockInThePaletteBlock1InHandAndTie
         ASSERT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
     EXPECT_EQ(paletteMiddle(21), White);
     EXPECT_EQ(formPixel(paletteCell(1) - QPoint(7, 0)), White) << "block 1 framed as the block in hand";
-    EXPECT_TRUE(PlayInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state));
 }
 
 TEST_F(PlayScreen, controlsSitAtTheirPlaces)
@@ -102,7 +102,7 @@ TEST_F(PlayScreen, placingBlock5PutsBlock6InHandAndTheLastBlockGoesBackToTheLowe
     build(1, 1, 1);
     build(6, 2, 1);
     EXPECT_EQ(hand(), 2) << "block n placed while block 1 stands on the board";
-    EXPECT_TRUE(PlayInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state));
 }
 
 TEST_F(PlayScreen, afterTheLastBlockThePaletteIsWhiteAndTheBoardTakesNoLeftClick)
@@ -176,7 +176,7 @@ TEST_F(PlayScreen, releasesOnTheBoardsEdgeLinesActOnColumn8OrNotAtAll)
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 1) << "the bottom edge line and the outside do nothing";
     EXPECT_EQ(hand(), 2);
     EXPECT_TRUE(h.prompter.prompts().empty());
-    EXPECT_TRUE(PlayInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state));
 }
 
 TEST_F(PlayScreen, emptyPaletteCellsAndBlocksOnTheBoardCannotBeTaken)
@@ -200,17 +200,17 @@ TEST_F(PlayScreen, aRightClickRecoloursFreeBlocksFromTheHandToTheClickedCell)
     build(4, 5, 5);
     clickPalette(2);
     const Rgb onBoard = h.state.MagicBlockList[4].Colour;
-    h.prompter.chooseColour(RGB(250, 10, 10));
+    h.prompter.chooseColour(rgb(250, 10, 10));
     clickPalette(6, Qt::RightButton);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].kind, testing::PromptKind::Colour);
-    EXPECT_EQ(h.prompter.prompts()[0].startColour, RGB(20, 100, 200)) << "starts from the block in hand";
+    EXPECT_EQ(h.prompter.prompts()[0].startColour, rgb(20, 100, 200)) << "starts from the block in hand";
     for (const int block : { 2, 3, 5, 6 })
-        EXPECT_EQ(paletteMiddle(block), RGB(250, 10, 10)) << "block " << block;
+        EXPECT_EQ(paletteMiddle(block), rgb(250, 10, 10)) << "block " << block;
     EXPECT_EQ(h.state.MagicBlockList[4].Colour, onBoard);
     EXPECT_EQ(boardMiddle(5, 5), onBoard) << "no cube on the board changes colour";
     EXPECT_EQ(paletteMiddle(7), h.state.MagicBlockList[7].Colour);
-    EXPECT_NE(h.state.MagicBlockList[7].Colour, RGB(250, 10, 10));
+    EXPECT_NE(h.state.MagicBlockList[7].Colour, rgb(250, 10, 10));
 
     clickPalette(1, Qt::RightButton);
     EXPECT_EQ(h.prompter.prompts().size(), 1u) << "a block below the hand asks nothing";
@@ -238,13 +238,13 @@ TEST_F(PlayScreen, fourTurnsBringEveryCellBackAndTheHandAndTierStay)
     chooseTier(2);
     build(3, 2, 6);
     const PlayGrid before = h.state.PlayGrid;
-    Click(*screen, QStringLiteral("cmdAsobi_2"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_2"));
     EXPECT_EQ(blockAt(8, 1, 1), 1) << "the front left goes to the front right";
     EXPECT_EQ(boardMiddle(3, 2), h.state.MagicBlockList[3].Colour) << "the board shows the turned tier 2";
     EXPECT_EQ(heapFrontFace(8, 1, 1), h.state.MagicBlockList[1].Colour);
     EXPECT_FALSE(shown("imgarrow1"));
     for (int turn = 2; turn <= 4; ++turn)
-        Click(*screen, QStringLiteral("cmdAsobi_2"));
+        clickButton(*screen, QStringLiteral("cmdAsobi_2"));
     EXPECT_EQ(h.state.PlayGrid, before);
     EXPECT_EQ(h.state.Play.ChosenTier, 2);
     EXPECT_EQ(hand(), 4);
@@ -265,7 +265,7 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
 {
     open(4);
     clickBoard(1, 1);
-    Click(*screen, QStringLiteral("cmdAsobi_1"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_1"));
     EXPECT_TRUE(h.state.Play.PlanViewsShown);
     EXPECT_TRUE(shown("lblMae"));
     EXPECT_EQ(control<QLabel>("lblWork")->text(), QStringLiteral("へいめんず"));
@@ -278,7 +278,7 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
     EXPECT_EQ(formPixel(screen->planViewRect().center()), panelBeforeClicks);
     EXPECT_NE(paletteMiddle(3), h.state.MagicBlockList[3].Colour) << "the palette is not drawn under the views";
 
-    Click(*screen, QStringLiteral("cmdAsobi_1"));
+    clickButton(*screen, QStringLiteral("cmdAsobi_1"));
     EXPECT_FALSE(h.state.Play.PlanViewsShown);
     EXPECT_FALSE(shown("lblMae"));
     EXPECT_EQ(control<QLabel>("lblWork")->text(), QStringLiteral("つかえるブロック"));
@@ -292,10 +292,10 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
 TEST_F(PlayScreen, theHintSettingShowsAndHidesThePlanViewButtonAtOnce)
 {
     open(2);
-    TriggerMenu(*screen, QStringLiteral("mnuHint_0"));
+    triggerMenu(*screen, QStringLiteral("mnuHint_0"));
     EXPECT_FALSE(shown("cmdAsobi_1"));
     EXPECT_EQ(h.state.Settings.Hint, 0);
-    TriggerMenu(*screen, QStringLiteral("mnuHint_1"));
+    triggerMenu(*screen, QStringLiteral("mnuHint_1"));
     EXPECT_TRUE(shown("cmdAsobi_1"));
 }
 
@@ -307,7 +307,7 @@ TEST_F(PlayScreen, theMenusOfferTheSettingsThisScreensHelpAndNoEditor)
     EXPECT_EQ(count->text(), QStringLiteral("出力する(&C)"));
     EXPECT_TRUE(count->isChecked());
     EXPECT_FALSE(control<QAction>("mnuMenu_1")->isEnabled());
-    TriggerMenu(*screen, QStringLiteral("mnuHelp_1"));
+    triggerMenu(*screen, QStringLiteral("mnuHelp_1"));
     ASSERT_EQ(h.help.requests.size(), 1u);
     EXPECT_EQ(h.help.requests[0].context, 40);
     EXPECT_EQ(h.help.requests[0].owner, screen.get());
@@ -327,7 +327,7 @@ TEST_F(PlayScreen, aChildWithMoreThan512BlocksSeesTheFirst512)
     clickBoard(3, 3);
     EXPECT_EQ(blockAt(3, 2, 3), 513);
     EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("598"));
-    EXPECT_TRUE(PlayInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state));
 }
 
 TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)
@@ -336,7 +336,7 @@ TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)
     build(2, 2, 2);
     bool closed = false;
     QObject::connect(screen.get(), &BlockPlayWindow::closed, [&closed] { closed = true; });
-    Click(*screen, QStringLiteral("cmdEnd"));
+    clickButton(*screen, QStringLiteral("cmdEnd"));
     EXPECT_TRUE(closed);
     openScreen();
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
@@ -347,8 +347,8 @@ TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)
 TEST_F(PlayScreen, shownModallyItReturnsOnceClosed)
 {
     open(1);
-    QTimer::singleShot(0, screen.get(), [this] { Click(*screen, QStringLiteral("cmdEnd")); });
-    screen->ShowModal();
+    QTimer::singleShot(0, screen.get(), [this] { clickButton(*screen, QStringLiteral("cmdEnd")); });
+    screen->showModal();
     EXPECT_EQ(screen->windowModality(), Qt::ApplicationModal);
     EXPECT_FALSE(screen->isVisible());
 }

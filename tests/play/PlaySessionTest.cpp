@@ -8,8 +8,8 @@
 namespace hakoron {
 namespace {
 
-using testing::Click;
-using testing::PlayInvariantsHold;
+using testing::clickButton;
+using testing::playInvariantsHold;
 using testing::PlayScreen;
 
 // A whole visit: blocks earned in test C, block play opened from the test
@@ -20,10 +20,10 @@ protected:
     void earnBlocks(CountingTestWindow& test, int blocks)
     {
         for (int earned = 0; earned < blocks; ++earned) {
-            auto* answerBox = testing::Find<QLineEdit>(test, QStringLiteral("txtSu"));
+            auto* answerBox = testing::findControl<QLineEdit>(test, QStringLiteral("txtSu"));
             answerBox->setText(QString::number(h.state.Test.AnswerCount));
-            testing::PressKey(answerBox, Qt::Key_Return);
-            Click(test, QStringLiteral("cmdMain_0"));
+            testing::pressKey(answerBox, Qt::Key_Return);
+            clickButton(test, QStringLiteral("cmdMain_0"));
         }
     }
 
@@ -36,20 +36,20 @@ protected:
         build(3, 4, 1);
         savePattern(QStringLiteral("Mine"), Qt::Checked);
         h.prompter.answerYes();
-        Click(*screen, QStringLiteral("cmdAsobi_0"));
+        clickButton(*screen, QStringLiteral("cmdAsobi_0"));
         clickPalette(2);
-        h.prompter.chooseColour(RGB(1, 2, 3));
+        h.prompter.chooseColour(rgb(1, 2, 3));
         clickPalette(3, Qt::RightButton);
         readPattern(QStringLiteral("Mine"));
-        EXPECT_EQ(h.state.PlayGrid.at(4, 1, 1).Colour, RGB(1, 2, 3));
-        EXPECT_EQ(h.state.PlayGrid.at(1, 2, 1).Colour, RGB(1, 2, 3));
-        EXPECT_TRUE(PlayInvariantsHold(h.state));
+        EXPECT_EQ(h.state.PlayGrid.at(4, 1, 1).Colour, rgb(1, 2, 3));
+        EXPECT_EQ(h.state.PlayGrid.at(1, 2, 1).Colour, rgb(1, 2, 3));
+        EXPECT_TRUE(playInvariantsHold(h.state));
         turnHintOff();
-        Click(*screen, QStringLiteral("cmdEnd"));
+        clickButton(*screen, QStringLiteral("cmdEnd"));
         ++visits;
     }
 
-    void turnHintOff() const { testing::TriggerMenu(*screen, QStringLiteral("mnuHint_0")); }
+    void turnHintOff() const { testing::triggerMenu(*screen, QStringLiteral("mnuHint_0")); }
 
     int visits = 0;
 };
@@ -60,28 +60,28 @@ TEST_F(PlaySession, blocksEarnedInTestCAreBuiltWithAndTheirNewColoursReachTheRec
     h.state.Settings.Hint = 1;
     h.state.TestMode = QStringLiteral("C");
     CountingTestWindow test(h.state, h.services);
-    test.openBlockPlay = [this] { playInBlockPlay(); };
+    test.blockPlayOpener = [this] { playInBlockPlay(); };
     test.show();
-    test.Opening();
+    test.opening();
 
-    Click(test, QStringLiteral("cmdasobi"));
+    clickButton(test, QStringLiteral("cmdasobi"));
     EXPECT_EQ(visits, 0) << "no block yet: block play does not open";
     earnBlocks(test, 3);
     ASSERT_EQ(h.state.UserRecord.MyBlockN, 3);
     const Rgb firstColour = h.state.MagicBlockList[1].Colour;
-    Click(test, QStringLiteral("cmdasobi"));
+    clickButton(test, QStringLiteral("cmdasobi"));
     EXPECT_EQ(visits, 1);
-    EXPECT_EQ(testing::Find<QAction>(test, QStringLiteral("mnuHint_0"))->isChecked(), true)
+    EXPECT_EQ(testing::findControl<QAction>(test, QStringLiteral("mnuHint_0"))->isChecked(), true)
         << "the test screen shows the setting changed in block play";
 
     test.close();
-    const auto record = ReadUserRecordFile(h.state.ChildFile);
+    const auto record = readUserRecordFile(h.state.ChildFile);
     ASSERT_TRUE(record.ok());
     const MagicBlockList& kept = record.value().MagicBlockList;
     ASSERT_EQ(kept.count(), 3);
     EXPECT_EQ(kept[1].Colour, firstColour);
-    EXPECT_EQ(kept[2].Colour, RGB(1, 2, 3));
-    EXPECT_EQ(kept[3].Colour, RGB(1, 2, 3));
+    EXPECT_EQ(kept[2].Colour, rgb(1, 2, 3));
+    EXPECT_EQ(kept[3].Colour, rgb(1, 2, 3));
     EXPECT_EQ(record.value().Settings.Hint, 0);
 }
 

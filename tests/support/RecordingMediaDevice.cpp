@@ -4,7 +4,7 @@ namespace hakoron::testing {
 
 namespace {
 
-    QString KindName(MediaDeviceKind kind)
+    QString kindName(MediaDeviceKind kind)
     {
         return kind == MediaDeviceKind::Sequencer ? QStringLiteral("Sequencer") : QStringLiteral("WaveAudio");
     }
@@ -13,7 +13,7 @@ namespace {
 
 bool RecordingMediaDevice::load(MediaDeviceKind kind, const QString& file)
 {
-    calls << QStringLiteral("load %1 %2").arg(KindName(kind), file);
+    calls << QStringLiteral("load %1 %2").arg(kindName(kind), file);
     if (unreadable.contains(file))
         return false;
     loaded = file;

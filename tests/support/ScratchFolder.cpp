@@ -30,7 +30,7 @@ QByteArray ScratchFolder::read(const QString& name) const
 
 bool ScratchFolder::exists(const QString& name) const { return QFileInfo::exists(path(name)); }
 
-QByteArray Bytes(std::initializer_list<int> values)
+QByteArray bytesOf(std::initializer_list<int> values)
 {
     QByteArray bytes;
     for (int value : values)
@@ -38,7 +38,7 @@ QByteArray Bytes(std::initializer_list<int> values)
     return bytes;
 }
 
-QByteArray With(QByteArray bytes, int offset, std::initializer_list<int> values)
+QByteArray withReplaced(QByteArray bytes, int offset, std::initializer_list<int> values)
 {
     for (int value : values)
         bytes[offset++] = static_cast<char>(value);

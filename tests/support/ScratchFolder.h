@@ -22,9 +22,9 @@ private:
     QTemporaryDir directory_;
 };
 
-QByteArray Bytes(std::initializer_list<int> values);
+QByteArray bytesOf(std::initializer_list<int> values);
 
 // The bytes with some of them replaced from the offset on: a damaged copy.
-QByteArray With(QByteArray bytes, int offset, std::initializer_list<int> values);
+QByteArray withReplaced(QByteArray bytes, int offset, std::initializer_list<int> values);
 
 } // namespace hakoron::testing

@@ -14,13 +14,13 @@ namespace hakoron::testing {
 
 ScreenHarness::ScreenHarness()
     : store(std::make_unique<QSettings>(folder.path(QStringLiteral("Hakoron.ini")), QSettings::IniFormat))
-    , spriteSheet(MakeSpriteSheet())
+    , spriteSheet(makeSpriteSheet())
     , services { prompter, random, help, music, voice, *store, spriteSheet, 0 }
     , previousFolder_(QDir::currentPath())
 {
     QDir::setCurrent(folder.path(QString()));
     state.ProgramFolder = folder.folder();
-    state.Settings = Settings::Defaults();
+    state.Settings = Settings::defaults();
 }
 
 ScreenHarness::~ScreenHarness()
@@ -36,26 +36,26 @@ void ScreenHarness::addChild(const QString& name, const UserRecord& record, int 
     state.UserRecord = record;
     state.MagicBlockList.clear();
     for (int number = 1; number <= blocks; ++number)
-        state.MagicBlockList.append(RGB(10 * number, 100, 200));
+        state.MagicBlockList.append(rgb(10 * number, 100, 200));
     state.UserRecord.MyBlockN = static_cast<std::int16_t>(blocks);
-    ASSERT_TRUE(WriteUserRecord(state).ok());
+    ASSERT_TRUE(writeUserRecord(state).ok());
 }
 
-void Click(const QWidget& window, const QString& buttonName)
+void clickButton(const QWidget& window, const QString& buttonName)
 {
-    if (auto* button = Find<QAbstractButton>(window, buttonName)) {
+    if (auto* button = findControl<QAbstractButton>(window, buttonName)) {
         EXPECT_TRUE(button->isEnabled()) << buttonName.toStdString() << " is disabled";
         button->click();
     }
 }
 
-void TriggerMenu(const QWidget& window, const QString& actionName)
+void triggerMenu(const QWidget& window, const QString& actionName)
 {
-    if (auto* action = Find<QAction>(window, actionName))
+    if (auto* action = findControl<QAction>(window, actionName))
         action->trigger();
 }
 
-void PressKey(QWidget* widget, int key)
+void pressKey(QWidget* widget, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
     QApplication::sendEvent(widget, &press);

@@ -51,11 +51,11 @@ private:
 
 // Looks a control up by its object name and fails the test when it is missing.
 template <typename Widget>
-Widget* Find(const QWidget& window, const QString& name);
+Widget* findControl(const QWidget& window, const QString& name);
 
-void Click(const QWidget& window, const QString& buttonName);
-void TriggerMenu(const QWidget& window, const QString& actionName);
-void PressKey(QWidget* widget, int key);
+void clickButton(const QWidget& window, const QString& buttonName);
+void triggerMenu(const QWidget& window, const QString& actionName);
+void pressKey(QWidget* widget, int key);
 
 } // namespace hakoron::testing
 

@@ -7,7 +7,7 @@
 namespace hakoron::testing {
 
 template <typename Widget>
-Widget* Find(const QWidget& window, const QString& name)
+Widget* findControl(const QWidget& window, const QString& name)
 {
     auto* widget = window.findChild<Widget*>(name);
     EXPECT_NE(widget, nullptr) << "no control named " << name.toStdString();

@@ -76,21 +76,21 @@ std::optional<QString> ScriptedPrompter::chooseFileToOpen(QWidget* owner, const 
 std::optional<ScriptedPrompter::ScriptedAnswer> ScriptedPrompter::nextAnswer(PromptKind kind)
 {
     if (answers_.empty()) {
-        ADD_FAILURE() << "unscripted prompt: " << PromptKindName(kind) << " \""
+        ADD_FAILURE() << "unscripted prompt: " << promptKindName(kind) << " \""
                       << prompts_.back().text.toStdString() << "\" \"" << prompts_.back().title.toStdString() << "\"";
         return std::nullopt;
     }
     const ScriptedAnswer answer = answers_.front();
     answers_.pop_front();
     if (answer.kind != kind) {
-        ADD_FAILURE() << "the program asked a " << PromptKindName(kind) << " where the script answers a "
-                      << PromptKindName(answer.kind);
+        ADD_FAILURE() << "the program asked a " << promptKindName(kind) << " where the script answers a "
+                      << promptKindName(answer.kind);
         return std::nullopt;
     }
     return answer;
 }
 
-const char* PromptKindName(PromptKind kind)
+const char* promptKindName(PromptKind kind)
 {
     switch (kind) {
     case PromptKind::Message:

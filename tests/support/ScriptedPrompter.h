@@ -60,6 +60,6 @@ private:
     std::vector<RecordedPrompt> prompts_;
 };
 
-const char* PromptKindName(PromptKind kind);
+const char* promptKindName(PromptKind kind);
 
 } // namespace hakoron::testing

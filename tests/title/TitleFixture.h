@@ -26,14 +26,14 @@ protected:
             if (answerDialog)
                 answerDialog(dialog);
         };
-        title->Load();
+        title->load();
         title->show();
     }
 
     template <typename Widget = QWidget>
     Widget* control(const char* name) const
     {
-        return Find<Widget>(*title, QLatin1String(name));
+        return findControl<Widget>(*title, QLatin1String(name));
     }
 
     static void typeAndConfirm(QDialog& dialog, const QString& name)

@@ -11,10 +11,10 @@
 namespace hakoron {
 namespace {
 
-using testing::Bytes;
-using testing::Click;
-using testing::Find;
-using testing::PressKey;
+using testing::bytesOf;
+using testing::clickButton;
+using testing::findControl;
+using testing::pressKey;
 using testing::TitleScreen;
 
 TEST_F(TitleScreen, withoutAnyChildEveryTestButtonAsksToAddOneFirst)
@@ -23,7 +23,7 @@ TEST_F(TitleScreen, withoutAnyChildEveryTestButtonAsksToAddOneFirst)
     EXPECT_EQ(title->windowTitle(), QStringLiteral("ハコロン？--【タイトル】"));
     EXPECT_EQ(control<QListWidget>("lstTitle")->count(), 0);
     for (int index = 0; index < 3; ++index) {
-        Click(*title, QStringLiteral("cmdtitle_%1").arg(index));
+        clickButton(*title, QStringLiteral("cmdtitle_%1").arg(index));
         ASSERT_EQ(h.prompter.prompts().size(), static_cast<std::size_t>(index + 1));
         EXPECT_EQ(h.prompter.prompts().back().title, QStringLiteral("りようしゃ とうろく なし"));
         EXPECT_EQ(h.prompter.prompts().back().text,
@@ -48,20 +48,20 @@ TEST_F(TitleScreen, addingAChildWritesTheNewRecordAndSelectsTheName)
 {
     load();
     answerDialog = [](QDialog& dialog) { typeAndConfirm(dialog, QStringLiteral("はなこ")); };
-    Click(*title, QStringLiteral("cmdtitle_3"));
+    clickButton(*title, QStringLiteral("cmdtitle_3"));
     auto* list = control<QListWidget>("lstTitle");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("はなこ"));
     EXPECT_EQ(h.folder.read(QStringLiteral("はなこ.dat")),
-              Bytes({ 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0 }));
+              bytesOf({ 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0 }));
 }
 
 TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSettings)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
-    Find<QAction>(*title, QStringLiteral("mnuCheck_1"))->trigger();
-    Click(*title, QStringLiteral("cmdtitle_0"));
+    findControl<QAction>(*title, QStringLiteral("mnuCheck_1"))->trigger();
+    clickButton(*title, QStringLiteral("cmdtitle_0"));
     EXPECT_TRUE(title->isHidden());
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, QStringLiteral("C"));
@@ -69,14 +69,14 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
         << "the title's settings are saved before the child's are loaded";
     EXPECT_EQ(h.state.Settings.Check, 2) << "the child's own settings hold during the test";
 
-    Find<QAction>(*title->testScreen(), QStringLiteral("mnuHint_1"))->trigger();
+    findControl<QAction>(*title->testScreen(), QStringLiteral("mnuHint_1"))->trigger();
     closeTestScreen();
     EXPECT_FALSE(title->isHidden());
     EXPECT_EQ(h.state.Settings.Check, 1);
     EXPECT_EQ(h.state.Settings.Hint, 0) << "the title keeps its own hint setting";
-    EXPECT_TRUE(Find<QAction>(*title, QStringLiteral("mnuCheck_1"))->isChecked());
-    EXPECT_FALSE(Find<QAction>(*title, QStringLiteral("mnuHint_1"))->isChecked());
-    const auto record = ReadUserRecordFile(h.state.ChildFile);
+    EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("mnuCheck_1"))->isChecked());
+    EXPECT_FALSE(findControl<QAction>(*title, QStringLiteral("mnuHint_1"))->isChecked());
+    const auto record = readUserRecordFile(h.state.ChildFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().Settings.Hint, 1) << "the change made in the test is the child's";
 }
@@ -87,35 +87,35 @@ TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockTestAndTheRecordIsKept)
 {
     load();
     answerDialog = [](QDialog& dialog) { typeAndConfirm(dialog, QStringLiteral("Taro")); };
-    Click(*title, QStringLiteral("cmdtitle_3"));
-    Click(*title, QStringLiteral("cmdtitle_0"));
+    clickButton(*title, QStringLiteral("cmdtitle_3"));
+    clickButton(*title, QStringLiteral("cmdtitle_0"));
     CountingTestWindow* test = title->testScreen();
     ASSERT_NE(test, nullptr);
-    auto* typed = Find<QLineEdit>(*test, QStringLiteral("txtSu"));
-    auto* blocks = Find<QLabel>(*test, QStringLiteral("lblMyBlockN"));
+    auto* typed = findControl<QLineEdit>(*test, QStringLiteral("txtSu"));
+    auto* blocks = findControl<QLabel>(*test, QStringLiteral("lblMyBlockN"));
 
     typed->setText(QString::number(h.state.Test.AnswerCount));
-    PressKey(typed, Qt::Key_Return);
+    pressKey(typed, Qt::Key_Return);
     EXPECT_EQ(blocks->text(), QStringLiteral("1"));
 
-    Find<QAction>(*test, QStringLiteral("mnuTenkey_1"))->trigger();
-    Click(*test, QStringLiteral("cmdMain_0"));
-    EXPECT_FALSE(Find<QWidget>(*test, QStringLiteral("picIN"))->isHidden());
+    findControl<QAction>(*test, QStringLiteral("mnuTenkey_1"))->trigger();
+    clickButton(*test, QStringLiteral("cmdMain_0"));
+    EXPECT_FALSE(findControl<QWidget>(*test, QStringLiteral("picIN"))->isHidden());
     for (const QChar digit : QString::number(h.state.Test.AnswerCount))
-        Click(*test, QStringLiteral("cmdpicIN_%1").arg(digit));
-    Click(*test, QStringLiteral("cmdpicINOK"));
+        clickButton(*test, QStringLiteral("cmdpicIN_%1").arg(digit));
+    clickButton(*test, QStringLiteral("cmdpicINOK"));
     EXPECT_EQ(blocks->text(), QStringLiteral("2"));
 
-    Click(*test, QStringLiteral("cmdMain_0"));
-    const QuestionRecord missed = QuestionRecord::FromGrid(h.state.TestGrid);
+    clickButton(*test, QStringLiteral("cmdMain_0"));
+    const QuestionRecord missed = QuestionRecord::fromGrid(h.state.TestGrid);
     typed->setText(QString::number(h.state.Test.AnswerCount + 1));
-    PressKey(typed, Qt::Key_Return);
+    pressKey(typed, Qt::Key_Return);
     EXPECT_EQ(blocks->text(), QStringLiteral("2"));
-    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), EncodeQuestionRecords({ missed }));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ missed }));
 
     closeTestScreen();
     EXPECT_FALSE(title->isHidden());
-    const auto record = ReadUserRecordFile(h.folder.path(QStringLiteral("Taro.dat")));
+    const auto record = readUserRecordFile(h.folder.path(QStringLiteral("Taro.dat")));
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 1, 2, 1, 2 }));
     EXPECT_EQ(record.value().MagicBlockList.count(), 2);
@@ -127,7 +127,7 @@ TEST_F(TitleScreen, enterInTheListStartsTheMagicBlockTest)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
-    PressKey(control("lstTitle"), Qt::Key_Return);
+    pressKey(control("lstTitle"), Qt::Key_Return);
     EXPECT_NE(title->testScreen(), nullptr);
     closeTestScreen();
 }
@@ -137,18 +137,18 @@ TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     QuestionList list;
     list.records.resize(2);
-    ASSERT_TRUE(WriteQuestionFile(h.folder.path(QStringLiteral("かず.qes")), list).ok());
+    ASSERT_TRUE(writeQuestionFile(h.folder.path(QStringLiteral("かず.qes")), list).ok());
     load();
     answerDialog = [](QDialog& dialog) { cancel(dialog); };
-    Click(*title, QStringLiteral("cmdtitle_1"));
+    clickButton(*title, QStringLiteral("cmdtitle_1"));
     EXPECT_EQ(title->testScreen(), nullptr);
     EXPECT_FALSE(title->isHidden());
 
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); };
-    Click(*title, QStringLiteral("cmdtitle_1"));
+    clickButton(*title, QStringLiteral("cmdtitle_1"));
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, QStringLiteral("M"));
-    EXPECT_EQ(Find<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
     closeTestScreen();
 }
 
@@ -156,8 +156,8 @@ TEST_F(TitleScreen, aReviewWithoutWrongQuestionsCreatesTheEmptyFileAndSaysSo)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
-    Click(*title, QStringLiteral("cmdtitle_2"));
-    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), Bytes({ 0, 0 }));
+    clickButton(*title, QStringLiteral("cmdtitle_2"));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), bytesOf({ 0, 0 }));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ふくしゅう もんだい なし"));
     EXPECT_EQ(title->testScreen(), nullptr);
@@ -167,10 +167,10 @@ TEST_F(TitleScreen, aReviewWithWrongQuestionsOpensTheReviewTest)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     QuestionRecord one;
-    one.Filled(1, 1, 1) = 1;
-    h.folder.write(QStringLiteral("Taro.wrg"), EncodeQuestionRecords({ one }));
+    one.filled(1, 1, 1) = 1;
+    h.folder.write(QStringLiteral("Taro.wrg"), encodeQuestionRecords({ one }));
     load();
-    Click(*title, QStringLiteral("cmdtitle_2"));
+    clickButton(*title, QStringLiteral("cmdtitle_2"));
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, QStringLiteral("W"));
     closeTestScreen();
@@ -178,15 +178,15 @@ TEST_F(TitleScreen, aReviewWithWrongQuestionsOpensTheReviewTest)
 
 TEST_F(TitleScreen, aRecordThatCannotBeReadOpensNoTestAndStaysAsItWas)
 {
-    h.folder.write(QStringLiteral("Ken.dat"), Bytes({ 1, 0, 5 }));
+    h.folder.write(QStringLiteral("Ken.dat"), bytesOf({ 1, 0, 5 }));
     load();
     for (int index = 0; index < 3; ++index) {
-        Click(*title, QStringLiteral("cmdtitle_%1").arg(index));
+        clickButton(*title, QStringLiteral("cmdtitle_%1").arg(index));
         EXPECT_EQ(title->testScreen(), nullptr);
     }
     ASSERT_EQ(h.prompter.prompts().size(), 3u);
     EXPECT_TRUE(h.prompter.prompts()[0].text.contains(QStringLiteral("Ken")));
-    EXPECT_EQ(h.folder.read(QStringLiteral("Ken.dat")), Bytes({ 1, 0, 5 }));
+    EXPECT_EQ(h.folder.read(QStringLiteral("Ken.dat")), bytesOf({ 1, 0, 5 }));
     EXPECT_FALSE(h.folder.exists(QStringLiteral("Ken.wrg")));
 }
 
@@ -199,10 +199,10 @@ TEST_F(TitleScreen, theTimerRedrawsTheBackdropAndRestartsMusicThatEnded)
     EXPECT_TRUE(h.musicDevice.playing);
     h.musicDevice.finish();
     const QImage before = title->formImage().image();
-    title->TimerStep();
+    title->timerStep();
     EXPECT_TRUE(h.musicDevice.playing) << "the music loops";
     for (int step = 0; step < 5 && title->formImage().image() == before; ++step)
-        title->TimerStep();
+        title->timerStep();
     EXPECT_NE(title->formImage().image(), before) << "a new palette within a few seconds";
 }
 
@@ -211,13 +211,13 @@ TEST_F(TitleScreen, closingTheTitleSavesTheSettingsAndStopsTheMusic)
     h.store->setValue(QStringLiteral("Setting/BGM"), QStringLiteral("1"));
     h.store->setValue(QStringLiteral("Setting/BGM_FN"), QStringLiteral("/music/song.mid"));
     load();
-    Find<QAction>(*title, QStringLiteral("mnuTenkey_1"))->trigger();
+    findControl<QAction>(*title, QStringLiteral("mnuTenkey_1"))->trigger();
     bool unloaded = false;
     QObject::connect(title.get(), &TitleWindow::unloaded, [&unloaded] { unloaded = true; });
-    Click(*title, QStringLiteral("cmdtitle_4"));
+    clickButton(*title, QStringLiteral("cmdtitle_4"));
     EXPECT_TRUE(unloaded);
     EXPECT_FALSE(h.musicDevice.playing);
-    EXPECT_EQ(LoadSettings(*h.store).Tenkey, 1);
+    EXPECT_EQ(loadSettings(*h.store).Tenkey, 1);
 }
 
 } // namespace
