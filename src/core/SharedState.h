@@ -15,6 +15,11 @@
 
 namespace hakoron {
 
+// The three tests the counting screen runs: random heaps that earn magic
+// blocks, the questions of a set made in the editor, and a review of the
+// questions once answered wrongly.
+enum class TestMode { MagicBlocks, QuestionSet, Review };
+
 // The counting test's working values for the question on screen.
 struct TestProgress {
     LevelParameters Parameters;
@@ -68,7 +73,7 @@ struct SharedState {
     Rgb TopColour = StandardTopColour;
     Rgb SideColour = StandardSideColour;
     std::int16_t RotationQuarter = 1;
-    QString TestMode;
+    hakoron::TestMode TestMode = hakoron::TestMode::MagicBlocks;
     hakoron::QuestionList QuestionList;
     TestProgress Test;
     PlayProgress Play;

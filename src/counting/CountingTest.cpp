@@ -11,7 +11,6 @@ namespace hakoron {
 
 namespace {
 
-    bool isMode(const SharedState& state, const char* mode) { return state.TestMode == QLatin1String(mode); }
 
 } // namespace
 
@@ -24,7 +23,7 @@ CountingTest::CountingTest(SharedState& state, RandomSource& random)
 void CountingTest::open()
 {
     state_.TestGrid.clear();
-    if (!isMode(state_, "C")) {
+    if (state_.TestMode != TestMode::MagicBlocks) {
         state_.UserRecord.RightN = 0;
         state_.QuestionList.current = 1;
         poseListedQuestion();
@@ -40,7 +39,7 @@ void CountingTest::open()
 
 void CountingTest::nextQuestion()
 {
-    if (isMode(state_, "C")) {
+    if (state_.TestMode == TestMode::MagicBlocks) {
         poseRandomQuestion();
         return;
     }
@@ -83,7 +82,7 @@ AnswerOutcome CountingTest::checkAnswer(const QString& typed)
     countedSoFar_ = 0;
     if (outcome.right) {
         recordRightAnswer(outcome);
-    } else if (isMode(state_, "C")) {
+    } else if (state_.TestMode == TestMode::MagicBlocks) {
         ++state_.UserRecord.WrongN;
         const FileStatus saved = appendWrongQuestion(wrongQuestionFilePath(state_), state_.TestGrid);
         if (!saved.ok())
@@ -98,7 +97,7 @@ AnswerOutcome CountingTest::checkAnswer(const QString& typed)
 void CountingTest::recordRightAnswer(AnswerOutcome& outcome)
 {
     UserRecord& record = state_.UserRecord;
-    if (isMode(state_, "C")) {
+    if (state_.TestMode == TestMode::MagicBlocks) {
         outcome.wonBlock = awardMagicBlock();
         if (record.RightN == state_.Test.Parameters.PassCount) {
             record.WrongN = 0;
@@ -109,7 +108,7 @@ void CountingTest::recordRightAnswer(AnswerOutcome& outcome)
         return;
     }
     ++record.RightN;
-    if (isMode(state_, "W")) {
+    if (state_.TestMode == TestMode::Review) {
         const auto current = static_cast<std::size_t>(state_.QuestionList.current);
         if (current < state_.Test.ClearedMarks.size())
             state_.Test.ClearedMarks[current] = ClearedMark;
@@ -128,10 +127,10 @@ Rgb CountingTest::awardMagicBlock()
 void CountingTest::endOfTest(AnswerOutcome& outcome) const
 {
     const bool lastQuestion = state_.QuestionList.current == state_.QuestionList.count();
-    if (isMode(state_, "C")) {
+    if (state_.TestMode == TestMode::MagicBlocks) {
         if (state_.UserRecord.LevelN > LastLevelWithQuestions)
             outcome.endMessage = QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです");
-    } else if (isMode(state_, "W")) {
+    } else if (state_.TestMode == TestMode::Review) {
         if (lastQuestion)
             outcome.endMessage
                 = QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです");
@@ -143,7 +142,7 @@ void CountingTest::endOfTest(AnswerOutcome& outcome) const
 
 QString CountingTest::questionLabel() const
 {
-    if (isMode(state_, "C"))
+    if (state_.TestMode == TestMode::MagicBlocks)
         return QString::number(state_.UserRecord.WrongN + state_.UserRecord.RightN + 1);
     return fullWidthNumber(state_.QuestionList.current) + QLatin1Char('/')
         + fullWidthNumber(state_.QuestionList.count());
@@ -205,10 +204,10 @@ FileStatus saveRecordAfterTest(const SharedState& state) { return writeUserRecor
 FileStatus closeTest(SharedState& state)
 {
     FileStatus reviewStatus;
-    if (isMode(state, "W"))
+    if (state.TestMode == TestMode::Review)
         reviewStatus = rewriteWrongQuestionFile(state.Test.WrongQuestionFilePath, state.QuestionList,
                                                 state.Test.ClearedMarks);
-    if (!isMode(state, "C")) {
+    if (state.TestMode != TestMode::MagicBlocks) {
         const Settings testSettings = state.Settings;
         const FileStatus restored = readUserRecord(state);
         state.Settings = testSettings;

@@ -17,9 +17,9 @@ enum class TestPhase { Asking, Answered, Counting, Counted, Finished, AllPassed 
 // Everything one answer changed, for the screen to show.
 struct AnswerOutcome {
     bool right = false;
-    std::optional<Rgb> wonBlock;              // test C: the colour of the block just earned
-    std::optional<FileError> wrongFileError;  // test C: the heap could not be kept for the review
-    std::optional<int> score;                 // test M, after its last question
+    std::optional<Rgb> wonBlock;              // magic-block test: the colour of the block just earned
+    std::optional<FileError> wrongFileError;  // magic-block test: the heap could not be kept for the review
+    std::optional<int> score;                 // question-set test, after its last question
     QString endMessage;                       // empty while the test goes on
 };
 
@@ -42,7 +42,7 @@ public:
     // every level is passed (phase AllPassed).
     void open();
 
-    // "もんだい(&Q)": the next random heap in test C, the next listed one otherwise.
+    // "もんだい(&Q)": the next random heap in the magic-block test, the next listed one otherwise.
     void nextQuestion();
     void poseRandomQuestion();
     void poseListedQuestion();
@@ -52,7 +52,7 @@ public:
     TestPhase phase() const { return phase_; }
     void setPhase(TestPhase phase) { phase_ = phase; }
 
-    // "1" in test C (wrong + right + 1), "３/１０" in tests M and W.
+    // "1" in the magic-block test (wrong + right + 1), "３/１０" in the others.
     QString questionLabel() const;
 
     static bool isAnswerRight(const QString& typed, int answerCount);
@@ -74,7 +74,7 @@ private:
     int countedSoFar_ = 0;
 };
 
-// Test M's score: the whole part of right / count x 100, in double precision
+// A question-set test's score: the whole part of right / count x 100, in double precision
 // (29 of 50 gives 57), and the message that goes with it.
 int scoreOf(int right, int count);
 QString scoreMessage(int score);
@@ -82,7 +82,7 @@ QString scoreMessage(int score);
 // A random block colour from three draws, never 0 (which means "standard").
 Rgb randomBlockColour(RandomSource& random);
 
-// The child's record as the test leaves it. Tests M and W reuse RightN as
+// The child's record as the test leaves it. The question-set test and the review reuse RightN as
 // their own counter, so their counters and blocks come back from the file and
 // only the settings are the test's. A review first writes back the questions
 // still not answered right. On a failure nothing more is written.

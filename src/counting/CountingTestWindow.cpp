@@ -44,21 +44,20 @@ namespace {
     const QString PlanLabelNames[] = { QStringLiteral("lblMae"), QStringLiteral("lblright"), QStringLiteral("lblback"),
                                        QStringLiteral("lblleft"), QStringLiteral("lblUp") };
 
-    bool isMode(const SharedState& state, const char* mode) { return state.TestMode == QLatin1String(mode); }
     BackdropPalette paletteOf(const SharedState& state)
     {
-        if (isMode(state, "M"))
+        if (state.TestMode == TestMode::QuestionSet)
             return BackdropPalette::Green;
-        if (isMode(state, "W"))
+        if (state.TestMode == TestMode::Review)
             return BackdropPalette::Blue;
         return BackdropPalette::Yellow;
     }
 
     QString captionOf(const SharedState& state)
     {
-        if (isMode(state, "M"))
+        if (state.TestMode == TestMode::QuestionSet)
             return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
-        if (isMode(state, "W"))
+        if (state.TestMode == TestMode::Review)
             return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
         return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
     }
@@ -273,7 +272,7 @@ void CountingTestWindow::opening()
     for (int tier = 1; tier <= 4; ++tier)
         lstMain_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
     lblMyBlockN_->setText(QString::number(state_.UserRecord.MyBlockN));
-    if (isMode(state_, "C")) {
+    if (state_.TestMode == TestMode::MagicBlocks) {
         test_.open();
         if (test_.phase() == TestPhase::AllPassed) {
             mainButton(0)->setEnabled(false);
@@ -362,7 +361,7 @@ void CountingTestWindow::poseScreen()
 void CountingTestWindow::showQuestionLabels()
 {
     lblQues_SuN_->setText(test_.questionLabel());
-    if (isMode(state_, "C"))
+    if (state_.TestMode == TestMode::MagicBlocks)
         lblLevelN_->setText(QString::number(state_.UserRecord.LevelN));
 }
 
@@ -573,7 +572,7 @@ void CountingTestWindow::redrawHeapViews()
 void CountingTestWindow::endCounting()
 {
     timMain_->stop();
-    cmdasobi_->setEnabled(isMode(state_, "C"));
+    cmdasobi_->setEnabled(state_.TestMode == TestMode::MagicBlocks);
     lstMain_->setEnabled(true);
     cmdend_->setEnabled(true);
     const bool finished = test_.phase() == TestPhase::Finished;

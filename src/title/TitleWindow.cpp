@@ -187,7 +187,7 @@ void TitleWindow::cmdtitle(int index)
     if (!checkChildSelected() || !chooseChild())
         return;
     if (index == 0) {
-        openTestScreen("C");
+        openTestScreen(TestMode::MagicBlocks);
         return;
     }
     if (index == 1) {
@@ -205,7 +205,7 @@ void TitleWindow::cmdtitle(int index)
             restoreTitleSettings();
             return;
         }
-        openTestScreen("M");
+        openTestScreen(TestMode::QuestionSet);
         return;
     }
     const FileStatus read = readWrongQuestions(state_);
@@ -221,7 +221,7 @@ void TitleWindow::cmdtitle(int index)
         restoreTitleSettings();
         return;
     }
-    openTestScreen("W");
+    openTestScreen(TestMode::Review);
 }
 
 void TitleWindow::addChild()
@@ -247,9 +247,9 @@ void TitleWindow::makeQuestions()
     openEditor();
 }
 
-void TitleWindow::openTestScreen(const char* mode)
+void TitleWindow::openTestScreen(TestMode mode)
 {
-    state_.TestMode = QLatin1String(mode);
+    state_.TestMode = mode;
     hide();
     testScreen_ = new CountingTestWindow(state_, services_);
     testScreen_->setAttribute(Qt::WA_DeleteOnClose);

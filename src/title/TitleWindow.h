@@ -64,7 +64,7 @@ private:
     bool checkChildSelected();
     bool chooseChild();
     void restoreTitleSettings();
-    void openTestScreen(const char* mode);
+    void openTestScreen(TestMode mode);
     void testScreenClosed();
     void addChild();
     void showFileProblem(const QString& text);

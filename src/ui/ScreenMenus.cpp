@@ -192,9 +192,9 @@ int ScreenMenus::screenHelpContext() const
     case Screen::Test:
         break;
     }
-    if (state_.TestMode == QLatin1String("M"))
+    if (state_.TestMode == TestMode::QuestionSet)
         return 50;
-    if (state_.TestMode == QLatin1String("W"))
+    if (state_.TestMode == TestMode::Review)
         return 60;
     return 30;
 }

@@ -14,7 +14,7 @@ class CountModeScreen : public testing::QuestionScreen {
 protected:
     void startCounting(QuestionRecord heap)
     {
-        openQuestions("M", { heap, heap });
+        openQuestions(TestMode::QuestionSet, { heap, heap });
         answer(QString::number(heap.countCubes()));
         clickButton(*screen, QStringLiteral("cmdMain_4"));
     }

@@ -15,11 +15,11 @@ namespace hakoron::testing {
 // The test screen opened on a list of made questions for the child Taro.
 class QuestionScreen : public ::testing::Test {
 protected:
-    void openQuestions(const char* mode, std::vector<QuestionRecord> questions)
+    void openQuestions(TestMode mode, std::vector<QuestionRecord> questions)
     {
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 0, 0 });
         h.state.QuestionList.records = std::move(questions);
-        h.state.TestMode = QLatin1String(mode);
+        h.state.TestMode = mode;
         screen = std::make_unique<CountingTestWindow>(h.state, h.services);
         screen->show();
         screen->opening();

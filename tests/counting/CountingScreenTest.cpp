@@ -34,15 +34,15 @@ QuestionRecord frontRow(int cubes)
 
 class TestScreen : public ::testing::Test {
 protected:
-    void open(const char* mode)
+    void open(TestMode mode)
     {
-        h.state.TestMode = QLatin1String(mode);
+        h.state.TestMode = mode;
         screen = std::make_unique<CountingTestWindow>(h.state, h.services);
         screen->show();
         screen->opening();
     }
 
-    void openQuestions(const char* mode, std::vector<QuestionRecord> questions)
+    void openQuestions(TestMode mode, std::vector<QuestionRecord> questions)
     {
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 1, 2 });
         h.state.QuestionList.records = std::move(questions);
@@ -97,7 +97,7 @@ void expectMark(const Surface& form, const Surface& sheet, QRect answerBox, Mark
 TEST_F(TestScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    open("C");
+    open(TestMode::MagicBlocks);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】"));
     EXPECT_EQ(text("lblLevelN"), QStringLiteral("1"));
     EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("1"));
@@ -119,7 +119,7 @@ TEST_F(TestScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
 TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    open("C");
+    open(TestMode::MagicBlocks);
     const QuestionRecord posed = QuestionRecord::fromGrid(h.state.TestGrid);
     answer(QString::number(h.state.Test.AnswerCount + 1));
     EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("0"));
@@ -143,7 +143,7 @@ TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
 TEST_F(TestScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
 {
     h.state.Settings.Tenkey = 1;
-    openQuestions("M", { frontRow(2), frontRow(1) });
+    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
     EXPECT_TRUE(shown("picIN"));
     auto* typed = control<QLineEdit>("txtSu");
     typed->setText(QStringLiteral("1"));
@@ -160,7 +160,7 @@ TEST_F(TestScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
 TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 2, 0 });
-    open("C");
+    open(TestMode::MagicBlocks);
     for (int right = 1; right <= 4; ++right) {
         EXPECT_EQ(text("lblQues_SuN"), QString::number(2 + right));
         answer(rightAnswer());
@@ -174,7 +174,7 @@ TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
 TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    open("C");
+    open(TestMode::MagicBlocks);
     answer(rightAnswer());
     triggerMenu(*screen, QStringLiteral("mnuHint_1"));
     triggerMenu(*screen, QStringLiteral("mnuCheck_0"));
@@ -192,7 +192,7 @@ TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
 
 TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
 {
-    openQuestions("M", { frontRow(1), frontRow(2), frontRow(3) });
+    openQuestions(TestMode::QuestionSet, { frontRow(1), frontRow(2), frontRow(3) });
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【つくったもんだいによるテスト】"));
     EXPECT_TRUE(shown("lblQues_SuN"));
     for (const char* hidden : { "lblLevel", "lblLevelN", "lblMyBlock", "lblMyBlockN", "cmdasobi" })
@@ -218,7 +218,7 @@ TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
 
 TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
 {
-    openQuestions("M", std::vector<QuestionRecord>(10, frontRow(1)));
+    openQuestions(TestMode::QuestionSet, std::vector<QuestionRecord>(10, frontRow(1)));
     for (int question = 1; question <= 2; ++question) {
         answer(QStringLiteral("1"));
         clickButton(*screen, QStringLiteral("cmdMain_0"));
@@ -234,7 +234,7 @@ protected:
         h.addChild(QStringLiteral("Hanako"), UserRecord { 4, 2, 1, 3 }, 2);
         h.folder.write(QStringLiteral("Hanako.wrg"), encodeQuestionRecords({ frontRow(1), frontRow(2), frontRow(3) }));
         ASSERT_TRUE(readWrongQuestions(h.state).ok());
-        open("W");
+        open(TestMode::Review);
     }
 };
 
@@ -302,7 +302,7 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     h.state.Settings.Hint = 1;
     h.state.Settings.Tenkey = 1;
-    open("C");
+    open(TestMode::MagicBlocks);
     expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "txtSu", QString() });
     answer(rightAnswer());
     expectRow({ "answered", 1, -1, 1, -1, 1, false, false, false, true, "cmdMain_0", QStringLiteral("かぞえる(&C)") });
@@ -317,7 +317,7 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
 
 TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
 {
-    openQuestions("M", { frontRow(2) });
+    openQuestions(TestMode::QuestionSet, { frontRow(2) });
     answer(QStringLiteral("2"));
     expectRow({ "finished", -1, -1, 1, -1, 1, false, false, false, std::nullopt, "cmdend", QString() });
     EXPECT_TRUE(enabled("cmdend"));
@@ -331,7 +331,7 @@ TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
 TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 22, 0, 0, 0 }, 3);
-    open("C");
+    open(TestMode::MagicBlocks);
     EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("3"));
     EXPECT_TRUE(shown("cmdMain_0"));
     EXPECT_FALSE(enabled("cmdMain_0"));
@@ -347,7 +347,7 @@ TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
 TEST_F(TestScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
 {
     h.state.Settings.Hint = 1;
-    openQuestions("M", { frontRow(3) });
+    openQuestions(TestMode::QuestionSet, { frontRow(3) });
     clickButton(*screen, QStringLiteral("cmdMain_1"));
     for (const char* name : { "lblMae", "lblright", "lblback", "lblleft", "lblUp", "lstMain", "lblpic2D", "cmdChange" })
         EXPECT_TRUE(shown(name)) << name;
@@ -368,7 +368,7 @@ TEST_F(TestScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
     QuestionRecord corner;
     corner.filled(1, 1, 1) = 1;
     corner.filled(1, 2, 1) = 1;
-    openQuestions("M", { corner });
+    openQuestions(TestMode::QuestionSet, { corner });
     const TestGrid posed = h.state.TestGrid;
     const QImage heapBefore = region(screen->formImage(), screen->heapRect());
     clickButton(*screen, QStringLiteral("cmdMain_1"));
@@ -392,7 +392,7 @@ TEST_F(TestScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
 
 TEST_F(TestScreen, onlyThePlainDigitsOfTheAnswerAreRight)
 {
-    openQuestions("M", std::vector<QuestionRecord>(5, frontRow(1)));
+    openQuestions(TestMode::QuestionSet, std::vector<QuestionRecord>(5, frontRow(1)));
     for (const QString& typed : { QStringLiteral("01"), QStringLiteral(" 1"), QString(), QStringLiteral("1") }) {
         answer(typed);
         clickButton(*screen, QStringLiteral("cmdMain_0"));

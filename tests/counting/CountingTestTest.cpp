@@ -63,7 +63,7 @@ TEST(RandomBlockColour, roundsEachChannelHalfToEvenAndNeverGivesBlack)
     EXPECT_EQ(randomBlockColour(zeros), NearBlack);
 }
 
-// A child in test mode C with a scratch data folder.
+// A child in the magic-block test with a scratch data folder.
 class MagicBlockTest : public ::testing::Test {
 protected:
     MagicBlockTest()
@@ -73,7 +73,7 @@ protected:
         state.ChildFile = folder.path(QStringLiteral("Taro.dat"));
         state.UserRecord = UserRecord { 1, 0, 0, 0 };
         state.Settings = Settings::defaults();
-        state.TestMode = QStringLiteral("C");
+        state.TestMode = TestMode::MagicBlocks;
     }
 
     QString answer() const { return QString::number(state.Test.AnswerCount); }
@@ -171,7 +171,7 @@ TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
     SharedState state;
     state.ProgramFolder = folder.folder();
     state.CurrentChild = QStringLiteral("Taro");
-    state.TestMode = QStringLiteral("M");
+    state.TestMode = TestMode::QuestionSet;
     state.Settings = Settings::defaults();
     state.UserRecord = UserRecord { 5, 2, 1, 3 };
     state.QuestionList.records = { frontRow(1), frontRow(2), frontRow(3) };
@@ -185,20 +185,20 @@ TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
     test.nextQuestion();
     EXPECT_EQ(test.questionLabel(), QStringLiteral("２/３"));
     EXPECT_FALSE(test.checkAnswer(QStringLiteral("3")).right);
-    EXPECT_FALSE(folder.exists(QStringLiteral("Taro.wrg"))) << "only test C keeps wrong questions";
+    EXPECT_FALSE(folder.exists(QStringLiteral("Taro.wrg"))) << "only the magic-block test keeps wrong questions";
     test.nextQuestion();
     const AnswerOutcome last = test.checkAnswer(QStringLiteral("3"));
     ASSERT_TRUE(last.score.has_value());
     EXPECT_EQ(*last.score, 66);
     EXPECT_EQ(last.endMessage, scoreMessage(66));
     EXPECT_EQ(test.phase(), TestPhase::Finished);
-    EXPECT_EQ(state.UserRecord.MyBlockN, 2) << "no blocks are earned outside test C";
+    EXPECT_EQ(state.UserRecord.MyBlockN, 2) << "no blocks are earned outside the magic-block test";
 }
 
 TEST(CreatedQuestions, theQuestionLabelOfTheThirdOfTenIsFullWidth)
 {
     SharedState state;
-    state.TestMode = QStringLiteral("M");
+    state.TestMode = TestMode::QuestionSet;
     state.QuestionList.records.resize(10);
     ConstantRandom random(0.5);
     CountingTest test(state, random);
@@ -216,7 +216,7 @@ protected:
         state.ProgramFolder = folder.folder();
         state.CurrentChild = QStringLiteral("Hanako");
         state.ChildFile = folder.path(QStringLiteral("Hanako.dat"));
-        state.TestMode = QStringLiteral("W");
+        state.TestMode = TestMode::Review;
         ChildRecord record { UserRecord { 4, 1, 2, 3 }, {}, Settings::defaults() };
         record.MagicBlockList.append(rgb(9, 9, 9));
         EXPECT_TRUE(writeUserRecordFile(state.ChildFile, record).ok());
@@ -268,12 +268,12 @@ TEST_F(ReviewTest, aRecordThatCannotBeReadAtClosingIsNotOverwritten)
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")), bytesOf({ 1, 0 }));
 }
 
-TEST(CloseTest, testCWritesTheCountersAndBlocksItLeft)
+TEST(CloseTest, theMagicBlockTestWritesTheCountersAndBlocksItLeft)
 {
     ScratchFolder folder;
     SharedState state;
     state.ChildFile = folder.path(QStringLiteral("Ken.dat"));
-    state.TestMode = QStringLiteral("C");
+    state.TestMode = TestMode::MagicBlocks;
     state.UserRecord = UserRecord { 3, 1, 1, 2 };
     state.MagicBlockList.append(rgb(100, 0, 0));
     state.Settings = Settings { 0, 1, 0, 1, 0, QString() };
@@ -292,7 +292,7 @@ namespace {
 TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
 {
     SharedState state;
-    state.TestMode = QStringLiteral("M");
+    state.TestMode = TestMode::QuestionSet;
     QuestionRecord heap;
     heap.filled(1, 1, 1) = 1;
     heap.filled(4, 1, 1) = 1;
@@ -324,7 +324,7 @@ TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
 TEST(CountTick, anEmptyHeapFindsNothingAndNeverEndsByItself)
 {
     SharedState state;
-    state.TestMode = QStringLiteral("M");
+    state.TestMode = TestMode::QuestionSet;
     state.QuestionList.records = { QuestionRecord() };
     ConstantRandom random(0.5);
     CountingTest test(state, random);

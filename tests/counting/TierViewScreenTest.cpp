@@ -16,7 +16,7 @@ protected:
     void openWithHint(QuestionRecord heap)
     {
         h.state.Settings.Hint = 1;
-        openQuestions("M", { heap, heap });
+        openQuestions(TestMode::QuestionSet, { heap, heap });
         clickButton(*screen, QStringLiteral("cmdMain_1"));
     }
 

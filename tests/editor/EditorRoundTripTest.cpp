@@ -103,7 +103,7 @@ TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestions
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); };
     clickButton(*title, QStringLiteral("cmdtitle_1"));
     ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, QStringLiteral("M"));
+    EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
     EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
     answer(QStringLiteral("4"));
     clickButton(*title->testScreen(), QStringLiteral("cmdMain_0"));

@@ -12,7 +12,7 @@ using testing::clickButton;
 using testing::playInvariantsHold;
 using testing::PlayScreen;
 
-// A whole visit: blocks earned in test C, block play opened from the test
+// A whole visit: blocks earned in the magic-block test, block play opened from the test
 // screen, a heap built, saved, knocked down, recoloured and read back, then
 // the test closed: the child's record holds the new colours.
 class PlaySession : public PlayScreen {
@@ -54,11 +54,11 @@ protected:
     int visits = 0;
 };
 
-TEST_F(PlaySession, blocksEarnedInTestCAreBuiltWithAndTheirNewColoursReachTheRecord)
+TEST_F(PlaySession, blocksEarnedInTheMagicBlockTestAreBuiltWithAndTheirNewColoursReachTheRecord)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     h.state.Settings.Hint = 1;
-    h.state.TestMode = QStringLiteral("C");
+    h.state.TestMode = TestMode::MagicBlocks;
     CountingTestWindow test(h.state, h.services);
     test.blockPlayOpener = [this] { playInBlockPlay(); };
     test.show();

@@ -64,7 +64,7 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
     clickButton(*title, QStringLiteral("cmdtitle_0"));
     EXPECT_TRUE(title->isHidden());
     ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, QStringLiteral("C"));
+    EXPECT_EQ(h.state.TestMode, TestMode::MagicBlocks);
     EXPECT_EQ(h.store->value(QStringLiteral("Setting/Check")).toString(), QStringLiteral("1"))
         << "the title's settings are saved before the child's are loaded";
     EXPECT_EQ(h.state.Settings.Check, 2) << "the child's own settings hold during the test";
@@ -147,7 +147,7 @@ TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); };
     clickButton(*title, QStringLiteral("cmdtitle_1"));
     ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, QStringLiteral("M"));
+    EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
     EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
     closeTestScreen();
 }
@@ -172,7 +172,7 @@ TEST_F(TitleScreen, aReviewWithWrongQuestionsOpensTheReviewTest)
     load();
     clickButton(*title, QStringLiteral("cmdtitle_2"));
     ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, QStringLiteral("W"));
+    EXPECT_EQ(h.state.TestMode, TestMode::Review);
     closeTestScreen();
 }
 
