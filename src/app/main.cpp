@@ -62,14 +62,14 @@ int main(int argc, char* argv[])
             title.menus().showSettings();
             title.show();
         });
-        editor->opening();
+        editor->open();
         editor->show();
     };
     // Block play opens modally over the test screen, a fresh one each time.
     title.prepareTestScreen = [&state, &services](CountingTestWindow& test) {
         test.blockPlayOpener = [&state, &services, &test] {
             BlockPlayWindow play(state, services, &test);
-            play.opening();
+            play.open();
             play.showModal();
         };
     };

@@ -125,9 +125,9 @@ QString planViewCaption(PlanView view)
 
 QString planViewLabelName(PlanView view)
 {
-    static const std::array<QString, 5> names { QStringLiteral("lblMae"), QStringLiteral("lblright"),
-                                                QStringLiteral("lblback"), QStringLiteral("lblleft"),
-                                                QStringLiteral("lblUp") };
+    static const std::array<QString, 5> names { QStringLiteral("frontViewLabel"), QStringLiteral("rightViewLabel"),
+                                                QStringLiteral("backViewLabel"), QStringLiteral("leftViewLabel"),
+                                                QStringLiteral("topViewLabel") };
     return names[indexOf(view)];
 }
 

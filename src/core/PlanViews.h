@@ -27,14 +27,14 @@ QString planViewLabelName(PlanView view);
 
 enum class Visibility { Hidden, Visible };
 
-// What a screen that shows the plan views provides: its five labels
-// (lblMae, lblright, lblback, lblleft, lblUp, all of one height) and what it
-// does once the panel is gone again.
+// What a screen that shows the plan views provides: its five labels (front,
+// right, back, left and top, all of one height) and what it does once the
+// panel is gone again.
 class PlanViewScreen {
 public:
     virtual ~PlanViewScreen() = default;
     virtual void setPlanViewLabels(Visibility visibility) = 0;
-    // H, the height of lblMae.
+    // H, the height of every label.
     virtual int planViewLabelHeight() const = 0;
     // The test screen gives the answer box the focus when it is shown; block
     // play redraws its block palette, which takes the panel's place.

@@ -47,13 +47,11 @@ struct PlayProgress {
     bool PlanViewsShown = false;
 };
 
-// What the name and file dialog was asked for and what it hands back.
-struct DialogExchange {
-    QString DialogMode;
-    std::int16_t DialogResult = 0;
-    QString PatternName;
-    QString PatternFilePath;
-    std::int16_t PatternWithBlocks = 0;
+// The block pattern last kept or read, offered again the next time a pattern
+// is kept, also on a later visit to block play.
+struct LastPattern {
+    QString Name;
+    bool WithBlocks = false;
 };
 
 // The one record every screen reads and writes. The application owns it and
@@ -77,7 +75,7 @@ struct SharedState {
     hakoron::QuestionList QuestionList;
     TestProgress Test;
     PlayProgress Play;
-    DialogExchange Dialog;
+    hakoron::LastPattern LastPattern;
 };
 
 // The data folder with exactly one "/" at its end, also for the root "/".

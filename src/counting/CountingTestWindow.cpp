@@ -39,10 +39,8 @@ namespace {
 
     const QRect AnswerBox(520, 362, 90, 48);
     const QRect KeypadArea(620, 334, 165, 154);
-    const QRect AsobiButton(20, 462, 150, 34);
+    const QRect BlockPlayButtonPlace(20, 462, 150, 34);
 
-    const QString PlanLabelNames[] = { QStringLiteral("lblMae"), QStringLiteral("lblright"), QStringLiteral("lblback"),
-                                       QStringLiteral("lblleft"), QStringLiteral("lblUp") };
 
     BackdropPalette paletteOf(const SharedState& state)
     {
@@ -71,21 +69,21 @@ CountingTestWindow::CountingTestWindow(SharedState& state, Services& services, Q
     , test_(state, services.random)
     , form_(FormWidth, FormHeight)
     , backdrop_(FormWidth, FormHeight)
-    , pic3D_ { Surface(1, 1), QPoint() }
-    , picHeimen_ { Surface(1, 1), QPoint() }
-    , pic2D_ { Surface(TierViewSize, TierViewSize), QPoint(510, 182) }
+    , heapPicture_ { Surface(1, 1), QPoint() }
+    , planViewPicture_ { Surface(1, 1), QPoint() }
+    , tierPicture_ { Surface(TierViewSize, TierViewSize), QPoint(510, 182) }
 {
     setObjectName(QStringLiteral("CountingTestWindow"));
     setWindowIcon(programWindowIcon(services.spriteSheet));
     canvas_ = new ScreenCanvas(form_, this);
-    canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
+    canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { mouseReleased(place, button); };
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Test, state, services);
     connect(menus_, &ScreenMenus::hintChanged, this, &CountingTestWindow::applyHintSetting);
     connect(menus_, &ScreenMenus::tenkeyChanged, this, &CountingTestWindow::applyTenkeySetting);
-    timMain_ = new QTimer(this);
-    timMain_->setInterval(1000);
-    connect(timMain_, &QTimer::timeout, this, &CountingTestWindow::countTick);
+    countingTimer_ = new QTimer(this);
+    countingTimer_->setInterval(1000);
+    connect(countingTimer_, &QTimer::timeout, this, &CountingTestWindow::countTick);
     createControls();
     form_.setFont(pixelsFromPoints(20.25), FontWeight::Bold);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -114,51 +112,51 @@ QPushButton* CountingTestWindow::addButton(const char* name, const QString& capt
 
 void CountingTestWindow::createControls()
 {
-    lblMsg2_ = addLabel("lblMsg2", QString(), QRect(16, 8, 758, 60), 19);
-    lblMsg2_->setAlignment(Qt::AlignCenter);
-    lblMsg2_->setWordWrap(true);
-    lblMsg2_->hide();
-    lblLevel_ = addLabel("lblLevel", QStringLiteral("レベル"), QRect(20, 82, 110, 26), 16);
-    lblLevelN_ = addLabel("lblLevelN", QStringLiteral("99"), QRect(134, 82, 60, 26), 16);
-    lblQues_Su_ = addLabel("lblQues_Su", QStringLiteral("もんだいすう"), QRect(20, 114, 110, 26), 16);
-    lblQues_SuN_ = addLabel("lblQues_SuN", QStringLiteral("999"), QRect(134, 114, 94, 26), 16);
-    lblMyBlock_ = addLabel("lblMyBlock", QStringLiteral("マジックブロックすう"), QRect(20, 146, 190, 26), 16);
-    lblMyBlockN_ = addLabel("lblMyBlockN", QStringLiteral("999"), QRect(214, 146, 70, 26), 16);
-    for (QLabel* label : { lblLevel_, lblLevelN_, lblQues_Su_, lblQues_SuN_ })
+    promptLabel_ = addLabel("promptLabel", QString(), QRect(16, 8, 758, 60), 19);
+    promptLabel_->setAlignment(Qt::AlignCenter);
+    promptLabel_->setWordWrap(true);
+    promptLabel_->hide();
+    levelHeading_ = addLabel("levelHeading", QStringLiteral("レベル"), QRect(20, 82, 110, 26), 16);
+    levelNumber_ = addLabel("levelNumber", QStringLiteral("99"), QRect(134, 82, 60, 26), 16);
+    questionHeading_ = addLabel("questionHeading", QStringLiteral("もんだいすう"), QRect(20, 114, 110, 26), 16);
+    questionNumber_ = addLabel("questionNumber", QStringLiteral("999"), QRect(134, 114, 94, 26), 16);
+    blockCountHeading_ = addLabel("blockCountHeading", QStringLiteral("マジックブロックすう"), QRect(20, 146, 190, 26), 16);
+    blockCountNumber_ = addLabel("blockCountNumber", QStringLiteral("999"), QRect(214, 146, 70, 26), 16);
+    for (QLabel* label : { levelHeading_, levelNumber_, questionHeading_, questionNumber_ })
         label->hide();
-    lblTen_ = addLabel("lblTen", QStringLiteral("とくてん"), QRect(520, 82, 100, 30), 18);
-    lblTenN_ = addLabel("lblTenN", QStringLiteral("１００てん"), QRect(624, 78, 150, 38), 27);
-    lblTenN_->setStyleSheet(QStringLiteral("background: white; color: red; padding: 0 4px;"));
-    lblTen_->hide();
-    lblTenN_->hide();
+    scoreHeading_ = addLabel("scoreHeading", QStringLiteral("とくてん"), QRect(520, 82, 100, 30), 18);
+    scoreText_ = addLabel("scoreText", QStringLiteral("１００てん"), QRect(624, 78, 150, 38), 27);
+    scoreText_->setStyleSheet(QStringLiteral("background: white; color: red; padding: 0 4px;"));
+    scoreHeading_->hide();
+    scoreText_->hide();
 
-    cmdasobi_ = addButton("cmdasobi", QStringLiteral("ブロックあそび(&B)"), AsobiButton);
-    connect(cmdasobi_, &QPushButton::clicked, this, &CountingTestWindow::openBlockPlay);
-    lblGet_Block_ = addLabel("lblGet_Block", QStringLiteral("かくとくブロック"), QRect(), 15);
-    lblGet_Block_->hide();
+    blockPlayButton_ = addButton("blockPlayButton", QStringLiteral("ブロックあそび(&B)"), BlockPlayButtonPlace);
+    connect(blockPlayButton_, &QPushButton::clicked, this, &CountingTestWindow::openBlockPlay);
+    wonBlockHeading_ = addLabel("wonBlockHeading", QStringLiteral("かくとくブロック"), QRect(), 15);
+    wonBlockHeading_->hide();
 
-    lblCount_ = addLabel("lblCount", QStringLiteral("カウント"), QRect(20, 506, 110, 24), 16);
-    txtCount_ = new QLineEdit(canvas_);
-    txtCount_->setObjectName(QStringLiteral("txtCount"));
-    txtCount_->setGeometry(20, 532, 110, 44);
-    txtCount_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
-    txtCount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtCount_->setReadOnly(true);
-    txtCount_->setFocusPolicy(Qt::NoFocus);
-    lblCount_->hide();
-    txtCount_->hide();
+    countHeading_ = addLabel("countHeading", QStringLiteral("カウント"), QRect(20, 506, 110, 24), 16);
+    countBox_ = new QLineEdit(canvas_);
+    countBox_->setObjectName(QStringLiteral("countBox"));
+    countBox_->setGeometry(20, 532, 110, 44);
+    countBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
+    countBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    countBox_->setReadOnly(true);
+    countBox_->setFocusPolicy(Qt::NoFocus);
+    countHeading_->hide();
+    countBox_->hide();
 
     for (std::size_t index = 0; index < planLabels_.size(); ++index) {
         planLabels_[index] = addLabel("", planViewCaption(PlanViewsInOrder[index]), QRect(), 14);
-        planLabels_[index]->setObjectName(PlanLabelNames[index]);
+        planLabels_[index]->setObjectName(planViewLabelName(PlanViewsInOrder[index]));
         planLabels_[index]->setAlignment(Qt::AlignCenter);
         planLabels_[index]->hide();
     }
 
-    imgarrow1_ = new QLabel(canvas_);
-    imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
-    imgarrow1_->setPixmap(makeTurnArrow());
-    imgarrow1_->hide();
+    turnArrow_ = new QLabel(canvas_);
+    turnArrow_->setObjectName(QStringLiteral("turnArrow"));
+    turnArrow_->setPixmap(makeTurnArrow());
+    turnArrow_->hide();
 
     createTierViewCompanions();
     createAnswerArea();
@@ -168,94 +166,95 @@ void CountingTestWindow::createControls()
 
 void CountingTestWindow::createTierViewCompanions()
 {
-    lblpic2D_ = addLabel("lblpic2D", QStringLiteral("だんのじょうたい"), QRect(510, 156, 130, 24), 14);
-    lbllstMain_ = addLabel("lbllstMain", QStringLiteral("していだん"), QRect(630, 156, 100, 24), 14);
-    lstMain_ = new QListWidget(canvas_);
-    lstMain_->setObjectName(QStringLiteral("lstMain"));
-    lstMain_->setGeometry(630, 182, 90, 52);
-    lstMain_->setFont(screenFont(11, QFont::Bold));
-    connect(lstMain_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { lstMainChosen(lstMain_->row(item)); });
-    cmdChange_ = addButton("cmdChange", QStringLiteral("ひょうじゅんのブロック(&C)"), QRect(618, 242, 166, 30));
-    cmdChange_->setFont(screenFont(12, QFont::Bold));
-    connect(cmdChange_, &QPushButton::clicked, this, &CountingTestWindow::cmdChange);
-    lblMSG_ = addLabel("lblMSG", QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
+    tierViewHeading_ = addLabel("tierViewHeading", QStringLiteral("だんのじょうたい"), QRect(510, 156, 130, 24), 14);
+    tierListHeading_ = addLabel("tierListHeading", QStringLiteral("していだん"), QRect(630, 156, 100, 24), 14);
+    tierList_ = new QListWidget(canvas_);
+    tierList_->setObjectName(QStringLiteral("tierList"));
+    tierList_->setGeometry(630, 182, 90, 52);
+    tierList_->setFont(screenFont(11, QFont::Bold));
+    connect(tierList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { tierChosen(tierList_->row(item)); });
+    standardColoursButton_ = addButton("standardColoursButton", QStringLiteral("ひょうじゅんのブロック(&C)"), QRect(618, 242, 166, 30));
+    standardColoursButton_->setFont(screenFont(12, QFont::Bold));
+    connect(standardColoursButton_, &QPushButton::clicked, this, &CountingTestWindow::restoreStandardColours);
+    recolourHint_ = addLabel("recolourHint", QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
                        QRect(510, 288, 274, 40), 12);
-    lblMSG_->setWordWrap(true);
-    for (QWidget* widget : std::initializer_list<QWidget*> { lblpic2D_, lbllstMain_, lstMain_, cmdChange_, lblMSG_ })
+    recolourHint_->setWordWrap(true);
+    for (QWidget* widget : std::initializer_list<QWidget*> { tierViewHeading_, tierListHeading_, tierList_, standardColoursButton_, recolourHint_ })
         widget->hide();
 }
 
 void CountingTestWindow::createAnswerArea()
 {
-    lblSu_ = addLabel("lblSu", QStringLiteral("こたえ"), QRect(520, 336, 90, 24), 16);
-    txtSu_ = new QLineEdit(canvas_);
-    txtSu_->setObjectName(QStringLiteral("txtSu"));
-    txtSu_->setGeometry(AnswerBox);
-    txtSu_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
-    txtSu_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtSu_->setMaxLength(2);
-    connect(txtSu_, &QLineEdit::returnPressed, this, [this] { cmdMain(3); });
-    lblAns_ = addLabel("lblAns", QStringLiteral("せいかい"), QRect(650, 336, 90, 24), 16);
-    txtAns_ = new QLineEdit(canvas_);
-    txtAns_->setObjectName(QStringLiteral("txtAns"));
-    txtAns_->setGeometry(650, 362, 90, 48);
-    txtAns_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
-    txtAns_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtAns_->setReadOnly(true);
-    txtAns_->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* widget : std::initializer_list<QWidget*> { lblSu_, txtSu_, lblAns_, txtAns_ })
+    answerHeading_ = addLabel("answerHeading", QStringLiteral("こたえ"), QRect(520, 336, 90, 24), 16);
+    answerBox_ = new QLineEdit(canvas_);
+    answerBox_->setObjectName(QStringLiteral("answerBox"));
+    answerBox_->setGeometry(AnswerBox);
+    answerBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
+    answerBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    answerBox_->setMaxLength(2);
+    connect(answerBox_, &QLineEdit::returnPressed, this, &CountingTestWindow::checkAnswer);
+    rightAnswerHeading_ = addLabel("rightAnswerHeading", QStringLiteral("せいかい"), QRect(650, 336, 90, 24), 16);
+    rightAnswerBox_ = new QLineEdit(canvas_);
+    rightAnswerBox_->setObjectName(QStringLiteral("rightAnswerBox"));
+    rightAnswerBox_->setGeometry(650, 362, 90, 48);
+    rightAnswerBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
+    rightAnswerBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    rightAnswerBox_->setReadOnly(true);
+    rightAnswerBox_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* widget : std::initializer_list<QWidget*> { answerHeading_, answerBox_, rightAnswerHeading_, rightAnswerBox_ })
         widget->hide();
 }
 
 void CountingTestWindow::createKeypad()
 {
-    picIN_ = new QWidget(canvas_);
-    picIN_->setObjectName(QStringLiteral("picIN"));
-    picIN_->setGeometry(KeypadArea);
-    picIN_->setAutoFillBackground(true);
+    keypad_ = new QWidget(canvas_);
+    keypad_->setObjectName(QStringLiteral("keypad"));
+    keypad_->setGeometry(KeypadArea);
+    keypad_->setAutoFillBackground(true);
     const int keyWidth = 51;
     const int keyHeight = 34;
     auto place = [&](QPushButton* key, int column, int row) {
-        key->setParent(picIN_);
+        key->setParent(keypad_);
         key->setGeometry(4 + column * (keyWidth + 2), 4 + row * (keyHeight + 3), keyWidth, keyHeight);
         key->setFocusPolicy(Qt::NoFocus);
     };
     for (int digit = 0; digit <= 9; ++digit) {
         auto* key = addButton("", QString::number(digit), QRect());
-        key->setObjectName(QStringLiteral("cmdpicIN_%1").arg(digit));
+        key->setObjectName(QStringLiteral("keypadKey_%1").arg(digit));
         key->setFont(screenFont(20, QFont::Bold));
         const int column = digit == 0 ? 1 : (digit - 1) % 3;
         const int row = digit == 0 ? 3 : 2 - (digit - 1) / 3;
         place(key, column, row);
-        connect(key, &QPushButton::clicked, this, [this, digit] { cmdpicIN(digit); });
+        connect(key, &QPushButton::clicked, this, [this, digit] { enterDigit(digit); });
     }
-    auto* clear = addButton("cmdpicINCL", QStringLiteral("ｸﾘｱ"), QRect());
+    auto* clear = addButton("keypadClear", QStringLiteral("ｸﾘｱ"), QRect());
     place(clear, 0, 3);
-    connect(clear, &QPushButton::clicked, this, &CountingTestWindow::cmdpicINCL);
-    auto* ok = addButton("cmdpicINOK", QStringLiteral("OK"), QRect());
+    connect(clear, &QPushButton::clicked, this, &CountingTestWindow::clearAnswer);
+    auto* ok = addButton("keypadOk", QStringLiteral("OK"), QRect());
     place(ok, 2, 3);
-    connect(ok, &QPushButton::clicked, this, &CountingTestWindow::cmdpicINOK);
-    picIN_->hide();
+    connect(ok, &QPushButton::clicked, this, &CountingTestWindow::checkAnswer);
+    keypad_->hide();
 }
 
 void CountingTestWindow::createButtons()
 {
-    const QString captions[] = { QStringLiteral("もんだい(&Q)"), QStringLiteral("ヒント(&H)"), QStringLiteral("かいてん(&R)"),
-                                 QStringLiteral("こたえあわせ(&A)"), QStringLiteral("かぞえる(&C)") };
-    const int lefts[] = { 20, 175, 330, 485, 485 };
-    for (int index = 0; index < 5; ++index) {
-        auto* button = addButton("", captions[index], QRect(lefts[index], 590, 145, 38));
-        button->setObjectName(QStringLiteral("cmdMain_%1").arg(index));
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdMain(index); });
-        cmdMain_[static_cast<std::size_t>(index)] = button;
-        if (index > 0)
-            button->hide();
-    }
-    cmdend_ = addButton("cmdend", QStringLiteral("おわり(&X)"), QRect(645, 590, 130, 38));
-    connect(cmdend_, &QPushButton::clicked, this, &QWidget::close);
+    nextQuestionButton_ = addButton("nextQuestionButton", QStringLiteral("もんだい(&Q)"), QRect(20, 590, 145, 38));
+    connect(nextQuestionButton_, &QPushButton::clicked, this, &CountingTestWindow::nextQuestion);
+    hintButton_ = addButton("hintButton", QStringLiteral("ヒント(&H)"), QRect(175, 590, 145, 38));
+    connect(hintButton_, &QPushButton::clicked, this, &CountingTestWindow::toggleHint);
+    turnButton_ = addButton("turnButton", QStringLiteral("かいてん(&R)"), QRect(330, 590, 145, 38));
+    connect(turnButton_, &QPushButton::clicked, this, &CountingTestWindow::turnHeap);
+    checkAnswerButton_ = addButton("checkAnswerButton", QStringLiteral("こたえあわせ(&A)"), QRect(485, 590, 145, 38));
+    connect(checkAnswerButton_, &QPushButton::clicked, this, &CountingTestWindow::checkAnswer);
+    countButton_ = addButton("countButton", QStringLiteral("かぞえる(&C)"), QRect(485, 590, 145, 38));
+    connect(countButton_, &QPushButton::clicked, this, &CountingTestWindow::startOrStopCounting);
+    for (QPushButton* button : { hintButton_, turnButton_, checkAnswerButton_, countButton_ })
+        button->hide();
+    endButton_ = addButton("endButton", QStringLiteral("おわり(&X)"), QRect(645, 590, 130, 38));
+    connect(endButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void CountingTestWindow::opening()
+void CountingTestWindow::open()
 {
     setWindowTitle(captionOf(state_));
     adjustSize();
@@ -268,29 +267,29 @@ void CountingTestWindow::opening()
     layOutPictures();
     menus_->showSettings();
     services_.music.restartIfChanged(state_.Settings);
-    lstMain_->clear();
+    tierList_->clear();
     for (int tier = 1; tier <= 4; ++tier)
-        lstMain_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
-    lblMyBlockN_->setText(QString::number(state_.UserRecord.MyBlockN));
+        tierList_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
+    blockCountNumber_->setText(QString::number(state_.UserRecord.MyBlockN));
     if (state_.TestMode == TestMode::MagicBlocks) {
         test_.open();
         if (test_.phase() == TestPhase::AllPassed) {
-            mainButton(0)->setEnabled(false);
+            nextQuestionButton_->setEnabled(false);
             return;
         }
-        for (QLabel* label : { lblLevel_, lblLevelN_, lblQues_Su_, lblQues_SuN_ })
+        for (QLabel* label : { levelHeading_, levelNumber_, questionHeading_, questionNumber_ })
             label->show();
         poseScreen();
         return;
     }
-    lblQues_Su_->move(lblLevel_->x(), lblQues_Su_->y());
-    lblQues_SuN_->setGeometry(lblQues_Su_->x() + lblQues_Su_->width(), lblQues_Su_->y(), 94, lblQues_Su_->height());
-    lblQues_Su_->show();
-    lblQues_SuN_->show();
-    for (QLabel* label : { lblLevel_, lblLevelN_, lblMyBlock_, lblMyBlockN_ })
+    questionHeading_->move(levelHeading_->x(), questionHeading_->y());
+    questionNumber_->setGeometry(questionHeading_->x() + questionHeading_->width(), questionHeading_->y(), 94, questionHeading_->height());
+    questionHeading_->show();
+    questionNumber_->show();
+    for (QLabel* label : { levelHeading_, levelNumber_, blockCountHeading_, blockCountNumber_ })
         label->hide();
-    cmdasobi_->hide();
-    cmdasobi_->setEnabled(false);
+    blockPlayButton_->hide();
+    blockPlayButton_->setEnabled(false);
     test_.open();
     poseScreen();
 }
@@ -305,64 +304,64 @@ void CountingTestWindow::paintBackdrop()
 void CountingTestWindow::layOutPictures()
 {
     const PlanViewPlacement placement = testScreenPlacement(FormWidth, PlanLabelHeight);
-    picHeimen_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
+    planViewPicture_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     for (std::size_t index = 0; index < planLabels_.size(); ++index)
         planLabels_[index]->setGeometry(placement.Labels[index]);
-    pic3D_ = PictureBox { Surface(placement.Picture3D.width(), placement.Picture3D.height()),
+    heapPicture_ = PictureBox { Surface(placement.Picture3D.width(), placement.Picture3D.height()),
                           placement.Picture3D.topLeft() };
-    computeOrigin(state_.TestGeometry, TestGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
+    computeOrigin(state_.TestGeometry, TestGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     const QRect square = wonBlockSquare();
-    lblGet_Block_->setGeometry(cmdasobi_->x(), square.top() - 24, cmdasobi_->width(), 24);
-    imgarrow1_->setGeometry(pic3D_.area().right() - 42, pic3D_.area().top() + 8, 33, 33);
+    wonBlockHeading_->setGeometry(blockPlayButton_->x(), square.top() - 24, blockPlayButton_->width(), 24);
+    turnArrow_->setGeometry(heapPicture_.area().right() - 42, heapPicture_.area().top() + 8, 33, 33);
 }
 
 QRect CountingTestWindow::wonBlockSquare() const
 {
-    const int side = cmdasobi_->width();
-    return QRect(cmdasobi_->x(), pic3D_.area().top() + pic3D_.Image.height() - side, side, side);
+    const int side = blockPlayButton_->width();
+    return QRect(blockPlayButton_->x(), heapPicture_.area().top() + heapPicture_.Image.height() - side, side, side);
 }
 
-QRect CountingTestWindow::answerBoxRect() const { return txtSu_->geometry(); }
+QRect CountingTestWindow::answerBoxRect() const { return answerBox_->geometry(); }
 
 void CountingTestWindow::poseScreen()
 {
-    refresh(drawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
-    ShownTier_ = 1;
-    lstMain_->setCurrentRow(0);
+    refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
+    shownTier_ = 1;
+    tierList_->setCurrentRow(0);
     drawTierView();
-    mainButton(0)->hide();
-    mainButton(1)->setVisible(state_.Settings.Hint == 1);
-    mainButton(2)->show();
-    mainButton(3)->show();
-    mainButton(4)->hide();
-    txtSu_->clear();
-    picIN_->setVisible(state_.Settings.Tenkey == 1);
-    const QRect mark(txtSu_->x() - 18, txtSu_->y() - 15, 80, 80);
+    nextQuestionButton_->hide();
+    hintButton_->setVisible(state_.Settings.Hint == 1);
+    turnButton_->show();
+    checkAnswerButton_->show();
+    countButton_->hide();
+    answerBox_->clear();
+    keypad_->setVisible(state_.Settings.Tenkey == 1);
+    const QRect mark(answerBox_->x() - 18, answerBox_->y() - 15, 80, 80);
     eraseFromBackdrop(mark);
-    lblSu_->show();
-    txtSu_->show();
-    txtSu_->setEnabled(true);
-    txtSu_->setReadOnly(false);
-    lblAns_->hide();
-    txtAns_->hide();
-    lblMsg2_->setText(QString(state_.Test.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    lblMsg2_->show();
-    refresh(hidePlanViews(form_, backdrop_, picHeimen_, *this));
-    ShownTier_ = 1;
+    answerHeading_->show();
+    answerBox_->show();
+    answerBox_->setEnabled(true);
+    answerBox_->setReadOnly(false);
+    rightAnswerHeading_->hide();
+    rightAnswerBox_->hide();
+    promptLabel_->setText(QString(state_.Test.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    promptLabel_->show();
+    refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
+    shownTier_ = 1;
     drawTierView();
-    txtCount_->hide();
-    lblCount_->hide();
-    lblGet_Block_->hide();
+    countBox_->hide();
+    countHeading_->hide();
+    wonBlockHeading_->hide();
     eraseFromBackdrop(wonBlockSquare().adjusted(0, 0, 1, 1));
     showQuestionLabels();
-    txtSu_->setFocus();
+    answerBox_->setFocus();
 }
 
 void CountingTestWindow::showQuestionLabels()
 {
-    lblQues_SuN_->setText(test_.questionLabel());
+    questionNumber_->setText(test_.questionLabel());
     if (state_.TestMode == TestMode::MagicBlocks)
-        lblLevelN_->setText(QString::number(state_.UserRecord.LevelN));
+        levelNumber_->setText(QString::number(state_.UserRecord.LevelN));
 }
 
 void CountingTestWindow::eraseFromBackdrop(QRect area)
@@ -377,28 +376,10 @@ void CountingTestWindow::refresh(QRect area)
         canvas_->update(area);
 }
 
-void CountingTestWindow::cmdMain(int index)
+void CountingTestWindow::nextQuestion()
 {
-    switch (index) {
-    case 0:
-        test_.nextQuestion();
-        poseScreen();
-        break;
-    case 1:
-        toggleHint();
-        break;
-    case 2:
-        turnQuarter();
-        break;
-    case 3:
-        checkAnswer();
-        break;
-    case 4:
-        startOrStopCounting();
-        break;
-    default:
-        break;
-    }
+    test_.nextQuestion();
+    poseScreen();
 }
 
 bool CountingTestWindow::planViewsShown() const { return !planLabels_[0]->isHidden(); }
@@ -406,61 +387,59 @@ bool CountingTestWindow::planViewsShown() const { return !planLabels_[0]->isHidd
 void CountingTestWindow::toggleHint()
 {
     if (planViewsShown()) {
-        refresh(hidePlanViews(form_, backdrop_, picHeimen_, *this));
+        refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
     } else {
-        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
-        txtSu_->setFocus();
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Test, state_, *this));
+        answerBox_->setFocus();
     }
-    ShownTier_ = 1;
+    shownTier_ = 1;
     drawTierView();
 }
-void CountingTestWindow::turnQuarter()
+void CountingTestWindow::turnHeap()
 {
-    showTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
+    showTurnArrow(*turnArrow_, services_.turnPauseMilliseconds);
     hakoron::turnQuarter(state_.TestGrid, state_.RotationQuarter);
-    refresh(drawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
     drawTierView();
     if (planViewsShown())
-        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
-    imgarrow1_->hide();
-    if (!txtSu_->isHidden())
-        txtSu_->setFocus();
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Test, state_, *this));
+    turnArrow_->hide();
+    if (!answerBox_->isHidden())
+        answerBox_->setFocus();
 }
 
-void CountingTestWindow::cmdpicIN(int digit)
+void CountingTestWindow::enterDigit(int digit)
 {
-    txtSu_->setText(txtSu_->text() + QString::number(digit));
-    txtSu_->setCursorPosition(static_cast<int>(txtSu_->text().size()));
-    txtSu_->setFocus();
+    answerBox_->setText(answerBox_->text() + QString::number(digit));
+    answerBox_->setCursorPosition(static_cast<int>(answerBox_->text().size()));
+    answerBox_->setFocus();
 }
 
-void CountingTestWindow::cmdpicINOK() { cmdMain(3); }
-
-void CountingTestWindow::cmdpicINCL()
+void CountingTestWindow::clearAnswer()
 {
-    txtSu_->clear();
-    txtSu_->setFocus();
+    answerBox_->clear();
+    answerBox_->setFocus();
 }
 
 void CountingTestWindow::checkAnswer()
 {
     if (test_.phase() != TestPhase::Asking)
         return;
-    const QString typed = txtSu_->text();
-    lblMsg2_->hide();
-    lblMSG_->hide();
-    cmdChange_->hide();
-    txtAns_->setText(QString::number(state_.Test.AnswerCount));
-    lblAns_->show();
-    txtAns_->show();
-    txtSu_->hide();
-    mainButton(0)->show();
-    mainButton(1)->hide();
-    mainButton(2)->show();
-    mainButton(3)->hide();
-    mainButton(4)->show();
-    mainButton(0)->setFocus();
-    picIN_->hide();
+    const QString typed = answerBox_->text();
+    promptLabel_->hide();
+    recolourHint_->hide();
+    standardColoursButton_->hide();
+    rightAnswerBox_->setText(QString::number(state_.Test.AnswerCount));
+    rightAnswerHeading_->show();
+    rightAnswerBox_->show();
+    answerBox_->hide();
+    nextQuestionButton_->show();
+    hintButton_->hide();
+    turnButton_->show();
+    checkAnswerButton_->hide();
+    countButton_->show();
+    nextQuestionButton_->setFocus();
+    keypad_->hide();
 
     const QRect box = answerBoxRect();
     form_.setFillColour(White);
@@ -468,7 +447,7 @@ void CountingTestWindow::checkAnswer()
     const AnswerOutcome outcome = test_.checkAnswer(typed);
     markAnswer(outcome.right);
     if (outcome.wonBlock) {
-        lblMyBlockN_->setText(QString::number(state_.UserRecord.MyBlockN));
+        blockCountNumber_->setText(QString::number(state_.UserRecord.MyBlockN));
         drawWonBlock(*outcome.wonBlock);
     }
     printTypedAnswer(typed);
@@ -483,7 +462,7 @@ void CountingTestWindow::checkAnswer()
 
 void CountingTestWindow::markAnswer(bool right)
 {
-    const QPoint corner(txtSu_->x() - 18, txtSu_->y() - 15);
+    const QPoint corner(answerBox_->x() - 18, answerBox_->y() - 15);
     stampSprite(form_, corner, services_.spriteSheet, right ? RightMarkSprite : WrongMarkSprite);
     refresh(QRect(corner, QSize(80, 80)));
 }
@@ -502,7 +481,7 @@ void CountingTestWindow::drawWonBlock(Rgb colour)
     const int side = square.width();
     form_.setFillColour(White);
     form_.box(square.topLeft(), square.topLeft() + QPoint(side, side), Black);
-    lblGet_Block_->show();
+    wonBlockHeading_->show();
     const double x = square.left() + (side - LargeCubeSprite.Image.width()) / 2.0;
     const int y = roundHalfEven(square.top() + (side - LargeCubeSprite.Image.height()) / 2.0);
     const int left = roundHalfEven(x);
@@ -519,30 +498,30 @@ void CountingTestWindow::showEndOfTest(const AnswerOutcome& outcome)
     if (outcome.endMessage.isEmpty())
         return;
     if (outcome.score) {
-        lblTenN_->setText(fullWidthNumber(*outcome.score) + QStringLiteral("てん"));
-        lblTen_->show();
-        lblTenN_->show();
+        scoreText_->setText(fullWidthNumber(*outcome.score) + QStringLiteral("てん"));
+        scoreHeading_->show();
+        scoreText_->show();
     }
     services_.prompter.showMessage(this, outcome.endMessage, EndTitle);
-    mainButton(0)->setEnabled(false);
-    mainButton(0)->hide();
-    cmdend_->setFocus();
+    nextQuestionButton_->setEnabled(false);
+    nextQuestionButton_->hide();
+    endButton_->setFocus();
 }
 
-bool CountingTestWindow::countingRunning() const { return timMain_->isActive(); }
+bool CountingTestWindow::countingRunning() const { return countingTimer_->isActive(); }
 
 void CountingTestWindow::startOrStopCounting()
 {
-    const bool running = !timMain_->isActive();
+    const bool running = !countingTimer_->isActive();
     if (running)
-        timMain_->start();
+        countingTimer_->start();
     else
-        timMain_->stop();
-    for (QWidget* control : std::initializer_list<QWidget*> { cmdasobi_, lstMain_, cmdend_, mainButton(0), mainButton(2) })
+        countingTimer_->stop();
+    for (QWidget* control : std::initializer_list<QWidget*> { blockPlayButton_, tierList_, endButton_, nextQuestionButton_, turnButton_ })
         control->setEnabled(!running);
-    mainButton(4)->setText(running ? QStringLiteral("とめる") : QStringLiteral("かぞえる(&C)"));
+    countButton_->setText(running ? QStringLiteral("とめる") : QStringLiteral("かぞえる(&C)"));
     if (!running && test_.phase() == TestPhase::Finished)
-        mainButton(0)->setEnabled(false);
+        nextQuestionButton_->setEnabled(false);
 }
 
 void CountingTestWindow::countTick()
@@ -551,10 +530,10 @@ void CountingTestWindow::countTick()
     if (!step.tookCube)
         return;
     redrawHeapViews();
-    txtCount_->setText(QString::number(step.counted));
-    txtCount_->show();
-    lblCount_->show();
-    txtCount_->repaint();
+    countBox_->setText(QString::number(step.counted));
+    countBox_->show();
+    countHeading_->show();
+    countBox_->repaint();
     if (state_.Settings.Count == 1)
         services_.voice.sayNumber(step.counted);
     if (step.ended)
@@ -563,65 +542,65 @@ void CountingTestWindow::countTick()
 
 void CountingTestWindow::redrawHeapViews()
 {
-    refresh(drawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
     drawTierView();
     if (planViewsShown())
-        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Test, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Test, state_, *this));
 }
 
 void CountingTestWindow::endCounting()
 {
-    timMain_->stop();
-    cmdasobi_->setEnabled(state_.TestMode == TestMode::MagicBlocks);
-    lstMain_->setEnabled(true);
-    cmdend_->setEnabled(true);
+    countingTimer_->stop();
+    blockPlayButton_->setEnabled(state_.TestMode == TestMode::MagicBlocks);
+    tierList_->setEnabled(true);
+    endButton_->setEnabled(true);
     const bool finished = test_.phase() == TestPhase::Finished;
-    mainButton(0)->setEnabled(!mainButton(0)->isHidden() && !finished);
-    mainButton(4)->setText(QStringLiteral("かぞえる(&C)"));
-    mainButton(2)->setEnabled(true);
-    mainButton(2)->hide();
-    mainButton(4)->hide();
+    nextQuestionButton_->setEnabled(!nextQuestionButton_->isHidden() && !finished);
+    countButton_->setText(QStringLiteral("かぞえる(&C)"));
+    turnButton_->setEnabled(true);
+    turnButton_->hide();
+    countButton_->hide();
     if (!finished)
         test_.setPhase(TestPhase::Counted);
-    if (mainButton(0)->isEnabled())
-        mainButton(0)->setFocus();
+    if (nextQuestionButton_->isEnabled())
+        nextQuestionButton_->setFocus();
     else
-        cmdend_->setFocus();
+        endButton_->setFocus();
 }
 
 void CountingTestWindow::drawTierView()
 {
     if (!planViewsShown()) {
-        for (QWidget* widget : std::initializer_list<QWidget*> { cmdChange_, lstMain_, lbllstMain_, lblpic2D_, lblMSG_ })
+        for (QWidget* widget : std::initializer_list<QWidget*> { standardColoursButton_, tierList_, tierListHeading_, tierViewHeading_, recolourHint_ })
             widget->hide();
-        eraseFromBackdrop(pic2D_.area());
+        eraseFromBackdrop(tierPicture_.area());
         return;
     }
-    for (QWidget* widget : std::initializer_list<QWidget*> { lstMain_, lbllstMain_, lblpic2D_ })
+    for (QWidget* widget : std::initializer_list<QWidget*> { tierList_, tierListHeading_, tierViewHeading_ })
         widget->show();
-    const bool asking = mainButton(0)->isEnabled() && mainButton(0)->isHidden();
-    cmdChange_->setVisible(asking);
-    lblMSG_->setVisible(asking);
-    drawTierPicture(pic2D_.Image, state_.TestGrid, ShownTier_, state_.TopColour);
-    refresh(showPicture(form_, pic2D_));
+    const bool asking = nextQuestionButton_->isEnabled() && nextQuestionButton_->isHidden();
+    standardColoursButton_->setVisible(asking);
+    recolourHint_->setVisible(asking);
+    drawTierPicture(tierPicture_.Image, state_.TestGrid, shownTier_, state_.TopColour);
+    refresh(showPicture(form_, tierPicture_));
 }
 
-void CountingTestWindow::lstMainChosen(int row)
+void CountingTestWindow::tierChosen(int row)
 {
-    ShownTier_ = row + 1;
+    shownTier_ = row + 1;
     drawTierView();
-    if (txtSu_->isEnabled() && !txtSu_->isHidden())
-        txtSu_->setFocus();
+    if (answerBox_->isEnabled() && !answerBox_->isHidden())
+        answerBox_->setFocus();
 }
 
-void CountingTestWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
+void CountingTestWindow::mouseReleased(QPoint place, Qt::MouseButton button)
 {
-    if (cmdChange_->isHidden() || button != Qt::LeftButton)
+    if (standardColoursButton_->isHidden() || button != Qt::LeftButton)
         return;
-    const std::optional<TierCellPick> pick = tierCellAt(place, pic2D_.area());
-    if (!pick || !state_.TestGrid.filled(pick->x, ShownTier_, pick->z))
+    const std::optional<TierCellPick> pick = tierCellAt(place, tierPicture_.area());
+    if (!pick || !state_.TestGrid.filled(pick->x, shownTier_, pick->z))
         return;
-    TestCell& cell = state_.TestGrid.at(pick->x, ShownTier_, pick->z);
+    TestCell& cell = state_.TestGrid.at(pick->x, shownTier_, pick->z);
     const std::optional<Rgb> chosen = services_.prompter.chooseColour(this, cell.Colour);
     if (!chosen)
         return;
@@ -634,11 +613,11 @@ void CountingTestWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
     redrawHeapViews();
 }
 
-void CountingTestWindow::cmdChange()
+void CountingTestWindow::restoreStandardColours()
 {
     clearTestColours(state_.TestGrid);
     redrawHeapViews();
-    txtSu_->setFocus();
+    answerBox_->setFocus();
 }
 
 void CountingTestWindow::openBlockPlay()
@@ -654,28 +633,28 @@ void CountingTestWindow::openBlockPlay()
 
 void CountingTestWindow::focusAfterBlockPlay()
 {
-    if (!txtSu_->isHidden())
-        txtSu_->setFocus();
-    else if (mainButton(0)->isEnabled() && !mainButton(0)->isHidden())
-        mainButton(0)->setFocus();
+    if (!answerBox_->isHidden())
+        answerBox_->setFocus();
+    else if (nextQuestionButton_->isEnabled() && !nextQuestionButton_->isHidden())
+        nextQuestionButton_->setFocus();
     else
-        cmdend_->setFocus();
+        endButton_->setFocus();
 }
 
 void CountingTestWindow::applyHintSetting()
 {
     if (state_.Settings.Hint == 0)
-        mainButton(1)->hide();
-    else if (mainButton(0)->isHidden() && test_.phase() == TestPhase::Asking)
-        mainButton(1)->show();
+        hintButton_->hide();
+    else if (nextQuestionButton_->isHidden() && test_.phase() == TestPhase::Asking)
+        hintButton_->show();
 }
 
 void CountingTestWindow::applyTenkeySetting()
 {
     if (state_.Settings.Tenkey == 0)
-        picIN_->hide();
-    else if (mainButton(0)->isHidden() && test_.phase() == TestPhase::Asking)
-        picIN_->show();
+        keypad_->hide();
+    else if (nextQuestionButton_->isHidden() && test_.phase() == TestPhase::Asking)
+        keypad_->show();
 }
 
 void CountingTestWindow::setPlanViewLabels(Visibility visibility)
@@ -688,8 +667,8 @@ int CountingTestWindow::planViewLabelHeight() const { return PlanLabelHeight; }
 
 void CountingTestWindow::planViewsHidden()
 {
-    if (!txtSu_->isHidden())
-        txtSu_->setFocus();
+    if (!answerBox_->isHidden())
+        answerBox_->setFocus();
 }
 
 bool CountingTestWindow::saveBeforeClosing()
@@ -714,7 +693,7 @@ void CountingTestWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    timMain_->stop();
+    countingTimer_->stop();
     saveBeforeClosing();
     closing_ = true;
     event->accept();

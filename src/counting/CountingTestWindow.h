@@ -34,18 +34,22 @@ public:
     ~CountingTestWindow() override;
 
     // Runs when the title shows the screen; TestMode is read here.
-    void opening();
+    void open();
 
-    void cmdMain(int index);
-    void cmdpicIN(int digit);
-    void cmdpicINOK();
-    void cmdpicINCL();
-    void countTick();
-    void turnQuarter();
+    // What the child can do, one function per button, key and click.
+    void nextQuestion();
+    void toggleHint();
+    void turnHeap();
+    void checkAnswer();
+    void startOrStopCounting();
+    void enterDigit(int digit);
+    void clearAnswer();
     void openBlockPlay();
-    void lstMainChosen(int row);
-    void formMouseReleased(QPoint place, Qt::MouseButton button);
-    void cmdChange();
+    void tierChosen(int row);
+    void mouseReleased(QPoint place, Qt::MouseButton button);
+    void restoreStandardColours();
+    // One step of counting the cubes away, once a second while counting runs.
+    void countTick();
 
     // Opens block play for the child; set by the program once block play exists.
     std::function<void()> blockPlayOpener;
@@ -55,8 +59,8 @@ public:
     const CountingTest& test() const { return test_; }
     bool countingRunning() const;
     QRect answerBoxRect() const;
-    QRect tierViewRect() const { return pic2D_.area(); }
-    QRect heapRect() const { return pic3D_.area(); }
+    QRect tierViewRect() const { return tierPicture_.area(); }
+    QRect heapRect() const { return heapPicture_.area(); }
     QRect wonBlockSquare() const;
 
     // PlanViewScreen
@@ -79,19 +83,15 @@ private:
     void createButtons();
     QLabel* addLabel(const char* name, const QString& text, QRect place, int pixelSize);
     QPushButton* addButton(const char* name, const QString& caption, QRect place);
-    QPushButton* mainButton(int index) const { return cmdMain_[static_cast<std::size_t>(index)]; }
 
     void paintBackdrop();
     void layOutPictures();
     void poseScreen();
     void showQuestionLabels();
-    void toggleHint();
-    void checkAnswer();
     void markAnswer(bool right);
     void printTypedAnswer(const QString& typed);
     void drawWonBlock(Rgb colour);
     void showEndOfTest(const AnswerOutcome& outcome);
-    void startOrStopCounting();
     void endCounting();
     void drawTierView();
     void redrawHeapViews();
@@ -108,41 +108,45 @@ private:
     CountingTest test_;
     Surface form_;
     Surface backdrop_;
-    PictureBox pic3D_;
-    PictureBox picHeimen_;
-    PictureBox pic2D_;
+    PictureBox heapPicture_;
+    PictureBox planViewPicture_;
+    PictureBox tierPicture_;
     ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
-    QTimer* timMain_ = nullptr;
+    QTimer* countingTimer_ = nullptr;
 
-    std::array<QPushButton*, 5> cmdMain_ {};
+    QPushButton* nextQuestionButton_ = nullptr;
+    QPushButton* hintButton_ = nullptr;
+    QPushButton* turnButton_ = nullptr;
+    QPushButton* checkAnswerButton_ = nullptr;
+    QPushButton* countButton_ = nullptr;
     std::array<QLabel*, 5> planLabels_ {};
-    QPushButton* cmdend_ = nullptr;
-    QPushButton* cmdasobi_ = nullptr;
-    QPushButton* cmdChange_ = nullptr;
-    QLabel* lblMsg2_ = nullptr;
-    QLabel* lblLevel_ = nullptr;
-    QLabel* lblLevelN_ = nullptr;
-    QLabel* lblQues_Su_ = nullptr;
-    QLabel* lblQues_SuN_ = nullptr;
-    QLabel* lblMyBlock_ = nullptr;
-    QLabel* lblMyBlockN_ = nullptr;
-    QLabel* lblTen_ = nullptr;
-    QLabel* lblTenN_ = nullptr;
-    QLabel* lblGet_Block_ = nullptr;
-    QLabel* lbllstMain_ = nullptr;
-    QLabel* lblpic2D_ = nullptr;
-    QLabel* lblMSG_ = nullptr;
-    QLabel* lblSu_ = nullptr;
-    QLabel* lblAns_ = nullptr;
-    QLabel* lblCount_ = nullptr;
-    QLabel* imgarrow1_ = nullptr;
-    QLineEdit* txtSu_ = nullptr;
-    QLineEdit* txtAns_ = nullptr;
-    QLineEdit* txtCount_ = nullptr;
-    QListWidget* lstMain_ = nullptr;
-    QWidget* picIN_ = nullptr;
-    int ShownTier_ = 1;
+    QPushButton* endButton_ = nullptr;
+    QPushButton* blockPlayButton_ = nullptr;
+    QPushButton* standardColoursButton_ = nullptr;
+    QLabel* promptLabel_ = nullptr;
+    QLabel* levelHeading_ = nullptr;
+    QLabel* levelNumber_ = nullptr;
+    QLabel* questionHeading_ = nullptr;
+    QLabel* questionNumber_ = nullptr;
+    QLabel* blockCountHeading_ = nullptr;
+    QLabel* blockCountNumber_ = nullptr;
+    QLabel* scoreHeading_ = nullptr;
+    QLabel* scoreText_ = nullptr;
+    QLabel* wonBlockHeading_ = nullptr;
+    QLabel* tierListHeading_ = nullptr;
+    QLabel* tierViewHeading_ = nullptr;
+    QLabel* recolourHint_ = nullptr;
+    QLabel* answerHeading_ = nullptr;
+    QLabel* rightAnswerHeading_ = nullptr;
+    QLabel* countHeading_ = nullptr;
+    QLabel* turnArrow_ = nullptr;
+    QLineEdit* answerBox_ = nullptr;
+    QLineEdit* rightAnswerBox_ = nullptr;
+    QLineEdit* countBox_ = nullptr;
+    QListWidget* tierList_ = nullptr;
+    QWidget* keypad_ = nullptr;
+    int shownTier_ = 1;
     bool closing_ = false;
 };
 

@@ -28,8 +28,7 @@ namespace {
         return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
     }
 
-    // 6300 x 1680 twips was the outside of the old window; as a client area it
-    // holds every control at its place with a margin to spare.
+    // 6300 x 1680 twips hold every control at its place with a margin to spare.
     const QSize ClientSize = twips(0, 0, 6300, 1680).size();
     const QColor Yellow(255, 255, 0);
 
@@ -37,63 +36,48 @@ namespace {
     const QString QuestionEnding = QStringLiteral(".qes");
     const QString PatternEnding = QStringLiteral(".ptn");
 
-    constexpr std::int16_t Confirmed = 0;
-
-    int indexOf(DialogButton button) { return static_cast<int>(button); }
-
     template <typename Widget>
-    Widget* place(Widget* widget, const char* name, const QRect& place)
+    Widget* place(Widget* widget, const char* name, const QRect& area)
     {
         widget->setObjectName(QLatin1String(name));
-        widget->setGeometry(place);
+        widget->setGeometry(area);
         return widget;
     }
 
 } // namespace
 
-DialogRequest requestOf(const QString& dialogMode)
-{
-    static const std::pair<QLatin1String, DialogRequest> codes[] = {
-        { QLatin1String("TD"), DialogRequest::AddChild },
-        { QLatin1String("S"), DialogRequest::SavePattern },
-        { QLatin1String("R"), DialogRequest::ReadPattern },
-        { QLatin1String("QD"), DialogRequest::EditQuestions },
-        { QLatin1String("QD2"), DialogRequest::ChooseQuestions },
-    };
-    for (const auto& [code, request] : codes)
-        if (dialogMode == code)
-            return request;
-    return DialogRequest::Unknown;
-}
-
-NameAndFileDialog::NameAndFileDialog(SharedState& state, Prompter& prompter, QWidget* parent)
+NameAndFileDialog::NameAndFileDialog(NameDialogMode mode, SharedState& state, Prompter& prompter, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::MSWindowsFixedSizeDialogHint)
+    , mode_(mode)
     , state_(state)
     , prompter_(prompter)
 {
     buildControls();
-    switch (requestOf(state_.Dialog.DialogMode)) {
-    case DialogRequest::AddChild:
-        testDataInit();
+    switch (mode_) {
+    case NameDialogMode::AddChild:
+        startAddingChild();
         break;
-    case DialogRequest::SavePattern:
-        ptnDataSaveInit();
+    case NameDialogMode::SavePattern:
+        startSavingPattern();
         break;
-    case DialogRequest::ReadPattern:
-        ptnDataLoadInit();
+    case NameDialogMode::ReadPattern:
+        startReadingPattern();
         break;
-    case DialogRequest::EditQuestions:
-        quesDataInit();
+    case NameDialogMode::EditQuestions:
+        startEditingQuestions();
         break;
-    case DialogRequest::ChooseQuestions:
-        quesDataInit2();
-        break;
-    case DialogRequest::Unknown:
-        unknownInit();
+    case NameDialogMode::ChooseQuestions:
+        startChoosingQuestions();
         break;
     }
+}
+
+std::optional<NameDialogChoice> NameAndFileDialog::run()
+{
+    exec();
+    return choice_;
 }
 
 void NameAndFileDialog::buildControls()
@@ -107,60 +91,61 @@ void NameAndFileDialog::buildControls()
     setPalette(yellow);
     setAutoFillBackground(true);
 
-    lblNM_IN = place(new QLabel(this), "lblNM_IN", twips(960, 120, 4695, 255));
-    lblNM_IN->setAlignment(Qt::AlignCenter);
-    txtNM_IN = place(new QLineEdit(this), "txtNM_IN", twips(1560, 360, 3735, 300));
-    cmbNM_IN = place(new QComboBox(this), "cmbNM_IN", twips(1560, 360, 3735, 300));
-    chkNM_IN = place(new QCheckBox(QStringLiteral("つかうブロックもきろくする"), this), "chkNM_IN",
-                     twips(1680, 720, 3495, 255));
-    chkNM_IN->setBackgroundRole(QPalette::Window); // yellow like the window, not a button's grey
-    chkNM_IN->setAutoFillBackground(true);
-    chkNM_IN->hide();
+    prompt_ = place(new QLabel(this), "prompt", twips(960, 120, 4695, 255));
+    prompt_->setAlignment(Qt::AlignCenter);
+    nameBox_ = place(new QLineEdit(this), "nameBox", twips(1560, 360, 3735, 300));
+    nameList_ = place(new QComboBox(this), "nameList", twips(1560, 360, 3735, 300));
+    withBlocksBox_ = place(new QCheckBox(QStringLiteral("つかうブロックもきろくする"), this), "withBlocksBox",
+                           twips(1680, 720, 3495, 255));
+    withBlocksBox_->setBackgroundRole(QPalette::Window); // yellow like the window, not a button's grey
+    withBlocksBox_->setAutoFillBackground(true);
+    withBlocksBox_->hide();
 
-    cmdNM_IN[0] = place(new QPushButton(QStringLiteral("OK(&O)"), this), "cmdNM_IN_0", twips(480, 1200, 1095, 375));
-    cmdNM_IN[1] = place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "cmdNM_IN_1",
-                        twips(2400, 1200, 1095, 375));
-    cmdNM_IN[2] = place(new QPushButton(this), "cmdNM_IN_2", twips(4080, 1200, 2055, 375));
-    cmdNM_IN[2]->hide();
-    for (const DialogButton button : { DialogButton::Ok, DialogButton::Cancel, DialogButton::NewQuestionFile })
-        connect(cmdNM_IN[indexOf(button)], &QPushButton::clicked, this, [this, button] { onButton(button); });
+    okButton_ = place(new QPushButton(QStringLiteral("OK(&O)"), this), "okButton", twips(480, 1200, 1095, 375));
+    cancelButton_
+        = place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "cancelButton", twips(2400, 1200, 1095, 375));
+    newQuestionFileButton_ = place(new QPushButton(this), "newQuestionFileButton", twips(4080, 1200, 2055, 375));
+    newQuestionFileButton_->hide();
+    connect(okButton_, &QPushButton::clicked, this, &NameAndFileDialog::confirm);
+    connect(cancelButton_, &QPushButton::clicked, this, &NameAndFileDialog::cancel);
+    connect(newQuestionFileButton_, &QPushButton::clicked, this, &NameAndFileDialog::startNamingQuestionFile);
 
-    txtNM_IN->installEventFilter(this);
-    cmbNM_IN->installEventFilter(this);
+    nameBox_->installEventFilter(this);
+    nameList_->installEventFilter(this);
 }
 
 // Only one of the text box and the list is there at a time; with neither,
 // there is nothing to confirm and only cancel stays.
 void NameAndFileDialog::showEntry(Entry entry)
 {
-    txtNM_IN->setVisible(entry == Entry::TextBox);
-    cmbNM_IN->setVisible(entry == Entry::List);
-    cmdNM_IN[indexOf(DialogButton::Ok)]->setVisible(entry != Entry::Nothing);
+    nameBox_->setVisible(entry == Entry::TextBox);
+    nameList_->setVisible(entry == Entry::List);
+    okButton_->setVisible(entry != Entry::Nothing);
     switch (entry) {
     case Entry::TextBox:
-        txtNM_IN->setFocus();
+        nameBox_->setFocus();
         break;
     case Entry::List:
-        cmbNM_IN->setFocus();
+        nameList_->setFocus();
         break;
     case Entry::Nothing:
-        cmdNM_IN[indexOf(DialogButton::Cancel)]->setFocus();
+        cancelButton_->setFocus();
         break;
     }
 }
 
-void NameAndFileDialog::reject() { press(DialogButton::Cancel); }
+void NameAndFileDialog::reject() { press(cancelButton_); }
 
 bool NameAndFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == txtNM_IN || watched == cmbNM_IN) && event->type() == QEvent::KeyPress) {
+    if ((watched == nameBox_ || watched == nameList_) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            press(DialogButton::Ok);
+            press(okButton_);
             return true;
         }
         if (key == Qt::Key_Escape) {
-            press(DialogButton::Cancel);
+            press(cancelButton_);
             return true;
         }
     }
@@ -178,61 +163,60 @@ void NameAndFileDialog::showEvent(QShowEvent* event)
 
 void NameAndFileDialog::closeEvent(QCloseEvent* event)
 {
-    finish(Rejected);
+    finish(std::nullopt);
     event->accept();
 }
 
 // A key acts as a click, and only on a button the user could click.
-void NameAndFileDialog::press(DialogButton button)
+void NameAndFileDialog::press(QPushButton* button)
 {
-    QPushButton* target = cmdNM_IN[indexOf(button)];
-    if (target->isVisibleTo(this) && target->isEnabled())
-        target->click();
+    if (button->isVisibleTo(this) && button->isEnabled())
+        button->click();
 }
 
-void NameAndFileDialog::onButton(DialogButton button)
+void NameAndFileDialog::confirm()
 {
-    switch (requestOf(state_.Dialog.DialogMode)) {
-    case DialogRequest::AddChild:
-        testDataSyori(button);
+    switch (mode_) {
+    case NameDialogMode::AddChild:
+        addChild();
         break;
-    case DialogRequest::SavePattern:
-    case DialogRequest::ReadPattern:
-        ptnDataSyori(button);
+    case NameDialogMode::SavePattern:
+    case NameDialogMode::ReadPattern:
+        naming() ? namePattern() : choosePattern();
         break;
-    case DialogRequest::EditQuestions:
-        quesDataSyori(button);
+    case NameDialogMode::EditQuestions:
+        naming() ? nameQuestionFile() : openChosenQuestionFile();
         break;
-    case DialogRequest::ChooseQuestions:
-        quesDataSyori2(button);
-        break;
-    case DialogRequest::Unknown:
-        if (button == DialogButton::Cancel)
-            finish(Rejected);
+    case NameDialogMode::ChooseQuestions:
+        openChosenQuestionFile();
         break;
     }
 }
 
-// ---- "TD": adding a child
-
-void NameAndFileDialog::testDataInit()
+// Cancel while naming a new question file goes back to choosing, when there
+// is a file to go back to; everywhere else it ends the dialog.
+void NameAndFileDialog::cancel()
 {
-    setWindowTitle(QStringLiteral("ハコロン？--【なまえとうろく】"));
-    lblNM_IN->setText(QStringLiteral("あなたの なまえ を いれてね！"));
-    showEntry(Entry::TextBox);
+    if (mode_ == NameDialogMode::EditQuestions && naming() && nameList_->currentIndex() >= 0) {
+        enterChoosingState();
+        okButton_->setFocus();
+        return;
+    }
+    finish(std::nullopt);
 }
 
-void NameAndFileDialog::testDataSyori(DialogButton Index)
+// ---- Adding a child
+
+void NameAndFileDialog::startAddingChild()
 {
-    if (Index == DialogButton::Cancel)
-        finish(Rejected);
-    else if (Index == DialogButton::Ok)
-        addChild();
+    setWindowTitle(QStringLiteral("ハコロン？--【なまえとうろく】"));
+    prompt_->setText(QStringLiteral("あなたの なまえ を いれてね！"));
+    showEntry(Entry::TextBox);
 }
 
 void NameAndFileDialog::addChild()
 {
-    const QString name = txtNM_IN->text();
+    const QString name = nameBox_->text();
     if (name.isEmpty()) {
         say(QStringLiteral("なまえをいれてね！"), QStringLiteral("なまえがはいってません"));
         return;
@@ -258,9 +242,11 @@ void NameAndFileDialog::addChild()
         say(RecordUnwritableText, UnwritableTitle);
         return;
     }
-    addedNewChild_ = !known;
-    typedName_ = name;
-    finish(Accepted);
+    NameDialogChoice added;
+    added.name = name;
+    added.filePath = state_.ChildFile;
+    added.newChild = !known;
+    finish(std::move(added));
 }
 
 // A pattern file belongs to the longest child name that begins it, so a new
@@ -288,46 +274,40 @@ bool NameAndFileDialog::makeNewRecord(const QString& name)
     return true;
 }
 
-// ---- "S" and "R": naming and choosing block patterns
+// ---- Naming and choosing block patterns
 
-void NameAndFileDialog::ptnDataSaveInit()
+void NameAndFileDialog::startSavingPattern()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックきろくパターンめい せってい】"));
-    lblNM_IN->setText(QStringLiteral("きろくするパターンめい を いれてね！"));
+    prompt_->setText(QStringLiteral("きろくするパターンめい を いれてね！"));
     showEntry(Entry::TextBox);
-    txtNM_IN->setText(state_.Dialog.PatternName);
-    txtNM_IN->selectAll();
-    chkNM_IN->setChecked(state_.Dialog.PatternWithBlocks == 1);
-    chkNM_IN->show();
+    withBlocksBox_->show();
 }
 
-void NameAndFileDialog::ptnDataLoadInit()
+void NameAndFileDialog::offerPattern(const QString& name, bool withBlocks)
+{
+    nameBox_->setText(name);
+    nameBox_->selectAll();
+    withBlocksBox_->setChecked(withBlocks);
+}
+
+void NameAndFileDialog::startReadingPattern()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックよみこみパターンめい せんたく】"));
-    lblNM_IN->setText(QStringLiteral("よみこむパターンめい を せんたくしてね！"));
+    prompt_->setText(QStringLiteral("よみこむパターンめい を せんたくしてね！"));
     fillList(listPatternsOf(state_.ProgramFolder, state_.CurrentChild, listChildren(state_.ProgramFolder)));
-    if (cmbNM_IN->count() > 0) {
-        cmbNM_IN->setCurrentIndex(0);
+    if (nameList_->count() > 0) {
+        nameList_->setCurrentIndex(0);
         showEntry(Entry::List);
     } else {
-        lblNM_IN->setText(QStringLiteral("パターンは きろくされていません！"));
+        prompt_->setText(QStringLiteral("パターンは きろくされていません！"));
         showEntry(Entry::Nothing);
     }
 }
 
-void NameAndFileDialog::ptnDataSyori(DialogButton Index)
-{
-    if (Index == DialogButton::Cancel)
-        finish(Rejected);
-    else if (Index == DialogButton::Ok && naming())
-        namePattern();
-    else if (Index == DialogButton::Ok)
-        choosePattern();
-}
-
 void NameAndFileDialog::namePattern()
 {
-    const QString name = txtNM_IN->text();
+    const QString name = nameBox_->text();
     if (name.isEmpty()) {
         say(QStringLiteral("パターンめいを いれてね！"), QStringLiteral("パターンめいが はいってません！"));
         return;
@@ -345,11 +325,11 @@ void NameAndFileDialog::namePattern()
                              QStringLiteral("まえのデータをけしますよ"))
             == Answer::No)
         return;
-    state_.Dialog.PatternFilePath = path;
-    state_.Dialog.PatternName = name;
-    state_.Dialog.PatternWithBlocks = chkNM_IN->isChecked() ? 1 : 0;
-    state_.Dialog.DialogResult = Confirmed;
-    finish(Accepted);
+    NameDialogChoice named;
+    named.name = name;
+    named.filePath = path;
+    named.withBlocks = withBlocksBox_->isChecked();
+    finish(std::move(named));
 }
 
 void NameAndFileDialog::choosePattern()
@@ -357,43 +337,35 @@ void NameAndFileDialog::choosePattern()
     const QString name = chosenItem();
     if (name.isEmpty())
         return;
-    state_.Dialog.PatternFilePath = state_.ProgramFolder + state_.CurrentChild + name + PatternEnding;
-    state_.Dialog.PatternName = name;
-    state_.Dialog.DialogResult = Confirmed;
-    finish(Accepted);
+    NameDialogChoice chosen;
+    chosen.name = name;
+    chosen.filePath = state_.ProgramFolder + state_.CurrentChild + name + PatternEnding;
+    finish(std::move(chosen));
 }
 
-// ---- "QD2": choosing a question file for a test
+// ---- Choosing a question file for a test
 
-void NameAndFileDialog::quesDataInit2()
+void NameAndFileDialog::startChoosingQuestions()
 {
     fillList(listQuestionSets(state_.ProgramFolder));
-    if (cmbNM_IN->count() > 0) {
+    if (nameList_->count() > 0) {
         setWindowTitle(QStringLiteral("ハコロン？--【もんだい せんたく】"));
-        lblNM_IN->setText(QStringLiteral("べんきょうする もんだいを えらんでね！"));
-        cmbNM_IN->setCurrentIndex(0);
+        prompt_->setText(QStringLiteral("べんきょうする もんだいを えらんでね！"));
+        nameList_->setCurrentIndex(0);
         showEntry(Entry::List);
     } else {
-        lblNM_IN->setText(QStringLiteral("つくられた もんだいは ないよ！"));
+        prompt_->setText(QStringLiteral("つくられた もんだいは ないよ！"));
         showEntry(Entry::Nothing);
     }
 }
 
-void NameAndFileDialog::quesDataSyori2(DialogButton Index)
-{
-    if (Index == DialogButton::Cancel)
-        finish(Rejected);
-    else if (Index == DialogButton::Ok)
-        openChosenQuestionFile();
-}
+// ---- Choosing a question file to edit, or naming a new one
 
-// ---- "QD": choosing a question file to edit, or naming a new one
-
-void NameAndFileDialog::quesDataInit()
+void NameAndFileDialog::startEditingQuestions()
 {
     fillList(listQuestionSets(state_.ProgramFolder));
-    if (cmbNM_IN->count() > 0) {
-        cmbNM_IN->setCurrentIndex(0);
+    if (nameList_->count() > 0) {
+        nameList_->setCurrentIndex(0);
         enterChoosingState();
     } else {
         enterNamingState();
@@ -403,52 +375,33 @@ void NameAndFileDialog::quesDataInit()
 void NameAndFileDialog::enterChoosingState()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【問題ファイル名選択】"));
-    lblNM_IN->setText(QStringLiteral("変更する問題ファイル名を 選択して下さい！"));
+    prompt_->setText(QStringLiteral("変更する問題ファイル名を 選択して下さい！"));
     showEntry(Entry::List);
-    QPushButton* newFile = cmdNM_IN[indexOf(DialogButton::NewQuestionFile)];
-    newFile->setText(QStringLiteral("新規問題登録(&A)"));
-    newFile->setEnabled(true);
-    newFile->show();
+    newQuestionFileButton_->setText(QStringLiteral("新規問題登録(&A)"));
+    newQuestionFileButton_->setEnabled(true);
+    newQuestionFileButton_->show();
 }
 
 void NameAndFileDialog::enterNamingState()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【問題ファイル名登録】"));
-    lblNM_IN->setText(QStringLiteral("登録する問題ファイル名を 入力して下さい！"));
+    prompt_->setText(QStringLiteral("登録する問題ファイル名を 入力して下さい！"));
     showEntry(Entry::TextBox);
-    cmdNM_IN[indexOf(DialogButton::NewQuestionFile)]->hide();
+    newQuestionFileButton_->hide();
 }
 
-void NameAndFileDialog::quesDataSyori(DialogButton Index)
+void NameAndFileDialog::startNamingQuestionFile()
 {
-    if (!naming()) {
-        if (Index == DialogButton::Ok) {
-            openChosenQuestionFile();
-        } else if (Index == DialogButton::Cancel) {
-            finish(Rejected);
-        } else {
-            enterNamingState();
-            txtNM_IN->clear();
-            txtNM_IN->setFocus();
-        }
-        return;
-    }
-    if (Index == DialogButton::Ok) {
-        nameQuestionFile();
-    } else if (Index == DialogButton::Cancel && cmbNM_IN->currentIndex() < 0) {
-        // There was no question file to go back to.
-        finish(Rejected);
-    } else if (Index == DialogButton::Cancel) {
-        enterChoosingState();
-        cmdNM_IN[indexOf(DialogButton::Ok)]->setFocus();
-    }
+    enterNamingState();
+    nameBox_->clear();
+    nameBox_->setFocus();
 }
 
 // Writes a file of one empty question under the typed name and goes back to
 // choosing, so the user opens it, or another one, with OK.
 void NameAndFileDialog::nameQuestionFile()
 {
-    const QString name = txtNM_IN->text();
+    const QString name = nameBox_->text();
     if (name.isEmpty()) {
         say(QStringLiteral("問題ファイル名を入力してください！"), QStringLiteral("問題ファイル名未入力"));
         return;
@@ -465,41 +418,36 @@ void NameAndFileDialog::nameQuestionFile()
         return;
     QuestionList fresh;
     fresh.records.resize(1);
-    fresh.QuestionFilePath = path;
     if (!writeQuestionFile(path, fresh).ok()) {
         say(QuestionFileUnwritableText, UnwritableTitle);
         return;
     }
-    state_.QuestionList = std::move(fresh);
     // An overwritten file keeps the selection where it was.
-    if (cmbNM_IN->findText(name) < 0) {
+    if (nameList_->findText(name) < 0) {
         const int added = insertSorted(name);
         if (!exists)
-            cmbNM_IN->setCurrentIndex(added);
+            nameList_->setCurrentIndex(added);
     }
     enterChoosingState();
-    cmdNM_IN[indexOf(DialogButton::Ok)]->setFocus();
+    okButton_->setFocus();
 }
 
-// A file that cannot be read leaves the list and its path as they were.
+// A file that cannot be read is reported and the dialog stays open.
 void NameAndFileDialog::openChosenQuestionFile()
 {
     const QString name = chosenItem();
     if (name.isEmpty())
         return;
-    const QString path = state_.ProgramFolder + name + QuestionEnding;
-    if (!readQuestionFile(path, state_.QuestionList).ok()) {
+    NameDialogChoice chosen;
+    chosen.name = name;
+    chosen.filePath = state_.ProgramFolder + name + QuestionEnding;
+    if (!readQuestionFile(chosen.filePath, chosen.questions).ok()) {
         say(QuestionFileUnreadableText, UnreadableTitle);
         return;
     }
-    state_.QuestionList.QuestionFilePath = path;
-    state_.Dialog.DialogResult = Confirmed;
-    finish(Accepted);
+    chosen.questions.QuestionFilePath = chosen.filePath;
+    finish(std::move(chosen));
 }
-
-// ---- A DialogMode this dialog does not know: nothing to do but cancel.
-
-void NameAndFileDialog::unknownInit() { showEntry(Entry::Nothing); }
 
 // ---- Shared helpers
 
@@ -523,16 +471,23 @@ void NameAndFileDialog::fillList(const QStringList& names)
 int NameAndFileDialog::insertSorted(const QString& name)
 {
     int index = 0;
-    while (index < cmbNM_IN->count() && cmbNM_IN->itemText(index) < name)
+    while (index < nameList_->count() && nameList_->itemText(index) < name)
         ++index;
-    cmbNM_IN->insertItem(index, name);
+    nameList_->insertItem(index, name);
     return index;
 }
 
-QString NameAndFileDialog::chosenItem() const { return cmbNM_IN->currentIndex() < 0 ? QString() : cmbNM_IN->currentText(); }
+QString NameAndFileDialog::chosenItem() const
+{
+    return nameList_->currentIndex() < 0 ? QString() : nameList_->currentText();
+}
 
-bool NameAndFileDialog::naming() const { return txtNM_IN->isVisibleTo(this); }
+bool NameAndFileDialog::naming() const { return nameBox_->isVisibleTo(this); }
 
-void NameAndFileDialog::finish(DialogCode code) { QDialog::done(code); }
+void NameAndFileDialog::finish(std::optional<NameDialogChoice> choice)
+{
+    choice_ = std::move(choice);
+    QDialog::done(choice_ ? Accepted : Rejected);
+}
 
 } // namespace hakoron

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -17,20 +17,23 @@ class QPushButton;
 
 namespace hakoron {
 
-// The buttons of the dialog, numbered as their object names: cmdNM_IN_0..2.
-enum class DialogButton { Ok = 0, Cancel = 1, NewQuestionFile = 2 };
-
-// What a DialogMode code asks for.
-enum class DialogRequest {
-    AddChild,        // "TD"
-    SavePattern,     // "S"
-    ReadPattern,     // "R"
-    EditQuestions,   // "QD": choose a question file or name a new one
-    ChooseQuestions, // "QD2"
-    Unknown,
+// What the dialog is asked to do.
+enum class NameDialogMode {
+    AddChild,        // type a new child's name and write a fresh record
+    SavePattern,     // name the block pattern about to be kept
+    ReadPattern,     // choose one of the child's block patterns
+    EditQuestions,   // choose a question file to edit, or name a new one
+    ChooseQuestions, // choose a question file for a test
 };
 
-DialogRequest requestOf(const QString& dialogMode);
+// What the dialog hands back once OK was pressed and its work is done.
+struct NameDialogChoice {
+    QString name;            // the child's, pattern's or question set's name
+    QString filePath;        // the file that name stands for in the data folder
+    bool withBlocks = false; // SavePattern: keep the blocks' numbers too
+    bool newChild = false;   // AddChild: a name that had no record before
+    QuestionList questions;  // EditQuestions, ChooseQuestions: the file as read
+};
 
 // Messages for files that could not be read, written or deleted; the file
 // layer leaves the disk as it was, and the dialog stays open.
@@ -51,33 +54,29 @@ inline const QString NameTakesOthersPatternsText
 
 // The small modal dialog through which a child is added, a block pattern is
 // named or chosen, and a question file is chosen or created. Build one for
-// each showing; it reads the request from the state when it is built.
+// each showing:
 //
-//     state.Dialog.DialogMode = QStringLiteral("QD2"); // "TD", "S", "R", "QD", "QD2"
-//     state.Dialog.DialogResult = 9;
-//     NameAndFileDialog dialog(state, prompter, this);
-//     dialog.exec();
-//     if (state.Dialog.DialogResult == 0) ... // OK confirmed and its work done
+//     NameAndFileDialog dialog(NameDialogMode::ChooseQuestions, state, prompter, this);
+//     if (const std::optional<NameDialogChoice> chosen = dialog.run())
+//         state.QuestionList = chosen->questions;
 //
-// The answer comes back in the state: PatternName, PatternFilePath and
-// PatternWithBlocks ("S", "R"); QuestionList with its QuestionFilePath ("QD",
-// "QD2"); CurrentChild, ChildFile, UserRecord and MagicBlockList ("TD", once
-// the new record is written). Cancel, Escape and the close box leave
-// DialogResult as it was.
-//
-// "TD" never touches DialogResult. After exec() the title asks
-// addedNewChild(): when true it appends typedName() to its list of children
-// and selects it. A name that already had a record was confirmed and made new;
-// it is in the list already, so addedNewChild() is false.
+// Cancel, Escape and the close box choose nothing. Adding a child writes the
+// new record and makes that child current in the state before it returns;
+// the other modes only read the data folder and leave the state alone.
 class NameAndFileDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    NameAndFileDialog(SharedState& state, Prompter& prompter, QWidget* parent = nullptr);
+    NameAndFileDialog(NameDialogMode mode, SharedState& state, Prompter& prompter, QWidget* parent = nullptr);
 
-    bool addedNewChild() const { return addedNewChild_; }
-    // The name whose record "TD" wrote; empty until one is written.
-    QString typedName() const { return typedName_; }
+    NameDialogMode mode() const { return mode_; }
+    // SavePattern starts from the name and switch of the pattern last kept or read.
+    void offerPattern(const QString& name, bool withBlocks);
+
+    // Shows the dialog modally and returns what was chosen.
+    std::optional<NameDialogChoice> run();
+    // What was chosen by the time the dialog closed; nothing on cancel.
+    const std::optional<NameDialogChoice>& choice() const { return choice_; }
 
     // Escape outside the text box and the list acts as the cancel button.
     void reject() override;
@@ -85,7 +84,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // The close box ends the dialog in every state, leaving DialogResult alone.
+    // The close box ends the dialog in every state, choosing nothing.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -93,19 +92,15 @@ private:
 
     void buildControls();
     void showEntry(Entry entry);
-    void press(DialogButton button);
-    void onButton(DialogButton button);
+    void press(QPushButton* button);
+    void confirm();
+    void cancel();
 
-    void testDataInit();
-    void testDataSyori(DialogButton Index);
-    void ptnDataSaveInit();
-    void ptnDataLoadInit();
-    void ptnDataSyori(DialogButton Index);
-    void quesDataInit();
-    void quesDataSyori(DialogButton Index);
-    void quesDataInit2();
-    void quesDataSyori2(DialogButton Index);
-    void unknownInit();
+    void startAddingChild();
+    void startSavingPattern();
+    void startReadingPattern();
+    void startEditingQuestions();
+    void startChoosingQuestions();
 
     void addChild();
     bool takesOthersPatterns(const QString& name, const QStringList& children) const;
@@ -114,6 +109,7 @@ private:
     void choosePattern();
     void enterChoosingState();
     void enterNamingState();
+    void startNamingQuestionFile();
     void nameQuestionFile();
     void openChosenQuestionFile();
 
@@ -123,17 +119,19 @@ private:
     int insertSorted(const QString& name);
     QString chosenItem() const;
     bool naming() const;
-    void finish(DialogCode code);
+    void finish(std::optional<NameDialogChoice> choice);
 
+    NameDialogMode mode_;
     SharedState& state_;
     Prompter& prompter_;
-    QLabel* lblNM_IN = nullptr;
-    QLineEdit* txtNM_IN = nullptr;
-    QComboBox* cmbNM_IN = nullptr;
-    QCheckBox* chkNM_IN = nullptr;
-    std::array<QPushButton*, 3> cmdNM_IN {};
-    bool addedNewChild_ = false;
-    QString typedName_;
+    QLabel* prompt_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QComboBox* nameList_ = nullptr;
+    QCheckBox* withBlocksBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* newQuestionFileButton_ = nullptr;
+    std::optional<NameDialogChoice> choice_;
 };
 
 } // namespace hakoron

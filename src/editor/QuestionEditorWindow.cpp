@@ -68,13 +68,13 @@ QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& service
     , editor_(state)
     , form_(ClientSize.width(), ClientSize.height())
     , backdrop_(ClientSize.width(), ClientSize.height())
-    , pic3D_ { Surface(testPictureWidth(state.TestGeometry), testPictureHeight(state.TestGeometry)), QPoint() }
-    , pic2D_ { Surface(PlacingBoardSize, PlacingBoardSize), BoardPlace.topLeft() }
+    , heapPicture_ { Surface(testPictureWidth(state.TestGeometry), testPictureHeight(state.TestGeometry)), QPoint() }
+    , boardPicture_ { Surface(PlacingBoardSize, PlacingBoardSize), BoardPlace.topLeft() }
 {
     setObjectName(QStringLiteral("QuestionEditorWindow"));
     setWindowIcon(programWindowIcon(services.spriteSheet));
     canvas_ = new ScreenCanvas(form_, this);
-    canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
+    canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { mouseReleased(place, button); };
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Editor, state, services);
     createControls();
@@ -107,56 +107,53 @@ QPushButton* QuestionEditorWindow::addButton(const char* name, const QString& ca
 
 void QuestionEditorWindow::createControls()
 {
-    addLabel("lblQues_Su", QStringLiteral("問題数"), fromTwips(150, 150, 900, 300), HeadingPixels);
-    lblQues_SuN_ = addLabel("lblQues_SuN", QString(), fromTwips(1050, 150, 1410, 300), HeadingPixels);
-    addLabel("Label1", QStringLiteral("ブロックを置く所"), fromTwips(6210, 645, 1515, 255), BoardHeadingPixels);
-    addLabel("lblUseBlock", QStringLiteral("使用ブロック数"), fromTwips(6240, 4350, 1695, 300), HeadingPixels);
-    txtUseBlock_ = new QLineEdit(canvas_);
-    txtUseBlock_->setObjectName(QStringLiteral("txtUseBlock"));
-    txtUseBlock_->setGeometry(fromTwips(7080, 4650, 855, 540));
-    txtUseBlock_->setFont(screenFont(pixelsFromPoints(15.75), QFont::Bold));
-    txtUseBlock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtUseBlock_->setReadOnly(true);
-    txtUseBlock_->setFocusPolicy(Qt::NoFocus);
+    addLabel("questionHeading", QStringLiteral("問題数"), fromTwips(150, 150, 900, 300), HeadingPixels);
+    questionNumber_ = addLabel("questionNumber", QString(), fromTwips(1050, 150, 1410, 300), HeadingPixels);
+    addLabel("boardHeading", QStringLiteral("ブロックを置く所"), fromTwips(6210, 645, 1515, 255), BoardHeadingPixels);
+    addLabel("usedBlocksHeading", QStringLiteral("使用ブロック数"), fromTwips(6240, 4350, 1695, 300), HeadingPixels);
+    usedBlocksBox_ = new QLineEdit(canvas_);
+    usedBlocksBox_->setObjectName(QStringLiteral("usedBlocksBox"));
+    usedBlocksBox_->setGeometry(fromTwips(7080, 4650, 855, 540));
+    usedBlocksBox_->setFont(screenFont(pixelsFromPoints(15.75), QFont::Bold));
+    usedBlocksBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    usedBlocksBox_->setReadOnly(true);
+    usedBlocksBox_->setFocusPolicy(Qt::NoFocus);
 
-    addLabel("lblcmd", QStringLiteral("指定問題へ"), fromTwips(120, 5160, 1815, 240), HeadingPixels);
-    cmbMakeques_ = new QComboBox(canvas_);
-    cmbMakeques_->setObjectName(QStringLiteral("cmbMakeques"));
-    cmbMakeques_->setGeometry(fromTwips(120, 5400, 1815, 300));
-    cmbMakeques_->setFont(screenFont(ButtonPixels, QFont::Bold));
-    connect(cmbMakeques_, &QComboBox::activated, this, &QuestionEditorWindow::cmbMakequesChosen);
+    addLabel("questionChooserHeading", QStringLiteral("指定問題へ"), fromTwips(120, 5160, 1815, 240), HeadingPixels);
+    questionChooser_ = new QComboBox(canvas_);
+    questionChooser_->setObjectName(QStringLiteral("questionChooser"));
+    questionChooser_->setGeometry(fromTwips(120, 5400, 1815, 300));
+    questionChooser_->setFont(screenFont(ButtonPixels, QFont::Bold));
+    connect(questionChooser_, &QComboBox::activated, this, &QuestionEditorWindow::questionChosen);
 
-    imgarrow1_ = new QLabel(canvas_);
-    imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
-    imgarrow1_->setPixmap(makeTurnArrow());
-    imgarrow1_->setScaledContents(true);
-    imgarrow1_->setGeometry(fromTwips(2760, 4440, 495, 495));
-    imgarrow1_->hide();
+    turnArrow_ = new QLabel(canvas_);
+    turnArrow_->setObjectName(QStringLiteral("turnArrow"));
+    turnArrow_->setPixmap(makeTurnArrow());
+    turnArrow_->setScaledContents(true);
+    turnArrow_->setGeometry(fromTwips(2760, 4440, 495, 495));
+    turnArrow_->hide();
 
-    auto* turn = addButton("cmdKaiten", QStringLiteral("回転(&R)"), fromTwips(6000, 3240, 1935, 495));
-    connect(turn, &QPushButton::clicked, this, &QuestionEditorWindow::cmdKaiten);
-    const struct {
-        const char* caption;
-        QRect place;
-    } buttons[] = {
-        { "新しい問題(&A)", fromTwips(120, 6000, 1950, 495) },
-        { "次の問題(&N)", fromTwips(2160, 5400, 1800, 495) },
-        { "前の問題(&P)", fromTwips(2160, 6000, 1800, 495) },
-        { "現問題クリア(&C)", fromTwips(4080, 5400, 1800, 495) },
-        { "現問題削除(&D)", fromTwips(4080, 6000, 1800, 495) },
-        { "問題ファイルセーブ(&X)", fromTwips(6000, 5400, 1935, 495) },
-        { "キャンセル(&C)", fromTwips(6000, 6000, 1935, 495) },
-    };
-    for (std::size_t index = 0; index < cmdMakeques_.size(); ++index) {
-        const QString name = QStringLiteral("cmdMakeques_%1").arg(index);
-        cmdMakeques_[index] = addButton(name.toLatin1().constData(), QString::fromUtf8(buttons[index].caption),
-                                        buttons[index].place);
-        connect(cmdMakeques_[index], &QPushButton::clicked, this,
-                [this, index] { cmdMakeques(static_cast<int>(index)); });
-    }
+    auto* turn = addButton("turnButton", QStringLiteral("回転(&R)"), fromTwips(6000, 3240, 1935, 495));
+    connect(turn, &QPushButton::clicked, this, &QuestionEditorWindow::turnHeap);
+    auto* add = addButton("addQuestionButton", QStringLiteral("新しい問題(&A)"), fromTwips(120, 6000, 1950, 495));
+    connect(add, &QPushButton::clicked, this, &QuestionEditorWindow::addQuestion);
+    nextQuestionButton_ = addButton("nextQuestionButton", QStringLiteral("次の問題(&N)"), fromTwips(2160, 5400, 1800, 495));
+    connect(nextQuestionButton_, &QPushButton::clicked, this, &QuestionEditorWindow::nextQuestion);
+    previousQuestionButton_
+        = addButton("previousQuestionButton", QStringLiteral("前の問題(&P)"), fromTwips(2160, 6000, 1800, 495));
+    connect(previousQuestionButton_, &QPushButton::clicked, this, &QuestionEditorWindow::previousQuestion);
+    auto* clear = addButton("clearQuestionButton", QStringLiteral("現問題クリア(&C)"), fromTwips(4080, 5400, 1800, 495));
+    connect(clear, &QPushButton::clicked, this, &QuestionEditorWindow::clearQuestion);
+    deleteQuestionButton_
+        = addButton("deleteQuestionButton", QStringLiteral("現問題削除(&D)"), fromTwips(4080, 6000, 1800, 495));
+    connect(deleteQuestionButton_, &QPushButton::clicked, this, &QuestionEditorWindow::deleteQuestion);
+    auto* save = addButton("saveButton", QStringLiteral("問題ファイルセーブ(&X)"), fromTwips(6000, 5400, 1935, 495));
+    connect(save, &QPushButton::clicked, this, &QuestionEditorWindow::saveAndClose);
+    auto* cancel = addButton("cancelButton", QStringLiteral("キャンセル(&C)"), fromTwips(6000, 6000, 1935, 495));
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void QuestionEditorWindow::opening()
+void QuestionEditorWindow::open()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【問題作成】"));
     adjustSize();
@@ -164,13 +161,13 @@ void QuestionEditorWindow::opening()
     centreOnScreen();
     editor_.open();
     drawBackdrop(backdrop_, BackdropPalette::Red, Lettering::Without);
-    const int left = roundHalfEven((ClientSize.width() * 2.0 / 3.0 - pic3D_.Image.width()) / 2.0);
-    pic3D_.Position = QPoint(left, pic2D_.Position.y());
-    computeOrigin(state_.TestGeometry, TestGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
+    const int left = roundHalfEven((ClientSize.width() * 2.0 / 3.0 - heapPicture_.Image.width()) / 2.0);
+    heapPicture_.Position = QPoint(left, boardPicture_.Position.y());
+    computeOrigin(state_.TestGeometry, TestGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
     menus_->showSettings();
-    refillQuestionCombo();
+    refillQuestionChooser();
     showQuestion();
 }
 
@@ -190,42 +187,42 @@ void QuestionEditorWindow::refresh(QRect area)
         canvas_->update(area);
 }
 
-void QuestionEditorWindow::refillQuestionCombo()
+void QuestionEditorWindow::refillQuestionChooser()
 {
-    cmbMakeques_->clear();
+    questionChooser_->clear();
     for (int number = 1; number <= editor_.count(); ++number)
-        cmbMakeques_->addItem(questionItem(number));
+        questionChooser_->addItem(questionItem(number));
 }
 
 void QuestionEditorWindow::showQuestion()
 {
-    lblQues_SuN_->setText(fullWidthNumber(editor_.current()) + QStringLiteral("/") + fullWidthNumber(editor_.count()));
+    questionNumber_->setText(fullWidthNumber(editor_.current()) + QStringLiteral("/") + fullWidthNumber(editor_.count()));
     // The given width holds short sets; a long set's position widens it to the right, where nothing stands.
-    lblQues_SuN_->resize(std::max(PositionLabelWidth, lblQues_SuN_->sizeHint().width()), lblQues_SuN_->height());
+    questionNumber_->resize(std::max(PositionLabelWidth, questionNumber_->sizeHint().width()), questionNumber_->height());
     // Not a choice of the user: activated() only follows the user's own picks.
-    cmbMakeques_->setCurrentIndex(editor_.current() - 1);
+    questionChooser_->setCurrentIndex(editor_.current() - 1);
     redrawPlacingBoard();
     redrawHeap();
     showUsedBlockCount();
-    questionButton(4)->setEnabled(editor_.canDelete());
-    questionButton(1)->setEnabled(editor_.canGoNext());
-    questionButton(2)->setEnabled(editor_.canGoPrevious());
+    deleteQuestionButton_->setEnabled(editor_.canDelete());
+    nextQuestionButton_->setEnabled(editor_.canGoNext());
+    previousQuestionButton_->setEnabled(editor_.canGoPrevious());
 }
 
-void QuestionEditorWindow::showUsedBlockCount() { txtUseBlock_->setText(QString::number(editor_.usedBlockCount())); }
+void QuestionEditorWindow::showUsedBlockCount() { usedBlocksBox_->setText(QString::number(editor_.usedBlockCount())); }
 
 // The board shows each column's top cube, as the tier view shows one tier.
 void QuestionEditorWindow::redrawPlacingBoard()
 {
-    drawTierPicture(pic2D_.Image, editor_.topView(), 1, state_.TopColour);
-    refresh(showPicture(form_, pic2D_));
+    drawTierPicture(boardPicture_.Image, editor_.topView(), 1, state_.TopColour);
+    refresh(showPicture(form_, boardPicture_));
 }
 
-void QuestionEditorWindow::redrawHeap() { refresh(drawGrid(form_, pic3D_, GridKind::Test, state_, services_.spriteSheet)); }
+void QuestionEditorWindow::redrawHeap() { refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet)); }
 
-void QuestionEditorWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
+void QuestionEditorWindow::mouseReleased(QPoint place, Qt::MouseButton button)
 {
-    const std::optional<BoardSquare> square = boardSquareAt(place, pic2D_.area());
+    const std::optional<BoardSquare> square = boardSquareAt(place, boardPicture_.area());
     if (!square)
         return;
     if (button == Qt::RightButton) {
@@ -239,47 +236,28 @@ void QuestionEditorWindow::formMouseReleased(QPoint place, Qt::MouseButton butto
     redrawPlacingBoard();
     redrawHeap();
 }
-void QuestionEditorWindow::cmdKaiten()
+void QuestionEditorWindow::turnHeap()
 {
-    showTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
+    showTurnArrow(*turnArrow_, services_.turnPauseMilliseconds);
     editor_.turnQuarter();
     redrawHeap();
     redrawPlacingBoard();
-    imgarrow1_->hide();
+    turnArrow_->hide();
 }
 
-void QuestionEditorWindow::cmdMakeques(int index)
+void QuestionEditorWindow::nextQuestion()
 {
-    switch (index) {
-    case 0:
-        addQuestion();
-        break;
-    case 1:
-        editor_.nextQuestion();
-        showQuestion();
-        break;
-    case 2:
-        editor_.previousQuestion();
-        showQuestion();
-        break;
-    case 3:
-        confirmClearQuestion();
-        break;
-    case 4:
-        confirmDeleteQuestion();
-        break;
-    case 5:
-        saveAndClose();
-        break;
-    case 6:
-        close();
-        break;
-    default:
-        break;
-    }
+    editor_.nextQuestion();
+    showQuestion();
 }
 
-void QuestionEditorWindow::cmbMakequesChosen(int item)
+void QuestionEditorWindow::previousQuestion()
+{
+    editor_.previousQuestion();
+    showQuestion();
+}
+
+void QuestionEditorWindow::questionChosen(int item)
 {
     editor_.chooseQuestion(item + 1);
     showQuestion();
@@ -291,7 +269,7 @@ void QuestionEditorWindow::addQuestion()
         services_.prompter.showMessage(this, ListFullText, ListFullTitle);
         return;
     }
-    refillQuestionCombo();
+    refillQuestionChooser();
     showQuestion();
 }
 
@@ -303,7 +281,7 @@ bool QuestionEditorWindow::confirmOnCurrent(const QString& action, const QString
     return services_.prompter.confirm(this, text, title) == Answer::Yes;
 }
 
-void QuestionEditorWindow::confirmClearQuestion()
+void QuestionEditorWindow::clearQuestion()
 {
     if (!confirmOnCurrent(QStringLiteral("クリア"), QStringLiteral("現問題クリア確認")))
         return;
@@ -313,12 +291,12 @@ void QuestionEditorWindow::confirmClearQuestion()
     showUsedBlockCount();
 }
 
-void QuestionEditorWindow::confirmDeleteQuestion()
+void QuestionEditorWindow::deleteQuestion()
 {
     if (!confirmOnCurrent(QStringLiteral("削除"), QStringLiteral("現問題削除確認")))
         return;
     editor_.deleteQuestion();
-    refillQuestionCombo();
+    refillQuestionChooser();
     showQuestion();
 }
 

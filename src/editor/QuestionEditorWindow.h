@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 
-#include <array>
 
 class QComboBox;
 class QLabel;
@@ -25,7 +24,7 @@ struct SharedState;
 // QuestionEditor; this class draws and asks.
 //
 // The title opens it once the name and file dialog has filled the
-// QuestionList: build it, call Opening() and show it. It emits closed() when
+// QuestionList: build it, call open() and show it. It emits closed() when
 // it has closed, however that happened, so the title can take over again.
 class QuestionEditorWindow : public QMainWindow {
     Q_OBJECT
@@ -33,18 +32,24 @@ public:
     QuestionEditorWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
     ~QuestionEditorWindow() override;
 
-    void opening();
+    void open();
 
-    void cmdMakeques(int index);
-    void cmdKaiten();
-    void cmbMakequesChosen(int item);
-    void formMouseReleased(QPoint place, Qt::MouseButton button);
+    // What the adult can do, one function per button and click.
+    void addQuestion();
+    void nextQuestion();
+    void previousQuestion();
+    void clearQuestion();
+    void deleteQuestion();
+    void saveAndClose();
+    void turnHeap();
+    void questionChosen(int item);
+    void mouseReleased(QPoint place, Qt::MouseButton button);
 
     const QuestionEditor& editor() const { return editor_; }
     const Surface& formImage() const { return form_; }
     const Surface& backdropImage() const { return backdrop_; }
-    QRect boardRect() const { return pic2D_.area(); }
-    QRect heapRect() const { return pic3D_.area(); }
+    QRect boardRect() const { return boardPicture_.area(); }
+    QRect heapRect() const { return heapPicture_.area(); }
 
 signals:
     void closed();
@@ -56,19 +61,14 @@ private:
     void createControls();
     QLabel* addLabel(const char* name, const QString& caption, QRect place, int pixelSize);
     QPushButton* addButton(const char* name, const QString& caption, QRect place);
-    QPushButton* questionButton(int index) const { return cmdMakeques_[static_cast<std::size_t>(index)]; }
     void centreOnScreen();
 
     void showQuestion();
-    void refillQuestionCombo();
+    void refillQuestionChooser();
     void redrawPlacingBoard();
     void redrawHeap();
     void showUsedBlockCount();
-    void addQuestion();
     bool confirmOnCurrent(const QString& action, const QString& title);
-    void confirmClearQuestion();
-    void confirmDeleteQuestion();
-    void saveAndClose();
     void refresh(QRect area);
 
     SharedState& state_;
@@ -76,15 +76,17 @@ private:
     QuestionEditor editor_;
     Surface form_;
     Surface backdrop_;
-    PictureBox pic3D_;
-    PictureBox pic2D_;
+    PictureBox heapPicture_;
+    PictureBox boardPicture_;
     ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
-    std::array<QPushButton*, 7> cmdMakeques_ {};
-    QComboBox* cmbMakeques_ = nullptr;
-    QLineEdit* txtUseBlock_ = nullptr;
-    QLabel* lblQues_SuN_ = nullptr;
-    QLabel* imgarrow1_ = nullptr;
+    QPushButton* nextQuestionButton_ = nullptr;
+    QPushButton* previousQuestionButton_ = nullptr;
+    QPushButton* deleteQuestionButton_ = nullptr;
+    QComboBox* questionChooser_ = nullptr;
+    QLineEdit* usedBlocksBox_ = nullptr;
+    QLabel* questionNumber_ = nullptr;
+    QLabel* turnArrow_ = nullptr;
     bool closing_ = false;
 };
 

@@ -214,7 +214,7 @@ KnockDownStep BlockPlay::countTick()
 void BlockPlay::buildFrom(const PatternData& pattern)
 {
     buildPattern(pattern, state_.PlayGrid, state_.MagicBlockList, state_.Play);
-    state_.Dialog.PatternWithBlocks = pattern.PatternWithBlocks != 0 ? 1 : 0;
+    state_.LastPattern.WithBlocks = pattern.PatternWithBlocks != 0;
 }
 
 } // namespace hakoron

@@ -16,7 +16,6 @@
 #include "ui/Services.h"
 
 #include <QCloseEvent>
-#include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,8 +50,6 @@ namespace {
     const QString CountCaption = QStringLiteral("かぞえながらくずす(&C)");
     const QString StopCaption = QStringLiteral("やめる");
 
-    constexpr std::int16_t DialogWaiting = 9;
-    constexpr std::int16_t DialogConfirmed = 0;
 
     // A strict inside test: a release on a picture's outer edge belongs to none.
     bool inside(QRect area, QPoint point)
@@ -69,23 +66,23 @@ BlockPlayWindow::BlockPlayWindow(SharedState& state, Services& services, QWidget
     , play_(state)
     , form_(FormWidth, FormHeight)
     , backdrop_(FormWidth, FormHeight)
-    , pic3D_ { Surface(PlayPictureWidth, playPictureHeight(PlayGeometryConstants)), HeapTopLeft }
-    , pic2D_ { Surface(BoardPictureSize.width(), BoardPictureSize.height()), BoardTopLeft }
-    , picBlock_ { Surface(PalettePictureSize.width(), PalettePictureSize.height()), PaletteTopLeft }
-    , picHeimen_ { Surface(1, 1), QPoint() }
+    , heapPicture_ { Surface(PlayPictureWidth, playPictureHeight(PlayGeometryConstants)), HeapTopLeft }
+    , boardPicture_ { Surface(BoardPictureSize.width(), BoardPictureSize.height()), BoardTopLeft }
+    , palettePicture_ { Surface(PalettePictureSize.width(), PalettePictureSize.height()), PaletteTopLeft }
+    , planViewPicture_ { Surface(1, 1), QPoint() }
 {
     setObjectName(QStringLiteral("BlockPlayWindow"));
     setWindowIcon(programWindowIcon(services.spriteSheet));
-    runModal = [](QDialog& dialog) { dialog.exec(); };
+    runDialog = [](NameAndFileDialog& dialog) { dialog.exec(); };
     canvas_ = new ScreenCanvas(form_, this);
-    canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { formMouseReleased(place, button); };
+    canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { mouseReleased(place, button); };
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Play, state, services);
     connect(menus_, &ScreenMenus::hintChanged, this, &BlockPlayWindow::applyHintSetting);
-    timAsobi_ = new QTimer(this);
-    timAsobi_->setObjectName(QStringLiteral("timAsobi"));
-    timAsobi_->setInterval(1000);
-    connect(timAsobi_, &QTimer::timeout, this, &BlockPlayWindow::timAsobiTick);
+    countingTimer_ = new QTimer(this);
+    countingTimer_->setObjectName(QStringLiteral("countingTimer"));
+    countingTimer_->setInterval(1000);
+    connect(countingTimer_, &QTimer::timeout, this, &BlockPlayWindow::countingTick);
     createControls();
     layOutPictures();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -132,20 +129,20 @@ QPushButton* BlockPlayWindow::addButton(const char* name, const QString& caption
 
 void BlockPlayWindow::createControls()
 {
-    addLabel("Label1", QStringLiteral("ブロックをおくところ"), QRect(344, 23, 0, 0));
-    addLabel("lbllstMain", QStringLiteral("していだん"), QRect(544, 23, 0, 0));
-    lblWork_ = addLabel("lblWork", PaletteCaption, QRect(10, 280, 0, 0));
-    lstAsobi_ = new QListWidget(canvas_);
-    lstAsobi_->setObjectName(QStringLiteral("lstAsobi"));
-    lstAsobi_->setGeometry(544, 39, 73, 104);
-    lstAsobi_->setFont(screenFont(LabelPixels, QFont::Bold));
-    connect(lstAsobi_, &QListWidget::currentRowChanged, this, &BlockPlayWindow::lstAsobiChosen);
+    addLabel("boardHeading", QStringLiteral("ブロックをおくところ"), QRect(344, 23, 0, 0));
+    addLabel("tierListHeading", QStringLiteral("していだん"), QRect(544, 23, 0, 0));
+    paletteHeading_ = addLabel("paletteHeading", PaletteCaption, QRect(10, 280, 0, 0));
+    tierList_ = new QListWidget(canvas_);
+    tierList_->setObjectName(QStringLiteral("tierList"));
+    tierList_->setGeometry(544, 39, 73, 104);
+    tierList_->setFont(screenFont(LabelPixels, QFont::Bold));
+    connect(tierList_, &QListWidget::currentRowChanged, this, &BlockPlayWindow::tierChosen);
 
-    imgarrow1_ = new QLabel(canvas_);
-    imgarrow1_->setObjectName(QStringLiteral("imgarrow1"));
-    imgarrow1_->setPixmap(makeTurnArrow());
-    imgarrow1_->setGeometry(140, 250, 33, 33);
-    imgarrow1_->hide();
+    turnArrow_ = new QLabel(canvas_);
+    turnArrow_->setObjectName(QStringLiteral("turnArrow"));
+    turnArrow_->setPixmap(makeTurnArrow());
+    turnArrow_->setGeometry(140, 250, 33, 33);
+    turnArrow_->hide();
 
     createCounters();
     createButtons();
@@ -154,33 +151,32 @@ void BlockPlayWindow::createControls()
 
 void BlockPlayWindow::createCounters()
 {
-    addLabel("lblUseBlock", QStringLiteral("つかったブロックすう"), QRect(375, 215, 0, 0));
-    txtUseBlock_ = addCounter("txtUseBlock", QRect(443, 232, 57, 36));
-    lblCntBlock_ = addLabel("lblCntBlock", QStringLiteral("カウントブロックすう"), QRect(521, 215, 0, 0));
-    txtCntBlock_ = addCounter("txtCntBlock", QRect(580, 232, 60, 36));
-    lblCntBlock_->hide();
-    txtCntBlock_->hide();
-    addLabel("lblZanBlock", QStringLiteral("つかえるブロックすう"), QRect(514, 280, 0, 0));
-    txtZanBlock_ = addCounter("txtZanBlock", QRect(580, 296, 60, 36));
+    addLabel("usedBlocksHeading", QStringLiteral("つかったブロックすう"), QRect(375, 215, 0, 0));
+    usedBlocksBox_ = addCounter("usedBlocksBox", QRect(443, 232, 57, 36));
+    countedBlocksHeading_ = addLabel("countedBlocksHeading", QStringLiteral("カウントブロックすう"), QRect(521, 215, 0, 0));
+    countedBlocksBox_ = addCounter("countedBlocksBox", QRect(580, 232, 60, 36));
+    countedBlocksHeading_->hide();
+    countedBlocksBox_->hide();
+    addLabel("freeBlocksHeading", QStringLiteral("つかえるブロックすう"), QRect(514, 280, 0, 0));
+    freeBlocksBox_ = addCounter("freeBlocksBox", QRect(580, 296, 60, 36));
 }
 
 void BlockPlayWindow::createButtons()
 {
-    cmdIN_ = addButton("cmdIN", QStringLiteral("パターンよみこみ(&R)"), QRect(515, 152, 125, 25));
-    connect(cmdIN_, &QPushButton::clicked, this, &BlockPlayWindow::cmdIN);
-    cmdOut_ = addButton("cmdOut", QStringLiteral("パターンきろく(&S)"), QRect(515, 184, 125, 25));
-    connect(cmdOut_, &QPushButton::clicked, this, &BlockPlayWindow::cmdOut);
-    const QString captions[] = { QStringLiteral("くずす(&A)"), QStringLiteral("へいめんず(&H)"),
-                                 QStringLiteral("かいてん(&R)"), CountCaption };
-    const int tops[] = { 345, 376, 407, 438 };
-    for (int index = 0; index < 4; ++index) {
-        auto* button = addButton("", captions[index], QRect(515, tops[index], 125, 25));
-        button->setObjectName(QStringLiteral("cmdAsobi_%1").arg(index));
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdAsobi(index); });
-        cmdAsobi_[static_cast<std::size_t>(index)] = button;
-    }
-    cmdEnd_ = addButton("cmdEnd", QStringLiteral("もどる(&X)"), QRect(515, 500, 125, 25));
-    connect(cmdEnd_, &QPushButton::clicked, this, &QWidget::close);
+    readPatternButton_ = addButton("readPatternButton", QStringLiteral("パターンよみこみ(&R)"), QRect(515, 152, 125, 25));
+    connect(readPatternButton_, &QPushButton::clicked, this, &BlockPlayWindow::chooseAndReadPattern);
+    savePatternButton_ = addButton("savePatternButton", QStringLiteral("パターンきろく(&S)"), QRect(515, 184, 125, 25));
+    connect(savePatternButton_, &QPushButton::clicked, this, &BlockPlayWindow::nameAndSavePattern);
+    knockDownButton_ = addButton("knockDownButton", QStringLiteral("くずす(&A)"), QRect(515, 345, 125, 25));
+    connect(knockDownButton_, &QPushButton::clicked, this, &BlockPlayWindow::knockDownAll);
+    planViewsButton_ = addButton("planViewsButton", QStringLiteral("へいめんず(&H)"), QRect(515, 376, 125, 25));
+    connect(planViewsButton_, &QPushButton::clicked, this, &BlockPlayWindow::togglePlanViews);
+    turnButton_ = addButton("turnButton", QStringLiteral("かいてん(&R)"), QRect(515, 407, 125, 25));
+    connect(turnButton_, &QPushButton::clicked, this, &BlockPlayWindow::turnPlayHeap);
+    countButton_ = addButton("countButton", CountCaption, QRect(515, 438, 125, 25));
+    connect(countButton_, &QPushButton::clicked, this, &BlockPlayWindow::startOrStopCounting);
+    backButton_ = addButton("backButton", QStringLiteral("もどる(&X)"), QRect(515, 500, 125, 25));
+    connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void BlockPlayWindow::createPlanLabels()
@@ -198,12 +194,12 @@ void BlockPlayWindow::createPlanLabels()
 void BlockPlayWindow::layOutPictures()
 {
     const PlanViewPlacement placement = playScreenPlacement(PaletteTopLeft, LabelHeight);
-    picHeimen_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
+    planViewPicture_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     for (std::size_t index = 0; index < planLabels_.size(); ++index)
         planLabels_[index]->setGeometry(placement.Labels[index]);
 }
 
-void BlockPlayWindow::opening()
+void BlockPlayWindow::open()
 {
     paintBackdrop();
     setWindowTitle(Caption);
@@ -211,12 +207,12 @@ void BlockPlayWindow::opening()
     play_.open();
     showCounters();
     state_.PlayGeometry = PlayGeometryConstants;
-    computeOrigin(state_.PlayGeometry, PlayGrid::Size, pic3D_.Image.width(), pic3D_.Image.height());
+    computeOrigin(state_.PlayGeometry, PlayGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     {
-        const QSignalBlocker quiet(lstAsobi_);
-        lstAsobi_->clear();
+        const QSignalBlocker quiet(tierList_);
+        tierList_->clear();
         for (int tier = 1; tier <= BoardSize; ++tier)
-            lstAsobi_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
+            tierList_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
     }
     selectFirstTier();
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
@@ -261,31 +257,31 @@ void BlockPlayWindow::say(const QString& text, const QString& title) { services_
 
 void BlockPlayWindow::showCounters()
 {
-    txtUseBlock_->setText(QString::number(state_.Play.UsedBlockCount));
-    txtZanBlock_->setText(QString::number(state_.Play.FreeBlockCount));
+    usedBlocksBox_->setText(QString::number(state_.Play.UsedBlockCount));
+    freeBlocksBox_->setText(QString::number(state_.Play.FreeBlockCount));
 }
 
-void BlockPlayWindow::drawHeap() { refresh(drawGrid(form_, pic3D_, GridKind::Play, state_, services_.spriteSheet)); }
+void BlockPlayWindow::drawHeap() { refresh(drawGrid(form_, heapPicture_, GridKind::Play, state_, services_.spriteSheet)); }
 
 void BlockPlayWindow::redrawPlayBoard()
 {
-    drawPlayBoard(pic2D_.Image, state_);
-    refresh(showPicture(form_, pic2D_));
+    drawPlayBoard(boardPicture_.Image, state_);
+    refresh(showPicture(form_, boardPicture_));
 }
 
 void BlockPlayWindow::redrawPalette()
 {
     if (state_.Play.PlanViewsShown)
         return;
-    lblWork_->setText(PaletteCaption);
-    drawBlockPalette(picBlock_.Image, state_);
-    refresh(showPicture(form_, picBlock_));
+    paletteHeading_->setText(PaletteCaption);
+    drawBlockPalette(palettePicture_.Image, state_);
+    refresh(showPicture(form_, palettePicture_));
 }
 
 void BlockPlayWindow::drawPlanViewsOrPalette()
 {
     if (state_.Play.PlanViewsShown)
-        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Play, state_, *this));
     else
         redrawPalette();
 }
@@ -301,24 +297,24 @@ void BlockPlayWindow::refreshPlayScreen()
 void BlockPlayWindow::selectFirstTier()
 {
     {
-        const QSignalBlocker quiet(lstAsobi_);
-        lstAsobi_->setCurrentRow(0);
+        const QSignalBlocker quiet(tierList_);
+        tierList_->setCurrentRow(0);
     }
-    lstAsobiChosen(0);
+    tierChosen(0);
 }
 
 // ---- the mouse on the palette and the board
 
-void BlockPlayWindow::formMouseReleased(QPoint place, Qt::MouseButton button)
+void BlockPlayWindow::mouseReleased(QPoint place, Qt::MouseButton button)
 {
     if (!play_.takesClicks())
         return;
     const bool rightButton = button == Qt::RightButton;
-    if (inside(picBlock_.area(), place)) {
-        const QPointF point = place - picBlock_.Position;
+    if (inside(palettePicture_.area(), place)) {
+        const QPointF point = place - palettePicture_.Position;
         rightButton ? recolourBlocks(point) : pickBlockAt(point);
-    } else if (inside(pic2D_.area(), place)) {
-        const QPointF point = place - pic2D_.Position;
+    } else if (inside(boardPicture_.area(), place)) {
+        const QPointF point = place - boardPicture_.Position;
         if (rightButton)
             takeBackCube(point);
         else if (state_.Play.CurrentBlock != 0)
@@ -380,7 +376,7 @@ void BlockPlayWindow::recolourBlocks(QPointF point)
     drawPlanViewsOrPalette();
 }
 
-void BlockPlayWindow::lstAsobiChosen(int row)
+void BlockPlayWindow::tierChosen(int row)
 {
     if (row < 0)
         return;
@@ -390,26 +386,6 @@ void BlockPlayWindow::lstAsobiChosen(int row)
 
 // ---- the buttons
 
-void BlockPlayWindow::cmdAsobi(int index)
-{
-    switch (index) {
-    case 0:
-        knockDownAll();
-        break;
-    case 1:
-        togglePlanViews();
-        break;
-    case 2:
-        turnPlayHeap();
-        break;
-    case 3:
-        startOrStopCounting();
-        break;
-    default:
-        break;
-    }
-}
-
 bool BlockPlayWindow::confirmKnockDown()
 {
     return services_.prompter.confirm(this, QStringLiteral("いま つくっている ブロックを くずします！よろしいですか？"),
@@ -417,77 +393,78 @@ bool BlockPlayWindow::confirmKnockDown()
         == Answer::Yes;
 }
 
-void BlockPlayWindow::knockDownAll()
+bool BlockPlayWindow::knockDownAll()
 {
     if (state_.Play.UsedBlockCount == 0)
-        return;
-    if (confirmKnockDown()) {
-        state_.Dialog.DialogResult = DialogConfirmed;
+        return false;
+    const bool confirmed = confirmKnockDown();
+    if (confirmed) {
         play_.knockDownAll();
         selectFirstTier();
     }
     refreshPlayScreen();
+    return confirmed;
 }
 
 void BlockPlayWindow::togglePlanViews()
 {
     if (state_.Play.PlanViewsShown) {
-        lblWork_->setText(PaletteCaption);
-        refresh(hidePlanViews(form_, backdrop_, picHeimen_, *this));
+        paletteHeading_->setText(PaletteCaption);
+        refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
     } else {
-        lblWork_->setText(PlanViewsCaption);
-        const QRect palette = picBlock_.area();
+        paletteHeading_->setText(PlanViewsCaption);
+        const QRect palette = palettePicture_.area();
         form_.blit(palette.topLeft(), backdrop_, palette, BlitOp::Copy);
         refresh(palette);
-        refresh(drawPlanViews(form_, backdrop_, picHeimen_, GridKind::Play, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Play, state_, *this));
     }
     refreshPlayScreen();
 }
 void BlockPlayWindow::turnPlayHeap()
 {
-    showTurnArrow(*imgarrow1_, services_.turnPauseMilliseconds);
+    showTurnArrow(*turnArrow_, services_.turnPauseMilliseconds);
     play_.turn();
     drawHeap();
-    imgarrow1_->hide();
+    turnArrow_->hide();
     refreshPlayScreen();
 }
 
-bool BlockPlayWindow::countingRunning() const { return timAsobi_->isActive(); }
+bool BlockPlayWindow::countingRunning() const { return countingTimer_->isActive(); }
 
 void BlockPlayWindow::setCountingControls(PlayPhase phase)
 {
     const bool idle = phase == PlayPhase::Idle;
-    for (QWidget* control : std::initializer_list<QWidget*> { cmdEnd_, cmdIN_, cmdOut_, lstAsobi_, asobiButton(0),
-                                                              asobiButton(1), asobiButton(2) })
+    for (QWidget* control : std::initializer_list<QWidget*> { backButton_, readPatternButton_, savePatternButton_, tierList_, knockDownButton_,
+                                                              planViewsButton_, turnButton_ })
         control->setEnabled(idle);
-    asobiButton(3)->setText(idle ? CountCaption : StopCaption);
-    lblCntBlock_->setVisible(!idle);
-    txtCntBlock_->setVisible(!idle);
+    countButton_->setText(idle ? CountCaption : StopCaption);
+    countedBlocksHeading_->setVisible(!idle);
+    countedBlocksBox_->setVisible(!idle);
 }
 
 void BlockPlayWindow::startOrStopCounting()
 {
     if (countingRunning()) {
-        timAsobi_->stop();
+        countingTimer_->stop();
         play_.stopCounting();
         setCountingControls(PlayPhase::Idle);
     } else {
         if (!play_.startCounting())
             return;
-        timAsobi_->start();
+        countingTimer_->start();
         setCountingControls(PlayPhase::Counting);
-        txtCntBlock_->setText(QStringLiteral("0"));
+        countedBlocksBox_->setText(QStringLiteral("0"));
     }
     refreshPlayScreen();
 }
 
-void BlockPlayWindow::timAsobiTick()
+void BlockPlayWindow::countingTick()
 {
     const KnockDownStep step = play_.countTick();
     if (!step.tookCube)
         return;
     showCounters();
-    txtCntBlock_->setText(QString::number(step.counted));
+    countedBlocksBox_->setText(QString::number(step.counted));
     drawHeap();
     redrawPlayBoard();
     drawPlanViewsOrPalette();
@@ -501,60 +478,54 @@ void BlockPlayWindow::timAsobiTick()
 
 void BlockPlayWindow::endCounting()
 {
-    timAsobi_->stop();
+    countingTimer_->stop();
     setCountingControls(PlayPhase::Idle);
     drawPlanViewsOrPalette();
     selectFirstTier();
 }
 
-void BlockPlayWindow::applyHintSetting() { asobiButton(1)->setVisible(state_.Settings.Hint == 1); }
+void BlockPlayWindow::applyHintSetting() { planViewsButton_->setVisible(state_.Settings.Hint == 1); }
 
 // ---- patterns
 
-bool BlockPlayWindow::askDialog(const char* mode)
+std::optional<NameDialogChoice> BlockPlayWindow::askPattern(NameDialogMode mode)
 {
-    state_.Dialog.DialogMode = QLatin1String(mode);
-    state_.Dialog.DialogResult = DialogWaiting;
-    NameAndFileDialog dialog(state_, services_.prompter, this);
-    runModal(dialog);
-    return state_.Dialog.DialogResult == DialogConfirmed;
+    NameAndFileDialog dialog(mode, state_, services_.prompter, this);
+    if (mode == NameDialogMode::SavePattern)
+        dialog.offerPattern(state_.LastPattern.Name, state_.LastPattern.WithBlocks);
+    runDialog(dialog);
+    if (dialog.choice())
+        state_.LastPattern.Name = dialog.choice()->name;
+    return dialog.choice();
 }
 
-void BlockPlayWindow::cmdOut()
+void BlockPlayWindow::nameAndSavePattern()
 {
-    if (askDialog("S"))
-        writePattern();
-}
-
-void BlockPlayWindow::cmdIN()
-{
-    if (askDialog("R"))
-        readPattern();
-}
-
-void BlockPlayWindow::writePattern()
-{
-    const FileStatus written
-        = writePatternFile(state_.Dialog.PatternFilePath, state_.PlayGrid, state_.Dialog.PatternWithBlocks);
-    if (!written.ok())
+    const std::optional<NameDialogChoice> named = askPattern(NameDialogMode::SavePattern);
+    if (!named)
+        return;
+    state_.LastPattern.WithBlocks = named->withBlocks;
+    if (!writePatternFile(named->filePath, state_.PlayGrid, named->withBlocks ? 1 : 0).ok())
         say(PatternUnwritableText, UnwritableTitle);
+}
+
+void BlockPlayWindow::chooseAndReadPattern()
+{
+    if (const std::optional<NameDialogChoice> chosen = askPattern(NameDialogMode::ReadPattern))
+        readPattern(chosen->filePath);
 }
 
 // The file is read before the knock-down question, so a file that cannot be
 // read leaves the heap standing.
-void BlockPlayWindow::readPattern()
+void BlockPlayWindow::readPattern(const QString& path)
 {
-    const ReadResult<PatternData> pattern = readPatternFile(state_.Dialog.PatternFilePath);
+    const ReadResult<PatternData> pattern = readPatternFile(path);
     if (!pattern.ok()) {
         say(PatternUnreadableText, UnreadableTitle);
         return;
     }
-    if (state_.Play.UsedBlockCount > 0) {
-        state_.Dialog.DialogResult = DialogWaiting;
-        knockDownAll();
-        if (state_.Dialog.DialogResult != DialogConfirmed)
-            return;
-    }
+    if (state_.Play.UsedBlockCount > 0 && !knockDownAll())
+        return;
     play_.buildFrom(pattern.value());
     refreshPlayScreen();
     if (!pattern.value().complete)
@@ -576,7 +547,7 @@ void BlockPlayWindow::planViewsHidden() { redrawPalette(); }
 
 void BlockPlayWindow::closeEvent(QCloseEvent* event)
 {
-    timAsobi_->stop();
+    countingTimer_->stop();
     play_.stopCounting();
     event->accept();
     emit closed();

@@ -3,14 +3,15 @@
 #include "core/PlanViews.h"
 #include "core/SharedState.h"
 #include "core/Surface.h"
+#include "dialogs/NameAndFileDialog.h"
 #include "play/BlockPlay.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <optional>
 
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,10 +38,10 @@ inline const QString PatternDamagedTitle = QStringLiteral("パターンが こ�
 // earned, recolours free blocks, turns the heap, looks at its plan views,
 // knocks it down (counting aloud if asked) and keeps or reads patterns. The
 // rules live in BlockPlay; this class draws and asks. Build a fresh one for
-// every visit, call Opening and show it modally to the test screen:
+// every visit, open it and show it modally to the test screen:
 //
 //     BlockPlayWindow play(state, services, &testScreen);
-//     play.Opening();
+//     play.open();
 //     play.showModal();
 class BlockPlayWindow : public QMainWindow, public PlanViewScreen {
     Q_OBJECT
@@ -48,7 +49,7 @@ public:
     BlockPlayWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
     ~BlockPlayWindow() override;
 
-    void opening();
+    void open();
     // Shows the screen modally and returns once it is closed.
     void showModal();
 
@@ -57,33 +58,33 @@ public:
     void placeBlockAt(QPointF point);
     void takeBackCube(QPointF point);
     void recolourBlocks(QPointF point);
-    void readPattern();
-    void writePattern();
 
-    void cmdAsobi(int index);
-    void cmdIN();
-    void cmdOut();
-    void lstAsobiChosen(int row);
-    void formMouseReleased(QPoint place, Qt::MouseButton button);
-    void knockDownAll();
+    // What the child can do, one function per button and click.
+    void chooseAndReadPattern();
+    void nameAndSavePattern();
+    void tierChosen(int row);
+    void mouseReleased(QPoint place, Qt::MouseButton button);
+    // Asks first; true when the heap came down.
+    bool knockDownAll();
     void togglePlanViews();
     void turnPlayHeap();
     void startOrStopCounting();
-    void timAsobiTick();
+    // One step of the counting knock-down, once a second while it runs.
+    void countingTick();
     void refreshPlayScreen();
     void redrawPlayBoard();
     void redrawPalette();
 
     // How the screen shows the name and file dialog; screen tests drive the
     // dialog instead of waiting on it.
-    std::function<void(QDialog&)> runModal;
+    std::function<void(NameAndFileDialog&)> runDialog;
 
     const Surface& formImage() const { return form_; }
     const Surface& backdropImage() const { return backdrop_; }
-    QRect heapRect() const { return pic3D_.area(); }
-    QRect boardRect() const { return pic2D_.area(); }
-    QRect paletteRect() const { return picBlock_.area(); }
-    QRect planViewRect() const { return picHeimen_.area(); }
+    QRect heapRect() const { return heapPicture_.area(); }
+    QRect boardRect() const { return boardPicture_.area(); }
+    QRect paletteRect() const { return palettePicture_.area(); }
+    QRect planViewRect() const { return planViewPicture_.area(); }
     bool countingRunning() const;
 
     // PlanViewScreen
@@ -105,7 +106,6 @@ private:
     QLabel* addLabel(const char* name, const QString& text, QRect place);
     QLineEdit* addCounter(const char* name, QRect place);
     QPushButton* addButton(const char* name, const QString& caption, QRect place);
-    QPushButton* asobiButton(int index) const { return cmdAsobi_[static_cast<std::size_t>(index)]; }
 
     void paintBackdrop();
     void layOutPictures();
@@ -117,7 +117,9 @@ private:
     void setCountingControls(PlayPhase phase);
     void endCounting();
     void applyHintSetting();
-    bool askDialog(const char* mode);
+    // Asks the name and file dialog for a pattern and remembers its name.
+    std::optional<NameDialogChoice> askPattern(NameDialogMode mode);
+    void readPattern(const QString& path);
     bool confirmKnockDown();
     void say(const QString& text, const QString& title);
     void refresh(QRect area);
@@ -127,26 +129,29 @@ private:
     BlockPlay play_;
     Surface form_;
     Surface backdrop_;
-    PictureBox pic3D_;
-    PictureBox pic2D_;
-    PictureBox picBlock_;
-    PictureBox picHeimen_;
+    PictureBox heapPicture_;
+    PictureBox boardPicture_;
+    PictureBox palettePicture_;
+    PictureBox planViewPicture_;
     ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
-    QTimer* timAsobi_ = nullptr;
+    QTimer* countingTimer_ = nullptr;
 
-    std::array<QPushButton*, 4> cmdAsobi_ {};
+    QPushButton* knockDownButton_ = nullptr;
+    QPushButton* planViewsButton_ = nullptr;
+    QPushButton* turnButton_ = nullptr;
+    QPushButton* countButton_ = nullptr;
     std::array<QLabel*, 5> planLabels_ {};
-    QPushButton* cmdIN_ = nullptr;
-    QPushButton* cmdOut_ = nullptr;
-    QPushButton* cmdEnd_ = nullptr;
-    QLabel* lblWork_ = nullptr;
-    QLabel* lblCntBlock_ = nullptr;
-    QLabel* imgarrow1_ = nullptr;
-    QLineEdit* txtUseBlock_ = nullptr;
-    QLineEdit* txtCntBlock_ = nullptr;
-    QLineEdit* txtZanBlock_ = nullptr;
-    QListWidget* lstAsobi_ = nullptr;
+    QPushButton* readPatternButton_ = nullptr;
+    QPushButton* savePatternButton_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    QLabel* paletteHeading_ = nullptr;
+    QLabel* countedBlocksHeading_ = nullptr;
+    QLabel* turnArrow_ = nullptr;
+    QLineEdit* usedBlocksBox_ = nullptr;
+    QLineEdit* countedBlocksBox_ = nullptr;
+    QLineEdit* freeBlocksBox_ = nullptr;
+    QListWidget* tierList_ = nullptr;
 };
 
 } // namespace hakoron

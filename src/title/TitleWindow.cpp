@@ -53,10 +53,10 @@ TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Title, state, services);
     connect(menus_, &ScreenMenus::makeQuestionsRequested, this, &TitleWindow::makeQuestions);
-    Timer1_ = new QTimer(this);
-    Timer1_->setInterval(1000);
-    connect(Timer1_, &QTimer::timeout, this, &TitleWindow::timerStep);
-    runModal = [](QDialog& dialog) { dialog.exec(); };
+    backdropTimer_ = new QTimer(this);
+    backdropTimer_->setInterval(1000);
+    connect(backdropTimer_, &QTimer::timeout, this, &TitleWindow::timerStep);
+    runDialog = [](NameAndFileDialog& dialog) { dialog.exec(); };
     createControls();
 }
 
@@ -64,36 +64,43 @@ TitleWindow::~TitleWindow() = default;
 
 void TitleWindow::createControls()
 {
-    Text1_ = new QLineEdit(QStringLiteral("あなたの なまえ を えらんでね！"), canvas_);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setReadOnly(true);
-    Text1_->setFocusPolicy(Qt::NoFocus);
-    Text1_->setAlignment(Qt::AlignCenter);
-    Text1_->setFont(screenFont(18, QFont::Bold));
-    Text1_->setGeometry(150, 24, 340, 34);
+    childListHeading_ = new QLineEdit(QStringLiteral("あなたの なまえ を えらんでね！"), canvas_);
+    childListHeading_->setObjectName(QStringLiteral("childListHeading"));
+    childListHeading_->setReadOnly(true);
+    childListHeading_->setFocusPolicy(Qt::NoFocus);
+    childListHeading_->setAlignment(Qt::AlignCenter);
+    childListHeading_->setFont(screenFont(18, QFont::Bold));
+    childListHeading_->setGeometry(150, 24, 340, 34);
 
-    lstTitle_ = new QListWidget(canvas_);
-    lstTitle_->setObjectName(QStringLiteral("lstTitle"));
-    lstTitle_->setFont(screenFont(18, QFont::Bold));
-    lstTitle_->setGeometry(150, 62, 340, 130);
-    lstTitle_->installEventFilter(this);
-    connect(lstTitle_, &QListWidget::itemDoubleClicked, this, [this] { cmdtitle(0); });
+    childList_ = new QListWidget(canvas_);
+    childList_->setObjectName(QStringLiteral("childList"));
+    childList_->setFont(screenFont(18, QFont::Bold));
+    childList_->setGeometry(150, 62, 340, 130);
+    childList_->installEventFilter(this);
+    connect(childList_, &QListWidget::itemDoubleClicked, this, &TitleWindow::startMagicBlockTest);
 
-    const QString captions[] = {
-        QStringLiteral("マジックブロックかくとくテストモード(&C)"), QStringLiteral("つくったもんだいによるテストモード(&M)"),
-        QStringLiteral("まちがったもんだいふくしゅうモード(&F)"), QStringLiteral("りようしゃとうろく(&S)"),
-        QStringLiteral("おわり(&X)"),
-    };
-    const QRect places[] = { QRect(120, 210, 400, 40), QRect(120, 258, 400, 40), QRect(120, 306, 400, 40),
-                             QRect(120, 370, 195, 40), QRect(325, 370, 195, 40) };
-    for (int index = 0; index < 5; ++index) {
-        auto* button = new QPushButton(captions[index], canvas_);
-        button->setObjectName(QStringLiteral("cmdtitle_%1").arg(index));
-        button->setFont(screenFont(17, QFont::Bold));
-        button->setGeometry(places[index]);
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdtitle(index); });
-        cmdtitle_[static_cast<std::size_t>(index)] = button;
-    }
+    magicBlockTestButton_ = addButton("magicBlockTestButton", QStringLiteral("マジックブロックかくとくテストモード(&C)"),
+                                      QRect(120, 210, 400, 40));
+    connect(magicBlockTestButton_, &QPushButton::clicked, this, &TitleWindow::startMagicBlockTest);
+    questionSetTestButton_ = addButton("questionSetTestButton", QStringLiteral("つくったもんだいによるテストモード(&M)"),
+                                       QRect(120, 258, 400, 40));
+    connect(questionSetTestButton_, &QPushButton::clicked, this, &TitleWindow::startQuestionSetTest);
+    reviewButton_ = addButton("reviewButton", QStringLiteral("まちがったもんだいふくしゅうモード(&F)"),
+                              QRect(120, 306, 400, 40));
+    connect(reviewButton_, &QPushButton::clicked, this, &TitleWindow::startReview);
+    addChildButton_ = addButton("addChildButton", QStringLiteral("りようしゃとうろく(&S)"), QRect(120, 370, 195, 40));
+    connect(addChildButton_, &QPushButton::clicked, this, &TitleWindow::addChild);
+    endButton_ = addButton("endButton", QStringLiteral("おわり(&X)"), QRect(325, 370, 195, 40));
+    connect(endButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QPushButton* TitleWindow::addButton(const char* name, const QString& caption, QRect place)
+{
+    auto* button = new QPushButton(caption, canvas_);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(screenFont(17, QFont::Bold));
+    button->setGeometry(place);
+    return button;
 }
 
 void TitleWindow::load()
@@ -109,7 +116,7 @@ void TitleWindow::load()
     state_.TopColour = StandardTopColour;
     state_.SideColour = StandardSideColour;
     timerStep();
-    Timer1_->start();
+    backdropTimer_->start();
     services_.music.startMusic(state_.Settings);
 }
 
@@ -125,10 +132,10 @@ void TitleWindow::centre()
 
 void TitleWindow::fillChildren()
 {
-    lstTitle_->clear();
-    lstTitle_->addItems(listChildren(state_.ProgramFolder));
-    if (lstTitle_->count() > 0)
-        lstTitle_->setCurrentRow(0);
+    childList_->clear();
+    childList_->addItems(listChildren(state_.ProgramFolder));
+    if (childList_->count() > 0)
+        childList_->setCurrentRow(0);
 }
 
 void TitleWindow::timerStep()
@@ -140,10 +147,10 @@ void TitleWindow::timerStep()
 
 bool TitleWindow::checkChildSelected()
 {
-    if (lstTitle_->currentItem() != nullptr && lstTitle_->currentItem()->isSelected())
+    if (childList_->currentItem() != nullptr && childList_->currentItem()->isSelected())
         return true;
     services_.prompter.showMessage(this, NoChildText, NoChildTitle);
-    cmdtitle_[3]->setFocus();
+    addChildButton_->setFocus();
     return false;
 }
 
@@ -152,7 +159,7 @@ bool TitleWindow::checkChildSelected()
 bool TitleWindow::chooseChild()
 {
     saveSettings(services_.store, state_.Settings);
-    const QString name = lstTitle_->currentItem()->text();
+    const QString name = childList_->currentItem()->text();
     state_.CurrentChild = name;
     state_.ChildFile = state_.ProgramFolder + name + QStringLiteral(".dat");
     if (readUserRecord(state_).ok())
@@ -174,40 +181,40 @@ void TitleWindow::restoreTitleSettings()
     menus_->showSettings();
 }
 
-void TitleWindow::cmdtitle(int index)
+// Saves the title's settings and reads the selected child's record, or says
+// why no test can start.
+bool TitleWindow::prepareChild() { return checkChildSelected() && chooseChild(); }
+
+void TitleWindow::startMagicBlockTest()
 {
-    if (index == 3) {
-        addChild();
-        return;
-    }
-    if (index == 4) {
-        close();
-        return;
-    }
-    if (!checkChildSelected() || !chooseChild())
-        return;
-    if (index == 0) {
+    if (prepareChild())
         openTestScreen(TestMode::MagicBlocks);
+}
+
+void TitleWindow::startQuestionSetTest()
+{
+    if (!prepareChild())
+        return;
+    NameAndFileDialog dialog(NameDialogMode::ChooseQuestions, state_, services_.prompter, this);
+    runDialog(dialog);
+    if (!dialog.choice()) {
+        restoreTitleSettings();
         return;
     }
-    if (index == 1) {
-        state_.Dialog.DialogResult = 9;
-        state_.Dialog.DialogMode = QStringLiteral("QD2");
-        NameAndFileDialog dialog(state_, services_.prompter, this);
-        runModal(dialog);
-        if (state_.Dialog.DialogResult != 0) {
-            restoreTitleSettings();
-            return;
-        }
-        if (state_.QuestionList.count() == 0) {
-            services_.prompter.showMessage(this, QStringLiteral("この もんだいには まだ もんだいが ありません！"),
-                                           QStringLiteral("もんだい なし"));
-            restoreTitleSettings();
-            return;
-        }
-        openTestScreen(TestMode::QuestionSet);
+    state_.QuestionList = dialog.choice()->questions;
+    if (state_.QuestionList.count() == 0) {
+        services_.prompter.showMessage(this, QStringLiteral("この もんだいには まだ もんだいが ありません！"),
+                                       QStringLiteral("もんだい なし"));
+        restoreTitleSettings();
         return;
     }
+    openTestScreen(TestMode::QuestionSet);
+}
+
+void TitleWindow::startReview()
+{
+    if (!prepareChild())
+        return;
     const FileStatus read = readWrongQuestions(state_);
     if (!read.ok()) {
         showFileProblem(QStringLiteral("まちがったもんだいの ファイルが よみこめませんでした！"));
@@ -224,25 +231,25 @@ void TitleWindow::cmdtitle(int index)
     openTestScreen(TestMode::Review);
 }
 
+// A name that already had a record was confirmed and made new; it is in the
+// list already.
 void TitleWindow::addChild()
 {
-    state_.Dialog.DialogMode = QStringLiteral("TD");
-    NameAndFileDialog dialog(state_, services_.prompter, this);
-    runModal(dialog);
-    if (!dialog.addedNewChild())
+    NameAndFileDialog dialog(NameDialogMode::AddChild, state_, services_.prompter, this);
+    runDialog(dialog);
+    if (!dialog.choice() || !dialog.choice()->newChild)
         return;
-    lstTitle_->addItem(dialog.typedName());
-    lstTitle_->setCurrentRow(lstTitle_->count() - 1);
+    childList_->addItem(dialog.choice()->name);
+    childList_->setCurrentRow(childList_->count() - 1);
 }
 
 void TitleWindow::makeQuestions()
 {
-    state_.Dialog.DialogResult = 9;
-    state_.Dialog.DialogMode = QStringLiteral("QD");
-    NameAndFileDialog dialog(state_, services_.prompter, this);
-    runModal(dialog);
-    if (state_.Dialog.DialogResult != 0 || !openEditor)
+    NameAndFileDialog dialog(NameDialogMode::EditQuestions, state_, services_.prompter, this);
+    runDialog(dialog);
+    if (!dialog.choice() || !openEditor)
         return;
+    state_.QuestionList = dialog.choice()->questions;
     hide();
     openEditor();
 }
@@ -256,7 +263,7 @@ void TitleWindow::openTestScreen(TestMode mode)
     connect(testScreen_, &CountingTestWindow::closed, this, &TitleWindow::testScreenClosed);
     if (prepareTestScreen)
         prepareTestScreen(*testScreen_);
-    testScreen_->opening();
+    testScreen_->open();
     testScreen_->show();
 }
 
@@ -271,10 +278,10 @@ void TitleWindow::testScreenClosed()
 
 bool TitleWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lstTitle_ && event->type() == QEvent::KeyPress) {
+    if (watched == childList_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            cmdtitle(0);
+            startMagicBlockTest();
             return true;
         }
     }
@@ -283,7 +290,7 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event)
 
 void TitleWindow::closeEvent(QCloseEvent* event)
 {
-    Timer1_->stop();
+    backdropTimer_->stop();
     saveSettings(services_.store, state_.Settings);
     services_.music.stopMusic();
     event->accept();

@@ -5,11 +5,9 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <functional>
 #include <memory>
 
-class QDialog;
 class QListWidget;
 class QPushButton;
 class QLineEdit;
@@ -20,6 +18,7 @@ namespace hakoron {
 class ScreenCanvas;
 class ScreenMenus;
 class CountingTestWindow;
+class NameAndFileDialog;
 struct Services;
 
 // The first and last screen: the children, the three tests, adding a child,
@@ -34,12 +33,18 @@ public:
 
     // Everything the title prepares before it first shows, in order.
     void load();
+    // The one-second step: a new backdrop colour, and the music looped.
     void timerStep();
-    void cmdtitle(int index);
+
+    // The title's actions, one per button and menu entry.
+    void startMagicBlockTest();
+    void startQuestionSetTest();
+    void startReview();
+    void addChild();
     void makeQuestions();
 
-    // How the title shows a modal dialog; screen tests drive the dialog instead.
-    std::function<void(QDialog&)> runModal;
+    // How the title shows the name and file dialog; screen tests drive the dialog instead.
+    std::function<void(NameAndFileDialog&)> runDialog;
     // Opens the question editor on the chosen question file.
     std::function<void()> openEditor;
     // Hands a fresh test screen to whoever wires block play into it.
@@ -61,12 +66,13 @@ private:
     void createControls();
     void centre();
     void fillChildren();
+    QPushButton* addButton(const char* name, const QString& caption, QRect place);
+    bool prepareChild();
     bool checkChildSelected();
     bool chooseChild();
     void restoreTitleSettings();
     void openTestScreen(TestMode mode);
     void testScreenClosed();
-    void addChild();
     void showFileProblem(const QString& text);
 
     SharedState& state_;
@@ -74,10 +80,14 @@ private:
     Surface form_;
     ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
-    QTimer* Timer1_ = nullptr;
-    QListWidget* lstTitle_ = nullptr;
-    QLineEdit* Text1_ = nullptr;
-    std::array<QPushButton*, 5> cmdtitle_ {};
+    QTimer* backdropTimer_ = nullptr;
+    QListWidget* childList_ = nullptr;
+    QLineEdit* childListHeading_ = nullptr;
+    QPushButton* magicBlockTestButton_ = nullptr;
+    QPushButton* questionSetTestButton_ = nullptr;
+    QPushButton* reviewButton_ = nullptr;
+    QPushButton* addChildButton_ = nullptr;
+    QPushButton* endButton_ = nullptr;
     CountingTestWindow* testScreen_ = nullptr;
 };
 

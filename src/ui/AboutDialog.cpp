@@ -38,32 +38,32 @@ AboutDialog::AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidg
     drawBackdrop(backdrop_, randomBackdropPalette(random), Lettering::Without);
 
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Picture1"));
+    panel->setObjectName(QStringLiteral("panel"));
     panel->setGeometry(twips(360), twips(240), twips(5535), twips(2415));
-    panel->setStyleSheet(QStringLiteral("QFrame#Picture1 { background: white; }"));
+    panel->setStyleSheet(QStringLiteral("QFrame#panel { background: white; }"));
 
     auto* icon = new QLabel(panel);
-    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setObjectName(QStringLiteral("programIcon"));
     icon->setGeometry(twips(105), twips(105), twips(1125), twips(1020));
     icon->setFrameShape(QFrame::Box);
     icon->setScaledContents(true);
     icon->setPixmap(QPixmap::fromImage(makeProgramIcon(spriteSheet).image()));
 
     addLabel(panel, QStringLiteral("ハコロン？"), { twips(1560), twips(480) }, pixelsFromPoints(20.25), false, "red")
-        ->setObjectName(QStringLiteral("Label1"));
+        ->setObjectName(QStringLiteral("programName"));
     addLabel(panel, QStringLiteral("立体図形知覚教育用ソフト"), { twips(1200), twips(120) }, pixelsFromPoints(11.25),
              true, "black")
-        ->setObjectName(QStringLiteral("Label2_0"));
+        ->setObjectName(QStringLiteral("programKind"));
     addLabel(panel, QStringLiteral("Version 1.00"), { twips(3840), twips(960) }, pixelsFromPoints(11.25), true, "blue")
-        ->setObjectName(QStringLiteral("Label2_1"));
+        ->setObjectName(QStringLiteral("version"));
 
     auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("Line1"));
+    line->setObjectName(QStringLiteral("rule"));
     line->setGeometry(0, twips(2880), width(), 1);
     line->setStyleSheet(QStringLiteral("background: black;"));
 
     auto* ok = new QPushButton(QStringLiteral("ＯＫ"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setFont(screenFont(13, QFont::Normal));
     ok->setGeometry(twips(2520), twips(3000), twips(1455), twips(375));
     ok->setDefault(true);

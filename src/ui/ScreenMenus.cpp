@@ -16,7 +16,7 @@ namespace hakoron {
 
 namespace {
 
-    const char* const SwitchNames[] = { "mnuCheck", "mnuHint", "mnuCount", "mnuTenkey", "mnuBGM" };
+    const char* const SwitchNames[] = { "hiddenCubes", "hint", "countVoice", "keypad", "music" };
 
     std::size_t indexOf(Switch which) { return static_cast<std::size_t>(which); }
 
@@ -57,7 +57,7 @@ ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state,
     const bool onTitle = screen == Screen::Title;
     QAction* makeQuestions = window.menuBar()->addAction(onTitle ? QStringLiteral("問題をつくる(&M)")
                                                                  : QStringLiteral("問題を作る(&M)"));
-    makeQuestions->setObjectName(QStringLiteral("mnuMenu_1"));
+    makeQuestions->setObjectName(QStringLiteral("makeQuestions"));
     makeQuestions->setEnabled(onTitle);
     connect(makeQuestions, &QAction::triggered, this, &ScreenMenus::makeQuestionsRequested);
     addHelpMenu();
@@ -67,7 +67,7 @@ ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state,
 QMenu* ScreenMenus::addSettingsMenu()
 {
     QMenu* settings = window_.menuBar()->addMenu(QStringLiteral("設定(&S)"));
-    settings->setObjectName(QStringLiteral("mnuMenu_0"));
+    settings->setObjectName(QStringLiteral("settingsMenu"));
     addSwitchMenu(settings, Switch::Check, QStringLiteral("正面立体図だけでは判断出来ない問題(&M)"),
                   { QStringLiteral("出題しない(&U)"), QStringLiteral("普通に出題(&N)"),
                     QStringLiteral("回転を促すメッセージ付きで出題(&M)") });
@@ -86,12 +86,12 @@ QMenu* ScreenMenus::addSettingsMenu()
 void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items)
 {
     QMenu* submenu = settings->addMenu(title);
-    submenu->setObjectName(QStringLiteral("mnuSettei_%1").arg(indexOf(which)));
+    submenu->setObjectName(QLatin1String(SwitchNames[indexOf(which)]) + QStringLiteral("Menu"));
     for (int index = 0; index < items.size(); ++index) {
         QAction* item = addNamedAction(submenu, items[index],
                                        QStringLiteral("%1_%2").arg(QLatin1String(SwitchNames[indexOf(which)])).arg(index));
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, which, index] { switchClicked(which, index); });
+        connect(item, &QAction::triggered, this, [this, which, index] { switchChosen(which, index); });
         items_[indexOf(which)].push_back(item);
     }
 }
@@ -99,15 +99,14 @@ void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& ti
 void ScreenMenus::addHelpMenu()
 {
     QMenu* help = window_.menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
-    help->setObjectName(QStringLiteral("mnuMenu_2"));
-    connect(addNamedAction(help, QStringLiteral("目次(&H)"), QStringLiteral("mnuHelp_0")), &QAction::triggered, this,
-            [this] { showHelp(0); });
-    connect(addNamedAction(help, QStringLiteral("この画面の説明(&G)"), QStringLiteral("mnuHelp_1")),
-            &QAction::triggered, this, [this] { showHelp(1); });
+    help->setObjectName(QStringLiteral("helpMenu"));
+    connect(addNamedAction(help, QStringLiteral("目次(&H)"), QStringLiteral("helpContents")), &QAction::triggered, this,
+            &ScreenMenus::showHelpContents);
+    connect(addNamedAction(help, QStringLiteral("この画面の説明(&G)"), QStringLiteral("screenHelp")),
+            &QAction::triggered, this, &ScreenMenus::showScreenHelp);
     help->addSeparator();
     const QString about = screen_ == Screen::Test ? QStringLiteral("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)");
-    connect(addNamedAction(help, about, QStringLiteral("mnuHelp_3")), &QAction::triggered, this,
-            [this] { showHelp(3); });
+    connect(addNamedAction(help, about, QStringLiteral("about")), &QAction::triggered, this, &ScreenMenus::showAbout);
 }
 
 int ScreenMenus::value(Switch which) const
@@ -129,13 +128,13 @@ void ScreenMenus::showSettings()
         checkItems(which);
 }
 
-void ScreenMenus::switchClicked(Switch which, int index)
+void ScreenMenus::switchChosen(Switch which, int value)
 {
     if (which == Switch::BGM) {
-        chooseMusic(index);
+        chooseMusic(value);
         return;
     }
-    field(state_.Settings, which) = static_cast<std::int16_t>(index);
+    field(state_.Settings, which) = static_cast<std::int16_t>(value);
     checkItems(which);
     if (which == Switch::Hint)
         emit hintChanged();
@@ -143,11 +142,11 @@ void ScreenMenus::switchClicked(Switch which, int index)
         emit tenkeyChanged();
 }
 
-void ScreenMenus::chooseMusic(int item)
+void ScreenMenus::chooseMusic(int kind)
 {
     Settings& settings = state_.Settings;
     BackgroundMusic& music = services_.music;
-    if (item == 0) {
+    if (kind == 0) {
         settings.BGM = 0;
         settings.BGM_FN.clear();
         music.stopMusic();
@@ -155,7 +154,7 @@ void ScreenMenus::chooseMusic(int item)
         checkItems(Switch::BGM);
         return;
     }
-    const bool midi = item == 1;
+    const bool midi = kind == 1;
     const OpenFileRequest request {
         midi ? QStringLiteral("ＢＧＭ ＭＩＤＩファイル名設定") : QStringLiteral("ＢＧＭ ＷＡＶファイル名設定"),
         midi ? QStringLiteral("MIDIﾌｧｲﾙ(*.mid)|*.mid|全てのﾌｧｲﾙ(*.*)|*.*")
@@ -165,7 +164,7 @@ void ScreenMenus::chooseMusic(int item)
     const std::optional<QString> chosen = services_.prompter.chooseFileToOpen(&window_, request);
     if (chosen) {
         const Settings before = settings;
-        settings.BGM = static_cast<std::int16_t>(item);
+        settings.BGM = static_cast<std::int16_t>(kind);
         settings.BGM_FN = *chosen;
         music.stopMusic();
         music.startMusic(settings);
@@ -199,14 +198,9 @@ int ScreenMenus::screenHelpContext() const
     return 30;
 }
 
-void ScreenMenus::showHelp(int item)
-{
-    if (item == 3) {
-        showAbout();
-        return;
-    }
-    services_.help.showHelp(&window_, item == 0 ? 0 : screenHelpContext());
-}
+void ScreenMenus::showHelpContents() { services_.help.showHelp(&window_, 0); }
+
+void ScreenMenus::showScreenHelp() { services_.help.showHelp(&window_, screenHelpContext()); }
 
 void ScreenMenus::showAbout()
 {

@@ -45,9 +45,10 @@ private:
     QMenu* addSettingsMenu();
     void addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items);
     void addHelpMenu();
-    void switchClicked(Switch which, int index);
-    void chooseMusic(int item);
-    void showHelp(int item);
+    void switchChosen(Switch which, int value);
+    void chooseMusic(int kind);
+    void showHelpContents();
+    void showScreenHelp();
     void showAbout();
     void checkItems(Switch which);
     int value(Switch which) const;

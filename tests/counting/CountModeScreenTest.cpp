@@ -16,9 +16,9 @@ protected:
     {
         openQuestions(TestMode::QuestionSet, { heap, heap });
         answer(QString::number(heap.countCubes()));
-        clickButton(*screen, QStringLiteral("cmdMain_4"));
+        clickButton(*screen, QStringLiteral("countButton"));
     }
-    QString counter() const { return control<QLineEdit>("txtCount")->text(); }
+    QString counter() const { return control<QLineEdit>("countBox")->text(); }
 };
 
 TEST_F(CountModeScreen, aHeapOf3CountsOneTwoThreeAloudAndTheButtonsComeBack)
@@ -27,13 +27,13 @@ TEST_F(CountModeScreen, aHeapOf3CountsOneTwoThreeAloudAndTheButtonsComeBack)
     for (int tick = 1; tick <= 3; ++tick) {
         screen->countTick();
         EXPECT_EQ(counter(), QString::number(tick));
-        EXPECT_TRUE(shown("txtCount"));
+        EXPECT_TRUE(shown("countBox"));
     }
     EXPECT_EQ(h.voice.played, (QStringList { "Wav1.wav", "Wav2.wav", "Wav3.wav" }));
     EXPECT_FALSE(screen->countingRunning());
-    EXPECT_FALSE(shown("cmdMain_4"));
-    EXPECT_FALSE(shown("cmdMain_2"));
-    EXPECT_TRUE(control("cmdMain_0")->isEnabled());
+    EXPECT_FALSE(shown("countButton"));
+    EXPECT_FALSE(shown("turnButton"));
+    EXPECT_TRUE(control("nextQuestionButton")->isEnabled());
     EXPECT_EQ(h.state.TestGrid.countFilled(), 0);
 }
 
@@ -56,11 +56,11 @@ TEST_F(CountModeScreen, stoppingKeepsTheCountAndStartingAgainGoesOnWith3)
     startCounting(columns({ { 1, 1, 4 } }));
     screen->countTick();
     screen->countTick();
-    clickButton(*screen, QStringLiteral("cmdMain_4"));
+    clickButton(*screen, QStringLiteral("countButton"));
     EXPECT_FALSE(screen->countingRunning());
-    EXPECT_EQ(control<QPushButton>("cmdMain_4")->text(), QStringLiteral("かぞえる(&C)"));
-    EXPECT_TRUE(control("cmdend")->isEnabled());
-    clickButton(*screen, QStringLiteral("cmdMain_4"));
+    EXPECT_EQ(control<QPushButton>("countButton")->text(), QStringLiteral("かぞえる(&C)"));
+    EXPECT_TRUE(control("endButton")->isEnabled());
+    clickButton(*screen, QStringLiteral("countButton"));
     screen->countTick();
     EXPECT_EQ(counter(), QStringLiteral("3"));
 }
@@ -92,9 +92,9 @@ TEST_F(CountModeScreen, anEmptyHeapNeverEndsByItselfAndStopStopsIt)
     for (int tick = 0; tick < 3; ++tick)
         screen->countTick();
     EXPECT_TRUE(screen->countingRunning());
-    EXPECT_FALSE(shown("txtCount"));
-    EXPECT_EQ(control<QPushButton>("cmdMain_4")->text(), QStringLiteral("とめる"));
-    clickButton(*screen, QStringLiteral("cmdMain_4"));
+    EXPECT_FALSE(shown("countBox"));
+    EXPECT_EQ(control<QPushButton>("countButton")->text(), QStringLiteral("とめる"));
+    clickButton(*screen, QStringLiteral("countButton"));
     EXPECT_FALSE(screen->countingRunning());
 }
 

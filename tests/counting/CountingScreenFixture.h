@@ -22,7 +22,7 @@ protected:
         h.state.TestMode = mode;
         screen = std::make_unique<CountingTestWindow>(h.state, h.services);
         screen->show();
-        screen->opening();
+        screen->open();
     }
 
     template <typename Widget = QWidget>
@@ -34,8 +34,8 @@ protected:
 
     void answer(const QString& typed)
     {
-        control<QLineEdit>("txtSu")->setText(typed);
-        pressKey(control("txtSu"), Qt::Key_Return);
+        control<QLineEdit>("answerBox")->setText(typed);
+        pressKey(control("answerBox"), Qt::Key_Return);
     }
 
     Rgb formPixel(QPoint point) const { return screen->formImage().pixel(point.x(), point.y()); }

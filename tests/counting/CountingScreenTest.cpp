@@ -39,7 +39,7 @@ protected:
         h.state.TestMode = mode;
         screen = std::make_unique<CountingTestWindow>(h.state, h.services);
         screen->show();
-        screen->opening();
+        screen->open();
     }
 
     void openQuestions(TestMode mode, std::vector<QuestionRecord> questions)
@@ -61,8 +61,8 @@ protected:
 
     void answer(const QString& typed)
     {
-        control<QLineEdit>("txtSu")->setText(typed);
-        pressKey(control("txtSu"), Qt::Key_Return);
+        control<QLineEdit>("answerBox")->setText(typed);
+        pressKey(control("answerBox"), Qt::Key_Return);
     }
 
     QString rightAnswer() const { return QString::number(h.state.Test.AnswerCount); }
@@ -99,13 +99,13 @@ TEST_F(TestScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     open(TestMode::MagicBlocks);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】"));
-    EXPECT_EQ(text("lblLevelN"), QStringLiteral("1"));
-    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("1"));
-    EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("0"));
+    EXPECT_EQ(text("levelNumber"), QStringLiteral("1"));
+    EXPECT_EQ(text("questionNumber"), QStringLiteral("1"));
+    EXPECT_EQ(text("blockCountNumber"), QStringLiteral("0"));
     answer(rightAnswer());
-    EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("1"));
-    EXPECT_TRUE(shown("lblGet_Block"));
-    EXPECT_EQ(control<QLineEdit>("txtAns")->text(), rightAnswer());
+    EXPECT_EQ(text("blockCountNumber"), QStringLiteral("1"));
+    EXPECT_TRUE(shown("wonBlockHeading"));
+    EXPECT_EQ(control<QLineEdit>("rightAnswerBox")->text(), rightAnswer());
 
     expectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Right);
 
@@ -122,8 +122,8 @@ TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
     open(TestMode::MagicBlocks);
     const QuestionRecord posed = QuestionRecord::fromGrid(h.state.TestGrid);
     answer(QString::number(h.state.Test.AnswerCount + 1));
-    EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("0"));
-    EXPECT_FALSE(shown("lblGet_Block"));
+    EXPECT_EQ(text("blockCountNumber"), QStringLiteral("0"));
+    EXPECT_FALSE(shown("wonBlockHeading"));
     const auto kept = readUserRecordFile(h.state.ChildFile); // untouched until closing
     ASSERT_TRUE(kept.ok());
     EXPECT_EQ(kept.value().UserRecord.WrongN, 0);
@@ -132,8 +132,8 @@ TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
     expectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Wrong);
     const QPoint corner = screen->answerBoxRect().topLeft() - QPoint(18, 15);
 
-    clickButton(*screen, QStringLiteral("cmdMain_0"));
-    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("2"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
+    EXPECT_EQ(text("questionNumber"), QStringLiteral("2"));
     for (int y = corner.y(); y < corner.y() + 80; ++y)
         for (int x = corner.x(); x < corner.x() + 80; ++x)
             ASSERT_EQ(screen->formImage().pixel(x, y), screen->backdropImage().pixel(x, y))
@@ -144,17 +144,17 @@ TEST_F(TestScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
 {
     h.state.Settings.Tenkey = 1;
     openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
-    EXPECT_TRUE(shown("picIN"));
-    auto* typed = control<QLineEdit>("txtSu");
+    EXPECT_TRUE(shown("keypad"));
+    auto* typed = control<QLineEdit>("answerBox");
     typed->setText(QStringLiteral("1"));
-    clickButton(*screen, QStringLiteral("cmdpicIN_2"));
+    clickButton(*screen, QStringLiteral("keypadKey_2"));
     EXPECT_EQ(typed->text(), QStringLiteral("12"));
-    clickButton(*screen, QStringLiteral("cmdpicINCL"));
+    clickButton(*screen, QStringLiteral("keypadClear"));
     EXPECT_EQ(typed->text(), QString());
-    clickButton(*screen, QStringLiteral("cmdpicIN_2"));
-    clickButton(*screen, QStringLiteral("cmdpicINOK"));
+    clickButton(*screen, QStringLiteral("keypadKey_2"));
+    clickButton(*screen, QStringLiteral("keypadOk"));
     EXPECT_EQ(h.state.UserRecord.RightN, 1);
-    EXPECT_FALSE(shown("picIN"));
+    EXPECT_FALSE(shown("keypad"));
 }
 
 TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
@@ -162,13 +162,13 @@ TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 2, 0 });
     open(TestMode::MagicBlocks);
     for (int right = 1; right <= 4; ++right) {
-        EXPECT_EQ(text("lblQues_SuN"), QString::number(2 + right));
+        EXPECT_EQ(text("questionNumber"), QString::number(2 + right));
         answer(rightAnswer());
-        EXPECT_EQ(text("lblMyBlockN"), QString::number(right));
-        clickButton(*screen, QStringLiteral("cmdMain_0"));
+        EXPECT_EQ(text("blockCountNumber"), QString::number(right));
+        clickButton(*screen, QStringLiteral("nextQuestionButton"));
     }
-    EXPECT_EQ(text("lblLevelN"), QStringLiteral("2"));
-    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("1"));
+    EXPECT_EQ(text("levelNumber"), QStringLiteral("2"));
+    EXPECT_EQ(text("questionNumber"), QStringLiteral("1"));
 }
 
 TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
@@ -176,11 +176,11 @@ TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     open(TestMode::MagicBlocks);
     answer(rightAnswer());
-    triggerMenu(*screen, QStringLiteral("mnuHint_1"));
-    triggerMenu(*screen, QStringLiteral("mnuCheck_0"));
+    triggerMenu(*screen, QStringLiteral("hint_1"));
+    triggerMenu(*screen, QStringLiteral("hiddenCubes_0"));
     bool closedSignal = false;
     QObject::connect(screen.get(), &CountingTestWindow::closed, [&closedSignal] { closedSignal = true; });
-    clickButton(*screen, QStringLiteral("cmdend"));
+    clickButton(*screen, QStringLiteral("endButton"));
     EXPECT_TRUE(closedSignal);
     const auto record = readUserRecordFile(h.state.ChildFile);
     ASSERT_TRUE(record.ok());
@@ -194,25 +194,25 @@ TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
 {
     openQuestions(TestMode::QuestionSet, { frontRow(1), frontRow(2), frontRow(3) });
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【つくったもんだいによるテスト】"));
-    EXPECT_TRUE(shown("lblQues_SuN"));
-    for (const char* hidden : { "lblLevel", "lblLevelN", "lblMyBlock", "lblMyBlockN", "cmdasobi" })
+    EXPECT_TRUE(shown("questionNumber"));
+    for (const char* hidden : { "levelHeading", "levelNumber", "blockCountHeading", "blockCountNumber", "blockPlayButton" })
         EXPECT_FALSE(shown(hidden)) << hidden;
-    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("１/３"));
+    EXPECT_EQ(text("questionNumber"), QStringLiteral("１/３"));
     answer(QStringLiteral("1"));
-    clickButton(*screen, QStringLiteral("cmdMain_0"));
-    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("２/３"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
+    EXPECT_EQ(text("questionNumber"), QStringLiteral("２/３"));
     answer(QStringLiteral("5"));
-    clickButton(*screen, QStringLiteral("cmdMain_0"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
     answer(QStringLiteral("3"));
-    EXPECT_TRUE(shown("lblTen"));
-    EXPECT_EQ(text("lblTenN"), QStringLiteral("６６てん"));
+    EXPECT_TRUE(shown("scoreHeading"));
+    EXPECT_EQ(text("scoreText"), QStringLiteral("６６てん"));
     ASSERT_FALSE(h.prompter.prompts().empty());
     EXPECT_EQ(h.prompter.prompts().back().title, QStringLiteral("おわり"));
     EXPECT_EQ(h.prompter.prompts().back().text,
               QStringLiteral("もんだいは おわりました！がんばりましたね。もうすこし きをつけて このちょうしで がんばりましょう！"));
-    EXPECT_FALSE(shown("cmdMain_0"));
-    EXPECT_FALSE(enabled("cmdMain_0"));
-    EXPECT_EQ(screen->focusWidget(), control("cmdend"));
+    EXPECT_FALSE(shown("nextQuestionButton"));
+    EXPECT_FALSE(enabled("nextQuestionButton"));
+    EXPECT_EQ(screen->focusWidget(), control("endButton"));
     EXPECT_FALSE(h.folder.exists(QStringLiteral("Taro.wrg")));
 }
 
@@ -221,9 +221,9 @@ TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
     openQuestions(TestMode::QuestionSet, std::vector<QuestionRecord>(10, frontRow(1)));
     for (int question = 1; question <= 2; ++question) {
         answer(QStringLiteral("1"));
-        clickButton(*screen, QStringLiteral("cmdMain_0"));
+        clickButton(*screen, QStringLiteral("nextQuestionButton"));
     }
-    EXPECT_EQ(text("lblQues_SuN"), QStringLiteral("３/１０"));
+    EXPECT_EQ(text("questionNumber"), QStringLiteral("３/１０"));
 }
 
 
@@ -242,13 +242,13 @@ TEST_F(ReviewScreen, firstAndThirdRightLeaveTheSecondAndTheRecordAsItWas)
 {
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】"));
     answer(QStringLiteral("1"));
-    clickButton(*screen, QStringLiteral("cmdMain_0"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
     answer(QStringLiteral("9"));
-    clickButton(*screen, QStringLiteral("cmdMain_0"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
     answer(QStringLiteral("3"));
     EXPECT_EQ(h.prompter.prompts().back().text,
               QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです"));
-    clickButton(*screen, QStringLiteral("cmdend"));
+    clickButton(*screen, QStringLiteral("endButton"));
     EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2) }));
     const auto record = readUserRecordFile(h.state.ChildFile);
     ASSERT_TRUE(record.ok());
@@ -259,7 +259,7 @@ TEST_F(ReviewScreen, firstAndThirdRightLeaveTheSecondAndTheRecordAsItWas)
 TEST_F(ReviewScreen, closingEarlyKeepsTheQuestionsNotAsked)
 {
     answer(QStringLiteral("1"));
-    clickButton(*screen, QStringLiteral("cmdend"));
+    clickButton(*screen, QStringLiteral("endButton"));
     EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2), frontRow(3) }));
 }
 
@@ -279,20 +279,20 @@ class PhaseTable : public TestScreen {
 protected:
     void expectRow(const PhaseRow& row)
     {
-        const char* buttons[] = { "cmdMain_0", "cmdMain_1", "cmdMain_2", "cmdMain_3", "cmdMain_4" };
+        const char* buttons[] = { "nextQuestionButton", "hintButton", "turnButton", "checkAnswerButton", "countButton" };
         const int expected[] = { row.question, row.hint, row.turn, row.check, row.count };
         for (int index = 0; index < 5; ++index) {
             const int actual = !shown(buttons[index]) ? -1 : (enabled(buttons[index]) ? 1 : 0);
             EXPECT_EQ(actual, expected[index]) << row.phase << ": " << buttons[index];
         }
-        EXPECT_EQ(shown("txtSu"), row.answerBox) << row.phase;
-        EXPECT_EQ(shown("txtAns"), !row.answerBox) << row.phase;
-        EXPECT_EQ(shown("picIN"), row.keypad) << row.phase;
-        EXPECT_EQ(shown("lblMsg2"), row.prompt) << row.phase;
-        for (const char* other : { "cmdasobi", "lstMain", "cmdend" })
+        EXPECT_EQ(shown("answerBox"), row.answerBox) << row.phase;
+        EXPECT_EQ(shown("rightAnswerBox"), !row.answerBox) << row.phase;
+        EXPECT_EQ(shown("keypad"), row.keypad) << row.phase;
+        EXPECT_EQ(shown("promptLabel"), row.prompt) << row.phase;
+        for (const char* other : { "blockPlayButton", "tierList", "endButton" })
             EXPECT_TRUE(!row.othersEnabled || enabled(other) == *row.othersEnabled) << row.phase << ": " << other;
         EXPECT_TRUE(!row.focus || screen->focusWidget() == control(row.focus)) << row.phase << ": focus";
-        EXPECT_TRUE(row.countCaption.isEmpty() || control<QPushButton>("cmdMain_4")->text() == row.countCaption)
+        EXPECT_TRUE(row.countCaption.isEmpty() || control<QPushButton>("countButton")->text() == row.countCaption)
             << row.phase << ": caption";
     }
 };
@@ -303,57 +303,57 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
     h.state.Settings.Hint = 1;
     h.state.Settings.Tenkey = 1;
     open(TestMode::MagicBlocks);
-    expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "txtSu", QString() });
+    expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "answerBox", QString() });
     answer(rightAnswer());
-    expectRow({ "answered", 1, -1, 1, -1, 1, false, false, false, true, "cmdMain_0", QStringLiteral("かぞえる(&C)") });
-    clickButton(*screen, QStringLiteral("cmdMain_4"));
+    expectRow({ "answered", 1, -1, 1, -1, 1, false, false, false, true, "nextQuestionButton", QStringLiteral("かぞえる(&C)") });
+    clickButton(*screen, QStringLiteral("countButton"));
     EXPECT_TRUE(screen->countingRunning());
     expectRow({ "counting", 0, -1, 0, -1, 1, false, false, false, false, nullptr, QStringLiteral("とめる") });
     for (int tick = 0; tick < h.state.Test.AnswerCount; ++tick)
         screen->countTick();
     EXPECT_FALSE(screen->countingRunning());
-    expectRow({ "counted", 1, -1, -1, -1, -1, false, false, false, true, "cmdMain_0", QStringLiteral("かぞえる(&C)") });
+    expectRow({ "counted", 1, -1, -1, -1, -1, false, false, false, true, "nextQuestionButton", QStringLiteral("かぞえる(&C)") });
 }
 
 TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
 {
     openQuestions(TestMode::QuestionSet, { frontRow(2) });
     answer(QStringLiteral("2"));
-    expectRow({ "finished", -1, -1, 1, -1, 1, false, false, false, std::nullopt, "cmdend", QString() });
-    EXPECT_TRUE(enabled("cmdend"));
-    clickButton(*screen, QStringLiteral("cmdMain_4"));
+    expectRow({ "finished", -1, -1, 1, -1, 1, false, false, false, std::nullopt, "endButton", QString() });
+    EXPECT_TRUE(enabled("endButton"));
+    clickButton(*screen, QStringLiteral("countButton"));
     screen->countTick();
     screen->countTick();
-    EXPECT_FALSE(enabled("cmdMain_0")) << "the question button stays off after the end";
-    EXPECT_TRUE(enabled("cmdend"));
+    EXPECT_FALSE(enabled("nextQuestionButton")) << "the question button stays off after the end";
+    EXPECT_TRUE(enabled("endButton"));
 }
 
 TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 22, 0, 0, 0 }, 3);
     open(TestMode::MagicBlocks);
-    EXPECT_EQ(text("lblMyBlockN"), QStringLiteral("3"));
-    EXPECT_TRUE(shown("cmdMain_0"));
-    EXPECT_FALSE(enabled("cmdMain_0"));
-    for (const char* hidden : { "cmdMain_1", "cmdMain_2", "cmdMain_3", "cmdMain_4", "txtSu" })
+    EXPECT_EQ(text("blockCountNumber"), QStringLiteral("3"));
+    EXPECT_TRUE(shown("nextQuestionButton"));
+    EXPECT_FALSE(enabled("nextQuestionButton"));
+    for (const char* hidden : { "hintButton", "turnButton", "checkAnswerButton", "countButton", "answerBox" })
         EXPECT_FALSE(shown(hidden)) << hidden;
     const QRect heap = screen->heapRect();
     for (int y = heap.top(); y <= heap.bottom(); y += 7)
         for (int x = heap.left(); x <= heap.right(); x += 7)
             ASSERT_EQ(screen->formImage().pixel(x, y), screen->backdropImage().pixel(x, y));
-    EXPECT_TRUE(enabled("cmdend"));
+    EXPECT_TRUE(enabled("endButton"));
 }
 
 TEST_F(TestScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
 {
     h.state.Settings.Hint = 1;
     openQuestions(TestMode::QuestionSet, { frontRow(3) });
-    clickButton(*screen, QStringLiteral("cmdMain_1"));
-    for (const char* name : { "lblMae", "lblright", "lblback", "lblleft", "lblUp", "lstMain", "lblpic2D", "cmdChange" })
+    clickButton(*screen, QStringLiteral("hintButton"));
+    for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel", "tierList", "tierViewHeading", "standardColoursButton" })
         EXPECT_TRUE(shown(name)) << name;
-    EXPECT_EQ(screen->focusWidget(), control("txtSu"));
-    clickButton(*screen, QStringLiteral("cmdMain_1"));
-    for (const char* name : { "lblMae", "lblright", "lblback", "lblleft", "lblUp", "lstMain", "lblpic2D", "cmdChange" })
+    EXPECT_EQ(screen->focusWidget(), control("answerBox"));
+    clickButton(*screen, QStringLiteral("hintButton"));
+    for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel", "tierList", "tierViewHeading", "standardColoursButton" })
         EXPECT_FALSE(shown(name)) << name;
     const QRect tier = screen->tierViewRect();
     EXPECT_EQ(screen->formImage().pixel(tier.center().x(), tier.center().y()),
@@ -371,23 +371,23 @@ TEST_F(TestScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
     openQuestions(TestMode::QuestionSet, { corner });
     const TestGrid posed = h.state.TestGrid;
     const QImage heapBefore = region(screen->formImage(), screen->heapRect());
-    clickButton(*screen, QStringLiteral("cmdMain_1"));
-    const QRect panel(control("lblMae")->x() - 10, control("lblMae")->y(), 460, 110);
+    clickButton(*screen, QStringLiteral("hintButton"));
+    const QRect panel(control("frontViewLabel")->x() - 10, control("frontViewLabel")->y(), 460, 110);
     QImage panelBefore = region(screen->formImage(), panel);
     for (int turn = 1; turn <= 4; ++turn) {
-        clickButton(*screen, QStringLiteral("cmdMain_2"));
+        clickButton(*screen, QStringLiteral("turnButton"));
         EXPECT_EQ(h.state.RotationQuarter, turn % 4 + 1);
         const QImage panelNow = region(screen->formImage(), panel);
         EXPECT_NE(panelNow, panelBefore) << "turn " << turn << " redraws the plan views";
         panelBefore = panelNow;
-        EXPECT_FALSE(shown("imgarrow1"));
+        EXPECT_FALSE(shown("turnArrow"));
     }
     EXPECT_EQ(h.state.TestGrid, posed);
     EXPECT_EQ(h.state.RotationQuarter, 1);
     EXPECT_EQ(region(screen->formImage(), screen->heapRect()), heapBefore);
-    clickButton(*screen, QStringLiteral("cmdMain_1"));
-    clickButton(*screen, QStringLiteral("cmdMain_2"));
-    EXPECT_FALSE(shown("lblMae")) << "turning with the plan views hidden leaves them hidden";
+    clickButton(*screen, QStringLiteral("hintButton"));
+    clickButton(*screen, QStringLiteral("turnButton"));
+    EXPECT_FALSE(shown("frontViewLabel")) << "turning with the plan views hidden leaves them hidden";
 }
 
 TEST_F(TestScreen, onlyThePlainDigitsOfTheAnswerAreRight)
@@ -395,7 +395,7 @@ TEST_F(TestScreen, onlyThePlainDigitsOfTheAnswerAreRight)
     openQuestions(TestMode::QuestionSet, std::vector<QuestionRecord>(5, frontRow(1)));
     for (const QString& typed : { QStringLiteral("01"), QStringLiteral(" 1"), QString(), QStringLiteral("1") }) {
         answer(typed);
-        clickButton(*screen, QStringLiteral("cmdMain_0"));
+        clickButton(*screen, QStringLiteral("nextQuestionButton"));
     }
     EXPECT_EQ(h.state.UserRecord.RightN, 1);
 }

@@ -17,7 +17,7 @@ protected:
     {
         h.state.Settings.Hint = 1;
         openQuestions(TestMode::QuestionSet, { heap, heap });
-        clickButton(*screen, QStringLiteral("cmdMain_1"));
+        clickButton(*screen, QStringLiteral("hintButton"));
     }
 
     // The middle of the square of cell (x, z) in the tier view, on the form.
@@ -26,7 +26,7 @@ protected:
         return screen->tierViewRect().topLeft() + QPoint(25 * (x - 1) + 12, 25 * (4 - z) + 12);
     }
 
-    void clickForm(QPoint point, Qt::MouseButton button = Qt::LeftButton) { screen->formMouseReleased(point, button); }
+    void clickForm(QPoint point, Qt::MouseButton button = Qt::LeftButton) { screen->mouseReleased(point, button); }
 
     QPoint frontFaceOfCube(int x, int y, int z) const
     {
@@ -42,7 +42,7 @@ protected:
         return count;
     }
 
-    QRect planPanel() const { return QRect(control("lblMae")->x() - 10, control("lblMae")->y() + 20, 460, 90); }
+    QRect planPanel() const { return QRect(control("frontViewLabel")->x() - 10, control("frontViewLabel")->y() + 20, 460, 90); }
 };
 
 TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
@@ -58,12 +58,12 @@ TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
     EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), red);
     EXPECT_GT(pixelsOfColour(planPanel(), red), 100);
 
-    clickButton(*screen, QStringLiteral("cmdChange"));
+    clickButton(*screen, QStringLiteral("standardColoursButton"));
     EXPECT_EQ(h.state.TestGrid.at(1, 1, 1).Colour, 0u);
     EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
     EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), h.state.FrontColour);
     EXPECT_TRUE(h.state.TestGrid.filled(1, 1, 1));
-    EXPECT_EQ(screen->focusWidget(), control("txtSu"));
+    EXPECT_EQ(screen->focusWidget(), control("answerBox"));
 }
 
 TEST_F(TierViewScreen, clicksThatMustNotPaintOpenNoChooser)
@@ -103,10 +103,10 @@ TEST_F(TierViewScreen, blackIsRefusedAndTheColourStays)
 TEST_F(TierViewScreen, theThirdItemShowsTier3WithTheFrontRowAtTheBottom)
 {
     openWithHint(columns({ { 2, 1, 3 }, { 3, 4, 3 }, { 1, 1, 2 } }));
-    auto* list = control<QListWidget>("lstMain");
+    auto* list = control<QListWidget>("tierList");
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("３だんめ"));
-    screen->lstMainChosen(2);
+    screen->tierChosen(2);
     EXPECT_EQ(formPixel(square(2, 1)), h.state.TopColour);
     EXPECT_EQ(formPixel(square(3, 4)), h.state.TopColour);
     EXPECT_EQ(formPixel(square(1, 1)), White) << "the column of two does not reach tier 3";

@@ -32,6 +32,23 @@ using testing::RecordedPrompt;
 using testing::ScratchFolder;
 using testing::ScriptedPrompter;
 
+std::string modeName(NameDialogMode mode)
+{
+    switch (mode) {
+    case NameDialogMode::AddChild:
+        return "add child";
+    case NameDialogMode::SavePattern:
+        return "save pattern";
+    case NameDialogMode::ReadPattern:
+        return "read pattern";
+    case NameDialogMode::EditQuestions:
+        return "edit questions";
+    case NameDialogMode::ChooseQuestions:
+        return "choose questions";
+    }
+    return "?";
+}
+
 QString utf8Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QStringList texts(std::initializer_list<const char*> utf8)
@@ -71,21 +88,25 @@ QByteArray oneEmptyQuestion() { return bytesOf({ 1, 0 }) + QByteArray(128, '\0')
 
 // The controls that a mode shows or hides, in a fixed order.
 const char* const ChangingControls[]
-    = { "txtNM_IN", "cmbNM_IN", "chkNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" };
+    = { "nameBox", "nameList", "withBlocksBox", "okButton", "cancelButton", "newQuestionFileButton" };
 
 // A data folder, a state, a prompter and the dialog on them; one per case.
 class Stage {
 public:
     Stage() { state.ProgramFolder = folder.folder(); }
 
-    void open(const QString& mode)
+    void open(NameDialogMode mode)
     {
-        state.Dialog.DialogMode = mode;
-        state.Dialog.DialogResult = 9;
-        dialog = std::make_unique<NameAndFileDialog>(state, prompter);
+        dialog = std::make_unique<NameAndFileDialog>(mode, state, prompter);
         dialog->open();
     }
-    void open(const char* mode) { open(QString::fromLatin1(mode)); }
+    // The save dialog as block play opens it, offering the last pattern.
+    void openToSave(const QString& offeredName, bool offeredWithBlocks)
+    {
+        open(NameDialogMode::SavePattern);
+        dialog->offerPattern(offeredName, offeredWithBlocks);
+    }
+    bool addedNewChild() const { return dialog->choice() && dialog->choice()->newChild; }
 
     template <typename Widget>
     Widget* control(const char* name) const
@@ -94,13 +115,14 @@ public:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    QLineEdit* textBox() const { return control<QLineEdit>("txtNM_IN"); }
-    QComboBox* list() const { return control<QComboBox>("cmbNM_IN"); }
-    QCheckBox* checkBox() const { return control<QCheckBox>("chkNM_IN"); }
-    QLabel* prompt() const { return control<QLabel>("lblNM_IN"); }
+    QLineEdit* textBox() const { return control<QLineEdit>("nameBox"); }
+    QComboBox* list() const { return control<QComboBox>("nameList"); }
+    QCheckBox* checkBox() const { return control<QCheckBox>("withBlocksBox"); }
+    QLabel* prompt() const { return control<QLabel>("prompt"); }
     QPushButton* button(int index) const
     {
-        return control<QPushButton>(QStringLiteral("cmdNM_IN_%1").arg(index).toLatin1().constData());
+        const char* const names[] = { "okButton", "cancelButton", "newQuestionFileButton" };
+        return control<QPushButton>(names[index]);
     }
 
     void click(int index) { button(index)->click(); }
@@ -131,10 +153,10 @@ public:
                 shown << QLatin1String(name);
         return shown;
     }
-    bool inNamingState() const { return shownControls() == texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }); }
+    bool inNamingState() const { return shownControls() == texts({ "nameBox", "okButton", "cancelButton" }); }
     bool inChoosingState() const
     {
-        return shownControls() == texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" })
+        return shownControls() == texts({ "nameList", "okButton", "cancelButton", "newQuestionFileButton" })
             && dialog->windowTitle() == utf8Text("ハコロン？--【問題ファイル名選択】");
     }
 
@@ -143,8 +165,7 @@ public:
     {
         EXPECT_TRUE(isOpen());
         EXPECT_TRUE(textBox()->isVisible());
-        EXPECT_EQ(state.Dialog.DialogResult, 9);
-        EXPECT_TRUE(state.Dialog.PatternFilePath.isEmpty());
+        EXPECT_FALSE(dialog->choice());
     }
     void expectOnlyPrompt(PromptKind kind, const QString& text, const QString& title) const
     {
@@ -200,15 +221,15 @@ class NameDialog : public ::testing::Test, protected Stage { };
 TEST_F(NameDialog, controlsStandAtTheirPlacesInAYellowWindowThatHoldsThemAll)
 {
     makeFiles(texts({ "a.qes" }));
-    open("QD");
+    open(NameDialogMode::EditQuestions);
     const struct {
         const char* name;
         QRect place; // twips / 15
     } places[] = {
-        { "lblNM_IN", QRect(64, 8, 313, 17) },   { "txtNM_IN", QRect(104, 24, 249, 20) },
-        { "cmbNM_IN", QRect(104, 24, 249, 20) }, { "chkNM_IN", QRect(112, 48, 233, 17) },
-        { "cmdNM_IN_0", QRect(32, 80, 73, 25) }, { "cmdNM_IN_1", QRect(160, 80, 73, 25) },
-        { "cmdNM_IN_2", QRect(272, 80, 137, 25) },
+        { "prompt", QRect(64, 8, 313, 17) },   { "nameBox", QRect(104, 24, 249, 20) },
+        { "nameList", QRect(104, 24, 249, 20) }, { "withBlocksBox", QRect(112, 48, 233, 17) },
+        { "okButton", QRect(32, 80, 73, 25) }, { "cancelButton", QRect(160, 80, 73, 25) },
+        { "newQuestionFileButton", QRect(272, 80, 137, 25) },
     };
     EXPECT_EQ(dialog->size(), QSize(420, 112));
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
@@ -236,8 +257,7 @@ TEST_F(NameDialog, opensInTheMiddleOfTheScreenNotOverItsOwner)
     QWidget owner;
     owner.setGeometry(0, 0, 200, 100);
     owner.show();
-    state.Dialog.DialogMode = QStringLiteral("TD");
-    NameAndFileDialog shown(state, prompter, &owner);
+    NameAndFileDialog shown(NameDialogMode::AddChild, state, prompter, &owner);
     shown.open();
     const QRect screen = shown.screen()->geometry();
     const QRect outside = shown.frameGeometry();
@@ -248,40 +268,38 @@ TEST_F(NameDialog, opensInTheMiddleOfTheScreenNotOverItsOwner)
 TEST_F(NameDialog, eachModeOpensWithItsCaptionPromptControlsAndList)
 {
     const struct {
-        const char* mode;
+        NameDialogMode mode;
         QStringList files;
         const char* caption;
         const char* prompt;
         QStringList shown;
         QStringList items;
     } cases[] = {
-        { "TD", {}, "ハコロン？--【なまえとうろく】", "あなたの なまえ を いれてね！",
-          texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
-        { "S", {}, "ハコロン？--【マジックブロックきろくパターンめい せってい】", "きろくするパターンめい を いれてね！",
-          texts({ "txtNM_IN", "chkNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
+        { NameDialogMode::AddChild, {}, "ハコロン？--【なまえとうろく】", "あなたの なまえ を いれてね！",
+          texts({ "nameBox", "okButton", "cancelButton" }), {} },
+        { NameDialogMode::SavePattern, {}, "ハコロン？--【マジックブロックきろくパターンめい せってい】", "きろくするパターンめい を いれてね！",
+          texts({ "nameBox", "withBlocksBox", "okButton", "cancelButton" }), {} },
         // Only the playing child's patterns: たろうこX.ptn belongs to たろうこ.
-        { "R", texts({ "たろう.dat", "たろうこ.dat", "たろうB.ptn", "たろうA.ptn", "たろうこX.ptn", "じろうC.ptn", "たろう.wrg" }),
+        { NameDialogMode::ReadPattern, texts({ "たろう.dat", "たろうこ.dat", "たろうB.ptn", "たろうA.ptn", "たろうこX.ptn", "じろうC.ptn", "たろう.wrg" }),
           "ハコロン？--【マジックブロックよみこみパターンめい せんたく】", "よみこむパターンめい を せんたくしてね！",
-          texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), texts({ "A", "B" }) },
-        { "R", texts({ "たろう.dat", "じろうC.ptn" }), "ハコロン？--【マジックブロックよみこみパターンめい せんたく】",
-          "パターンは きろくされていません！", texts({ "cmdNM_IN_1" }), {} },
-        { "QD2", texts({ "b.qes", "a.qes", "c.dat" }), "ハコロン？--【もんだい せんたく】",
-          "べんきょうする もんだいを えらんでね！", texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }),
+          texts({ "nameList", "okButton", "cancelButton" }), texts({ "A", "B" }) },
+        { NameDialogMode::ReadPattern, texts({ "たろう.dat", "じろうC.ptn" }), "ハコロン？--【マジックブロックよみこみパターンめい せんたく】",
+          "パターンは きろくされていません！", texts({ "cancelButton" }), {} },
+        { NameDialogMode::ChooseQuestions, texts({ "b.qes", "a.qes", "c.dat" }), "ハコロン？--【もんだい せんたく】",
+          "べんきょうする もんだいを えらんでね！", texts({ "nameList", "okButton", "cancelButton" }),
           texts({ "a", "b" }) },
-        { "QD2", texts({ "c.dat" }), "", "つくられた もんだいは ないよ！", texts({ "cmdNM_IN_1" }), {} },
-        { "QD", texts({ "b.qes", "a.qes" }), "ハコロン？--【問題ファイル名選択】", "変更する問題ファイル名を 選択して下さい！",
-          texts({ "cmbNM_IN", "cmdNM_IN_0", "cmdNM_IN_1", "cmdNM_IN_2" }), texts({ "a", "b" }) },
-        { "QD", {}, "ハコロン？--【問題ファイル名登録】", "登録する問題ファイル名を 入力して下さい！",
-          texts({ "txtNM_IN", "cmdNM_IN_0", "cmdNM_IN_1" }), {} },
-        // A code nobody sends: nothing to do but cancel.
-        { "XX", {}, "", "", texts({ "cmdNM_IN_1" }), {} },
+        { NameDialogMode::ChooseQuestions, texts({ "c.dat" }), "", "つくられた もんだいは ないよ！", texts({ "cancelButton" }), {} },
+        { NameDialogMode::EditQuestions, texts({ "b.qes", "a.qes" }), "ハコロン？--【問題ファイル名選択】", "変更する問題ファイル名を 選択して下さい！",
+          texts({ "nameList", "okButton", "cancelButton", "newQuestionFileButton" }), texts({ "a", "b" }) },
+        { NameDialogMode::EditQuestions, {}, "ハコロン？--【問題ファイル名登録】", "登録する問題ファイル名を 入力して下さい！",
+          texts({ "nameBox", "okButton", "cancelButton" }), {} },
     };
     for (const auto& c : cases) {
         Stage stage;
         stage.makeFiles(c.files);
         stage.state.CurrentChild = utf8Text("たろう");
         stage.open(c.mode);
-        const std::string where = std::string(c.mode) + " with " + c.files.join(QLatin1Char(' ')).toStdString();
+        const std::string where = modeName(c.mode) + " with " + c.files.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(stage.dialog->windowTitle(), utf8Text(c.caption)) << where;
         EXPECT_EQ(stage.prompt()->text(), utf8Text(c.prompt)) << where;
         EXPECT_EQ(stage.shownControls(), c.shown) << where;
@@ -295,14 +313,12 @@ TEST_F(NameDialog, savingOffersTheLastPatternNameAndCheckBoxState)
 {
     const struct {
         const char* name;
-        std::int16_t withBlocks;
-    } cases[] = { { "", 0 }, { "おしろ", 1 }, { "とう", 0 } };
+        bool withBlocks;
+    } cases[] = { { "", false }, { "おしろ", true }, { "とう", false } };
     for (const auto& c : cases) {
-        state.Dialog.PatternName = utf8Text(c.name);
-        state.Dialog.PatternWithBlocks = c.withBlocks;
-        open("S");
+        openToSave(utf8Text(c.name), c.withBlocks);
         EXPECT_EQ(textBox()->text(), utf8Text(c.name));
-        EXPECT_EQ(checkBox()->isChecked(), c.withBlocks == 1) << c.name;
+        EXPECT_EQ(checkBox()->isChecked(), c.withBlocks) << c.name;
     }
 }
 
@@ -313,29 +329,29 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
     const QString longChild(200, QLatin1Char('c'));
     const QString tooLong = *fileNameProblem(QString(300, QLatin1Char('a')), QString());
     const struct {
-        const char* mode;
+        NameDialogMode mode;
         QString child;
         QStringList files;
         QString typed;
         QString text;
         QString title;
     } cases[] = {
-        { "TD", {}, {}, {}, utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
-        { "S", utf8Text("たろう"), {}, {}, utf8Text("パターンめいを いれてね！"), utf8Text("パターンめいが はいってません！") },
-        { "QD", {}, {}, {}, utf8Text("問題ファイル名を入力してください！"), utf8Text("問題ファイル名未入力") },
-        { "TD", {}, {}, utf8Text("../はなこ"), *fileNameProblem(utf8Text("../はなこ"), {}), NameRefusedTitle },
-        { "TD", {}, {}, utf8Text(".はなこ"), *fileNameProblem(utf8Text(".はなこ"), {}), NameRefusedTitle },
-        { "TD", {}, {}, utf8Text("はな\tこ"), *fileNameProblem(utf8Text("はな\tこ"), {}), NameRefusedTitle },
-        { "TD", {}, {}, QString(300, QLatin1Char('a')), tooLong, NameRefusedTitle },
-        { "S", utf8Text("たろう"), {}, utf8Text("a/b"), *fileNameProblem(utf8Text("a/b"), {}), NameRefusedTitle },
+        { NameDialogMode::AddChild, {}, {}, {}, utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
+        { NameDialogMode::SavePattern, utf8Text("たろう"), {}, {}, utf8Text("パターンめいを いれてね！"), utf8Text("パターンめいが はいってません！") },
+        { NameDialogMode::EditQuestions, {}, {}, {}, utf8Text("問題ファイル名を入力してください！"), utf8Text("問題ファイル名未入力") },
+        { NameDialogMode::AddChild, {}, {}, utf8Text("../はなこ"), *fileNameProblem(utf8Text("../はなこ"), {}), NameRefusedTitle },
+        { NameDialogMode::AddChild, {}, {}, utf8Text(".はなこ"), *fileNameProblem(utf8Text(".はなこ"), {}), NameRefusedTitle },
+        { NameDialogMode::AddChild, {}, {}, utf8Text("はな\tこ"), *fileNameProblem(utf8Text("はな\tこ"), {}), NameRefusedTitle },
+        { NameDialogMode::AddChild, {}, {}, QString(300, QLatin1Char('a')), tooLong, NameRefusedTitle },
+        { NameDialogMode::SavePattern, utf8Text("たろう"), {}, utf8Text("a/b"), *fileNameProblem(utf8Text("a/b"), {}), NameRefusedTitle },
         // The pattern name alone would fit; with the child's name in front it does not.
-        { "S", longChild, {}, QString(60, QLatin1Char('p')), tooLong, NameRefusedTitle },
+        { NameDialogMode::SavePattern, longChild, {}, QString(60, QLatin1Char('p')), tooLong, NameRefusedTitle },
         // Tarokoab.ptn would read as Taroko's pattern "ab".
-        { "S", utf8Text("Taro"), texts({ "Taro.dat", "Taroko.dat" }), utf8Text("koab"),
+        { NameDialogMode::SavePattern, utf8Text("Taro"), texts({ "Taro.dat", "Taroko.dat" }), utf8Text("koab"),
           *patternNameProblem(utf8Text("Taro"), utf8Text("koab"), texts({ "Taro", "Taroko" })), NameRefusedTitle },
-        { "QD", {}, {}, utf8Text("x\\y"), *fileNameProblem(utf8Text("x\\y"), {}), NameRefusedTitle },
+        { NameDialogMode::EditQuestions, {}, {}, utf8Text("x\\y"), *fileNameProblem(utf8Text("x\\y"), {}), NameRefusedTitle },
         // A new child Taroko would take over Taro's pattern "koab".
-        { "TD", {}, texts({ "Taro.dat", "Tarokoab.ptn" }), utf8Text("Taroko"), NameTakesOthersPatternsText,
+        { NameDialogMode::AddChild, {}, texts({ "Taro.dat", "Tarokoab.ptn" }), utf8Text("Taroko"), NameTakesOthersPatternsText,
           NameRefusedTitle },
     };
     for (const auto& c : cases) {
@@ -346,10 +362,10 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
         stage.open(c.mode);
         stage.typeAndConfirm(c.typed);
 
-        SCOPED_TRACE(std::string(c.mode) + " \"" + c.typed.left(20).toStdString() + "\"");
+        SCOPED_TRACE(modeName(c.mode) + " \"" + c.typed.left(20).toStdString() + "\"");
         stage.expectStillAsking();
         EXPECT_EQ(stage.state.CurrentChild, c.child);
-        EXPECT_FALSE(stage.dialog->addedNewChild());
+        EXPECT_FALSE(stage.addedNewChild());
         EXPECT_EQ(snapshot(stage.folder.folder()), before);
         stage.expectOnlyPrompt(PromptKind::Message, c.text, c.title);
     }
@@ -360,16 +376,16 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
 TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWere)
 {
     const struct {
-        const char* mode;
+        NameDialogMode mode;
         QStringList files;
         const char* typed;
         const char* text;
         const char* title;
     } cases[] = {
-        { "TD", texts({ "Taro.dat", "Taro.wrg", "TaroA.ptn" }), "Taro",
+        { NameDialogMode::AddChild, texts({ "Taro.dat", "Taro.wrg", "TaroA.ptn" }), "Taro",
           "このなまえはだれかがいれています。まえのデータをけしてもいいですか？", "まえのデータをけしますよ" },
-        { "S", texts({ "TaroA.ptn" }), "A", "このパターンめいに うわがきしてもいいですか？", "まえのデータをけしますよ" },
-        { "QD", texts({ "a.qes", "b.qes" }), "b",
+        { NameDialogMode::SavePattern, texts({ "TaroA.ptn" }), "A", "このパターンめいに うわがきしてもいいですか？", "まえのデータをけしますよ" },
+        { NameDialogMode::EditQuestions, texts({ "a.qes", "b.qes" }), "b",
           "この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？", "問題ファイル消去確認" },
     };
     for (const auto& c : cases) {
@@ -379,15 +395,15 @@ TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWe
         stage.prompter.answerNo();
         stage.state.CurrentChild = utf8Text("Taro");
         stage.open(c.mode);
-        if (requestOf(stage.state.Dialog.DialogMode) == DialogRequest::EditQuestions)
+        if (c.mode == NameDialogMode::EditQuestions)
             stage.click(2);
         stage.typeAndConfirm(utf8Text(c.typed));
 
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(modeName(c.mode));
         stage.expectStillAsking();
         EXPECT_TRUE(stage.state.QuestionList.QuestionFilePath.isEmpty());
         EXPECT_EQ(stage.state.CurrentChild, utf8Text("Taro"));
-        EXPECT_FALSE(stage.dialog->addedNewChild());
+        EXPECT_FALSE(stage.addedNewChild());
         EXPECT_EQ(snapshot(stage.folder.folder()), before);
         stage.expectOnlyPrompt(PromptKind::Confirmation, utf8Text(c.text), utf8Text(c.title));
     }
@@ -402,14 +418,14 @@ TEST_F(NameDialog, aNewChildGetsALevelOneRecordWithTheSettingsInForce)
     state.MagicBlockList.append(rgb(1, 2, 3));
     state.MagicBlockList.append(rgb(4, 5, 6));
     state.Settings = Settings { 1, 1, 0, 1, 2, QStringLiteral("/music/song.wav") };
-    open("TD");
-    state.Dialog.DialogResult = 7; // the title asks nothing back in "TD"
+    open(NameDialogMode::AddChild);
     typeAndConfirm(utf8Text("はなこ"));
 
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(state.Dialog.DialogResult, 7);
-    EXPECT_TRUE(dialog->addedNewChild());
-    EXPECT_EQ(dialog->typedName(), utf8Text("はなこ"));
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_TRUE(addedNewChild());
+    EXPECT_EQ(dialog->choice()->name, utf8Text("はなこ"));
+    EXPECT_EQ(dialog->choice()->filePath, folder.folder() + utf8Text("はなこ.dat"));
     EXPECT_EQ(state.CurrentChild, utf8Text("はなこ"));
     EXPECT_EQ(state.ChildFile, folder.folder() + utf8Text("はなこ.dat"));
     EXPECT_EQ(state.UserRecord, (UserRecord { 1, 0, 0, 0 }));
@@ -428,12 +444,12 @@ TEST_F(NameDialog, yesForAKnownNameDeletesOnlyThatChildsOldDataAndMakesTheRecord
     makeFiles(texts({ "Taro.wrg", "TaroA.ptn", "Taro1.ptn", "Taroko.wrg", "Taroko1.ptn", "JiroA.ptn", "notes.txt" }));
     const auto before = snapshot(folder.folder());
     prompter.answerYes();
-    open("TD");
+    open(NameDialogMode::AddChild);
     typeAndConfirm(QStringLiteral("Taro"));
 
     EXPECT_FALSE(isOpen());
-    EXPECT_FALSE(dialog->addedNewChild()); // the title lists Taro already
-    EXPECT_EQ(dialog->typedName(), QStringLiteral("Taro"));
+    EXPECT_FALSE(addedNewChild()); // the title lists Taro already
+    EXPECT_EQ(dialog->choice()->name, QStringLiteral("Taro"));
     EXPECT_EQ(state.CurrentChild, QStringLiteral("Taro"));
     for (const char* gone : { "Taro.wrg", "TaroA.ptn", "Taro1.ptn" })
         EXPECT_FALSE(folder.exists(utf8Text(gone))) << gone;
@@ -450,12 +466,12 @@ TEST_F(NameDialog, aRecordThatCannotBeWrittenIsReportedAndTheCurrentChildStays)
     useUnwritableFolder();
     state.CurrentChild = utf8Text("じろう");
     state.UserRecord = UserRecord { 5, 0, 0, 0 };
-    open("TD");
+    open(NameDialogMode::AddChild);
     typeAndConfirm(utf8Text("はなこ"));
 
     EXPECT_TRUE(isOpen());
     expectOnlyPrompt(PromptKind::Message, RecordUnwritableText, UnwritableTitle);
-    EXPECT_FALSE(dialog->addedNewChild());
+    EXPECT_FALSE(addedNewChild());
     EXPECT_EQ(state.CurrentChild, utf8Text("じろう"));
     EXPECT_EQ(state.UserRecord, (UserRecord { 5, 0, 0, 0 }));
     EXPECT_EQ(folder.read(QStringLiteral("plain")), QByteArray("x"));
@@ -468,7 +484,7 @@ TEST_F(NameDialog, oldDataThatCannotBeDeletedIsReportedAndNoRecordIsWritten)
     makeFiles(texts({ "TaroA.ptn" }));
     const auto before = snapshot(folder.folder());
     prompter.answerYes();
-    open("TD");
+    open(NameDialogMode::AddChild);
     typeAndConfirm(QStringLiteral("Taro"));
 
     EXPECT_TRUE(isOpen());
@@ -484,22 +500,20 @@ TEST_F(NameDialog, oldDataThatCannotBeDeletedIsReportedAndNoRecordIsWritten)
 TEST_F(NameDialog, savingHandsBackThePathTheNameAndTheCheckBoxAsLeft)
 {
     const struct {
-        std::int16_t offered;
-        std::int16_t taken;
-    } cases[] = { { 0, 1 }, { 1, 0 }, { 1, 1 } };
+        bool offered;
+        bool taken;
+    } cases[] = { { false, true }, { true, false }, { true, true } };
     for (const auto& c : cases) {
         state.CurrentChild = utf8Text("たろう");
-        state.Dialog.PatternName = utf8Text("まえ");
-        state.Dialog.PatternWithBlocks = c.offered;
-        open("S");
-        checkBox()->setChecked(c.taken == 1);
+        openToSave(utf8Text("まえ"), c.offered);
+        checkBox()->setChecked(c.taken);
         typeAndConfirm(utf8Text("いえ"));
 
         EXPECT_FALSE(isOpen());
-        EXPECT_EQ(state.Dialog.DialogResult, 0);
-        EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + utf8Text("たろういえ.ptn"));
-        EXPECT_EQ(state.Dialog.PatternName, utf8Text("いえ"));
-        EXPECT_EQ(state.Dialog.PatternWithBlocks, c.taken) << c.offered;
+        ASSERT_TRUE(dialog->choice());
+        EXPECT_EQ(dialog->choice()->filePath, folder.folder() + utf8Text("たろういえ.ptn"));
+        EXPECT_EQ(dialog->choice()->name, utf8Text("いえ"));
+        EXPECT_EQ(dialog->choice()->withBlocks, c.taken) << c.offered;
     }
     // The play screen writes the pattern; the dialog only names it.
     EXPECT_TRUE(snapshot(folder.folder()).empty());
@@ -510,12 +524,12 @@ TEST_F(NameDialog, yesToOverwritingAPatternConfirmsIt)
     state.CurrentChild = utf8Text("たろう");
     makeFiles(texts({ "たろうA.ptn" }));
     prompter.answerYes();
-    open("S");
+    open(NameDialogMode::SavePattern);
     typeAndConfirm(QStringLiteral("A"));
 
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(state.Dialog.DialogResult, 0);
-    EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + utf8Text("たろうA.ptn"));
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_EQ(dialog->choice()->filePath, folder.folder() + utf8Text("たろうA.ptn"));
     EXPECT_EQ(folder.read(utf8Text("たろうA.ptn")), QByteArray("x"));
 }
 
@@ -523,21 +537,21 @@ TEST_F(NameDialog, readingHandsBackThePathAndNameOfTheChosenPattern)
 {
     state.CurrentChild = utf8Text("たろう");
     makeFiles(texts({ "たろう.dat", "たろうA.ptn", "たろうB.ptn" }));
-    open("R");
+    open(NameDialogMode::ReadPattern);
     list()->setCurrentIndex(1);
     click(0);
 
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(state.Dialog.DialogResult, 0);
-    EXPECT_EQ(state.Dialog.PatternFilePath, folder.folder() + utf8Text("たろうB.ptn"));
-    EXPECT_EQ(state.Dialog.PatternName, QStringLiteral("B"));
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_EQ(dialog->choice()->filePath, folder.folder() + utf8Text("たろうB.ptn"));
+    EXPECT_EQ(dialog->choice()->name, QStringLiteral("B"));
 }
 
 // ---- "QD2" and "QD": question files
 
 TEST_F(NameDialog, okReadsTheChosenQuestionFile)
 {
-    for (const char* mode : { "QD2", "QD" }) {
+    for (const NameDialogMode mode : { NameDialogMode::ChooseQuestions, NameDialogMode::EditQuestions }) {
         Stage stage;
         stage.writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
         stage.writeQuestions(QStringLiteral("b"), questionsWithCubeIn({ 2, 3, 4 }));
@@ -545,16 +559,16 @@ TEST_F(NameDialog, okReadsTheChosenQuestionFile)
         stage.list()->setCurrentIndex(1);
         stage.click(0);
 
-        EXPECT_FALSE(stage.isOpen()) << mode;
-        EXPECT_EQ(stage.state.Dialog.DialogResult, 0) << mode;
-        EXPECT_EQ(stage.state.QuestionList.QuestionFilePath, stage.folder.folder() + QStringLiteral("b.qes")) << mode;
-        EXPECT_EQ(stage.state.QuestionList.records, questionsWithCubeIn({ 2, 3, 4 }).records) << mode;
+        EXPECT_FALSE(stage.isOpen()) << modeName(mode);
+        ASSERT_TRUE(stage.dialog->choice()) << modeName(mode);
+        EXPECT_EQ(stage.dialog->choice()->questions.QuestionFilePath, stage.folder.folder() + QStringLiteral("b.qes")) << modeName(mode);
+        EXPECT_EQ(stage.dialog->choice()->questions.records, questionsWithCubeIn({ 2, 3, 4 }).records) << modeName(mode);
     }
 }
 
 TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
 {
-    for (const char* mode : { "QD2", "QD" }) {
+    for (const NameDialogMode mode : { NameDialogMode::ChooseQuestions, NameDialogMode::EditQuestions }) {
         Stage stage;
         stage.folder.write(QStringLiteral("broken.qes"), bytesOf({ 2, 0, 1 }));
         stage.state.QuestionList = questionsWithCubeIn({ 4, 4 });
@@ -562,9 +576,9 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
         stage.open(mode);
         stage.click(0);
 
-        SCOPED_TRACE(mode);
+        SCOPED_TRACE(modeName(mode));
         EXPECT_TRUE(stage.isOpen());
-        EXPECT_EQ(stage.state.Dialog.DialogResult, 9);
+        EXPECT_FALSE(stage.dialog->choice());
         EXPECT_EQ(stage.state.QuestionList.records, questionsWithCubeIn({ 4, 4 }).records);
         EXPECT_EQ(stage.state.QuestionList.QuestionFilePath, QStringLiteral("before.qes"));
         EXPECT_EQ(stage.folder.read(QStringLiteral("broken.qes")), bytesOf({ 2, 0, 1 }));
@@ -574,12 +588,12 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
 
 TEST_F(NameDialog, withNothingToChooseCancelClosesAndAnswersNothing)
 {
-    for (const char* mode : { "QD", "QD2", "R" }) {
+    for (const NameDialogMode mode : { NameDialogMode::EditQuestions, NameDialogMode::ChooseQuestions, NameDialogMode::ReadPattern }) {
         state.CurrentChild = utf8Text("たろう");
         open(mode);
         click(1);
-        EXPECT_FALSE(isOpen()) << mode;
-        EXPECT_EQ(state.Dialog.DialogResult, 9) << mode;
+        EXPECT_FALSE(isOpen()) << modeName(mode);
+        EXPECT_FALSE(dialog->choice()) << modeName(mode);
     }
     EXPECT_TRUE(snapshot(folder.folder()).empty());
 }
@@ -588,7 +602,7 @@ TEST_F(NameDialog, aNewQuestionFileHoldsOneEmptyQuestionAndIsSelectedForOk)
 {
     writeQuestions(QStringLiteral("b"), questionsWithCubeIn({ 1 }));
     writeQuestions(QStringLiteral("d"), questionsWithCubeIn({ 2 }));
-    open("QD");
+    open(NameDialogMode::EditQuestions);
     click(2);
     EXPECT_TRUE(inNamingState());
     EXPECT_EQ(dialog->focusWidget(), textBox());
@@ -600,19 +614,19 @@ TEST_F(NameDialog, aNewQuestionFileHoldsOneEmptyQuestionAndIsSelectedForOk)
     EXPECT_TRUE(inChoosingState());
     EXPECT_EQ(dialog->focusWidget(), button(0));
     EXPECT_TRUE(isOpen());
-    EXPECT_EQ(state.Dialog.DialogResult, 9);
+    EXPECT_FALSE(dialog->choice());
 
     click(0);
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(state.Dialog.DialogResult, 0);
-    EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + QStringLiteral("c.qes"));
-    ASSERT_EQ(state.QuestionList.count(), 1);
-    EXPECT_EQ(state.QuestionList.record(1), QuestionRecord {});
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_EQ(dialog->choice()->questions.QuestionFilePath, folder.folder() + QStringLiteral("c.qes"));
+    ASSERT_EQ(dialog->choice()->questions.count(), 1);
+    EXPECT_EQ(dialog->choice()->questions.record(1), QuestionRecord {});
 }
 
 TEST_F(NameDialog, withNoQuestionFileItOpensNamingAndTheFirstFileCanBeOpened)
 {
-    open("QD");
+    open(NameDialogMode::EditQuestions);
     EXPECT_TRUE(inNamingState());
     typeAndConfirm(utf8Text("さんすう"));
     EXPECT_TRUE(inChoosingState());
@@ -620,9 +634,9 @@ TEST_F(NameDialog, withNoQuestionFileItOpensNamingAndTheFirstFileCanBeOpened)
     EXPECT_EQ(list()->currentIndex(), 0);
 
     click(0);
-    EXPECT_EQ(state.Dialog.DialogResult, 0);
-    EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + utf8Text("さんすう.qes"));
-    EXPECT_EQ(state.QuestionList.count(), 1);
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_EQ(dialog->choice()->questions.QuestionFilePath, folder.folder() + utf8Text("さんすう.qes"));
+    EXPECT_EQ(dialog->choice()->questions.count(), 1);
 }
 
 TEST_F(NameDialog, overwritingAQuestionFileKeepsTheSelectionSoOkOpensTheSelectedFile)
@@ -630,7 +644,7 @@ TEST_F(NameDialog, overwritingAQuestionFileKeepsTheSelectionSoOkOpensTheSelected
     writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1, 2 }));
     writeQuestions(QStringLiteral("b"), questionsWithCubeIn({ 3, 3, 3 }));
     prompter.answerYes();
-    open("QD");
+    open(NameDialogMode::EditQuestions);
     click(2);
     typeAndConfirm(QStringLiteral("b"));
 
@@ -640,16 +654,16 @@ TEST_F(NameDialog, overwritingAQuestionFileKeepsTheSelectionSoOkOpensTheSelected
     EXPECT_EQ(list()->currentText(), QStringLiteral("a"));
 
     click(0);
-    EXPECT_EQ(state.Dialog.DialogResult, 0);
-    EXPECT_EQ(state.QuestionList.QuestionFilePath, folder.folder() + QStringLiteral("a.qes"));
-    EXPECT_EQ(state.QuestionList.records, questionsWithCubeIn({ 1, 2 }).records);
+    ASSERT_TRUE(dialog->choice());
+    EXPECT_EQ(dialog->choice()->questions.QuestionFilePath, folder.folder() + QStringLiteral("a.qes"));
+    EXPECT_EQ(dialog->choice()->questions.records, questionsWithCubeIn({ 1, 2 }).records);
 }
 
 TEST_F(NameDialog, cancelWhileNamingGoesBackToChoosingAndTheNextNamingStartsEmpty)
 {
     writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
     const auto before = snapshot(folder.folder());
-    open("QD");
+    open(NameDialogMode::EditQuestions);
     click(2);
     textBox()->setText(QStringLiteral("zz"));
     click(1);
@@ -657,7 +671,7 @@ TEST_F(NameDialog, cancelWhileNamingGoesBackToChoosingAndTheNextNamingStartsEmpt
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(inChoosingState());
     EXPECT_EQ(dialog->focusWidget(), button(0));
-    EXPECT_EQ(state.Dialog.DialogResult, 9);
+    EXPECT_FALSE(dialog->choice());
     EXPECT_EQ(snapshot(folder.folder()), before);
 
     click(2);
@@ -677,7 +691,7 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeWrittenIsReportedAndNotListed)
             stage.useUnwritableFolder();
         }
         const auto before = snapshot(stage.folder.folder());
-        stage.open("QD");
+        stage.open(NameDialogMode::EditQuestions);
         stage.typeAndConfirm(QStringLiteral("x"));
 
         SCOPED_TRACE(folderInTheWay ? "a folder in the way" : "a folder inside a file");
@@ -697,17 +711,17 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeWrittenIsReportedAndNotListed)
 TEST_F(NameDialog, enterActsAsOkAndEscapeAsCancelInTheTextBoxAndTheList)
 {
     const struct {
-        const char* mode;
+        NameDialogMode mode;
         const char* target;
         Qt::Key key;
         bool staysOpen;
-        std::int16_t result;
+        bool chosen;
     } cases[] = {
-        { "S", "txtNM_IN", Qt::Key_Return, false, 0 },  { "S", "txtNM_IN", Qt::Key_Enter, false, 0 },
-        { "S", "txtNM_IN", Qt::Key_Escape, false, 9 },  { "R", "cmbNM_IN", Qt::Key_Return, false, 0 },
-        { "R", "cmbNM_IN", Qt::Key_Escape, false, 9 },  { "QD2", "cmbNM_IN", Qt::Key_Enter, false, 0 },
-        { "QD2", "cmbNM_IN", Qt::Key_Escape, false, 9 }, { "QD", "cmbNM_IN", Qt::Key_Return, false, 0 },
-        { "QD", "cmbNM_IN", Qt::Key_Escape, false, 9 },
+        { NameDialogMode::SavePattern, "nameBox", Qt::Key_Return, false, true },  { NameDialogMode::SavePattern, "nameBox", Qt::Key_Enter, false, true },
+        { NameDialogMode::SavePattern, "nameBox", Qt::Key_Escape, false, false },  { NameDialogMode::ReadPattern, "nameList", Qt::Key_Return, false, true },
+        { NameDialogMode::ReadPattern, "nameList", Qt::Key_Escape, false, false },  { NameDialogMode::ChooseQuestions, "nameList", Qt::Key_Enter, false, true },
+        { NameDialogMode::ChooseQuestions, "nameList", Qt::Key_Escape, false, false }, { NameDialogMode::EditQuestions, "nameList", Qt::Key_Return, false, true },
+        { NameDialogMode::EditQuestions, "nameList", Qt::Key_Escape, false, false },
     };
     makeFiles(texts({ "たろうA.ptn" }));
     writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
@@ -716,34 +730,34 @@ TEST_F(NameDialog, enterActsAsOkAndEscapeAsCancelInTheTextBoxAndTheList)
         open(c.mode);
         textBox()->setText(utf8Text("いえ"));
         press(control<QWidget>(c.target), c.key);
-        const std::string where = std::string(c.mode) + " " + c.target + " " + std::to_string(c.key);
+        const std::string where = modeName(c.mode) + " " + c.target + " " + std::to_string(c.key);
         EXPECT_EQ(isOpen(), c.staysOpen) << where;
-        EXPECT_EQ(state.Dialog.DialogResult, c.result) << where;
+        EXPECT_EQ(dialog->choice().has_value(), c.chosen) << where;
     }
 }
 
 TEST_F(NameDialog, enterInTheTextBoxAddsTheChildAndEscapeAddsNoOne)
 {
-    open("TD");
+    open(NameDialogMode::AddChild);
     textBox()->setText(utf8Text("はなこ"));
     press(textBox(), Qt::Key_Escape);
     EXPECT_FALSE(isOpen());
     EXPECT_FALSE(folder.exists(utf8Text("はなこ.dat")));
 
-    open("TD");
+    open(NameDialogMode::AddChild);
     press(textBox(), Qt::Key_H, QStringLiteral("h"));
     press(textBox(), Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(textBox()->text(), QStringLiteral("ha")); // other keys type as usual
     press(textBox(), Qt::Key_Return);
     EXPECT_FALSE(isOpen());
-    EXPECT_TRUE(dialog->addedNewChild());
+    EXPECT_TRUE(addedNewChild());
     EXPECT_TRUE(folder.exists(QStringLiteral("ha.dat")));
 }
 
 TEST_F(NameDialog, escapeWhileNamingGoesBackToChoosingButTheCloseBoxCloses)
 {
     writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
-    open("QD");
+    open(NameDialogMode::EditQuestions);
     click(2);
     press(textBox(), Qt::Key_Escape);
     EXPECT_TRUE(inChoosingState());
@@ -757,7 +771,7 @@ TEST_F(NameDialog, escapeWhileNamingGoesBackToChoosingButTheCloseBoxCloses)
     click(2);
     dialog->close();
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(state.Dialog.DialogResult, 9);
+    EXPECT_FALSE(dialog->choice());
     EXPECT_EQ(snapshot(folder.folder()).size(), 1u);
 }
 

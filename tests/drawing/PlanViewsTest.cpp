@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(PlanViews, PlanViewsFixture, ::testing::Values(GridKind
 TEST(PlanViewLabels, captionsAndNamesInPanelOrder)
 {
     const char16_t* captions[] = { u"［まえ］", u"［みぎ］", u"［うしろ］", u"［ひだり］", u"［うえ］" };
-    const char* names[] = { "lblMae", "lblright", "lblback", "lblleft", "lblUp" };
+    const char* names[] = { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel" };
     for (std::size_t i = 0; i < PlanViewsInOrder.size(); ++i) {
         EXPECT_EQ(planViewCaption(PlanViewsInOrder[i]), QString::fromUtf16(captions[i]));
         EXPECT_EQ(planViewLabelName(PlanViewsInOrder[i]), QLatin1String(names[i]));

@@ -37,7 +37,7 @@ protected:
                 title->menus().showSettings();
                 title->show();
             });
-            editor->opening();
+            editor->open();
             editor->show();
         };
     }
@@ -53,7 +53,7 @@ protected:
 
     void answer(const QString& typed) const
     {
-        auto* box = findControl<QLineEdit>(*title->testScreen(), QStringLiteral("txtSu"));
+        auto* box = findControl<QLineEdit>(*title->testScreen(), QStringLiteral("answerBox"));
         box->setText(typed);
         pressKey(box, Qt::Key_Return);
     }
@@ -67,29 +67,29 @@ TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestions
     loadWithEditor();
     answerDialog = [](QDialog& dialog) {
         typeAndConfirm(dialog, QStringLiteral("たし算")); // names a new set of one empty question
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); // and opens it
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); // and opens it
     };
-    triggerMenu(*title, QStringLiteral("mnuMenu_1"));
+    triggerMenu(*title, QStringLiteral("makeQuestions"));
     ASSERT_FALSE(editor.isNull());
     EXPECT_TRUE(title->isHidden());
-    EXPECT_EQ(findControl<QLabel>(*editor, QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/１"));
+    EXPECT_EQ(findControl<QLabel>(*editor, QStringLiteral("questionNumber"))->text(), QStringLiteral("１/１"));
 
     // Question 1: a column of three at the front left and one cube behind on the right.
     for (int cube = 0; cube < 3; ++cube)
         clickSquare(1, 1);
     clickSquare(3, 2);
-    clickButton(*editor, QStringLiteral("cmdMakeques_0"));
+    clickButton(*editor, QStringLiteral("addQuestionButton"));
     // Question 2: two cubes at the back right, turned a quarter before saving.
     clickSquare(4, 4);
     clickSquare(4, 4);
-    clickButton(*editor, QStringLiteral("cmdKaiten"));
-    triggerMenu(*editor, QStringLiteral("mnuHint_1"));
-    clickButton(*editor, QStringLiteral("cmdMakeques_5"));
+    clickButton(*editor, QStringLiteral("turnButton"));
+    triggerMenu(*editor, QStringLiteral("hint_1"));
+    clickButton(*editor, QStringLiteral("saveButton"));
 
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull()) << "the closed editor is gone";
     EXPECT_FALSE(title->isHidden());
-    EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("mnuHint_1"))->isChecked()) << "the editor's setting holds on the title";
+    EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("hint_1"))->isChecked()) << "the editor's setting holds on the title";
     QuestionRecord first;
     first.filled(1, 1, 1) = 1;
     first.filled(1, 2, 1) = 1;
@@ -100,15 +100,15 @@ TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestions
     second.filled(1, 2, 4) = 1;
     EXPECT_EQ(h.folder.read(QStringLiteral("たし算.qes")), encodeQuestionRecords({ first, second }));
 
-    answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); };
-    clickButton(*title, QStringLiteral("cmdtitle_1"));
+    answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); };
+    clickButton(*title, QStringLiteral("questionSetTestButton"));
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(), QStringLiteral("１/２"));
     answer(QStringLiteral("4"));
-    clickButton(*title->testScreen(), QStringLiteral("cmdMain_0"));
+    clickButton(*title->testScreen(), QStringLiteral("nextQuestionButton"));
     answer(QStringLiteral("3")); // two cubes stand on the second
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("lblTenN"))->text(), QStringLiteral("５０てん"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("scoreText"))->text(), QStringLiteral("５０てん"));
     closeTestScreen();
 }
 
@@ -117,10 +117,10 @@ TEST_F(EditorFromTitle, aQuestionFileThatCannotBeReadOpensNoEditor)
     h.folder.write(QStringLiteral("こわれた.qes"), bytesOf({ 2, 0, 1 }));
     loadWithEditor();
     answerDialog = [](QDialog& dialog) {
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         cancel(dialog);
     };
-    triggerMenu(*title, QStringLiteral("mnuMenu_1"));
+    triggerMenu(*title, QStringLiteral("makeQuestions"));
     EXPECT_TRUE(editor.isNull());
     EXPECT_FALSE(title->isHidden());
     ASSERT_EQ(h.prompter.prompts().size(), 1u);

@@ -47,7 +47,7 @@ struct EditorStage {
         ASSERT_TRUE(readQuestionFile(h.folder.path(SetFile), h.state.QuestionList).ok());
         screen = std::make_unique<QuestionEditorWindow>(h.state, h.services);
         QObject::connect(screen.get(), &QuestionEditorWindow::closed, [this] { ++closedSignals; });
-        screen->opening();
+        screen->open();
         screen->show();
     }
 
@@ -57,8 +57,8 @@ struct EditorStage {
         return findControl<Widget>(*screen, QLatin1String(name));
     }
     bool enabled(const char* name) const { return control(name)->isEnabled(); }
-    QString usedBlocks() const { return control<QLineEdit>("txtUseBlock")->text(); }
-    QString position() const { return control<QLabel>("lblQues_SuN")->text(); }
+    QString usedBlocks() const { return control<QLineEdit>("usedBlocksBox")->text(); }
+    QString position() const { return control<QLabel>("questionNumber")->text(); }
 
     // A mouse release at a point of the board, as the window receives it.
     void release(QPoint onBoard, Qt::MouseButton button = Qt::LeftButton) const
@@ -98,7 +98,7 @@ struct EditorStage {
     std::vector<QString> listItems() const
     {
         std::vector<QString> items;
-        auto* list = control<QComboBox>("cmbMakeques");
+        auto* list = control<QComboBox>("questionChooser");
         for (int index = 0; index < list->count(); ++index)
             items.push_back(list->itemText(index));
         return items;
@@ -125,11 +125,11 @@ TEST_F(EditorScreen, aFileOfNoQuestionsOpensAsOneEmptyQuestion)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【問題作成】"));
     EXPECT_EQ(position(), QStringLiteral("１/１"));
     EXPECT_EQ(listItems(), std::vector<QString> { QStringLiteral("１問目") });
-    EXPECT_EQ(control<QComboBox>("cmbMakeques")->currentIndex(), 0);
+    EXPECT_EQ(control<QComboBox>("questionChooser")->currentIndex(), 0);
     EXPECT_EQ(usedBlocks(), QStringLiteral("0"));
-    for (const char* off : { "cmdMakeques_1", "cmdMakeques_2", "cmdMakeques_4" })
+    for (const char* off : { "nextQuestionButton", "previousQuestionButton", "deleteQuestionButton" })
         EXPECT_FALSE(enabled(off)) << off;
-    for (const char* on : { "cmdMakeques_0", "cmdMakeques_3", "cmdMakeques_5", "cmdMakeques_6", "cmdKaiten" })
+    for (const char* on : { "addQuestionButton", "clearQuestionButton", "saveButton", "cancelButton", "turnButton" })
         EXPECT_TRUE(enabled(on)) << on;
     EXPECT_TRUE(squaresShown().empty());
     EXPECT_EQ(h.folder.read(SetFile), bytesOf({ 0, 0 })) << "opening writes nothing";
@@ -143,14 +143,14 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
         const char* name;
         QRect place;
     } controls[] = {
-        { "lblQues_Su", QRect(10, 10, 60, 20) },        { "Label1", QRect(414, 43, 101, 17) },
-        { "cmdKaiten", QRect(400, 216, 129, 33) },      { "lblUseBlock", QRect(416, 290, 113, 20) },
-        { "txtUseBlock", QRect(472, 310, 57, 36) },     { "lblcmd", QRect(8, 342, 121, 18) },
-        { "cmbMakeques", QRect(8, 360, 121, 20) },      { "cmdMakeques_0", QRect(8, 400, 130, 33) },
-        { "cmdMakeques_1", QRect(144, 360, 120, 33) },  { "cmdMakeques_2", QRect(144, 400, 120, 33) },
-        { "cmdMakeques_3", QRect(272, 360, 120, 33) },  { "cmdMakeques_4", QRect(272, 400, 120, 33) },
-        { "cmdMakeques_5", QRect(400, 360, 129, 33) },  { "cmdMakeques_6", QRect(400, 400, 129, 33) },
-        { "imgarrow1", QRect(184, 296, 33, 33) },       { "lblQues_SuN", QRect(70, 10, 94, 20) },
+        { "questionHeading", QRect(10, 10, 60, 20) },        { "boardHeading", QRect(414, 43, 101, 17) },
+        { "turnButton", QRect(400, 216, 129, 33) },      { "usedBlocksHeading", QRect(416, 290, 113, 20) },
+        { "usedBlocksBox", QRect(472, 310, 57, 36) },     { "questionChooserHeading", QRect(8, 342, 121, 18) },
+        { "questionChooser", QRect(8, 360, 121, 20) },      { "addQuestionButton", QRect(8, 400, 130, 33) },
+        { "nextQuestionButton", QRect(144, 360, 120, 33) },  { "previousQuestionButton", QRect(144, 400, 120, 33) },
+        { "clearQuestionButton", QRect(272, 360, 120, 33) },  { "deleteQuestionButton", QRect(272, 400, 120, 33) },
+        { "saveButton", QRect(400, 360, 129, 33) },  { "cancelButton", QRect(400, 400, 129, 33) },
+        { "turnArrow", QRect(184, 296, 33, 33) },       { "questionNumber", QRect(70, 10, 94, 20) },
     };
     for (const auto& c : controls)
         EXPECT_EQ(control(c.name)->geometry(), c.place) << c.name;
@@ -163,7 +163,7 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
     std::vector<std::pair<QString, QRect>> places { { QStringLiteral("pic2D"), screen->boardRect() },
                                                     { QStringLiteral("pic3D"), screen->heapRect() } };
     for (const QWidget* child : screen->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->objectName() != QLatin1String("imgarrow1")) // it stands over the heap while it turns
+        if (child->objectName() != QLatin1String("turnArrow")) // it stands over the heap while it turns
             places.emplace_back(child->objectName(), child->geometry());
     for (std::size_t one = 0; one < places.size(); ++one) {
         EXPECT_TRUE(client.contains(places[one].second)) << places[one].first.toStdString() << " is cut";
@@ -177,11 +177,11 @@ TEST_F(EditorScreen, theNumbersOfALongSetWidenTheirLabelRatherThanBeingCut)
 {
     open({ frontRow(1) });
     h.state.QuestionList.records.resize(32766);
-    clickButton(*screen, QStringLiteral("cmdMakeques_0"));
-    auto* label = control<QLabel>("lblQues_SuN");
+    clickButton(*screen, QStringLiteral("addQuestionButton"));
+    auto* label = control<QLabel>("questionNumber");
     EXPECT_EQ(label->text(), QStringLiteral("３２７６７/３２７６７"));
     EXPECT_GE(label->width(), label->sizeHint().width());
-    EXPECT_LT(label->geometry().right(), control("Label1")->x());
+    EXPECT_LT(label->geometry().right(), control("boardHeading")->x());
 }
 
 TEST_F(EditorScreen, clicksStackOnAColumnUntilItIsFullAndARightClickTakesTheTopAway)
@@ -248,15 +248,15 @@ TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurn
         int quarter;
     } turns[] = { { 4, 1, 2 }, { 4, 4, 3 }, { 1, 4, 4 }, { 1, 1, 1 }, { 4, 1, 2 } };
     for (const auto& turn : turns) {
-        clickButton(*screen, QStringLiteral("cmdKaiten"));
+        clickButton(*screen, QStringLiteral("turnButton"));
         EXPECT_EQ(columnHeight(turn.column, turn.row), 1) << "quarter " << turn.quarter;
         EXPECT_EQ(h.state.RotationQuarter, turn.quarter);
         EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { turn.column, turn.row } }));
-        EXPECT_TRUE(control("imgarrow1")->isHidden());
+        EXPECT_TRUE(control("turnArrow")->isHidden());
         EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
     }
-    clickButton(*screen, QStringLiteral("cmdMakeques_1"));
-    clickButton(*screen, QStringLiteral("cmdMakeques_2"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
+    clickButton(*screen, QStringLiteral("previousQuestionButton"));
     EXPECT_EQ(columnHeight(4, 1), 1);
     EXPECT_EQ(h.state.TestGrid.countFilled(), 1);
     EXPECT_EQ(h.state.RotationQuarter, 1);
@@ -268,15 +268,15 @@ TEST_F(EditorScreen, nextPreviousAndTheListMoveThroughTheSetAndKeepTheEdits)
     open({ frontRow(1), frontRow(2), frontRow(3) });
     EXPECT_EQ(listItems(), (std::vector<QString> { QStringLiteral("１問目"), QStringLiteral("２問目"), QStringLiteral("３問目") }));
     clickSquare(4, 4);
-    clickButton(*screen, QStringLiteral("cmdMakeques_1"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
     EXPECT_EQ(position(), QStringLiteral("２/３"));
     EXPECT_EQ(usedBlocks(), QStringLiteral("2"));
-    EXPECT_TRUE(enabled("cmdMakeques_2"));
-    auto* list = control<QComboBox>("cmbMakeques");
+    EXPECT_TRUE(enabled("previousQuestionButton"));
+    auto* list = control<QComboBox>("questionChooser");
     EXPECT_EQ(list->currentIndex(), 1);
     list->activated(2); // as when the user picks the third item
     EXPECT_EQ(position(), QStringLiteral("３/３"));
-    EXPECT_FALSE(enabled("cmdMakeques_1"));
+    EXPECT_FALSE(enabled("nextQuestionButton"));
     EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 1, 1 }, { 2, 1 }, { 3, 1 } }));
     list->activated(0);
     EXPECT_EQ(usedBlocks(), QStringLiteral("2")) << "the cube put on question 1 was kept";
@@ -302,11 +302,11 @@ TEST(EditorDeleting, asksFirstAndLeavesTheNeighbourCurrent)
     for (const auto& c : cases) {
         EditorStage stage;
         stage.open({ frontRow(1), frontRow(2), frontRow(3) });
-        stage.control<QComboBox>("cmbMakeques")->activated(c.deleted - 1);
+        stage.control<QComboBox>("questionChooser")->activated(c.deleted - 1);
         stage.h.prompter.answerNo().answerYes();
-        clickButton(*stage.screen, QStringLiteral("cmdMakeques_4"));
+        clickButton(*stage.screen, QStringLiteral("deleteQuestionButton"));
         EXPECT_EQ(stage.h.state.QuestionList.count(), 3) << "No keeps the question";
-        clickButton(*stage.screen, QStringLiteral("cmdMakeques_4"));
+        clickButton(*stage.screen, QStringLiteral("deleteQuestionButton"));
         ASSERT_EQ(stage.h.prompter.prompts().size(), 2u);
         for (const auto& prompt : stage.h.prompter.prompts()) {
             EXPECT_EQ(prompt.kind, PromptKind::Confirmation);
@@ -317,7 +317,7 @@ TEST(EditorDeleting, asksFirstAndLeavesTheNeighbourCurrent)
         EXPECT_EQ(stage.position(), c.position);
         EXPECT_EQ(stage.usedBlocks(), QStringLiteral("2"));
         EXPECT_EQ(stage.listItems().size(), 2u);
-        EXPECT_EQ(stage.control<QComboBox>("cmbMakeques")->currentText(), c.item);
+        EXPECT_EQ(stage.control<QComboBox>("questionChooser")->currentText(), c.item);
     }
 }
 
@@ -325,9 +325,9 @@ TEST_F(EditorScreen, deletingDownToOneQuestionSwitchesDeleteOff)
 {
     open({ frontRow(1), frontRow(2) });
     h.prompter.answerYes();
-    clickButton(*screen, QStringLiteral("cmdMakeques_4"));
+    clickButton(*screen, QStringLiteral("deleteQuestionButton"));
     EXPECT_EQ(position(), QStringLiteral("１/１"));
-    for (const char* off : { "cmdMakeques_1", "cmdMakeques_2", "cmdMakeques_4" })
+    for (const char* off : { "nextQuestionButton", "previousQuestionButton", "deleteQuestionButton" })
         EXPECT_FALSE(enabled(off)) << off;
 }
 
@@ -335,16 +335,16 @@ TEST_F(EditorScreen, aNewQuestionIsAddedLastAndShownEmpty)
 {
     open({ frontRow(1), frontRow(2) });
     clickSquare(3, 3);
-    clickButton(*screen, QStringLiteral("cmdMakeques_0"));
+    clickButton(*screen, QStringLiteral("addQuestionButton"));
     EXPECT_EQ(position(), QStringLiteral("３/３"));
     EXPECT_EQ(listItems().size(), 3u);
     EXPECT_EQ(listItems().back(), QStringLiteral("３問目"));
-    EXPECT_EQ(control<QComboBox>("cmbMakeques")->currentIndex(), 2);
+    EXPECT_EQ(control<QComboBox>("questionChooser")->currentIndex(), 2);
     EXPECT_EQ(usedBlocks(), QStringLiteral("0"));
     EXPECT_TRUE(squaresShown().empty());
-    EXPECT_FALSE(enabled("cmdMakeques_1"));
-    EXPECT_TRUE(enabled("cmdMakeques_2"));
-    EXPECT_TRUE(enabled("cmdMakeques_4"));
+    EXPECT_FALSE(enabled("nextQuestionButton"));
+    EXPECT_TRUE(enabled("previousQuestionButton"));
+    EXPECT_TRUE(enabled("deleteQuestionButton"));
     QuestionRecord edited = frontRow(1);
     edited.filled(3, 1, 3) = 1;
     EXPECT_EQ(h.state.QuestionList.record(1), edited) << "the question left was stored";
@@ -354,7 +354,7 @@ TEST_F(EditorScreen, aNewQuestionPastTheLargestCountIsRefusedWithAMessage)
 {
     open({ frontRow(1) });
     h.state.QuestionList.records.resize(MaxQuestionCount);
-    clickButton(*screen, QStringLiteral("cmdMakeques_0"));
+    clickButton(*screen, QStringLiteral("addQuestionButton"));
     expectOnlyPrompt(PromptKind::Message,
                      QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。"),
                      QStringLiteral("問題数オーバー"));
@@ -367,11 +367,11 @@ TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
 {
     open({ frontRow(1), frontRow(3), frontRow(2) });
     const QByteArray before = h.folder.read(SetFile);
-    clickButton(*screen, QStringLiteral("cmdMakeques_1"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
     h.prompter.answerNo().answerYes();
-    clickButton(*screen, QStringLiteral("cmdMakeques_3"));
+    clickButton(*screen, QStringLiteral("clearQuestionButton"));
     EXPECT_EQ(usedBlocks(), QStringLiteral("3")) << "No keeps the cubes";
-    clickButton(*screen, QStringLiteral("cmdMakeques_3"));
+    clickButton(*screen, QStringLiteral("clearQuestionButton"));
     ASSERT_EQ(h.prompter.prompts().size(), 2u);
     EXPECT_EQ(h.prompter.prompts()[1].text, QStringLiteral("この２問目の問題をクリアします！よろしいですか？"));
     EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("現問題クリア確認"));
@@ -379,7 +379,7 @@ TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
     EXPECT_TRUE(squaresShown().empty());
     EXPECT_EQ(h.state.TestGrid.countFilled(), 0);
 
-    clickButton(*screen, QStringLiteral("cmdMakeques_6"));
+    clickButton(*screen, QStringLiteral("cancelButton"));
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(closedSignals, 1);
     EXPECT_EQ(h.folder.read(SetFile), before);
@@ -388,9 +388,9 @@ TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
 TEST_F(EditorScreen, savingWritesTheHeapOnScreenAndCloses)
 {
     open({ frontRow(1), frontRow(2) });
-    clickButton(*screen, QStringLiteral("cmdMakeques_1"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
     clickSquare(2, 1); // on top of the front row's second cube
-    clickButton(*screen, QStringLiteral("cmdMakeques_5"));
+    clickButton(*screen, QStringLiteral("saveButton"));
     QuestionRecord edited = frontRow(2);
     edited.filled(2, 2, 1) = 1;
     EXPECT_EQ(h.folder.read(SetFile), encodeQuestionRecords({ frontRow(1), edited }));
@@ -407,7 +407,7 @@ TEST_F(EditorScreen, aSetThatCannotBeWrittenKeepsTheEditorOpenAndNothingIsLost)
     ASSERT_TRUE(QDir(h.folder.path(QString())).mkpath(SetFile));
     h.folder.write(SetFile + QStringLiteral("/inside"), "x");
     clickSquare(4, 4);
-    clickButton(*screen, QStringLiteral("cmdMakeques_5"));
+    clickButton(*screen, QStringLiteral("saveButton"));
     expectOnlyPrompt(PromptKind::Message,
                      QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
                                     "作った問題はそのまま残っています。"),
@@ -418,7 +418,7 @@ TEST_F(EditorScreen, aSetThatCannotBeWrittenKeepsTheEditorOpenAndNothingIsLost)
     EXPECT_EQ(usedBlocks(), QStringLiteral("2"));
 
     ASSERT_TRUE(QDir(h.folder.path(SetFile)).removeRecursively());
-    clickButton(*screen, QStringLiteral("cmdMakeques_5"));
+    clickButton(*screen, QStringLiteral("saveButton"));
     QuestionRecord edited = frontRow(1);
     edited.filled(4, 1, 4) = 1;
     EXPECT_EQ(h.folder.read(SetFile), encodeQuestionRecords({ edited }));
@@ -438,17 +438,17 @@ TEST_F(EditorScreen, theMenusSetTheSharedSettingsAndOpenThisScreensHelp)
 {
     h.state.Settings.Hint = 1;
     open({ frontRow(1) });
-    EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("mnuHint_1"))->isChecked());
-    auto* makeQuestions = findControl<QAction>(*screen, QStringLiteral("mnuMenu_1"));
+    EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("hint_1"))->isChecked());
+    auto* makeQuestions = findControl<QAction>(*screen, QStringLiteral("makeQuestions"));
     EXPECT_EQ(makeQuestions->text(), QStringLiteral("問題を作る(&M)"));
     EXPECT_FALSE(makeQuestions->isEnabled());
     const Surface drawn = screen->formImage();
-    triggerMenu(*screen, QStringLiteral("mnuCheck_0"));
+    triggerMenu(*screen, QStringLiteral("hiddenCubes_0"));
     EXPECT_EQ(h.state.Settings.Check, 0);
-    EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("mnuCheck_0"))->isChecked());
+    EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("hiddenCubes_0"))->isChecked());
     EXPECT_EQ(screen->formImage().image(), drawn.image()) << "nothing here depends on a setting";
-    triggerMenu(*screen, QStringLiteral("mnuHelp_1"));
-    triggerMenu(*screen, QStringLiteral("mnuHelp_0"));
+    triggerMenu(*screen, QStringLiteral("screenHelp"));
+    triggerMenu(*screen, QStringLiteral("helpContents"));
     ASSERT_EQ(h.help.requests.size(), 2u);
     EXPECT_EQ(h.help.requests[0].context, 20);
     EXPECT_EQ(h.help.requests[1].context, 0);

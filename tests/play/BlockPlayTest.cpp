@@ -314,7 +314,7 @@ TEST_F(BlockPlayRules, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6
     EXPECT_FALSE(state.PlayGrid.filled(4, 1, 1)) << "the right-hand columns are lost first";
     EXPECT_EQ(state.Play.FreeBlockCount, 0);
     EXPECT_EQ(hand(), 0);
-    EXPECT_EQ(state.Dialog.PatternWithBlocks, 0);
+    EXPECT_FALSE(state.LastPattern.WithBlocks);
     EXPECT_TRUE(playInvariantsHold(state));
 }
 
@@ -335,7 +335,7 @@ TEST_F(BlockPlayRules, damagedBlockNumbersBuildWhatTheyCanAndKeepEveryCounterTru
     EXPECT_EQ(blockAt(1, 1, 5), 3);
     EXPECT_EQ(blockAt(1, 1, 7), 6);
     EXPECT_EQ(hand(), 1);
-    EXPECT_EQ(state.Dialog.PatternWithBlocks, 1);
+    EXPECT_TRUE(state.LastPattern.WithBlocks);
     EXPECT_TRUE(playInvariantsHold(state));
 }
 

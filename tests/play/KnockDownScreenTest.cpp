@@ -11,8 +11,8 @@ using testing::clickButton;
 using testing::playInvariantsHold;
 using testing::PlayScreen;
 
-const char* const LockedWhileCounting[] = { "cmdEnd", "cmdIN", "cmdOut", "lstAsobi", "cmdAsobi_0", "cmdAsobi_1",
-                                            "cmdAsobi_2" };
+const char* const LockedWhileCounting[] = { "backButton", "readPatternButton", "savePatternButton", "tierList", "knockDownButton", "planViewsButton",
+                                            "turnButton" };
 
 class KnockDownScreen : public PlayScreen {
 protected:
@@ -27,7 +27,7 @@ protected:
         chooseTier(2);
     }
 
-    void tick() const { screen->timAsobiTick(); }
+    void tick() const { screen->countingTick(); }
 
     // Ticks once and tells which block went back into the palette.
     int tickAndTakeBlock() const
@@ -43,11 +43,11 @@ protected:
     void expectEveryBlockBack() const
     {
         EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
-        EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("0"));
-        EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("7"));
+        EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("0"));
+        EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("7"));
         for (int block = 1; block <= 7; ++block)
             EXPECT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
-        EXPECT_EQ(control<QListWidget>("lstAsobi")->currentRow(), 0);
+        EXPECT_EQ(control<QListWidget>("tierList")->currentRow(), 0);
         EXPECT_EQ(h.state.Play.ChosenTier, 1);
         EXPECT_EQ(hand(), 1);
         EXPECT_EQ(formPixel(paletteCell(1) - QPoint(7, 0)), White) << "block 1 framed";
@@ -58,11 +58,11 @@ protected:
     {
         for (const char* name : LockedWhileCounting)
             EXPECT_EQ(enabled(name), !counting) << name;
-        EXPECT_TRUE(enabled("cmdAsobi_3"));
-        EXPECT_EQ(control<QPushButton>("cmdAsobi_3")->text(),
+        EXPECT_TRUE(enabled("countButton"));
+        EXPECT_EQ(control<QPushButton>("countButton")->text(),
                   counting ? QStringLiteral("やめる") : QStringLiteral("かぞえながらくずす(&C)"));
-        EXPECT_EQ(shown("txtCntBlock"), counting);
-        EXPECT_EQ(shown("lblCntBlock"), counting);
+        EXPECT_EQ(shown("countedBlocksBox"), counting);
+        EXPECT_EQ(shown("countedBlocksHeading"), counting);
         EXPECT_EQ(screen->countingRunning(), counting);
     }
 };
@@ -70,8 +70,8 @@ protected:
 TEST_F(KnockDownScreen, anEmptyBoardAsksNothingAndCountsNothing)
 {
     open(3);
-    clickButton(*screen, QStringLiteral("cmdAsobi_0"));
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("knockDownButton"));
+    clickButton(*screen, QStringLiteral("countButton"));
     EXPECT_TRUE(h.prompter.prompts().empty());
     expectCountingControls(false);
 }
@@ -81,7 +81,7 @@ TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
     buildHeap();
     const PlayGrid heap = h.state.PlayGrid;
     h.prompter.answerNo().answerYes();
-    clickButton(*screen, QStringLiteral("cmdAsobi_0"));
+    clickButton(*screen, QStringLiteral("knockDownButton"));
     EXPECT_EQ(h.state.PlayGrid, heap);
     EXPECT_EQ(h.state.Play.ChosenTier, 2);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
@@ -89,9 +89,7 @@ TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
     EXPECT_EQ(h.prompter.prompts()[0].text, QStringLiteral("いま つくっている ブロックを くずします！よろしいですか？"));
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ブロック くずし かくにん"));
 
-    h.state.Dialog.DialogResult = 9;
-    clickButton(*screen, QStringLiteral("cmdAsobi_0"));
-    EXPECT_EQ(h.state.Dialog.DialogResult, 0);
+    clickButton(*screen, QStringLiteral("knockDownButton"));
     expectEveryBlockBack();
     EXPECT_EQ(heapFrontFace(7, 1, 1), White);
 }
@@ -100,15 +98,15 @@ TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayi
 {
     h.state.Settings.Count = 1;
     buildHeap();
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("countButton"));
     expectCountingControls(true);
-    EXPECT_EQ(counter("txtCntBlock"), QStringLiteral("0"));
+    EXPECT_EQ(counter("countedBlocksBox"), QStringLiteral("0"));
     std::vector<int> taken;
     for (int step = 1; step <= 5; ++step) {
         taken.push_back(tickAndTakeBlock());
         if (step < 5) {
-            EXPECT_EQ(counter("txtCntBlock"), QString::number(step));
-            EXPECT_EQ(counter("txtUseBlock"), QString::number(5 - step));
+            EXPECT_EQ(counter("countedBlocksBox"), QString::number(step));
+            EXPECT_EQ(counter("usedBlocksBox"), QString::number(5 - step));
             EXPECT_EQ(paletteMiddle(hand()), h.state.MagicBlockList[hand()].Colour) << "back in the palette";
         }
     }
@@ -122,20 +120,20 @@ TEST_F(KnockDownScreen, stoppingAfterThreeAndStartingAgainCountsFrom1)
 {
     h.state.Settings.Count = 0;
     buildHeap();
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("countButton"));
     tick();
     tick();
     tick();
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("countButton"));
     expectCountingControls(false);
     EXPECT_EQ(hand(), 2) << "the block of the last cube taken";
-    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("2"));
+    EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("2"));
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 2);
 
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
-    EXPECT_EQ(counter("txtCntBlock"), QStringLiteral("0"));
+    clickButton(*screen, QStringLiteral("countButton"));
+    EXPECT_EQ(counter("countedBlocksBox"), QStringLiteral("0"));
     tick();
-    EXPECT_EQ(counter("txtCntBlock"), QStringLiteral("1"));
+    EXPECT_EQ(counter("countedBlocksBox"), QStringLiteral("1"));
     EXPECT_EQ(hand(), 1);
     tick();
     EXPECT_TRUE(h.voice.played.isEmpty()) << "silent with the count voice off";
@@ -148,24 +146,24 @@ TEST_F(KnockDownScreen, aHeapOfOneCubeEndsInTheFirstTickAfterSayingOne)
     h.state.Settings.Count = 1;
     open(2);
     clickBoard(5, 5);
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("countButton"));
     tick();
     EXPECT_EQ(h.voice.played, QStringList({ "Wav1.wav" }));
     expectCountingControls(false);
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("2"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("2"));
 }
 
 TEST_F(KnockDownScreen, theMouseIsIgnoredWhileCountingAndTheCountSettingIsReadEveryTick)
 {
     h.state.Settings.Count = 0;
     buildHeap();
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("countButton"));
     clickPalette(7);
     clickBoard(1, 8);
     clickBoard(7, 1, Qt::RightButton);
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 5);
     EXPECT_EQ(hand(), 6);
-    testing::triggerMenu(*screen, QStringLiteral("mnuCount_1"));
+    testing::triggerMenu(*screen, QStringLiteral("countVoice_1"));
     tick();
     EXPECT_EQ(h.voice.played, QStringList({ "Wav1.wav" }));
 }
@@ -173,22 +171,22 @@ TEST_F(KnockDownScreen, theMouseIsIgnoredWhileCountingAndTheCountSettingIsReadEv
 TEST_F(KnockDownScreen, withThePlanViewsShownEveryTickRedrawsThemAndNotThePalette)
 {
     buildHeap();
-    clickButton(*screen, QStringLiteral("cmdAsobi_1"));
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("planViewsButton"));
+    clickButton(*screen, QStringLiteral("countButton"));
     const QImage before = screen->formImage().image().copy(screen->planViewRect());
     tick();
     EXPECT_NE(screen->formImage().image().copy(screen->planViewRect()), before) << "the views follow the heap";
     EXPECT_NE(paletteMiddle(hand()), h.state.MagicBlockList[hand()].Colour);
-    EXPECT_TRUE(shown("lblMae"));
+    EXPECT_TRUE(shown("frontViewLabel"));
 }
 
 TEST_F(KnockDownScreen, closingWhileCountingStopsTheTimer)
 {
     buildHeap();
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
+    clickButton(*screen, QStringLiteral("countButton"));
     screen->close();
     EXPECT_FALSE(screen->countingRunning());
-    EXPECT_FALSE(control<QTimer>("timAsobi")->isActive());
+    EXPECT_FALSE(control<QTimer>("countingTimer")->isActive());
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
     void knockDown()
     {
         h.prompter.answerYes();
-        clickButton(*screen, QStringLiteral("cmdAsobi_0"));
+        clickButton(*screen, QStringLiteral("knockDownButton"));
     }
 
     // What the save dialog offers when it opens; it is then cancelled.
@@ -34,11 +34,11 @@ protected:
     {
         std::pair<QString, bool> offered;
         answerDialog = [&offered](QDialog& dialog) {
-            offered = { dialog.findChild<QLineEdit*>(QStringLiteral("txtNM_IN"))->text(),
-                        dialog.findChild<QCheckBox*>(QStringLiteral("chkNM_IN"))->isChecked() };
+            offered = { dialog.findChild<QLineEdit*>(QStringLiteral("nameBox"))->text(),
+                        dialog.findChild<QCheckBox*>(QStringLiteral("withBlocksBox"))->isChecked() };
             cancel(dialog);
         };
-        clickButton(*screen, QStringLiteral("cmdOut"));
+        clickButton(*screen, QStringLiteral("savePatternButton"));
         return offered;
     }
 
@@ -57,7 +57,7 @@ TEST_F(PatternScreen, anEmptyBoardIs66BytesShapeOnlyAnd1090BytesWithBlockNumbers
 {
     open(3);
     savePattern(QStringLiteral("A"), Qt::Unchecked);
-    EXPECT_EQ(h.state.Dialog.DialogMode, QStringLiteral("S"));
+    EXPECT_EQ(dialogModes, std::vector { NameDialogMode::SavePattern });
     EXPECT_EQ(file("A"), QByteArray(66, '\0'));
     savePattern(QStringLiteral("B"), Qt::Checked);
     QByteArray withBlocks(1090, '\0');
@@ -84,15 +84,15 @@ TEST_F(PatternScreen, withBlockNumbersTheSameBlocksComeBackAndTheRestStayInThePa
     savePattern(QStringLiteral("Tower"), Qt::Checked);
     knockDown();
     readPattern(QStringLiteral("Tower"));
-    EXPECT_EQ(h.state.Dialog.DialogMode, QStringLiteral("R"));
+    EXPECT_EQ(dialogModes.back(), NameDialogMode::ReadPattern);
     EXPECT_EQ(h.state.PlayGrid, heap);
     EXPECT_EQ(hand(), 2) << "the lowest free block";
     for (const int block : { 1, 3, 5, 7 })
         EXPECT_EQ(paletteMiddle(block), White) << "block " << block << " stands on the board";
     for (const int block : { 2, 4, 6, 8 })
         EXPECT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
-    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("4"));
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("4"));
+    EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("4"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("4"));
     EXPECT_EQ(heapFrontFace(6, 1, 1), h.state.MagicBlockList[1].Colour);
     EXPECT_EQ(h.prompter.prompts().size(), 1u) << "only the knock-down asked; reading onto the empty board did not";
     EXPECT_TRUE(playInvariantsHold(h.state));
@@ -113,7 +113,7 @@ TEST_F(PatternScreen, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6)
     for (const auto& cube : expected)
         EXPECT_EQ(blockAt(cube[0], cube[1], cube[2]), cube[3]);
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 6);
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("0"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("0"));
     EXPECT_EQ(hand(), 0);
     EXPECT_EQ(boardMiddle(3, 2), h.state.MagicBlockList[6].Colour);
 }
@@ -156,12 +156,11 @@ TEST_F(PatternScreen, readingOverAHeapAsksFirstAndNoKeepsTheHeap)
     EXPECT_EQ(h.state.PlayGrid, heap);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ブロック くずし かくにん"));
-    EXPECT_EQ(h.state.Dialog.DialogResult, 9);
 
     h.prompter.answerYes();
     readPattern(QStringLiteral("Flat"));
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("3"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("3"));
 }
 
 TEST_F(PatternScreen, cancellingEitherDialogChangesNothing)
@@ -171,8 +170,8 @@ TEST_F(PatternScreen, cancellingEitherDialogChangesNothing)
     build(1, 2, 2);
     const PlayGrid heap = h.state.PlayGrid;
     answerDialog = [](QDialog& dialog) { cancel(dialog); };
-    clickButton(*screen, QStringLiteral("cmdOut"));
-    clickButton(*screen, QStringLiteral("cmdIN"));
+    clickButton(*screen, QStringLiteral("savePatternButton"));
+    clickButton(*screen, QStringLiteral("readPatternButton"));
     EXPECT_EQ(h.state.PlayGrid, heap);
     EXPECT_EQ(QDir(h.folder.folder()).entryList({ QStringLiteral("*.ptn") }), QStringList({ "TaroFlat.ptn" }));
     EXPECT_TRUE(h.prompter.prompts().empty());
@@ -186,7 +185,7 @@ TEST_F(PatternScreen, aNameThatWouldLeaveTheDataFolderIsRefusedAndNothingIsWritt
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
         cancel(dialog);
     };
-    clickButton(*screen, QStringLiteral("cmdOut"));
+    clickButton(*screen, QStringLiteral("savePatternButton"));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].kind, PromptKind::Message);
     EXPECT_TRUE(QDir(h.folder.folder()).entryList({ QStringLiteral("*.ptn") }).isEmpty());
@@ -206,7 +205,7 @@ TEST_F(PatternScreen, aPatternThatCannotBeWrittenSaysSoAndKeepsTheHeap)
     EXPECT_EQ(h.prompter.prompts()[1].text, PatternUnwritableText);
     EXPECT_EQ(h.prompter.prompts()[1].title, UnwritableTitle);
     EXPECT_EQ(h.state.PlayGrid, heap);
-    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("1"));
+    EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("1"));
 }
 
 // A pattern that is gone or too short for its first field when it is read
@@ -227,7 +226,7 @@ TEST_F(PatternScreen, aPatternThatCannotBeReadSaysSoAndLeavesTheBoardAsItWas)
         h.folder.write(fileName, c.bytes);
         if (!screen)
             open(3);
-        clickButton(*screen, QStringLiteral("cmdAsobi_0")); // nothing to knock down yet
+        clickButton(*screen, QStringLiteral("knockDownButton")); // nothing to knock down yet
         build(1, 5, 5);
         const PlayGrid heap = h.state.PlayGrid;
         const std::size_t promptsBefore = h.prompter.prompts().size();
@@ -238,14 +237,14 @@ TEST_F(PatternScreen, aPatternThatCannotBeReadSaysSoAndLeavesTheBoardAsItWas)
                 QFile::remove(path);
             chooseAndConfirm(dialog, name);
         };
-        clickButton(*screen, QStringLiteral("cmdIN"));
+        clickButton(*screen, QStringLiteral("readPatternButton"));
         ASSERT_EQ(h.prompter.prompts().size(), promptsBefore + 1);
         EXPECT_EQ(h.prompter.prompts().back().text, PatternUnreadableText);
         EXPECT_EQ(h.prompter.prompts().back().title, UnreadableTitle);
         EXPECT_EQ(h.state.PlayGrid, heap);
         EXPECT_TRUE(playInvariantsHold(h.state));
         h.prompter.answerYes();
-        clickButton(*screen, QStringLiteral("cmdAsobi_0"));
+        clickButton(*screen, QStringLiteral("knockDownButton"));
     }
 }
 
@@ -266,8 +265,8 @@ TEST_F(PatternScreen, aDamagedPatternBuildsWhatItCanAndSaysOnlyPartWasBuilt)
     EXPECT_EQ(blockAt(1, 1, 3), 3);
     EXPECT_FALSE(h.state.PlayGrid.filled(1, 1, 4)) << "its number is past the end of the file";
     EXPECT_FALSE(h.state.PlayGrid.filled(2, 1, 1));
-    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("2"));
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("2"));
+    EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("2"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("2"));
     EXPECT_EQ(hand(), 2);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].text, PatternDamagedText);
@@ -278,12 +277,12 @@ TEST_F(PatternScreen, aDamagedPatternBuildsWhatItCanAndSaysOnlyPartWasBuilt)
 TEST_F(PatternScreen, bothPatternButtonsWorkWithAnEmptyBoardAndAreLockedWhileCounting)
 {
     open(2);
-    EXPECT_TRUE(enabled("cmdIN"));
-    EXPECT_TRUE(enabled("cmdOut"));
+    EXPECT_TRUE(enabled("readPatternButton"));
+    EXPECT_TRUE(enabled("savePatternButton"));
     clickBoard(1, 1);
-    clickButton(*screen, QStringLiteral("cmdAsobi_3"));
-    EXPECT_FALSE(enabled("cmdIN"));
-    EXPECT_FALSE(enabled("cmdOut"));
+    clickButton(*screen, QStringLiteral("countButton"));
+    EXPECT_FALSE(enabled("readPatternButton"));
+    EXPECT_FALSE(enabled("savePatternButton"));
 }
 
 } // namespace

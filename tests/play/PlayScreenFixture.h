@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace hakoron::testing {
 
@@ -34,13 +35,14 @@ protected:
     void openScreen()
     {
         screen = std::make_unique<BlockPlayWindow>(h.state, h.services);
-        screen->runModal = [this](QDialog& dialog) {
+        screen->runDialog = [this](NameAndFileDialog& dialog) {
+            dialogModes.push_back(dialog.mode());
             dialog.show();
             if (answerDialog)
                 answerDialog(dialog);
         };
         screen->show();
-        screen->opening();
+        screen->open();
     }
 
     template <typename Widget = QWidget>
@@ -67,7 +69,7 @@ protected:
     QPoint boardCell(int x, int z) const { return screen->boardRect().topLeft() + QPoint(20 * x - 10, 170 - 20 * z); }
     void clickPalette(int block, Qt::MouseButton button = Qt::LeftButton) const { release(paletteCell(block), button); }
     void clickBoard(int x, int z, Qt::MouseButton button = Qt::LeftButton) const { release(boardCell(x, z), button); }
-    void chooseTier(int tier) const { control<QListWidget>("lstAsobi")->setCurrentRow(tier - 1); }
+    void chooseTier(int tier) const { control<QListWidget>("tierList")->setCurrentRow(tier - 1); }
     // Takes the block from the palette and puts it on the board.
     void build(int block, int x, int z) const
     {
@@ -99,33 +101,35 @@ protected:
 
     static void typeAndConfirm(QDialog& dialog, const QString& name, Qt::CheckState withBlocks)
     {
-        dialog.findChild<QLineEdit*>(QStringLiteral("txtNM_IN"))->setText(name);
-        dialog.findChild<QCheckBox*>(QStringLiteral("chkNM_IN"))->setCheckState(withBlocks);
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click();
+        dialog.findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(name);
+        dialog.findChild<QCheckBox*>(QStringLiteral("withBlocksBox"))->setCheckState(withBlocks);
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     }
     static void chooseAndConfirm(QDialog& dialog, const QString& name)
     {
-        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("cmbNM_IN"));
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("nameList"));
         list->setCurrentIndex(list->findText(name));
         ASSERT_EQ(list->currentText(), name);
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     }
-    static void cancel(QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_1"))->click(); }
+    static void cancel(QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); }
 
     void savePattern(const QString& name, Qt::CheckState withBlocks)
     {
         answerDialog = [name, withBlocks](QDialog& dialog) { typeAndConfirm(dialog, name, withBlocks); };
-        clickButton(*screen, QStringLiteral("cmdOut"));
+        clickButton(*screen, QStringLiteral("savePatternButton"));
     }
     void readPattern(const QString& name)
     {
         answerDialog = [name](QDialog& dialog) { chooseAndConfirm(dialog, name); };
-        clickButton(*screen, QStringLiteral("cmdIN"));
+        clickButton(*screen, QStringLiteral("readPatternButton"));
     }
 
     ScreenHarness h;
     std::unique_ptr<BlockPlayWindow> screen;
     std::function<void(QDialog&)> answerDialog;
+    // What each dialog the screen opened was asked for, in order.
+    std::vector<NameDialogMode> dialogModes;
 };
 
 } // namespace hakoron::testing

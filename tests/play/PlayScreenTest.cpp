@@ -19,17 +19,17 @@ TEST_F(PlayScreen, opensWithAnEmptyBoardEveryBlockInThePaletteBlock1InHandAndTie
     h.state.Settings.Hint = 0;
     open(20);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【マジックブロックあそび】"));
-    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("0"));
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("20"));
-    EXPECT_FALSE(shown("txtCntBlock"));
-    EXPECT_FALSE(shown("lblCntBlock"));
-    EXPECT_TRUE(shown("cmdAsobi_1")) << "shown on opening whatever the hint setting";
-    auto* tiers = control<QListWidget>("lstAsobi");
+    EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("0"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("20"));
+    EXPECT_FALSE(shown("countedBlocksBox"));
+    EXPECT_FALSE(shown("countedBlocksHeading"));
+    EXPECT_TRUE(shown("planViewsButton")) << "shown on opening whatever the hint setting";
+    auto* tiers = control<QListWidget>("tierList");
     ASSERT_EQ(tiers->count(), 8);
     EXPECT_EQ(tiers->item(0)->text(), QStringLiteral("１だんめ"));
     EXPECT_EQ(tiers->item(7)->text(), QStringLiteral("８だんめ"));
     EXPECT_EQ(tiers->currentRow(), 0);
-    EXPECT_EQ(control<QLabel>("lblWork")->text(), QStringLiteral("つかえるブロック"));
+    EXPECT_EQ(control<QLabel>("paletteHeading")->text(), QStringLiteral("つかえるブロック"));
     EXPECT_EQ(h.state.PlayGeometry, (IsoGeometry { 25, 12, 6, 10, 234 }));
     for (int block = 1; block <= 20; ++block)
         ASSERT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
@@ -45,12 +45,12 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
         const char* name;
         QRect place;
     } places[] = {
-        { "cmdIN", QRect(515, 152, 125, 25) },      { "cmdOut", QRect(515, 184, 125, 25) },
-        { "cmdAsobi_0", QRect(515, 345, 125, 25) }, { "cmdAsobi_1", QRect(515, 376, 125, 25) },
-        { "cmdAsobi_2", QRect(515, 407, 125, 25) }, { "cmdAsobi_3", QRect(515, 438, 125, 25) },
-        { "cmdEnd", QRect(515, 500, 125, 25) },     { "lstAsobi", QRect(544, 39, 73, 104) },
-        { "txtUseBlock", QRect(443, 232, 57, 36) }, { "txtCntBlock", QRect(580, 232, 60, 36) },
-        { "txtZanBlock", QRect(580, 296, 60, 36) }, { "imgarrow1", QRect(140, 250, 33, 33) },
+        { "readPatternButton", QRect(515, 152, 125, 25) },      { "savePatternButton", QRect(515, 184, 125, 25) },
+        { "knockDownButton", QRect(515, 345, 125, 25) }, { "planViewsButton", QRect(515, 376, 125, 25) },
+        { "turnButton", QRect(515, 407, 125, 25) }, { "countButton", QRect(515, 438, 125, 25) },
+        { "backButton", QRect(515, 500, 125, 25) },     { "tierList", QRect(544, 39, 73, 104) },
+        { "usedBlocksBox", QRect(443, 232, 57, 36) }, { "countedBlocksBox", QRect(580, 232, 60, 36) },
+        { "freeBlocksBox", QRect(580, 296, 60, 36) }, { "turnArrow", QRect(140, 250, 33, 33) },
     };
     for (const auto& p : places)
         EXPECT_EQ(control(p.name)->geometry(), p.place) << p.name;
@@ -61,12 +61,12 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
         const char* caption;
         QRect named;
     } labels[] = {
-        { "Label1", QPoint(344, 23), "ブロックをおくところ", screen->boardRect() },
-        { "lbllstMain", QPoint(544, 23), "していだん", QRect(544, 39, 73, 104) },
-        { "lblUseBlock", QPoint(375, 215), "つかったブロックすう", QRect(443, 232, 57, 36) },
-        { "lblCntBlock", QPoint(521, 215), "カウントブロックすう", QRect(580, 232, 60, 36) },
-        { "lblZanBlock", QPoint(514, 280), "つかえるブロックすう", QRect(580, 296, 60, 36) },
-        { "lblWork", QPoint(10, 280), "つかえるブロック", screen->paletteRect() },
+        { "boardHeading", QPoint(344, 23), "ブロックをおくところ", screen->boardRect() },
+        { "tierListHeading", QPoint(544, 23), "していだん", QRect(544, 39, 73, 104) },
+        { "usedBlocksHeading", QPoint(375, 215), "つかったブロックすう", QRect(443, 232, 57, 36) },
+        { "countedBlocksHeading", QPoint(521, 215), "カウントブロックすう", QRect(580, 232, 60, 36) },
+        { "freeBlocksHeading", QPoint(514, 280), "つかえるブロックすう", QRect(580, 296, 60, 36) },
+        { "paletteHeading", QPoint(10, 280), "つかえるブロック", screen->paletteRect() },
     };
     for (const auto& l : labels) {
         const QRect place = control(l.name)->geometry();
@@ -80,10 +80,10 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
     EXPECT_EQ(screen->boardRect(), QRect(344, 40, 161, 161));
     EXPECT_EQ(screen->paletteRect(), QRect(10, 296, 481, 241));
     EXPECT_TRUE(screen->centralWidget()->rect().contains(screen->paletteRect()));
-    const char* captions[][2] = { { "cmdIN", "パターンよみこみ(&R)" }, { "cmdOut", "パターンきろく(&S)" },
-                                  { "cmdAsobi_0", "くずす(&A)" },       { "cmdAsobi_1", "へいめんず(&H)" },
-                                  { "cmdAsobi_2", "かいてん(&R)" },     { "cmdAsobi_3", "かぞえながらくずす(&C)" },
-                                  { "cmdEnd", "もどる(&X)" } };
+    const char* captions[][2] = { { "readPatternButton", "パターンよみこみ(&R)" }, { "savePatternButton", "パターンきろく(&S)" },
+                                  { "knockDownButton", "くずす(&A)" },       { "planViewsButton", "へいめんず(&H)" },
+                                  { "turnButton", "かいてん(&R)" },     { "countButton", "かぞえながらくずす(&C)" },
+                                  { "backButton", "もどる(&X)" } };
     for (const auto& c : captions)
         EXPECT_EQ(control<QPushButton>(c[0])->text(), QString::fromUtf8(c[1]));
 }
@@ -97,8 +97,8 @@ TEST_F(PlayScreen, placingBlock5PutsBlock6InHandAndTheLastBlockGoesBackToTheLowe
     EXPECT_EQ(paletteMiddle(5), White) << "its palette cell is empty";
     EXPECT_EQ(boardMiddle(3, 4), h.state.MagicBlockList[5].Colour);
     EXPECT_EQ(heapFrontFace(3, 1, 4), h.state.MagicBlockList[5].Colour);
-    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("1"));
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("5"));
+    EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("1"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("5"));
     build(1, 1, 1);
     build(6, 2, 1);
     EXPECT_EQ(hand(), 2) << "block n placed while block 1 stands on the board";
@@ -111,7 +111,7 @@ TEST_F(PlayScreen, afterTheLastBlockThePaletteIsWhiteAndTheBoardTakesNoLeftClick
     clickBoard(1, 1);
     clickBoard(2, 1);
     EXPECT_EQ(hand(), 0);
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("0"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("0"));
     EXPECT_EQ(paletteMiddle(1), White);
     EXPECT_EQ(paletteMiddle(2), White);
     clickBoard(5, 5);
@@ -149,7 +149,7 @@ TEST_F(PlayScreen, fullColumnsAndEmptyColumnsSayWhyNothingHappened)
                                                 { QStringLiteral("このうえには もう ブロックはありません！"),
                                                   QStringLiteral("もどせません！") } }));
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 1);
-    EXPECT_EQ(counter("txtUseBlock"), QStringLiteral("1"));
+    EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("1"));
 }
 
 TEST_F(PlayScreen, aCubeOnTier8OfAnEmptyColumnFloatsInTheHeapView)
@@ -238,13 +238,13 @@ TEST_F(PlayScreen, fourTurnsBringEveryCellBackAndTheHandAndTierStay)
     chooseTier(2);
     build(3, 2, 6);
     const PlayGrid before = h.state.PlayGrid;
-    clickButton(*screen, QStringLiteral("cmdAsobi_2"));
+    clickButton(*screen, QStringLiteral("turnButton"));
     EXPECT_EQ(blockAt(8, 1, 1), 1) << "the front left goes to the front right";
     EXPECT_EQ(boardMiddle(3, 2), h.state.MagicBlockList[3].Colour) << "the board shows the turned tier 2";
     EXPECT_EQ(heapFrontFace(8, 1, 1), h.state.MagicBlockList[1].Colour);
-    EXPECT_FALSE(shown("imgarrow1"));
+    EXPECT_FALSE(shown("turnArrow"));
     for (int turn = 2; turn <= 4; ++turn)
-        clickButton(*screen, QStringLiteral("cmdAsobi_2"));
+        clickButton(*screen, QStringLiteral("turnButton"));
     EXPECT_EQ(h.state.PlayGrid, before);
     EXPECT_EQ(h.state.Play.ChosenTier, 2);
     EXPECT_EQ(hand(), 4);
@@ -265,10 +265,10 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
 {
     open(4);
     clickBoard(1, 1);
-    clickButton(*screen, QStringLiteral("cmdAsobi_1"));
+    clickButton(*screen, QStringLiteral("planViewsButton"));
     EXPECT_TRUE(h.state.Play.PlanViewsShown);
-    EXPECT_TRUE(shown("lblMae"));
-    EXPECT_EQ(control<QLabel>("lblWork")->text(), QStringLiteral("へいめんず"));
+    EXPECT_TRUE(shown("frontViewLabel"));
+    EXPECT_EQ(control<QLabel>("paletteHeading")->text(), QStringLiteral("へいめんず"));
     const Rgb panelBeforeClicks = formPixel(screen->planViewRect().center());
     clickPalette(3);
     clickBoard(2, 2);
@@ -278,10 +278,10 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
     EXPECT_EQ(formPixel(screen->planViewRect().center()), panelBeforeClicks);
     EXPECT_NE(paletteMiddle(3), h.state.MagicBlockList[3].Colour) << "the palette is not drawn under the views";
 
-    clickButton(*screen, QStringLiteral("cmdAsobi_1"));
+    clickButton(*screen, QStringLiteral("planViewsButton"));
     EXPECT_FALSE(h.state.Play.PlanViewsShown);
-    EXPECT_FALSE(shown("lblMae"));
-    EXPECT_EQ(control<QLabel>("lblWork")->text(), QStringLiteral("つかえるブロック"));
+    EXPECT_FALSE(shown("frontViewLabel"));
+    EXPECT_EQ(control<QLabel>("paletteHeading")->text(), QStringLiteral("つかえるブロック"));
     EXPECT_EQ(paletteMiddle(3), h.state.MagicBlockList[3].Colour);
     const QRect pastPalette(screen->paletteRect().right() + 2, screen->planViewRect().top(), 10, 40);
     for (int x = pastPalette.left(); x <= pastPalette.right(); ++x)
@@ -292,22 +292,22 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
 TEST_F(PlayScreen, theHintSettingShowsAndHidesThePlanViewButtonAtOnce)
 {
     open(2);
-    triggerMenu(*screen, QStringLiteral("mnuHint_0"));
-    EXPECT_FALSE(shown("cmdAsobi_1"));
+    triggerMenu(*screen, QStringLiteral("hint_0"));
+    EXPECT_FALSE(shown("planViewsButton"));
     EXPECT_EQ(h.state.Settings.Hint, 0);
-    triggerMenu(*screen, QStringLiteral("mnuHint_1"));
-    EXPECT_TRUE(shown("cmdAsobi_1"));
+    triggerMenu(*screen, QStringLiteral("hint_1"));
+    EXPECT_TRUE(shown("planViewsButton"));
 }
 
 TEST_F(PlayScreen, theMenusOfferTheSettingsThisScreensHelpAndNoEditor)
 {
     h.state.Settings.Count = 1;
     open(2);
-    auto* count = control<QAction>("mnuCount_1");
+    auto* count = control<QAction>("countVoice_1");
     EXPECT_EQ(count->text(), QStringLiteral("出力する(&C)"));
     EXPECT_TRUE(count->isChecked());
-    EXPECT_FALSE(control<QAction>("mnuMenu_1")->isEnabled());
-    triggerMenu(*screen, QStringLiteral("mnuHelp_1"));
+    EXPECT_FALSE(control<QAction>("makeQuestions")->isEnabled());
+    triggerMenu(*screen, QStringLiteral("screenHelp"));
     ASSERT_EQ(h.help.requests.size(), 1u);
     EXPECT_EQ(h.help.requests[0].context, 40);
     EXPECT_EQ(h.help.requests[0].owner, screen.get());
@@ -316,7 +316,7 @@ TEST_F(PlayScreen, theMenusOfferTheSettingsThisScreensHelpAndNoEditor)
 TEST_F(PlayScreen, aChildWithMoreThan512BlocksSeesTheFirst512)
 {
     open(600);
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("600"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("600"));
     EXPECT_EQ(paletteMiddle(512), h.state.MagicBlockList[512].Colour);
     const QPoint palette = screen->paletteRect().topLeft();
     release(palette + QPoint(40, 240)); // the bottom edge line: no cell 515
@@ -326,7 +326,7 @@ TEST_F(PlayScreen, aChildWithMoreThan512BlocksSeesTheFirst512)
     EXPECT_EQ(hand(), 513) << "the next block, even though the palette cannot show it";
     clickBoard(3, 3);
     EXPECT_EQ(blockAt(3, 2, 3), 513);
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("598"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("598"));
     EXPECT_TRUE(playInvariantsHold(h.state));
 }
 
@@ -336,18 +336,18 @@ TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)
     build(2, 2, 2);
     bool closed = false;
     QObject::connect(screen.get(), &BlockPlayWindow::closed, [&closed] { closed = true; });
-    clickButton(*screen, QStringLiteral("cmdEnd"));
+    clickButton(*screen, QStringLiteral("backButton"));
     EXPECT_TRUE(closed);
     openScreen();
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
-    EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("3"));
+    EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("3"));
     EXPECT_EQ(hand(), 1);
 }
 
 TEST_F(PlayScreen, shownModallyItReturnsOnceClosed)
 {
     open(1);
-    QTimer::singleShot(0, screen.get(), [this] { clickButton(*screen, QStringLiteral("cmdEnd")); });
+    QTimer::singleShot(0, screen.get(), [this] { clickButton(*screen, QStringLiteral("backButton")); });
     screen->showModal();
     EXPECT_EQ(screen->windowModality(), Qt::ApplicationModal);
     EXPECT_FALSE(screen->isVisible());

@@ -20,23 +20,23 @@ protected:
     void earnBlocks(CountingTestWindow& test, int blocks)
     {
         for (int earned = 0; earned < blocks; ++earned) {
-            auto* answerBox = testing::findControl<QLineEdit>(test, QStringLiteral("txtSu"));
+            auto* answerBox = testing::findControl<QLineEdit>(test, QStringLiteral("answerBox"));
             answerBox->setText(QString::number(h.state.Test.AnswerCount));
             testing::pressKey(answerBox, Qt::Key_Return);
-            clickButton(test, QStringLiteral("cmdMain_0"));
+            clickButton(test, QStringLiteral("nextQuestionButton"));
         }
     }
 
     void playInBlockPlay()
     {
         openScreen();
-        EXPECT_EQ(counter("txtZanBlock"), QStringLiteral("3"));
+        EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("3"));
         build(1, 1, 1);
         build(2, 1, 1);
         build(3, 4, 1);
         savePattern(QStringLiteral("Mine"), Qt::Checked);
         h.prompter.answerYes();
-        clickButton(*screen, QStringLiteral("cmdAsobi_0"));
+        clickButton(*screen, QStringLiteral("knockDownButton"));
         clickPalette(2);
         h.prompter.chooseColour(rgb(1, 2, 3));
         clickPalette(3, Qt::RightButton);
@@ -45,11 +45,11 @@ protected:
         EXPECT_EQ(h.state.PlayGrid.at(1, 2, 1).Colour, rgb(1, 2, 3));
         EXPECT_TRUE(playInvariantsHold(h.state));
         turnHintOff();
-        clickButton(*screen, QStringLiteral("cmdEnd"));
+        clickButton(*screen, QStringLiteral("backButton"));
         ++visits;
     }
 
-    void turnHintOff() const { testing::triggerMenu(*screen, QStringLiteral("mnuHint_0")); }
+    void turnHintOff() const { testing::triggerMenu(*screen, QStringLiteral("hint_0")); }
 
     int visits = 0;
 };
@@ -62,16 +62,16 @@ TEST_F(PlaySession, blocksEarnedInTheMagicBlockTestAreBuiltWithAndTheirNewColour
     CountingTestWindow test(h.state, h.services);
     test.blockPlayOpener = [this] { playInBlockPlay(); };
     test.show();
-    test.opening();
+    test.open();
 
-    clickButton(test, QStringLiteral("cmdasobi"));
+    clickButton(test, QStringLiteral("blockPlayButton"));
     EXPECT_EQ(visits, 0) << "no block yet: block play does not open";
     earnBlocks(test, 3);
     ASSERT_EQ(h.state.UserRecord.MyBlockN, 3);
     const Rgb firstColour = h.state.MagicBlockList[1].Colour;
-    clickButton(test, QStringLiteral("cmdasobi"));
+    clickButton(test, QStringLiteral("blockPlayButton"));
     EXPECT_EQ(visits, 1);
-    EXPECT_EQ(testing::findControl<QAction>(test, QStringLiteral("mnuHint_0"))->isChecked(), true)
+    EXPECT_EQ(testing::findControl<QAction>(test, QStringLiteral("hint_0"))->isChecked(), true)
         << "the test screen shows the setting changed in block play";
 
     test.close();

@@ -21,7 +21,7 @@ using testing::triggerMenu;
 QStringList checkedItems(const QWidget& window)
 {
     QStringList checked;
-    for (const char* submenu : { "mnuCheck", "mnuHint", "mnuCount", "mnuTenkey", "mnuBGM" })
+    for (const char* submenu : { "hiddenCubes", "hint", "countVoice", "keypad", "music" })
         for (int index = 0; index <= 2; ++index)
             if (auto* item = window.findChild<QAction*>(QStringLiteral("%1_%2").arg(QLatin1String(submenu)).arg(index)))
                 if (item->isChecked())
@@ -33,20 +33,20 @@ TEST_F(TitleScreen, aFirstRunShowsTheDefaultTicks)
 {
     load();
     EXPECT_EQ(checkedItems(*title),
-              (QStringList { "mnuCheck_2", "mnuHint_0", "mnuCount_1", "mnuTenkey_0", "mnuBGM_0" }));
-    EXPECT_EQ(findControl<QAction>(*title, QStringLiteral("mnuCheck_2"))->text(),
+              (QStringList { "hiddenCubes_2", "hint_0", "countVoice_1", "keypad_0", "music_0" }));
+    EXPECT_EQ(findControl<QAction>(*title, QStringLiteral("hiddenCubes_2"))->text(),
               QStringLiteral("回転を促すメッセージ付きで出題(&M)"));
-    EXPECT_EQ(findControl<QAction>(*title, QStringLiteral("mnuCount_1"))->text(), QStringLiteral("出力する(&O)"));
+    EXPECT_EQ(findControl<QAction>(*title, QStringLiteral("countVoice_1"))->text(), QStringLiteral("出力する(&O)"));
 }
 
 TEST_F(TitleScreen, aSettingChosenOnTheTitleOutlastsATestAndTheProgram)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
-    triggerMenu(*title, QStringLiteral("mnuCheck_1"));
-    clickButton(*title, QStringLiteral("cmdtitle_0"));
+    triggerMenu(*title, QStringLiteral("hiddenCubes_1"));
+    clickButton(*title, QStringLiteral("magicBlockTestButton"));
     closeTestScreen();
-    EXPECT_TRUE(checkedItems(*title).contains(QStringLiteral("mnuCheck_1")));
+    EXPECT_TRUE(checkedItems(*title).contains(QStringLiteral("hiddenCubes_1")));
     title->close();
     EXPECT_EQ(loadSettings(*h.store).Check, 1);
 }
@@ -56,20 +56,20 @@ TEST_F(TitleScreen, switchingTheMusicLeavesExactlyOneTickOnTitleAndTestScreen)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
     h.prompter.chooseFile(QStringLiteral("/music/a.wav")).chooseFile(QStringLiteral("/music/b.mid"));
-    triggerMenu(*title, QStringLiteral("mnuBGM_2"));
-    triggerMenu(*title, QStringLiteral("mnuBGM_1"));
-    const QStringList titleTicks = checkedItems(*title).filter(QStringLiteral("mnuBGM"));
-    EXPECT_EQ(titleTicks, QStringList { QStringLiteral("mnuBGM_1") });
+    triggerMenu(*title, QStringLiteral("music_2"));
+    triggerMenu(*title, QStringLiteral("music_1"));
+    const QStringList titleTicks = checkedItems(*title).filter(QStringLiteral("music"));
+    EXPECT_EQ(titleTicks, QStringList { QStringLiteral("music_1") });
     EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/b.mid"));
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ＢＧＭ ＷＡＶファイル名設定"));
     EXPECT_EQ(h.prompter.prompts()[0].filter, QStringLiteral("WAVﾌｧｲﾙ(*.wav)|*.wav|全てのﾌｧｲﾙ(*.*)|*.*"));
     EXPECT_EQ(h.prompter.prompts()[1].initialName, QStringLiteral("/music/a.wav"));
 
-    clickButton(*title, QStringLiteral("cmdtitle_0"));
+    clickButton(*title, QStringLiteral("magicBlockTestButton"));
     h.prompter.chooseFile(QStringLiteral("/music/c.wav")).chooseFile(QStringLiteral("/music/d.mid"));
-    triggerMenu(*title->testScreen(), QStringLiteral("mnuBGM_2"));
-    triggerMenu(*title->testScreen(), QStringLiteral("mnuBGM_1"));
-    EXPECT_EQ(checkedItems(*title->testScreen()).filter(QStringLiteral("mnuBGM")), QStringList { QStringLiteral("mnuBGM_1") });
+    triggerMenu(*title->testScreen(), QStringLiteral("music_2"));
+    triggerMenu(*title->testScreen(), QStringLiteral("music_1"));
+    EXPECT_EQ(checkedItems(*title->testScreen()).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_1") });
     closeTestScreen();
     EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/b.mid")) << "the title's music comes back";
 }
@@ -81,12 +81,12 @@ TEST_F(TitleScreen, aMusicFileThatCannotBeOpenedKeepsTheOldMusicAndTick)
     h.musicDevice.unreadable << QStringLiteral("/music/broken.wav");
     load();
     h.prompter.chooseFile(QStringLiteral("/music/broken.wav"));
-    triggerMenu(*title, QStringLiteral("mnuBGM_2"));
+    triggerMenu(*title, QStringLiteral("music_2"));
     EXPECT_EQ(h.state.Settings.BGM, 1);
     EXPECT_EQ(h.state.Settings.BGM_FN, QStringLiteral("/music/old.mid"));
     EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/old.mid"));
     EXPECT_TRUE(h.musicDevice.playing);
-    EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("mnuBGM")), QStringList { QStringLiteral("mnuBGM_1") });
+    EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_1") });
     EXPECT_EQ(h.prompter.prompts().size(), 1u) << "no technical message";
 }
 
@@ -94,9 +94,9 @@ TEST_F(TitleScreen, cancellingTheMusicChooserChangesNothing)
 {
     load();
     h.prompter.cancelFile();
-    triggerMenu(*title, QStringLiteral("mnuBGM_1"));
+    triggerMenu(*title, QStringLiteral("music_1"));
     EXPECT_EQ(h.state.Settings.BGM, 0);
-    EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("mnuBGM")), QStringList { QStringLiteral("mnuBGM_0") });
+    EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_0") });
     EXPECT_TRUE(h.musicDevice.calls.filter(QStringLiteral("load")).size() <= 1);
 }
 
@@ -107,10 +107,10 @@ TEST_F(TitleScreen, helpOpensTheContentsOrThePageOfTheScreenAndTheTestsMode)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     h.folder.write(QStringLiteral("Taro.wrg"), encodeQuestionRecords({ one }));
     load();
-    triggerMenu(*title, QStringLiteral("mnuHelp_0"));
-    triggerMenu(*title, QStringLiteral("mnuHelp_1"));
-    clickButton(*title, QStringLiteral("cmdtitle_2"));
-    triggerMenu(*title->testScreen(), QStringLiteral("mnuHelp_1"));
+    triggerMenu(*title, QStringLiteral("helpContents"));
+    triggerMenu(*title, QStringLiteral("screenHelp"));
+    clickButton(*title, QStringLiteral("reviewButton"));
+    triggerMenu(*title->testScreen(), QStringLiteral("screenHelp"));
     ASSERT_EQ(h.help.requests.size(), 3u);
     EXPECT_EQ(h.help.requests[0].context, 0);
     EXPECT_EQ(h.help.requests[1].context, 10);
@@ -122,7 +122,7 @@ TEST_F(TitleScreen, helpOpensTheContentsOrThePageOfTheScreenAndTheTestsMode)
 TEST_F(TitleScreen, theAboutBoxNamesTheProgramOverAFreshBackdropEachTime)
 {
     load();
-    triggerMenu(*title, QStringLiteral("mnuHelp_3"));
+    triggerMenu(*title, QStringLiteral("about"));
     auto* first = title->findChild<AboutDialog*>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("バージョン情報"));
@@ -132,7 +132,7 @@ TEST_F(TitleScreen, theAboutBoxNamesTheProgramOverAFreshBackdropEachTime)
     QApplication::processEvents();
     bool differed = false;
     for (int attempt = 0; attempt < 5 && !differed; ++attempt) {
-        triggerMenu(*title, QStringLiteral("mnuHelp_3"));
+        triggerMenu(*title, QStringLiteral("about"));
         auto abouts = title->findChildren<AboutDialog*>();
         ASSERT_FALSE(abouts.isEmpty());
         differed = abouts.last()->backdrop().image() != firstBackdrop;

@@ -2,6 +2,7 @@
 
 #include "support/ScreenHarness.h"
 #include "counting/CountingTestWindow.h"
+#include "dialogs/NameAndFileDialog.h"
 #include "title/TitleWindow.h"
 
 #include <QDialog>
@@ -21,7 +22,7 @@ protected:
     void load()
     {
         title = std::make_unique<TitleWindow>(h.state, h.services);
-        title->runModal = [this](QDialog& dialog) {
+        title->runDialog = [this](QDialog& dialog) {
             dialog.show();
             if (answerDialog)
                 answerDialog(dialog);
@@ -38,11 +39,11 @@ protected:
 
     static void typeAndConfirm(QDialog& dialog, const QString& name)
     {
-        dialog.findChild<QLineEdit*>(QStringLiteral("txtNM_IN"))->setText(name);
-        dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click();
+        dialog.findChild<QLineEdit*>(QStringLiteral("nameBox"))->setText(name);
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     }
 
-    static void cancel(QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_1"))->click(); }
+    static void cancel(QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); }
 
     void closeTestScreen() const
     {

@@ -17,18 +17,21 @@ using testing::findControl;
 using testing::pressKey;
 using testing::TitleScreen;
 
+const char* const TestButtons[] = { "magicBlockTestButton", "questionSetTestButton", "reviewButton" };
+
 TEST_F(TitleScreen, withoutAnyChildEveryTestButtonAsksToAddOneFirst)
 {
     load();
     EXPECT_EQ(title->windowTitle(), QStringLiteral("ハコロン？--【タイトル】"));
-    EXPECT_EQ(control<QListWidget>("lstTitle")->count(), 0);
-    for (int index = 0; index < 3; ++index) {
-        clickButton(*title, QStringLiteral("cmdtitle_%1").arg(index));
-        ASSERT_EQ(h.prompter.prompts().size(), static_cast<std::size_t>(index + 1));
+    EXPECT_EQ(control<QListWidget>("childList")->count(), 0);
+    std::size_t asked = 0;
+    for (const char* button : TestButtons) {
+        clickButton(*title, QLatin1String(button));
+        ASSERT_EQ(h.prompter.prompts().size(), ++asked);
         EXPECT_EQ(h.prompter.prompts().back().title, QStringLiteral("りようしゃ とうろく なし"));
         EXPECT_EQ(h.prompter.prompts().back().text,
                   QStringLiteral("りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！"));
-        EXPECT_EQ(title->focusWidget(), control("cmdtitle_3"));
+        EXPECT_EQ(title->focusWidget(), control("addChildButton"));
         EXPECT_EQ(title->testScreen(), nullptr);
     }
 }
@@ -38,7 +41,7 @@ TEST_F(TitleScreen, listsEachRecordFileByItsNameAndSelectsTheFirst)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     h.addChild(QStringLiteral("Hanako"), UserRecord { 1, 0, 0, 0 });
     load();
-    auto* list = control<QListWidget>("lstTitle");
+    auto* list = control<QListWidget>("childList");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Hanako"));
     EXPECT_EQ(list->currentRow(), 0);
@@ -48,8 +51,8 @@ TEST_F(TitleScreen, addingAChildWritesTheNewRecordAndSelectsTheName)
 {
     load();
     answerDialog = [](QDialog& dialog) { typeAndConfirm(dialog, QStringLiteral("はなこ")); };
-    clickButton(*title, QStringLiteral("cmdtitle_3"));
-    auto* list = control<QListWidget>("lstTitle");
+    clickButton(*title, QStringLiteral("addChildButton"));
+    auto* list = control<QListWidget>("childList");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentItem()->text(), QStringLiteral("はなこ"));
     EXPECT_EQ(h.folder.read(QStringLiteral("はなこ.dat")),
@@ -60,8 +63,8 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
-    findControl<QAction>(*title, QStringLiteral("mnuCheck_1"))->trigger();
-    clickButton(*title, QStringLiteral("cmdtitle_0"));
+    findControl<QAction>(*title, QStringLiteral("hiddenCubes_1"))->trigger();
+    clickButton(*title, QStringLiteral("magicBlockTestButton"));
     EXPECT_TRUE(title->isHidden());
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, TestMode::MagicBlocks);
@@ -69,13 +72,13 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
         << "the title's settings are saved before the child's are loaded";
     EXPECT_EQ(h.state.Settings.Check, 2) << "the child's own settings hold during the test";
 
-    findControl<QAction>(*title->testScreen(), QStringLiteral("mnuHint_1"))->trigger();
+    findControl<QAction>(*title->testScreen(), QStringLiteral("hint_1"))->trigger();
     closeTestScreen();
     EXPECT_FALSE(title->isHidden());
     EXPECT_EQ(h.state.Settings.Check, 1);
     EXPECT_EQ(h.state.Settings.Hint, 0) << "the title keeps its own hint setting";
-    EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("mnuCheck_1"))->isChecked());
-    EXPECT_FALSE(findControl<QAction>(*title, QStringLiteral("mnuHint_1"))->isChecked());
+    EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("hiddenCubes_1"))->isChecked());
+    EXPECT_FALSE(findControl<QAction>(*title, QStringLiteral("hint_1"))->isChecked());
     const auto record = readUserRecordFile(h.state.ChildFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().Settings.Hint, 1) << "the change made in the test is the child's";
@@ -87,26 +90,26 @@ TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockTestAndTheRecordIsKept)
 {
     load();
     answerDialog = [](QDialog& dialog) { typeAndConfirm(dialog, QStringLiteral("Taro")); };
-    clickButton(*title, QStringLiteral("cmdtitle_3"));
-    clickButton(*title, QStringLiteral("cmdtitle_0"));
+    clickButton(*title, QStringLiteral("addChildButton"));
+    clickButton(*title, QStringLiteral("magicBlockTestButton"));
     CountingTestWindow* test = title->testScreen();
     ASSERT_NE(test, nullptr);
-    auto* typed = findControl<QLineEdit>(*test, QStringLiteral("txtSu"));
-    auto* blocks = findControl<QLabel>(*test, QStringLiteral("lblMyBlockN"));
+    auto* typed = findControl<QLineEdit>(*test, QStringLiteral("answerBox"));
+    auto* blocks = findControl<QLabel>(*test, QStringLiteral("blockCountNumber"));
 
     typed->setText(QString::number(h.state.Test.AnswerCount));
     pressKey(typed, Qt::Key_Return);
     EXPECT_EQ(blocks->text(), QStringLiteral("1"));
 
-    findControl<QAction>(*test, QStringLiteral("mnuTenkey_1"))->trigger();
-    clickButton(*test, QStringLiteral("cmdMain_0"));
-    EXPECT_FALSE(findControl<QWidget>(*test, QStringLiteral("picIN"))->isHidden());
+    findControl<QAction>(*test, QStringLiteral("keypad_1"))->trigger();
+    clickButton(*test, QStringLiteral("nextQuestionButton"));
+    EXPECT_FALSE(findControl<QWidget>(*test, QStringLiteral("keypad"))->isHidden());
     for (const QChar digit : QString::number(h.state.Test.AnswerCount))
-        clickButton(*test, QStringLiteral("cmdpicIN_%1").arg(digit));
-    clickButton(*test, QStringLiteral("cmdpicINOK"));
+        clickButton(*test, QStringLiteral("keypadKey_%1").arg(digit));
+    clickButton(*test, QStringLiteral("keypadOk"));
     EXPECT_EQ(blocks->text(), QStringLiteral("2"));
 
-    clickButton(*test, QStringLiteral("cmdMain_0"));
+    clickButton(*test, QStringLiteral("nextQuestionButton"));
     const QuestionRecord missed = QuestionRecord::fromGrid(h.state.TestGrid);
     typed->setText(QString::number(h.state.Test.AnswerCount + 1));
     pressKey(typed, Qt::Key_Return);
@@ -127,7 +130,7 @@ TEST_F(TitleScreen, enterInTheListStartsTheMagicBlockTest)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
-    pressKey(control("lstTitle"), Qt::Key_Return);
+    pressKey(control("childList"), Qt::Key_Return);
     EXPECT_NE(title->testScreen(), nullptr);
     closeTestScreen();
 }
@@ -140,15 +143,15 @@ TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
     ASSERT_TRUE(writeQuestionFile(h.folder.path(QStringLiteral("かず.qes")), list).ok());
     load();
     answerDialog = [](QDialog& dialog) { cancel(dialog); };
-    clickButton(*title, QStringLiteral("cmdtitle_1"));
+    clickButton(*title, QStringLiteral("questionSetTestButton"));
     EXPECT_EQ(title->testScreen(), nullptr);
     EXPECT_FALSE(title->isHidden());
 
-    answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cmdNM_IN_0"))->click(); };
-    clickButton(*title, QStringLiteral("cmdtitle_1"));
+    answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); };
+    clickButton(*title, QStringLiteral("questionSetTestButton"));
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("lblQues_SuN"))->text(), QStringLiteral("１/２"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(), QStringLiteral("１/２"));
     closeTestScreen();
 }
 
@@ -156,7 +159,7 @@ TEST_F(TitleScreen, aReviewWithoutWrongQuestionsCreatesTheEmptyFileAndSaysSo)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
-    clickButton(*title, QStringLiteral("cmdtitle_2"));
+    clickButton(*title, QStringLiteral("reviewButton"));
     EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), bytesOf({ 0, 0 }));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ふくしゅう もんだい なし"));
@@ -170,7 +173,7 @@ TEST_F(TitleScreen, aReviewWithWrongQuestionsOpensTheReviewTest)
     one.filled(1, 1, 1) = 1;
     h.folder.write(QStringLiteral("Taro.wrg"), encodeQuestionRecords({ one }));
     load();
-    clickButton(*title, QStringLiteral("cmdtitle_2"));
+    clickButton(*title, QStringLiteral("reviewButton"));
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, TestMode::Review);
     closeTestScreen();
@@ -180,8 +183,8 @@ TEST_F(TitleScreen, aRecordThatCannotBeReadOpensNoTestAndStaysAsItWas)
 {
     h.folder.write(QStringLiteral("Ken.dat"), bytesOf({ 1, 0, 5 }));
     load();
-    for (int index = 0; index < 3; ++index) {
-        clickButton(*title, QStringLiteral("cmdtitle_%1").arg(index));
+    for (const char* button : TestButtons) {
+        clickButton(*title, QLatin1String(button));
         EXPECT_EQ(title->testScreen(), nullptr);
     }
     ASSERT_EQ(h.prompter.prompts().size(), 3u);
@@ -211,10 +214,10 @@ TEST_F(TitleScreen, closingTheTitleSavesTheSettingsAndStopsTheMusic)
     h.store->setValue(QStringLiteral("Setting/BGM"), QStringLiteral("1"));
     h.store->setValue(QStringLiteral("Setting/BGM_FN"), QStringLiteral("/music/song.mid"));
     load();
-    findControl<QAction>(*title, QStringLiteral("mnuTenkey_1"))->trigger();
+    findControl<QAction>(*title, QStringLiteral("keypad_1"))->trigger();
     bool unloaded = false;
     QObject::connect(title.get(), &TitleWindow::unloaded, [&unloaded] { unloaded = true; });
-    clickButton(*title, QStringLiteral("cmdtitle_4"));
+    clickButton(*title, QStringLiteral("endButton"));
     EXPECT_TRUE(unloaded);
     EXPECT_FALSE(h.musicDevice.playing);
     EXPECT_EQ(loadSettings(*h.store).Tenkey, 1);
