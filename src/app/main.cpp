@@ -1,8 +1,8 @@
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/SpriteSheet.h"
+#include "counting/CountingTestWindow.h"
 #include "editor/QuestionEditorWindow.h"
-#include "play/BlockPlayWindow.h"
 #include "platform/AssetsFolder.h"
 #include "platform/HelpService.h"
 #include "platform/MediaControl.h"
@@ -10,12 +10,12 @@
 #include "platform/SdlAudio.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/VoicePlayer.h"
+#include "play/BlockPlayWindow.h"
+#include "title/TitleWindow.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
-#include "counting/CountingTestWindow.h"
-#include "title/TitleWindow.h"
 
 #include <QApplication>
 #include <QDir>

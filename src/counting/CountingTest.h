@@ -38,7 +38,7 @@ class CountingTest {
 public:
     CountingTest(SharedState& state, RandomSource& random);
 
-    // Opening: the first question of the mode, or no question at all once
+    // Opens the test: the first question of the mode, or no question at all once
     // every level is passed (phase AllPassed).
     void open();
 

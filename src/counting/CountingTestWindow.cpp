@@ -4,16 +4,16 @@
 #include "core/FullWidth.h"
 #include "core/IsoRenderer.h"
 #include "core/SpriteSheet.h"
+#include "counting/TierView.h"
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
-#include "counting/TierView.h"
-#include "ui/TurnArrow.h"
 #include "ui/BackgroundMusic.h"
-#include "ui/ScreenCanvas.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
+#include "ui/TurnArrow.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

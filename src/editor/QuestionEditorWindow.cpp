@@ -4,14 +4,14 @@
 #include "core/FullWidth.h"
 #include "core/IsoRenderer.h"
 #include "core/SharedState.h"
-#include "platform/Prompter.h"
 #include "counting/TierView.h"
-#include "ui/TurnArrow.h"
-#include "ui/ScreenCanvas.h"
+#include "platform/Prompter.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
+#include "ui/TurnArrow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,8 +39,8 @@ namespace {
         return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
     }
 
-    // The old window's outside size; as a client area it holds every control
-    // at its place with a margin on the right and at the bottom.
+    // 8370 x 6600 twips as a client area holds every control at its place
+    // with a margin on the right and at the bottom.
     constexpr QSize ClientSize(8370 / TwipsPerPixel, 6600 / TwipsPerPixel);
     constexpr QRect BoardPlace = fromTwips(6240, 900, 1515, 1515);
 

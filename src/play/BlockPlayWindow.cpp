@@ -8,12 +8,12 @@
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
 #include "play/PlayPictures.h"
-#include "ui/TurnArrow.h"
-#include "ui/ScreenCanvas.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
+#include "ui/TurnArrow.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

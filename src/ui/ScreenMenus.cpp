@@ -3,9 +3,9 @@
 #include "core/SharedState.h"
 #include "platform/HelpService.h"
 #include "platform/Prompter.h"
+#include "ui/AboutDialog.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/Services.h"
-#include "ui/AboutDialog.h"
 
 #include <QAction>
 #include <QMainWindow>

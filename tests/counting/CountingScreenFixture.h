@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/QuestionList.h"
-#include "support/ScreenHarness.h"
 #include "counting/CountingTestWindow.h"
+#include "support/ScreenHarness.h"
 
 #include <QLabel>
 #include <QLineEdit>

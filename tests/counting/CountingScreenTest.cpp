@@ -1,8 +1,8 @@
 #include "core/QuestionFile.h"
 #include "core/SpriteSheet.h"
 #include "core/UserRecordFile.h"
-#include "support/ScreenHarness.h"
 #include "counting/CountingTestWindow.h"
+#include "support/ScreenHarness.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -270,7 +270,7 @@ struct PhaseRow {
     bool answerBox;
     bool keypad;
     bool prompt;
-    std::optional<bool> othersEnabled; // cmdasobi, lstMain and cmdend
+    std::optional<bool> othersEnabled; // block play, the tier list and the end button
     const char* focus;
     QString countCaption;
 };

@@ -1,8 +1,8 @@
 #include "core/QuestionFile.h"
 #include "core/UserRecordFile.h"
+#include "counting/CountingTest.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedRandom.h"
-#include "counting/CountingTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/QuestionFile.h"
 #include "editor/QuestionEditorWindow.h"
-#include "ui/ScreenMenus.h"
 #include "title/TitleFixture.h"
+#include "ui/ScreenMenus.h"
 
 #include <QAction>
 #include <QApplication>

@@ -138,7 +138,7 @@ TEST_F(EditorScreen, aFileOfNoQuestionsOpensAsOneEmptyQuestion)
 TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
 {
     open({ frontRow(1) });
-    // Twips over 15; lblcmd has grown two pixels upwards to hold a line of its font.
+    // Twips over 15; the question chooser's heading has grown two pixels upwards to hold a line of its font.
     const struct {
         const char* name;
         QRect place;
@@ -160,8 +160,8 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
     EXPECT_EQ(h.state.TestGeometry.OriginY, 208);
 
     const QRect client = screen->centralWidget()->rect();
-    std::vector<std::pair<QString, QRect>> places { { QStringLiteral("pic2D"), screen->boardRect() },
-                                                    { QStringLiteral("pic3D"), screen->heapRect() } };
+    std::vector<std::pair<QString, QRect>> places { { QStringLiteral("board"), screen->boardRect() },
+                                                    { QStringLiteral("heap"), screen->heapRect() } };
     for (const QWidget* child : screen->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->objectName() != QLatin1String("turnArrow")) // it stands over the heap while it turns
             places.emplace_back(child->objectName(), child->geometry());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/ScreenHarness.h"
 #include "counting/CountingTestWindow.h"
 #include "dialogs/NameAndFileDialog.h"
+#include "support/ScreenHarness.h"
 #include "title/TitleWindow.h"
 
 #include <QDialog>
