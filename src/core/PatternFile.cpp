@@ -1,7 +1,6 @@
 #include "core/PatternFile.h"
 
 #include "core/BinaryFile.h"
-#include "core/SharedState.h"
 
 namespace hakoron {
 

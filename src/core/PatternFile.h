@@ -3,6 +3,7 @@
 #include "core/BlockGrid.h"
 #include "core/FileResult.h"
 #include "core/MagicBlockList.h"
+#include "core/PlayProgress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +13,6 @@
 
 namespace hakoron {
 
-struct PlayProgress;
 
 // A kept heap of the play board: whether block numbers follow, one byte per
 // column and tier whose bit z - 1 is the cube in row z, and optionally the

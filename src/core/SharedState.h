@@ -31,22 +31,6 @@ struct TestProgress {
     QString WrongQuestionFilePath;
 };
 
-struct BoardCell {
-    int x = 0;
-    int z = 0;
-    bool operator==(const BoardCell&) const = default;
-};
-
-// The play screen's hand, tier and counters.
-struct PlayProgress {
-    std::int16_t CurrentBlock = 0;
-    std::int16_t ChosenTier = 1;
-    BoardCell MarkedCell;
-    std::int16_t UsedBlockCount = 0;
-    std::int16_t FreeBlockCount = 0;
-    bool PlanViewsShown = false;
-};
-
 // The block pattern last kept or read, offered again the next time a pattern
 // is kept, also on a later visit to block play.
 struct LastPattern {
@@ -74,7 +58,6 @@ struct SharedState {
     hakoron::TestMode TestMode = hakoron::TestMode::MagicBlocks;
     hakoron::QuestionList QuestionList;
     TestProgress Test;
-    PlayProgress Play;
     hakoron::LastPattern LastPattern;
 };
 

@@ -54,8 +54,8 @@ void BlockPlay::open()
 {
     state_.PlayGrid.clear();
     state_.MagicBlockList.freeAll();
-    PlayProgress& play = state_.Play;
-    play = PlayProgress {};
+    progress_ = PlayProgress {};
+    PlayProgress& play = progress_;
     play.FreeBlockCount = static_cast<std::int16_t>(blockCount());
     play.CurrentBlock = blockCount() > 0 ? 1 : 0;
     phase_ = PlayPhase::Idle;
@@ -68,12 +68,12 @@ bool BlockPlay::chooseBlock(int block)
 {
     if (!blockFree(block))
         return false;
-    state_.Play.CurrentBlock = static_cast<std::int16_t>(block);
-    state_.Play.MarkedCell = NoCell;
+    progress_.CurrentBlock = static_cast<std::int16_t>(block);
+    progress_.MarkedCell = NoCell;
     return true;
 }
 
-void BlockPlay::chooseTier(int tier) { state_.Play.ChosenTier = static_cast<std::int16_t>(std::clamp(tier, 1, BoardSize)); }
+void BlockPlay::chooseTier(int tier) { progress_.ChosenTier = static_cast<std::int16_t>(std::clamp(tier, 1, BoardSize)); }
 
 std::int16_t BlockPlay::nextBlockAfter(int placed) const
 {
@@ -88,7 +88,7 @@ std::int16_t BlockPlay::nextBlockAfter(int placed) const
 
 PlaceOutcome BlockPlay::place(BoardCell cell)
 {
-    PlayProgress& play = state_.Play;
+    PlayProgress& play = progress_;
     if (!blockFree(play.CurrentBlock))
         return PlaceOutcome::NoBlockInHand;
     play.MarkedCell = cell;
@@ -113,19 +113,19 @@ void BlockPlay::takeOff(int x, int y, int z)
     PlayCell& cell = state_.PlayGrid.at(x, y, z);
     putBlockInHand(cell.BlockNo);
     cell = PlayCell {};
-    --state_.Play.UsedBlockCount;
-    ++state_.Play.FreeBlockCount;
+    --progress_.UsedBlockCount;
+    ++progress_.FreeBlockCount;
 }
 
 void BlockPlay::putBlockInHand(int block)
 {
     state_.MagicBlockList[block].BlockFree = 1;
-    state_.Play.CurrentBlock = static_cast<std::int16_t>(block);
+    progress_.CurrentBlock = static_cast<std::int16_t>(block);
 }
 
 TakeBackOutcome BlockPlay::takeBack(BoardCell cell)
 {
-    PlayProgress& play = state_.Play;
+    PlayProgress& play = progress_;
     play.MarkedCell = cell;
     for (int tier = play.ChosenTier; tier <= BoardSize; ++tier)
         if (state_.PlayGrid.filled(cell.x, tier, cell.z)) {
@@ -135,11 +135,11 @@ TakeBackOutcome BlockPlay::takeBack(BoardCell cell)
     return TakeBackOutcome::NothingAbove;
 }
 
-bool BlockPlay::canRecolour(int block) const { return blockFree(block) && block >= state_.Play.CurrentBlock; }
+bool BlockPlay::canRecolour(int block) const { return blockFree(block) && block >= progress_.CurrentBlock; }
 
 Rgb BlockPlay::colourInHand() const
 {
-    const int block = state_.Play.CurrentBlock;
+    const int block = progress_.CurrentBlock;
     return isBlock(block) ? state_.MagicBlockList[block].Colour : Black;
 }
 
@@ -147,7 +147,7 @@ RecolourOutcome BlockPlay::recolour(int block, Rgb colour)
 {
     if (colour == Black)
         return RecolourOutcome::BlackRefused;
-    for (int number = std::max<int>(state_.Play.CurrentBlock, 1); number <= block; ++number)
+    for (int number = std::max<int>(progress_.CurrentBlock, 1); number <= block; ++number)
         if (blockFree(number))
             state_.MagicBlockList[number].Colour = colour;
     return RecolourOutcome::Recoloured;
@@ -157,14 +157,14 @@ void BlockPlay::turn() { turnGridQuarter(state_.PlayGrid); }
 
 void BlockPlay::setPlanViewsShown(Visibility visibility)
 {
-    state_.Play.PlanViewsShown = visibility == Visibility::Visible;
+    progress_.PlanViewsShown = visibility == Visibility::Visible;
 }
 
 void BlockPlay::resetHand()
 {
-    state_.Play.CurrentBlock = blockCount() > 0 ? 1 : 0;
-    state_.Play.MarkedCell = NoCell;
-    state_.Play.ChosenTier = 1;
+    progress_.CurrentBlock = blockCount() > 0 ? 1 : 0;
+    progress_.MarkedCell = NoCell;
+    progress_.ChosenTier = 1;
 }
 
 void BlockPlay::knockDownAll()
@@ -179,7 +179,7 @@ void BlockPlay::knockDownAll()
 
 bool BlockPlay::startCounting()
 {
-    if (state_.Play.UsedBlockCount == 0)
+    if (progress_.UsedBlockCount == 0)
         return false;
     countedBlocks_ = 0;
     phase_ = PlayPhase::Counting;
@@ -202,7 +202,7 @@ KnockDownStep BlockPlay::countTick()
     if (!step.tookCube)
         return step;
     step.counted = ++countedBlocks_;
-    if (state_.Play.UsedBlockCount == 0) {
+    if (progress_.UsedBlockCount == 0) {
         step.ended = true;
         phase_ = PlayPhase::Idle;
         countedBlocks_ = 0;
@@ -213,7 +213,7 @@ KnockDownStep BlockPlay::countTick()
 
 void BlockPlay::buildFrom(const PatternData& pattern)
 {
-    buildPattern(pattern, state_.PlayGrid, state_.MagicBlockList, state_.Play);
+    buildPattern(pattern, state_.PlayGrid, state_.MagicBlockList, progress_);
     state_.LastPattern.WithBlocks = pattern.PatternWithBlocks != 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PatternFile.h"
 #include "core/PlanViews.h"
+#include "core/PlayProgress.h"
 #include "core/SharedState.h"
 
 #include <QPointF>
@@ -47,8 +48,8 @@ struct KnockDownStep {
     bool ended = false;    // the last cube went: the counting is over
 };
 
-// The rules of block play on the shared PlayGrid, MagicBlockList and Play
-// progress. Every operation keeps UsedBlockCount + FreeBlockCount = n, one
+// The rules of block play on the shared PlayGrid and MagicBlockList, with the
+// hand, tier and counters of this visit. Every operation keeps UsedBlockCount + FreeBlockCount = n, one
 // filled cell per block standing on the board, and CurrentBlock 0 or a free
 // block. The screen draws and asks; this class decides.
 class BlockPlay {
@@ -59,14 +60,14 @@ public:
     void open();
 
     int blockCount() const { return state_.MagicBlockList.count(); }
-    const PlayProgress& progress() const { return state_.Play; }
+    const PlayProgress& progress() const { return progress_; }
     PlayPhase phase() const { return phase_; }
     int countedBlocks() const { return countedBlocks_; }
     bool blockFree(int block) const;
     bool isBlock(int block) const { return block >= 1 && block <= blockCount(); }
     // The board and palette ignore the mouse while the plan views cover the
     // palette and while the heap is counted away.
-    bool takesClicks() const { return !state_.Play.PlanViewsShown && phase_ == PlayPhase::Idle; }
+    bool takesClicks() const { return !progress_.PlanViewsShown && phase_ == PlayPhase::Idle; }
 
     // Takes a free block into the hand; false when the cell holds none.
     bool chooseBlock(int block);
@@ -100,6 +101,7 @@ private:
     std::int16_t nextBlockAfter(int placed) const;
 
     SharedState& state_;
+    PlayProgress progress_;
     PlayPhase phase_ = PlayPhase::Idle;
     int countedBlocks_ = 0;
 };

@@ -257,30 +257,30 @@ void BlockPlayWindow::say(const QString& text, const QString& title) { services_
 
 void BlockPlayWindow::showCounters()
 {
-    usedBlocksBox_->setText(QString::number(state_.Play.UsedBlockCount));
-    freeBlocksBox_->setText(QString::number(state_.Play.FreeBlockCount));
+    usedBlocksBox_->setText(QString::number(play_.progress().UsedBlockCount));
+    freeBlocksBox_->setText(QString::number(play_.progress().FreeBlockCount));
 }
 
 void BlockPlayWindow::drawHeap() { refresh(drawGrid(form_, heapPicture_, GridKind::Play, state_, services_.spriteSheet)); }
 
 void BlockPlayWindow::redrawPlayBoard()
 {
-    drawPlayBoard(boardPicture_.Image, state_);
+    drawPlayBoard(boardPicture_.Image, state_, play_.progress());
     refresh(showPicture(form_, boardPicture_));
 }
 
 void BlockPlayWindow::redrawPalette()
 {
-    if (state_.Play.PlanViewsShown)
+    if (play_.progress().PlanViewsShown)
         return;
     paletteHeading_->setText(PaletteCaption);
-    drawBlockPalette(palettePicture_.Image, state_);
+    drawBlockPalette(palettePicture_.Image, state_, play_.progress());
     refresh(showPicture(form_, palettePicture_));
 }
 
 void BlockPlayWindow::drawPlanViewsOrPalette()
 {
-    if (state_.Play.PlanViewsShown)
+    if (play_.progress().PlanViewsShown)
         refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Play, state_, *this));
     else
         redrawPalette();
@@ -317,7 +317,7 @@ void BlockPlayWindow::mouseReleased(QPoint place, Qt::MouseButton button)
         const QPointF point = place - boardPicture_.Position;
         if (rightButton)
             takeBackCube(point);
-        else if (state_.Play.CurrentBlock != 0)
+        else if (play_.progress().CurrentBlock != 0)
             placeBlockAt(point);
     }
 }
@@ -395,7 +395,7 @@ bool BlockPlayWindow::confirmKnockDown()
 
 bool BlockPlayWindow::knockDownAll()
 {
-    if (state_.Play.UsedBlockCount == 0)
+    if (play_.progress().UsedBlockCount == 0)
         return false;
     const bool confirmed = confirmKnockDown();
     if (confirmed) {
@@ -408,7 +408,7 @@ bool BlockPlayWindow::knockDownAll()
 
 void BlockPlayWindow::togglePlanViews()
 {
-    if (state_.Play.PlanViewsShown) {
+    if (play_.progress().PlanViewsShown) {
         paletteHeading_->setText(PaletteCaption);
         refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
     } else {
@@ -524,7 +524,7 @@ void BlockPlayWindow::readPattern(const QString& path)
         say(PatternUnreadableText, UnreadableTitle);
         return;
     }
-    if (state_.Play.UsedBlockCount > 0 && !knockDownAll())
+    if (play_.progress().UsedBlockCount > 0 && !knockDownAll())
         return;
     play_.buildFrom(pattern.value());
     refreshPlayScreen();

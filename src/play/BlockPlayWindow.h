@@ -86,6 +86,7 @@ public:
     QRect paletteRect() const { return palettePicture_.area(); }
     QRect planViewRect() const { return planViewPicture_.area(); }
     bool countingRunning() const;
+    const PlayProgress& progress() const { return play_.progress(); }
 
     // PlanViewScreen
     void setPlanViewLabels(Visibility visibility) override;

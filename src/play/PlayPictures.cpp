@@ -43,10 +43,9 @@ namespace {
 
 } // namespace
 
-void drawPlayBoard(Surface& board, const SharedState& state)
+void drawPlayBoard(Surface& board, const SharedState& state, const PlayProgress& play)
 {
     drawDottedGrid(board, BoardCellSize);
-    const PlayProgress& play = state.Play;
     for (int x = 1; x <= BoardSize; ++x)
         for (int z = 1; z <= BoardSize; ++z)
             if (state.PlayGrid.filled(x, play.ChosenTier, z))
@@ -57,7 +56,7 @@ void drawPlayBoard(Surface& board, const SharedState& state)
         frameCell(board, boardCellCorner(marked.x, marked.z), BoardCellSize);
 }
 
-void drawBlockPalette(Surface& palette, const SharedState& state)
+void drawBlockPalette(Surface& palette, const SharedState& state, const PlayProgress& play)
 {
     drawDottedGrid(palette, PaletteCellSize);
     const MagicBlockList& blocks = state.MagicBlockList;
@@ -68,7 +67,7 @@ void drawBlockPalette(Surface& palette, const SharedState& state)
         if (blocks[block].BlockFree == 1)
             fillCell(palette, *corner, PaletteCellSize, blocks[block].Colour);
     }
-    if (const std::optional<QPoint> inHand = paletteCellCorner(state.Play.CurrentBlock))
+    if (const std::optional<QPoint> inHand = paletteCellCorner(play.CurrentBlock))
         frameCell(palette, *inHand, PaletteCellSize);
 }
 

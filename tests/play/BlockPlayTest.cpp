@@ -65,7 +65,7 @@ protected:
         return play.place({ x, z });
     }
 
-    int hand() const { return state.Play.CurrentBlock; }
+    int hand() const { return play.progress().CurrentBlock; }
     int blockAt(int x, int y, int z) const { return state.PlayGrid.at(x, y, z).BlockNo; }
 
     SharedState state;
@@ -76,17 +76,19 @@ TEST_F(BlockPlayRules, openingEmptiesTheBoardFreesEveryBlockAndPutsBlock1InHand)
 {
     state.PlayGrid.at(3, 3, 3) = PlayCell { 1, rgb(1, 1, 1), 2 };
     state.MagicBlockList[2].BlockFree = 0;
-    state.Play = PlayProgress { 4, 5, { 2, 2 }, 1, 5, true };
+    put(4, 2, 2); // a block in hand, a marked cell and a used block
+    play.chooseTier(5);
+    play.setPlanViewsShown(Visibility::Visible);
     play.open();
     EXPECT_EQ(state.PlayGrid, PlayGrid());
-    const PlayProgress& opened = state.Play;
+    const PlayProgress& opened = play.progress();
     EXPECT_EQ(opened.CurrentBlock, 1);
     EXPECT_EQ(opened.ChosenTier, 1);
     EXPECT_EQ(opened.MarkedCell, BoardCell {});
     EXPECT_EQ(opened.UsedBlockCount, 0);
     EXPECT_EQ(opened.FreeBlockCount, 6);
     EXPECT_FALSE(opened.PlanViewsShown);
-    EXPECT_TRUE(playInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
 TEST(BlockPlayOpening, aChildWithoutBlocksHasNothingInHand)
@@ -94,7 +96,7 @@ TEST(BlockPlayOpening, aChildWithoutBlocksHasNothingInHand)
     SharedState state = stateWithBlocks(0);
     BlockPlay play(state);
     play.open();
-    EXPECT_EQ(state.Play.CurrentBlock, 0);
+    EXPECT_EQ(play.progress().CurrentBlock, 0);
     EXPECT_EQ(play.place({ 1, 1 }), PlaceOutcome::NoBlockInHand);
 }
 
@@ -109,10 +111,10 @@ TEST_F(BlockPlayRules, theHandMovesToTheNextFreeBlockAboveThePlacedOneElseTheLow
     for (const int block : { 2, 3, 4 })
         EXPECT_EQ(put(block, 4, 1), PlaceOutcome::Placed);
     EXPECT_EQ(hand(), 0) << "no block free any more";
-    EXPECT_EQ(state.Play.FreeBlockCount, 0);
+    EXPECT_EQ(play.progress().FreeBlockCount, 0);
     EXPECT_EQ(play.place({ 5, 5 }), PlaceOutcome::NoBlockInHand);
     EXPECT_FALSE(state.PlayGrid.filled(5, 1, 5));
-    EXPECT_TRUE(playInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
 TEST_F(BlockPlayRules, aCubeGoesOnTheFirstEmptyTierFromTheChosenOneAndTheLowestAtOrAboveIsLifted)
@@ -127,10 +129,10 @@ TEST_F(BlockPlayRules, aCubeGoesOnTheFirstEmptyTierFromTheChosenOneAndTheLowestA
     EXPECT_EQ(blockAt(2, 4, 3), 4);
     EXPECT_EQ(blockAt(2, 5, 3), 5) << "cubes above the gap stay where they are";
     EXPECT_EQ(hand(), 3) << "the lifted block is in hand";
-    EXPECT_EQ(state.Play.MarkedCell, (BoardCell { 2, 3 }));
+    EXPECT_EQ(play.progress().MarkedCell, (BoardCell { 2, 3 }));
     EXPECT_EQ(play.place({ 2, 3 }), PlaceOutcome::Placed);
     EXPECT_EQ(blockAt(2, 3, 3), 3) << "the same block goes back into the gap";
-    EXPECT_TRUE(playInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
 TEST_F(BlockPlayRules, aCubeMayFloatOnAnyTierOfAnEmptyColumn)
@@ -149,9 +151,9 @@ TEST_F(BlockPlayRules, aFullColumnAboveTheChosenTierRefusesTheCubeAndKeepsTheMar
     const PlayGrid before = state.PlayGrid;
     EXPECT_EQ(put(3, 6, 6), PlaceOutcome::ColumnFull);
     EXPECT_EQ(state.PlayGrid, before);
-    EXPECT_EQ(state.Play.MarkedCell, (BoardCell { 6, 6 }));
+    EXPECT_EQ(play.progress().MarkedCell, (BoardCell { 6, 6 }));
     EXPECT_EQ(hand(), 3);
-    EXPECT_EQ(state.Play.UsedBlockCount, 2);
+    EXPECT_EQ(play.progress().UsedBlockCount, 2);
 }
 
 TEST_F(BlockPlayRules, nothingAtOrAboveTheChosenTierLiftsNothing)
@@ -160,7 +162,7 @@ TEST_F(BlockPlayRules, nothingAtOrAboveTheChosenTierLiftsNothing)
     play.chooseTier(2);
     EXPECT_EQ(play.takeBack({ 1, 1 }), TakeBackOutcome::NothingAbove);
     EXPECT_EQ(blockAt(1, 1, 1), 1);
-    EXPECT_EQ(state.Play.UsedBlockCount, 1);
+    EXPECT_EQ(play.progress().UsedBlockCount, 1);
 }
 
 TEST_F(BlockPlayRules, onlyFreeBlocksFromTheOneInHandUpToTheClickedOneAreRecoloured)
@@ -181,7 +183,7 @@ TEST_F(BlockPlayRules, onlyFreeBlocksFromTheOneInHandUpToTheClickedOneAreRecolou
         EXPECT_EQ(state.MagicBlockList[block].Colour, rgb(200, 0, 0)) << "block " << block;
     EXPECT_EQ(state.MagicBlockList[4].Colour, onBoard) << "blocks on the board keep their colour";
     EXPECT_EQ(state.MagicBlockList[1].Colour, first);
-    EXPECT_TRUE(playInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
 TEST_F(BlockPlayRules, blackIsRefusedAndANearBlackIsAccepted)
@@ -209,7 +211,7 @@ TEST_F(BlockPlayRules, aTurnTakesTheFrontLeftToTheFrontRightAndFourTurnsBringEve
     for (int turn = 2; turn <= 4; ++turn)
         play.turn();
     EXPECT_EQ(state.PlayGrid, before);
-    EXPECT_EQ(state.Play.ChosenTier, 3);
+    EXPECT_EQ(play.progress().ChosenTier, 3);
 }
 
 class KnockDownRules : public BlockPlayRules {
@@ -244,13 +246,13 @@ protected:
     void expectAllBack() const
     {
         EXPECT_EQ(state.PlayGrid.countFilled(), 0);
-        EXPECT_EQ(state.Play.FreeBlockCount, 8);
+        EXPECT_EQ(play.progress().FreeBlockCount, 8);
         for (int block = 1; block <= 8; ++block)
             EXPECT_EQ(state.MagicBlockList[block].BlockFree, 1) << "block " << block;
         EXPECT_EQ(hand(), 1);
-        EXPECT_EQ(state.Play.ChosenTier, 1);
-        EXPECT_EQ(state.Play.MarkedCell, BoardCell {});
-        EXPECT_TRUE(playInvariantsHold(state));
+        EXPECT_EQ(play.progress().ChosenTier, 1);
+        EXPECT_EQ(play.progress().MarkedCell, BoardCell {});
+        EXPECT_TRUE(playInvariantsHold(state, play.progress()));
     }
 };
 
@@ -271,7 +273,7 @@ TEST_F(KnockDownRules, stoppingAfterThreeAndStartingAgainCountsFrom1WithTheRemai
     EXPECT_EQ(counted, (std::vector<int> { 1, 2, 3 }));
     play.stopCounting();
     EXPECT_EQ(hand(), 4) << "the block of the last cube taken";
-    EXPECT_EQ(state.Play.UsedBlockCount, 4);
+    EXPECT_EQ(play.progress().UsedBlockCount, 4);
     ASSERT_TRUE(play.startCounting());
     const KnockDownStep first = play.countTick();
     EXPECT_EQ(first.counted, 1);
@@ -312,10 +314,10 @@ TEST_F(BlockPlayRules, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6
     EXPECT_EQ(blockAt(1, 1, 2), 2);
     EXPECT_EQ(blockAt(3, 1, 2), 6);
     EXPECT_FALSE(state.PlayGrid.filled(4, 1, 1)) << "the right-hand columns are lost first";
-    EXPECT_EQ(state.Play.FreeBlockCount, 0);
+    EXPECT_EQ(play.progress().FreeBlockCount, 0);
     EXPECT_EQ(hand(), 0);
     EXPECT_FALSE(state.LastPattern.WithBlocks);
-    EXPECT_TRUE(playInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
 // Damaged files: whatever the block numbers, the counters stay true and the
@@ -336,7 +338,7 @@ TEST_F(BlockPlayRules, damagedBlockNumbersBuildWhatTheyCanAndKeepEveryCounterTru
     EXPECT_EQ(blockAt(1, 1, 7), 6);
     EXPECT_EQ(hand(), 1);
     EXPECT_TRUE(state.LastPattern.WithBlocks);
-    EXPECT_TRUE(playInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
 TEST_F(BlockPlayRules, aFileCutShortBuildsTheCubesItHolds)
@@ -350,7 +352,7 @@ TEST_F(BlockPlayRules, aFileCutShortBuildsTheCubesItHolds)
     play.buildFrom(pattern.value());
     EXPECT_EQ(blockAt(1, 1, 1), 2);
     EXPECT_FALSE(state.PlayGrid.filled(1, 1, 3));
-    EXPECT_TRUE(playInvariantsHold(state));
+    EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
 // Any sequence of the child's actions keeps the invariants.
@@ -394,7 +396,7 @@ TEST(BlockPlayInvariants, holdAfterEveryStepOfALongRandomSession)
                 play.knockDownAll();
             break;
         }
-        ASSERT_TRUE(playInvariantsHold(state)) << "after step " << step;
+        ASSERT_TRUE(playInvariantsHold(state, play.progress())) << "after step " << step;
     }
 }
 

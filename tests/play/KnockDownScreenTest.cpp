@@ -48,10 +48,10 @@ protected:
         for (int block = 1; block <= 7; ++block)
             EXPECT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
         EXPECT_EQ(control<QListWidget>("tierList")->currentRow(), 0);
-        EXPECT_EQ(h.state.Play.ChosenTier, 1);
+        EXPECT_EQ(screen->progress().ChosenTier, 1);
         EXPECT_EQ(hand(), 1);
         EXPECT_EQ(formPixel(paletteCell(1) - QPoint(7, 0)), White) << "block 1 framed";
-        EXPECT_TRUE(playInvariantsHold(h.state));
+        EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
     }
 
     void expectCountingControls(bool counting) const
@@ -83,7 +83,7 @@ TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
     h.prompter.answerNo().answerYes();
     clickButton(*screen, QStringLiteral("knockDownButton"));
     EXPECT_EQ(h.state.PlayGrid, heap);
-    EXPECT_EQ(h.state.Play.ChosenTier, 2);
+    EXPECT_EQ(screen->progress().ChosenTier, 2);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].kind, testing::PromptKind::Confirmation);
     EXPECT_EQ(h.prompter.prompts()[0].text, QStringLiteral("いま つくっている ブロックを くずします！よろしいですか？"));

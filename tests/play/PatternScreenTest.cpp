@@ -95,7 +95,7 @@ TEST_F(PatternScreen, withBlockNumbersTheSameBlocksComeBackAndTheRestStayInThePa
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("4"));
     EXPECT_EQ(heapFrontFace(6, 1, 1), h.state.MagicBlockList[1].Colour);
     EXPECT_EQ(h.prompter.prompts().size(), 1u) << "only the knock-down asked; reading onto the empty board did not";
-    EXPECT_TRUE(playInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
 
 TEST_F(PatternScreen, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6)
@@ -242,7 +242,7 @@ TEST_F(PatternScreen, aPatternThatCannotBeReadSaysSoAndLeavesTheBoardAsItWas)
         EXPECT_EQ(h.prompter.prompts().back().text, PatternUnreadableText);
         EXPECT_EQ(h.prompter.prompts().back().title, UnreadableTitle);
         EXPECT_EQ(h.state.PlayGrid, heap);
-        EXPECT_TRUE(playInvariantsHold(h.state));
+        EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
         h.prompter.answerYes();
         clickButton(*screen, QStringLiteral("knockDownButton"));
     }
@@ -271,7 +271,7 @@ TEST_F(PatternScreen, aDamagedPatternBuildsWhatItCanAndSaysOnlyPartWasBuilt)
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].text, PatternDamagedText);
     EXPECT_EQ(h.prompter.prompts()[0].title, PatternDamagedTitle);
-    EXPECT_TRUE(playInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
 
 TEST_F(PatternScreen, bothPatternButtonsWorkWithAnEmptyBoardAndAreLockedWhileCounting)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayProgress.h"
 #include "core/SharedState.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,8 @@ inline SharedState stateWithBlocks(int count)
 // FreeBlockCount = n, UsedBlockCount filled cells, a block standing in
 // exactly one cell when it is not free and in none when it is, every cube in
 // its block's colour, and CurrentBlock 0 or a free block.
-inline ::testing::AssertionResult playInvariantsHold(const SharedState& state)
+inline ::testing::AssertionResult playInvariantsHold(const SharedState& state, const PlayProgress& play)
 {
-    const PlayProgress& play = state.Play;
     const MagicBlockList& blocks = state.MagicBlockList;
     const int n = blocks.count();
     if (play.UsedBlockCount + play.FreeBlockCount != n)

@@ -35,7 +35,7 @@ TEST_F(PalettePicture, freeBlocksShowTheirColoursBlocksOnTheBoardLeaveTheirCellW
     play.chooseBlock(3);
     play.place({ 1, 1 });
     play.chooseBlock(40);
-    drawBlockPalette(palette, state);
+    drawBlockPalette(palette, state, play.progress());
     for (int block = 1; block <= PaletteCellCount; ++block) {
         const QPoint corner = *paletteCellCorner(block);
         const Rgb expected = block == 3 ? White : state.MagicBlockList[block].Colour;
@@ -48,7 +48,7 @@ TEST_F(PalettePicture, freeBlocksShowTheirColoursBlocksOnTheBoardLeaveTheirCellW
 TEST_F(PalettePicture, theBlockInHandIsFramedTwoPixelsWideInWhite)
 {
     play.chooseBlock(40);
-    drawBlockPalette(palette, state);
+    drawBlockPalette(palette, state, play.progress());
     const QPoint inHand = *paletteCellCorner(40);
     const QPoint other = *paletteCellCorner(43); // not a neighbour: frames reach the shared edges
     for (const QPoint step : { QPoint(0, 7), QPoint(1, 7), QPoint(7, 0), QPoint(7, 1) }) {
@@ -61,7 +61,7 @@ TEST_F(PalettePicture, theBlockInHandIsFramedTwoPixelsWideInWhite)
 TEST_F(PalettePicture, aHandAbove512FramesNothingAndDrawsNothingOutside)
 {
     play.chooseBlock(513);
-    drawBlockPalette(palette, state);
+    drawBlockPalette(palette, state, play.progress());
     for (int block = 1; block <= PaletteCellCount; ++block)
         ASSERT_NE(at(*paletteCellCorner(block) + QPoint(0, 7)), White) << "block " << block;
     EXPECT_FALSE(paletteCellCorner(513).has_value());
@@ -96,12 +96,12 @@ TEST_F(BoardPicture, onlyTheChosenTierIsShownWithTheCubesInTheirColours)
     play.chooseTier(2);
     play.place({ 5, 1 });                // block 2 on tier 2
     play.place({ 2, 7 });                // block 3 on tier 2 over block 1
-    drawPlayBoard(board, state);
+    drawPlayBoard(board, state, play.progress());
     EXPECT_EQ(cellMiddle(5, 1), state.MagicBlockList[2].Colour);
     EXPECT_EQ(cellMiddle(2, 7), state.MagicBlockList[3].Colour);
     EXPECT_EQ(cellMiddle(1, 1), White);
     play.chooseTier(3);
-    drawPlayBoard(board, state);
+    drawPlayBoard(board, state, play.progress());
     for (int x = 1; x <= 8; ++x)
         for (int z = 1; z <= 8; ++z)
             ASSERT_EQ(cellMiddle(x, z), White) << x << "," << z;
@@ -115,19 +115,19 @@ TEST_F(BoardPicture, theClickedCellIsFramedWhiteOnlyOverACubeOfTheTierAndNotUnde
     play.place({ 6, 2 }); // tier 2
     play.chooseTier(2);
     play.takeBack({ 6, 2 });
-    drawPlayBoard(board, state);
+    drawPlayBoard(board, state, play.progress());
     EXPECT_EQ(cellMiddle(6, 2), White) << "tier 2 is empty again";
-    SharedState unmarked = state;
-    unmarked.Play.MarkedCell = {};
+    PlayProgress unmarked = play.progress();
+    unmarked.MarkedCell = {};
     Surface withoutMark(board.width(), board.height());
-    drawPlayBoard(withoutMark, unmarked);
+    drawPlayBoard(withoutMark, state, unmarked);
     EXPECT_EQ(board.image(), withoutMark.image()) << "no frame over an empty cell";
     play.chooseTier(1);
-    drawPlayBoard(board, state);
+    drawPlayBoard(board, state, play.progress());
     EXPECT_EQ(cellFrame(6, 2), White) << "the mark stays on the cube below";
     EXPECT_EQ(cellMiddle(6, 2), state.PlayGrid.at(6, 1, 2).Colour);
     play.setPlanViewsShown(Visibility::Visible);
-    drawPlayBoard(board, state);
+    drawPlayBoard(board, state, play.progress());
     EXPECT_EQ(cellFrame(6, 2), Black);
 }
 

@@ -88,7 +88,7 @@ protected:
     }
 
     int blockAt(int x, int y, int z) const { return h.state.PlayGrid.at(x, y, z).BlockNo; }
-    int hand() const { return h.state.Play.CurrentBlock; }
+    int hand() const { return screen->progress().CurrentBlock; }
 
     // The prompts asked since the test began, as text and title.
     std::vector<std::pair<QString, QString>> prompts() const

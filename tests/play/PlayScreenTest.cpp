@@ -35,7 +35,7 @@ TEST_F(PlayScreen, opensWithAnEmptyBoardEveryBlockInThePaletteBlock1InHandAndTie
         ASSERT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
     EXPECT_EQ(paletteMiddle(21), White);
     EXPECT_EQ(formPixel(paletteCell(1) - QPoint(7, 0)), White) << "block 1 framed as the block in hand";
-    EXPECT_TRUE(playInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
 
 TEST_F(PlayScreen, controlsSitAtTheirPlaces)
@@ -102,7 +102,7 @@ TEST_F(PlayScreen, placingBlock5PutsBlock6InHandAndTheLastBlockGoesBackToTheLowe
     build(1, 1, 1);
     build(6, 2, 1);
     EXPECT_EQ(hand(), 2) << "block n placed while block 1 stands on the board";
-    EXPECT_TRUE(playInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
 
 TEST_F(PlayScreen, afterTheLastBlockThePaletteIsWhiteAndTheBoardTakesNoLeftClick)
@@ -125,7 +125,7 @@ TEST_F(PlayScreen, onTier3OverAColumnOfFourTheCubeGoesOnTier5AndARightClickLifts
     for (int cube = 0; cube < 4; ++cube)
         clickBoard(2, 2);
     chooseTier(3);
-    EXPECT_EQ(h.state.Play.ChosenTier, 3);
+    EXPECT_EQ(screen->progress().ChosenTier, 3);
     clickBoard(2, 2);
     EXPECT_EQ(blockAt(2, 5, 2), 5);
     clickBoard(2, 2, Qt::RightButton);
@@ -176,7 +176,7 @@ TEST_F(PlayScreen, releasesOnTheBoardsEdgeLinesActOnColumn8OrNotAtAll)
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 1) << "the bottom edge line and the outside do nothing";
     EXPECT_EQ(hand(), 2);
     EXPECT_TRUE(h.prompter.prompts().empty());
-    EXPECT_TRUE(playInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
 
 TEST_F(PlayScreen, emptyPaletteCellsAndBlocksOnTheBoardCannotBeTaken)
@@ -246,7 +246,7 @@ TEST_F(PlayScreen, fourTurnsBringEveryCellBackAndTheHandAndTierStay)
     for (int turn = 2; turn <= 4; ++turn)
         clickButton(*screen, QStringLiteral("turnButton"));
     EXPECT_EQ(h.state.PlayGrid, before);
-    EXPECT_EQ(h.state.Play.ChosenTier, 2);
+    EXPECT_EQ(screen->progress().ChosenTier, 2);
     EXPECT_EQ(hand(), 4);
 }
 
@@ -266,7 +266,7 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
     open(4);
     clickBoard(1, 1);
     clickButton(*screen, QStringLiteral("planViewsButton"));
-    EXPECT_TRUE(h.state.Play.PlanViewsShown);
+    EXPECT_TRUE(screen->progress().PlanViewsShown);
     EXPECT_TRUE(shown("frontViewLabel"));
     EXPECT_EQ(control<QLabel>("paletteHeading")->text(), QStringLiteral("へいめんず"));
     const Rgb panelBeforeClicks = formPixel(screen->planViewRect().center());
@@ -279,7 +279,7 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
     EXPECT_NE(paletteMiddle(3), h.state.MagicBlockList[3].Colour) << "the palette is not drawn under the views";
 
     clickButton(*screen, QStringLiteral("planViewsButton"));
-    EXPECT_FALSE(h.state.Play.PlanViewsShown);
+    EXPECT_FALSE(screen->progress().PlanViewsShown);
     EXPECT_FALSE(shown("frontViewLabel"));
     EXPECT_EQ(control<QLabel>("paletteHeading")->text(), QStringLiteral("つかえるブロック"));
     EXPECT_EQ(paletteMiddle(3), h.state.MagicBlockList[3].Colour);
@@ -327,7 +327,7 @@ TEST_F(PlayScreen, aChildWithMoreThan512BlocksSeesTheFirst512)
     clickBoard(3, 3);
     EXPECT_EQ(blockAt(3, 2, 3), 513);
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("598"));
-    EXPECT_TRUE(playInvariantsHold(h.state));
+    EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
 
 TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)

@@ -43,7 +43,7 @@ protected:
         readPattern(QStringLiteral("Mine"));
         EXPECT_EQ(h.state.PlayGrid.at(4, 1, 1).Colour, rgb(1, 2, 3));
         EXPECT_EQ(h.state.PlayGrid.at(1, 2, 1).Colour, rgb(1, 2, 3));
-        EXPECT_TRUE(playInvariantsHold(h.state));
+        EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
         turnHintOff();
         clickButton(*screen, QStringLiteral("backButton"));
         ++visits;
