@@ -9,6 +9,7 @@
 #include "platform/VoicePlayer.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenButton.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
@@ -103,11 +104,7 @@ QLabel* CountingTestWindow::addLabel(const char* name, const QString& text, QRec
 
 QPushButton* CountingTestWindow::addButton(const char* name, const QString& caption, QRect place)
 {
-    auto* button = new QPushButton(caption, canvas_);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(screenFont(15, QFont::Bold));
-    button->setGeometry(place);
-    return button;
+    return addScreenButton(canvas_, name, caption, place, 15);
 }
 
 void CountingTestWindow::createControls()

@@ -7,6 +7,7 @@
 #include "counting/TierView.h"
 #include "platform/Prompter.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenButton.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
@@ -98,11 +99,7 @@ QLabel* QuestionEditorWindow::addLabel(const char* name, const QString& caption,
 
 QPushButton* QuestionEditorWindow::addButton(const char* name, const QString& caption, QRect place)
 {
-    auto* button = new QPushButton(caption, canvas_);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(screenFont(ButtonPixels, QFont::Bold));
-    button->setGeometry(place);
-    return button;
+    return addScreenButton(canvas_, name, caption, place, ButtonPixels);
 }
 
 void QuestionEditorWindow::createControls()

@@ -9,6 +9,7 @@
 #include "platform/VoicePlayer.h"
 #include "play/PlayPictures.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenButton.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
@@ -120,11 +121,7 @@ QLineEdit* BlockPlayWindow::addCounter(const char* name, QRect place)
 
 QPushButton* BlockPlayWindow::addButton(const char* name, const QString& caption, QRect place)
 {
-    auto* button = new QPushButton(caption, canvas_);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(screenFont(LabelPixels, QFont::Bold));
-    button->setGeometry(place);
-    return button;
+    return addScreenButton(canvas_, name, caption, place, LabelPixels);
 }
 
 void BlockPlayWindow::createControls()

@@ -10,6 +10,7 @@
 #include "platform/Prompter.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/ProgramIcon.h"
+#include "ui/ScreenButton.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
@@ -96,11 +97,7 @@ void TitleWindow::createControls()
 
 QPushButton* TitleWindow::addButton(const char* name, const QString& caption, QRect place)
 {
-    auto* button = new QPushButton(caption, canvas_);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(screenFont(17, QFont::Bold));
-    button->setGeometry(place);
-    return button;
+    return addScreenButton(canvas_, name, caption, place, 17);
 }
 
 void TitleWindow::load()

@@ -1,0 +1,18 @@
+#include "ui/ScreenButton.h"
+
+#include "ui/ScreenFont.h"
+
+#include <QPushButton>
+
+namespace hakoron {
+
+QPushButton* addScreenButton(QWidget* canvas, const char* name, const QString& caption, QRect place, int pixelSize)
+{
+    auto* button = new QPushButton(caption, canvas);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(screenFont(pixelSize, QFont::Bold));
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace hakoron
