@@ -26,7 +26,10 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace hakoron {
 
@@ -39,6 +42,9 @@ namespace {
     constexpr int PlanLabelHeight = 20;
 
     const QRect AnswerBox(520, 362, 90, 48);
+    // Typing stops at two digits; the keypad does not, so a third press shows
+    // in the box and is judged rather than silently dropped.
+    constexpr int TypedAnswerLength = 2;
     const QRect KeypadArea(620, 334, 165, 154);
     const QRect BlockPlayButtonPlace(20, 462, 150, 34);
 
@@ -169,14 +175,20 @@ void CountingTestWindow::createTierViewCompanions()
     tierList_->setObjectName(QStringLiteral("tierList"));
     tierList_->setGeometry(630, 182, 90, 52);
     tierList_->setFont(screenFont(11, QFont::Bold));
-    connect(tierList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { tierChosen(tierList_->row(item)); });
-    standardColoursButton_ = addButton("standardColoursButton", QStringLiteral("ひょうじゅんのブロック(&C)"), QRect(618, 242, 166, 30));
+    // Arrow keys, dragging and clicks all move the current row; only a click
+    // hands the focus back to the answer box, so the arrows keep working.
+    connect(tierList_, &QListWidget::currentRowChanged, this, &CountingTestWindow::showTier);
+    connect(tierList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { tierChosen(tierList_->row(item)); });
+    standardColoursButton_ = addButton("standardColoursButton", QStringLiteral("ひょうじゅんのブロック(&C)"),
+                                       QRect(618, 242, 166, 30));
     standardColoursButton_->setFont(screenFont(12, QFont::Bold));
     connect(standardColoursButton_, &QPushButton::clicked, this, &CountingTestWindow::restoreStandardColours);
     recolourHint_ = addLabel("recolourHint", QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
-                       QRect(510, 288, 274, 40), 12);
+                             QRect(510, 288, 274, 40), 12);
     recolourHint_->setWordWrap(true);
-    for (QWidget* widget : std::initializer_list<QWidget*> { tierViewHeading_, tierListHeading_, tierList_, standardColoursButton_, recolourHint_ })
+    for (QWidget* widget : std::initializer_list<QWidget*> { tierViewHeading_, tierListHeading_, tierList_,
+                                                             standardColoursButton_, recolourHint_ })
         widget->hide();
 }
 
@@ -188,7 +200,7 @@ void CountingTestWindow::createAnswerArea()
     answerBox_->setGeometry(AnswerBox);
     answerBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
     answerBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    answerBox_->setMaxLength(2);
+    answerBox_->setMaxLength(TypedAnswerLength);
     connect(answerBox_, &QLineEdit::returnPressed, this, &CountingTestWindow::checkAnswer);
     rightAnswerHeading_ = addLabel("rightAnswerHeading", QStringLiteral("せいかい"), QRect(650, 336, 90, 24), 16);
     rightAnswerBox_ = new QLineEdit(canvas_);
@@ -323,15 +335,14 @@ QRect CountingTestWindow::answerBoxRect() const { return answerBox_->geometry();
 void CountingTestWindow::poseScreen()
 {
     refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
-    shownTier_ = 1;
-    tierList_->setCurrentRow(0);
-    drawTierView();
+    showFirstTier();
     nextQuestionButton_->hide();
     hintButton_->setVisible(state_.Settings.Hint == 1);
     turnButton_->show();
     checkAnswerButton_->show();
     countButton_->hide();
     answerBox_->clear();
+    answerBox_->setMaxLength(TypedAnswerLength);
     keypad_->setVisible(state_.Settings.Tenkey == 1);
     const QRect mark(answerBox_->x() - 18, answerBox_->y() - 15, 80, 80);
     eraseFromBackdrop(mark);
@@ -344,8 +355,7 @@ void CountingTestWindow::poseScreen()
     promptLabel_->setText(QString(state_.Test.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     promptLabel_->show();
     refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
-    shownTier_ = 1;
-    drawTierView();
+    showFirstTier();
     countBox_->hide();
     countHeading_->hide();
     wonBlockHeading_->hide();
@@ -389,8 +399,7 @@ void CountingTestWindow::toggleHint()
         refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Test, state_, *this));
         answerBox_->setFocus();
     }
-    shownTier_ = 1;
-    drawTierView();
+    showFirstTier();
 }
 void CountingTestWindow::turnHeap()
 {
@@ -407,7 +416,9 @@ void CountingTestWindow::turnHeap()
 
 void CountingTestWindow::enterDigit(int digit)
 {
-    answerBox_->setText(answerBox_->text() + QString::number(digit));
+    const QString entered = answerBox_->text() + QString::number(digit);
+    answerBox_->setMaxLength(std::max(TypedAnswerLength, static_cast<int>(entered.size())));
+    answerBox_->setText(entered);
     answerBox_->setCursorPosition(static_cast<int>(answerBox_->text().size()));
     answerBox_->setFocus();
 }
@@ -415,6 +426,7 @@ void CountingTestWindow::enterDigit(int digit)
 void CountingTestWindow::clearAnswer()
 {
     answerBox_->clear();
+    answerBox_->setMaxLength(TypedAnswerLength);
     answerBox_->setFocus();
 }
 
@@ -582,12 +594,30 @@ void CountingTestWindow::drawTierView()
     refresh(showPicture(form_, tierPicture_));
 }
 
-void CountingTestWindow::tierChosen(int row)
+void CountingTestWindow::showTier(int row)
 {
+    if (row < 0)
+        return;
     shownTier_ = row + 1;
     drawTierView();
+}
+
+void CountingTestWindow::tierChosen(int row)
+{
+    showTier(row);
     if (answerBox_->isEnabled() && !answerBox_->isHidden())
         answerBox_->setFocus();
+}
+
+// Tier 1 is shown again whenever the views are redrawn afresh; the list says so too.
+void CountingTestWindow::showFirstTier()
+{
+    {
+        const QSignalBlocker quiet(tierList_);
+        tierList_->setCurrentRow(0);
+    }
+    shownTier_ = 1;
+    drawTierView();
 }
 
 void CountingTestWindow::mouseReleased(QPoint place, Qt::MouseButton button)

@@ -46,6 +46,8 @@ public:
     void clearAnswer();
     void openBlockPlay();
     void tierChosen(int row);
+    // Shows the tier of a list row without moving the focus.
+    void showTier(int row);
     void mouseReleased(QPoint place, Qt::MouseButton button);
     void restoreStandardColours();
     // One step of counting the cubes away, once a second while counting runs.
@@ -94,6 +96,7 @@ private:
     void showEndOfTest(const AnswerOutcome& outcome);
     void endCounting();
     void drawTierView();
+    void showFirstTier();
     void redrawHeapViews();
     void eraseFromBackdrop(QRect area);
     void refresh(QRect area);

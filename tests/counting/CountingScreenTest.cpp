@@ -4,6 +4,8 @@
 #include "counting/CountingTestWindow.h"
 #include "support/ScreenHarness.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -155,6 +157,32 @@ TEST_F(TestScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
     clickButton(*screen, QStringLiteral("keypadOk"));
     EXPECT_EQ(h.state.UserRecord.RightN, 1);
     EXPECT_FALSE(shown("keypad"));
+}
+
+// Typing stops at two digits, the keypad does not: 1, 2, 3 is judged as 123,
+// wrong for a heap of 12, and the next question's box takes two typed digits again.
+TEST_F(TestScreen, aThirdKeypadDigitIsKeptAndJudged)
+{
+    QuestionRecord twelve;
+    for (int x = 1; x <= 4; ++x)
+        for (int z = 1; z <= 3; ++z)
+            twelve.filled(x, 1, z) = 1;
+    h.state.Settings.Tenkey = 1;
+    openQuestions(TestMode::QuestionSet, { twelve, twelve });
+    auto* typed = control<QLineEdit>("answerBox");
+    for (const char* key : { "keypadKey_1", "keypadKey_2", "keypadKey_3" })
+        clickButton(*screen, QLatin1String(key));
+    EXPECT_EQ(typed->text(), QStringLiteral("123"));
+    clickButton(*screen, QStringLiteral("keypadOk"));
+    EXPECT_EQ(h.state.UserRecord.RightN, 0) << "123 is not 12";
+
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
+    typed->setFocus();
+    for (const Qt::Key key : { Qt::Key_1, Qt::Key_2, Qt::Key_3 }) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(u'1' + (key - Qt::Key_1))));
+        QApplication::sendEvent(typed, &press);
+    }
+    EXPECT_EQ(typed->text(), QStringLiteral("12"));
 }
 
 TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)

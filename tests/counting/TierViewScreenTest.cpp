@@ -10,6 +10,7 @@ namespace {
 
 using testing::clickButton;
 using testing::columns;
+using testing::pressKey;
 
 class TierViewScreen : public testing::QuestionScreen {
 protected:
@@ -64,6 +65,35 @@ TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
     EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), h.state.FrontColour);
     EXPECT_TRUE(h.state.TestGrid.filled(1, 1, 1));
     EXPECT_EQ(screen->focusWidget(), control("answerBox"));
+}
+
+// The arrow keys move through the tiers as clicks do, and the focus stays in
+// the list so the next arrow works too.
+TEST_F(TierViewScreen, theTierListFollowsTheArrowKeys)
+{
+    openWithHint(columns({ { 1, 1, 1 }, { 2, 1, 2 } }));
+    auto* tiers = control<QListWidget>("tierList");
+    tiers->setFocus();
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
+    pressKey(tiers, Qt::Key_Down);
+    EXPECT_EQ(tiers->currentRow(), 1);
+    EXPECT_EQ(formPixel(square(1, 1)), White) << "tier 2 holds no cube at (1, 1)";
+    EXPECT_EQ(formPixel(square(2, 1)), h.state.TopColour) << "but one at (2, 1)";
+    EXPECT_EQ(screen->focusWidget(), tiers);
+    pressKey(tiers, Qt::Key_Up);
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
+}
+
+// Hiding and showing the hint starts again at tier 1, in the list as in the view.
+TEST_F(TierViewScreen, theListShowsTier1WheneverTheViewDoes)
+{
+    openWithHint(columns({ { 1, 1, 1 }, { 2, 1, 2 } }));
+    auto* tiers = control<QListWidget>("tierList");
+    tiers->setCurrentRow(1);
+    clickButton(*screen, QStringLiteral("hintButton"));
+    clickButton(*screen, QStringLiteral("hintButton"));
+    EXPECT_EQ(tiers->currentRow(), 0);
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
 }
 
 TEST_F(TierViewScreen, clicksThatMustNotPaintOpenNoChooser)
