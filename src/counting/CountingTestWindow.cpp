@@ -15,6 +15,7 @@
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
 #include "ui/TurnArrow.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -267,11 +268,7 @@ void CountingTestWindow::open()
 {
     setWindowTitle(captionOf(state_));
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.left() + (available.width() - frameGeometry().width()) / 2,
-             available.top() + (available.height() - frameGeometry().height()) / 2);
-    }
+    centreOnPrimaryScreen(*this);
     paintBackdrop();
     layOutPictures();
     menus_->showSettings();

@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
 #include "core/UserRecordFile.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -155,10 +156,7 @@ bool NameAndFileDialog::eventFilter(QObject* watched, QEvent* event)
 void NameAndFileDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    const QRect screenArea = screen()->geometry();
-    const QSize outside = frameGeometry().size();
-    move(screenArea.x() + (screenArea.width() - outside.width()) / 2,
-         screenArea.y() + (screenArea.height() - outside.height()) / 2);
+    centreOnItsScreen(*this);
 }
 
 void NameAndFileDialog::closeEvent(QCloseEvent* event)

@@ -13,6 +13,7 @@
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
 #include "ui/TurnArrow.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -155,7 +156,7 @@ void QuestionEditorWindow::open()
     setWindowTitle(QStringLiteral("ハコロン？--【問題作成】"));
     adjustSize();
     setFixedSize(size());
-    centreOnScreen();
+    centreOnPrimaryScreen(*this);
     editor_.open();
     drawBackdrop(backdrop_, BackdropPalette::Red, Lettering::Without);
     const int left = roundHalfEven((ClientSize.width() * 2.0 / 3.0 - heapPicture_.Image.width()) / 2.0);
@@ -166,16 +167,6 @@ void QuestionEditorWindow::open()
     menus_->showSettings();
     refillQuestionChooser();
     showQuestion();
-}
-
-void QuestionEditorWindow::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    move(available.left() + (available.width() - frameGeometry().width()) / 2,
-         available.top() + (available.height() - frameGeometry().height()) / 2);
 }
 
 void QuestionEditorWindow::refresh(QRect area)

@@ -61,7 +61,6 @@ private:
     void createControls();
     QLabel* addLabel(const char* name, const QString& caption, QRect place, int pixelSize);
     QPushButton* addButton(const char* name, const QString& caption, QRect place);
-    void centreOnScreen();
 
     void showQuestion();
     void refillQuestionChooser();

@@ -15,6 +15,7 @@
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
 #include "ui/TurnArrow.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -235,11 +236,7 @@ void BlockPlayWindow::centreOnScreen()
 {
     adjustSize();
     setFixedSize(size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.left() + (available.width() - frameGeometry().width()) / 2,
-             available.top() + (available.height() - frameGeometry().height()) / 2);
-    }
+    centreOnPrimaryScreen(*this);
 }
 
 void BlockPlayWindow::refresh(QRect area)

@@ -15,6 +15,7 @@
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -120,11 +121,7 @@ void TitleWindow::load()
 void TitleWindow::centre()
 {
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.left() + (available.width() - frameGeometry().width()) / 2,
-             available.top() + (available.height() - frameGeometry().height()) / 2);
-    }
+    centreOnPrimaryScreen(*this);
 }
 
 void TitleWindow::fillChildren()

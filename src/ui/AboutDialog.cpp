@@ -3,6 +3,7 @@
 #include "core/Backdrop.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenFont.h"
+#include "ui/WindowPlacement.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -68,6 +69,12 @@ AboutDialog::AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidg
     ok->setGeometry(twips(2520), twips(3000), twips(1455), twips(375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnItsScreen(*this);
 }
 
 void AboutDialog::paintEvent(QPaintEvent*)

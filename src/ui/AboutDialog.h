@@ -19,6 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Opens in the middle of the screen, as the name dialog does.
+    void showEvent(QShowEvent* event) override;
 
 private:
     Surface backdrop_;

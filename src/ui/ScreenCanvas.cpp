@@ -1,5 +1,7 @@
 #include "ui/ScreenCanvas.h"
 
+#include "core/IsoGeometry.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,8 +23,12 @@ void ScreenCanvas::paintEvent(QPaintEvent* event)
 
 void ScreenCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (onMouseRelease)
-        onMouseRelease(event->position().toPoint(), event->button());
+    if (!onMouseRelease)
+        return;
+    // Scaled desktops report fractions of a pixel; they are rounded half to
+    // even like every other conversion in the program, not half up.
+    const QPointF position = event->position();
+    onMouseRelease(QPoint(roundHalfEven(position.x()), roundHalfEven(position.y())), event->button());
 }
 
 } // namespace hakoron
