@@ -202,13 +202,15 @@ KnockDownStep BlockPlay::countTick()
     if (!step.tookCube)
         return step;
     step.counted = ++countedBlocks_;
-    if (progress_.UsedBlockCount == 0) {
-        step.ended = true;
-        phase_ = PlayPhase::Idle;
-        countedBlocks_ = 0;
-        resetHand();
-    }
+    step.ended = progress_.UsedBlockCount == 0;
     return step;
+}
+
+void BlockPlay::finishCounting()
+{
+    phase_ = PlayPhase::Idle;
+    countedBlocks_ = 0;
+    resetHand();
 }
 
 void BlockPlay::buildFrom(const PatternData& pattern)

@@ -89,7 +89,11 @@ public:
     bool startCounting();
     void stopCounting();
     // Takes the front row first, the top tier first, the right column first.
+    // The block of the cube taken is in hand, also after the last one, so the
+    // palette frames it while its number is spoken.
     KnockDownStep countTick();
+    // After the last number: block 1 back in hand on tier 1.
+    void finishCounting();
 
     // Builds a pattern on an emptied board with the child's blocks.
     void buildFrom(const PatternData& pattern);

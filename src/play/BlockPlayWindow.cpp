@@ -473,6 +473,7 @@ void BlockPlayWindow::countingTick()
 void BlockPlayWindow::endCounting()
 {
     countingTimer_->stop();
+    play_.finishCounting();
     setCountingControls(PlayPhase::Idle);
     drawPlanViewsOrPalette();
     selectFirstTier();

@@ -260,6 +260,9 @@ TEST_F(KnockDownRules, countingTakesTheFrontRowFirstFromTheTopDownAndFromRightTo
 {
     ASSERT_TRUE(play.startCounting());
     EXPECT_EQ(tick(7), (std::vector<int> { 7, 5, 4, 3, 1, 6, 2 }));
+    EXPECT_EQ(hand(), 2) << "the last block taken stays in hand while its number is spoken";
+    EXPECT_EQ(play.phase(), PlayPhase::Counting);
+    play.finishCounting();
     expectAllBack();
     EXPECT_EQ(play.phase(), PlayPhase::Idle);
 }
@@ -284,6 +287,7 @@ TEST_F(KnockDownRules, stoppingAfterThreeAndStartingAgainCountsFrom1WithTheRemai
     EXPECT_TRUE(last.ended);
     EXPECT_EQ(last.counted, 4);
     EXPECT_FALSE(play.countTick().tookCube) << "an empty board gives no step";
+    play.finishCounting();
     expectAllBack();
 }
 

@@ -101,6 +101,13 @@ TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayi
     clickButton(*screen, QStringLiteral("countButton"));
     expectCountingControls(true);
     EXPECT_EQ(counter("countedBlocksBox"), QStringLiteral("0"));
+    std::vector<int> framedWhileSpeaking;
+    h.voice.whilePlaying = [this, &framedWhileSpeaking] {
+        for (int block = 1; block <= 5; ++block)
+            // The frame's inner line, one pixel in: a neighbour's frame never reaches it.
+            if (formPixel(paletteCell(block) - QPoint(6, 0)) == White && paletteMiddle(block) != White)
+                framedWhileSpeaking.push_back(block);
+    };
     std::vector<int> taken;
     for (int step = 1; step <= 5; ++step) {
         taken.push_back(tickAndTakeBlock());
@@ -111,6 +118,8 @@ TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayi
         }
     }
     EXPECT_EQ(taken, (std::vector<int> { 4, 3, 2, 1, 5 }));
+    EXPECT_EQ(framedWhileSpeaking, taken) << "each number is spoken with its block framed, the last one too";
+    EXPECT_EQ(formPixel(paletteCell(1) - QPoint(6, 0)), White) << "then block 1 is in hand again";
     EXPECT_EQ(h.voice.played, QStringList({ "Wav1.wav", "Wav2.wav", "Wav3.wav", "Wav4.wav", "Wav5.wav" }));
     expectCountingControls(false);
     expectEveryBlockBack();

@@ -2,6 +2,11 @@
 
 namespace hakoron::testing {
 
-void RecordingVoicePlayer::play(const QString& fileName) { played << fileName; }
+void RecordingVoicePlayer::play(const QString& fileName)
+{
+    played << fileName;
+    if (whilePlaying)
+        whilePlaying();
+}
 
 } // namespace hakoron::testing

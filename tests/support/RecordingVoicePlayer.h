@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace hakoron::testing {
 
 // Keeps the names of the voice files the program played, in order.
@@ -11,6 +13,8 @@ class RecordingVoicePlayer final : public VoicePlayer {
 public:
     void play(const QString& fileName) override;
     QStringList played;
+    // Runs while each file plays, to look at the screen as the child hears the number.
+    std::function<void()> whilePlaying;
 };
 
 } // namespace hakoron::testing
