@@ -12,6 +12,9 @@ QPushButton* addScreenButton(QWidget* canvas, const char* name, const QString& c
     button->setObjectName(QLatin1String(name));
     button->setFont(screenFont(pixelSize, QFont::Bold));
     button->setGeometry(place);
+    // Enter presses the button that has the focus, as Space does: a child
+    // answers with Enter and goes on to the next question with Enter again.
+    button->setAutoDefault(true);
     return button;
 }
 

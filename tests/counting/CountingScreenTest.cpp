@@ -185,6 +185,22 @@ TEST_F(TestScreen, aThirdKeypadDigitIsKeptAndJudged)
     EXPECT_EQ(typed->text(), QStringLiteral("12"));
 }
 
+// A child types the number, presses Enter to answer and Enter again for the next question.
+TEST_F(TestScreen, enterAnswersAndEnterAgainPosesTheNextQuestion)
+{
+    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    auto* typed = control<QLineEdit>("answerBox");
+    typed->setText(QStringLiteral("2"));
+    pressKey(typed, Qt::Key_Return);
+    EXPECT_EQ(h.state.UserRecord.RightN, 1);
+    ASSERT_EQ(screen->focusWidget(), control("nextQuestionButton"));
+    pressKey(control("nextQuestionButton"), Qt::Key_Return);
+    EXPECT_EQ(text("questionNumber"), QStringLiteral("２/２"));
+    EXPECT_TRUE(shown("answerBox"));
+    pressKey(control("turnButton"), Qt::Key_Enter);
+    EXPECT_EQ(h.state.RotationQuarter, 2) << "the keypad's Enter presses the focused button too";
+}
+
 TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 2, 0 });
