@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
     QtPrompter prompter;
 
     // A second copy would fight the first over the same files and music.
-    SingleInstanceLock instance;
+    SingleInstanceLock instance(QDir::currentPath());
     if (!instance.tryLock()) {
         prompter.showMessage(nullptr, QStringLiteral("「ハコロン」 は すでに うごいています！"),
                              QStringLiteral("ダブルきどう"));
