@@ -1,3 +1,4 @@
+#include "core/DataFolder.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/SpriteSheet.h"
@@ -39,6 +40,9 @@ int main(int argc, char* argv[])
                              QStringLiteral("ダブルきどう"));
         return 0;
     }
+    // A copy killed while saving can leave its unfinished file beside the
+    // intact record; nobody will finish it.
+    removeLeftoverSaves(QDir::currentPath(), QDateTime::currentDateTimeUtc());
 
     AudioOutput audio;
     SdlMusicDevice musicDevice;
