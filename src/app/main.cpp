@@ -1,3 +1,4 @@
+#include "core/DataFolder.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/SpriteSheet.h"
@@ -33,12 +34,15 @@ int main(int argc, char* argv[])
     QtPrompter prompter;
 
     // A second copy would fight the first over the same files and music.
-    SingleInstanceLock instance;
+    SingleInstanceLock instance(QDir::currentPath());
     if (!instance.tryLock()) {
         prompter.showMessage(nullptr, QStringLiteral("「ハコロン」 は すでに うごいています！"),
                              QStringLiteral("ダブルきどう"));
         return 0;
     }
+    // A copy killed while saving can leave its unfinished file beside the
+    // intact record; nobody will finish it.
+    removeLeftoverSaves(QDir::currentPath(), QDateTime::currentDateTimeUtc());
 
     AudioOutput audio;
     SdlMusicDevice musicDevice;

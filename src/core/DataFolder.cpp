@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace hakoron {
 
@@ -84,6 +85,27 @@ std::optional<QString> patternNameProblem(const QString& child, const QString& p
         return QStringLiteral("その パターンめいは ほかの ひとの なまえと まざって しまうので つかえません。"
                               "べつの なまえに してね！");
     return std::nullopt;
+}
+
+QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now)
+{
+    // The six characters are what the atomic save adds to the record's name.
+    // A younger leftover may be a save still under way.
+    static const QRegularExpression leftover(
+        QRegularExpression::anchoredPattern(QStringLiteral(".+\\.(dat|wrg|qes|ptn)\\.[A-Za-z0-9]{6}")));
+    constexpr qint64 LeftoverAgeMilliseconds = 60 * 1000;
+    QStringList removed;
+    const QFileInfoList files
+        = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& file : files) {
+        if (!leftover.match(file.fileName()).hasMatch())
+            continue;
+        if (file.lastModified().msecsTo(now) <= LeftoverAgeMilliseconds)
+            continue;
+        if (QFile::remove(file.filePath()))
+            removed << file.fileName();
+    }
+    return removed;
 }
 
 } // namespace hakoron

@@ -2,6 +2,7 @@
 
 #include "core/FileResult.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,14 @@ std::optional<QString> fileNameProblem(const QString& name, const QString& endin
 // A pattern name that would make the file look like another child's.
 std::optional<QString> patternNameProblem(const QString& child, const QString& patternName,
                                           const QStringList& children);
+
+// Removes what saves cut off part-way left behind. A save writes the new file
+// beside the record as "<record>.<six letters or digits>" and renames it over
+// the record at the end, so a copy killed in between leaves that file and the
+// old record intact. Only such files beside records, wrong-question files,
+// question sets and patterns, last written more than a minute before now, are
+// removed: a younger one may be a save still under way. Returns their names.
+QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now);
 
 inline const QString NameRefusedTitle = QStringLiteral("なまえが つかえません");
 

@@ -2,6 +2,7 @@
 #include "support/ScratchFolder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,64 @@ TEST(DataFolder, aPatternNameThatWouldMakeTheFileAnotherChildsIsRefused)
     EXPECT_TRUE(patternNameProblem(QStringLiteral("Taro"), QStringLiteral("koMine"), children).has_value());
     EXPECT_FALSE(patternNameProblem(QStringLiteral("Taro"), QStringLiteral("Tower"), children).has_value());
     EXPECT_FALSE(patternNameProblem(QStringLiteral("Taroko"), QStringLiteral("x"), children).has_value());
+}
+
+// A file last written the given number of seconds before now.
+void writeAged(const ScratchFolder& folder, const QString& name, const QDateTime& now, int ageSeconds)
+{
+    folder.write(name, "x");
+    QFile file(folder.path(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(now.addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+}
+
+TEST(DataFolder, removesOnlyLeftoversOfSavesBesideTheProgramsFilesOlderThanAMinute)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const struct {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    } cases[] = {
+        { "Kid.dat.LURtav", 120, true },
+        { "Kid.wrg.abcDEF", 61, true },
+        { "set1.qes.Q1w2E3", 3600, true },
+        { "KidTower.ptn.zzzzzz", 120, true },
+        { "はなこ.dat.AbCdEf", 120, true },
+        { "a.b.dat.QWERTY", 120, true },
+        { "Young.dat.LURtav", 10, false },
+        { "Almost.dat.LURtav", 59, false },
+        { "Ahead.dat.LURtav", -3600, false }, // a clock set back since the save
+        { "Kid.dat", 120, false },
+        { "Kid.dat.bak", 120, false },
+        { "Kid.dat.LURtav7", 120, false },
+        { "Kid.dat.LURta", 120, false },
+        { "Kid.dat.LUR-av", 120, false },
+        { "Kid.dat.LURtav.txt", 120, false },
+        { "Kid.DAT.LURtav", 120, false },
+        { "Kid.txt.LURtav", 120, false },
+        { "Kid.datLURtav", 120, false },
+        { ".dat.LURtav", 120, false },
+        { "notes.LURtav", 120, false },
+        { ".hakoron.lock", 120, false },
+    };
+    ScratchFolder folder;
+    QStringList expectedRemoved;
+    for (const auto& c : cases) {
+        writeAged(folder, QString::fromUtf8(c.name), now, c.ageSeconds);
+        if (c.removed)
+            expectedRemoved << QString::fromUtf8(c.name);
+    }
+    // A folder named like a leftover is not a file the save left.
+    ASSERT_TRUE(QDir(folder.folder()).mkdir(QStringLiteral("Folder.dat.ABCDEF")));
+
+    QStringList removed = removeLeftoverSaves(folder.folder(), now);
+    removed.sort();
+    expectedRemoved.sort();
+    EXPECT_EQ(removed, expectedRemoved);
+    for (const auto& c : cases)
+        EXPECT_EQ(folder.exists(QString::fromUtf8(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("Folder.dat.ABCDEF"))).isDir());
 }
 
 } // namespace

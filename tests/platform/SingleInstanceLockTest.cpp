@@ -2,8 +2,7 @@
 
 #include "support/ScratchFolder.h"
 
-#include <QFileInfo>
-#include <QLockFile>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -15,21 +14,28 @@ namespace {
 
     using testing::ScratchFolder;
 
-    // Another copy of the program, as a child process that takes the lock and
-    // then either ends without letting it go (a crash) or keeps running until
+    // A desktop session of its own: the runtime folder the lock of one
+    // session lives in.
+    struct Session {
+        ScratchFolder runtime;
+        QString folder() const { return runtime.folder(); }
+    };
+
+    // Another copy of the program, as a child process that takes the locks and
+    // then either ends without letting them go (a crash) or keeps running until
     // the test lets it end.
     class OtherInstance {
     public:
         enum class Ending { Crash, WhenReleased };
 
-        OtherInstance(const QString& folder, Ending ending)
+        OtherInstance(const QString& sessionFolder, const QString& dataFolder, Ending ending)
         {
             int ready[2];
             EXPECT_EQ(pipe(ready), 0);
             EXPECT_EQ(pipe(release_), 0);
             pid_ = fork();
             if (pid_ == 0)
-                runChild(folder, ending, ready[1]);
+                runChild(sessionFolder, dataFolder, ending, ready[1]);
             close(ready[1]);
             close(release_[0]);
             char locked = 0;
@@ -47,9 +53,10 @@ namespace {
         }
 
     private:
-        [[noreturn]] void runChild(const QString& folder, Ending ending, int ready)
+        [[noreturn]] void runChild(const QString& sessionFolder, const QString& dataFolder, Ending ending,
+                                   int ready)
         {
-            SingleInstanceLock lock(folder);
+            SingleInstanceLock lock(sessionFolder, dataFolder);
             const char locked = lock.tryLock() ? 'y' : 'n';
             (void)!write(ready, &locked, 1);
             if (ending == Ending::WhenReleased) {
@@ -72,34 +79,90 @@ namespace {
         int release_[2] = { -1, -1 };
     };
 
-    TEST(SingleInstanceLockTest, aSecondCopyIsRefusedWhileTheFirstRuns)
+    // Which second copy may start beside a running first one: refused when it
+    // shares the first one's session or data folder, whichever it is.
+    TEST(SingleInstanceLockTest, aSecondCopyIsRefusedWhenItSharesTheSessionOrTheDataFolder)
     {
-        ScratchFolder scratch;
-        OtherInstance first(scratch.folder(), OtherInstance::Ending::WhenReleased);
-        SingleInstanceLock second(scratch.folder());
-        EXPECT_FALSE(second.tryLock());
+        const struct {
+            const char* what;
+            bool sameSession;
+            bool sameDataFolder;
+            bool starts;
+        } cases[] = {
+            { "same session, same data folder", true, true, false },
+            { "same session, other data folder", true, false, false },
+            { "other session, same data folder", false, true, false },
+            { "other session, other data folder", false, false, true },
+        };
+        for (const auto& c : cases) {
+            Session firstSession, otherSession;
+            ScratchFolder firstData, otherData;
+            OtherInstance first(firstSession.folder(), firstData.folder(), OtherInstance::Ending::WhenReleased);
+            SingleInstanceLock second((c.sameSession ? firstSession : otherSession).folder(),
+                                      (c.sameDataFolder ? firstData : otherData).folder());
+            EXPECT_EQ(second.tryLock(), c.starts) << c.what;
+        }
+    }
+
+    TEST(SingleInstanceLockTest, aCopyRefusedByTheDataFolderLeavesItsSessionFree)
+    {
+        Session firstSession, secondSession;
+        ScratchFolder data, otherData;
+        OtherInstance first(firstSession.folder(), data.folder(), OtherInstance::Ending::WhenReleased);
+        SingleInstanceLock refused(secondSession.folder(), data.folder());
+        ASSERT_FALSE(refused.tryLock());
+        SingleInstanceLock sameSession(secondSession.folder(), otherData.folder());
+        EXPECT_TRUE(sameSession.tryLock());
     }
 
     TEST(SingleInstanceLockTest, theLockIsFreeAgainOnceTheFirstCopyHasEnded)
     {
-        ScratchFolder scratch;
+        Session session;
+        ScratchFolder data;
         {
-            SingleInstanceLock first(scratch.folder());
+            SingleInstanceLock first(session.folder(), data.folder());
             ASSERT_TRUE(first.tryLock());
-            SingleInstanceLock second(scratch.folder());
+            SingleInstanceLock second(session.folder(), data.folder());
             EXPECT_FALSE(second.tryLock());
         }
-        SingleInstanceLock later(scratch.folder());
+        SingleInstanceLock later(session.folder(), data.folder());
         EXPECT_TRUE(later.tryLock());
     }
 
-    TEST(SingleInstanceLockTest, aLockLeftByACrashedRunIsTakenOver)
+    TEST(SingleInstanceLockTest, locksLeftByACrashedRunAreTakenOverFromAnySession)
     {
-        ScratchFolder scratch;
-        OtherInstance crashed(scratch.folder(), OtherInstance::Ending::Crash);
-        ASSERT_TRUE(scratch.exists(QStringLiteral("hakoron.lock")));
-        SingleInstanceLock lock(scratch.folder());
+        for (const bool sameSession : { true, false }) {
+            Session crashedSession, laterSession;
+            ScratchFolder data;
+            OtherInstance crashed(crashedSession.folder(), data.folder(), OtherInstance::Ending::Crash);
+            ASSERT_TRUE(crashedSession.runtime.exists(QStringLiteral("hakoron.lock")));
+            ASSERT_TRUE(data.exists(QStringLiteral(".hakoron.lock")));
+            SingleInstanceLock later((sameSession ? crashedSession : laterSession).folder(), data.folder());
+            EXPECT_TRUE(later.tryLock()) << (sameSession ? "same session" : "other session");
+        }
+    }
+
+    TEST(SingleInstanceLockTest, aDataFolderThatIsGoneStillStarts)
+    {
+        Session session;
+        ScratchFolder parent;
+        SingleInstanceLock lock(session.folder(), parent.path(QStringLiteral("gone")));
         EXPECT_TRUE(lock.tryLock());
+    }
+
+    TEST(SingleInstanceLockTest, aReadOnlyDataFolderStillStarts)
+    {
+        Session session;
+        ScratchFolder data;
+        ASSERT_TRUE(QFile::setPermissions(data.folder(), QFile::ReadOwner | QFile::ExeOwner));
+        const bool writable = QFile(data.path(QStringLiteral("probe"))).open(QIODevice::WriteOnly);
+        if (writable) {
+            QFile::setPermissions(data.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            GTEST_SKIP() << "this user writes through read-only permissions";
+        }
+        SingleInstanceLock lock(session.folder(), data.folder());
+        EXPECT_TRUE(lock.tryLock());
+        QFile::setPermissions(data.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
 } // namespace
