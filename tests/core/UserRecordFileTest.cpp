@@ -131,6 +131,8 @@ TEST(UserRecordFile, damagedRecordsAreRefusedWithAReason)
         { "level 23", withReplaced(good, 0, { 23, 0 }), FileProblem::BadValue },
         { "negative right answers", withReplaced(good, 6, { 0xFE, 0xFF }), FileProblem::BadValue },
         { "colour tag other than 3", withReplaced(good, 8, { 2, 0 }), FileProblem::BadValue },
+        { "colour -1", withReplaced(good, 10, { 0xFF, 0xFF, 0xFF, 0xFF }), FileProblem::BadValue },
+        { "colour with its high byte 1", withReplaced(good, 13, { 0x01 }), FileProblem::BadValue },
         { "Check 3", withReplaced(good, 14, { 3, 0 }), FileProblem::BadValue },
         { "BGM -1", withReplaced(good, 22, { 0xFF, 0xFF }), FileProblem::BadValue },
         { "negative name length", withReplaced(good, 24, { 0xFF, 0xFF }), FileProblem::BadValue },
