@@ -217,7 +217,7 @@ void NameAndFileDialog::startAddingChild()
 void NameAndFileDialog::addChild()
 {
     const QString name = nameBox_->text();
-    if (name.isEmpty()) {
+    if (isBlankName(name)) {
         say(QStringLiteral("なまえをいれてね！"), QStringLiteral("なまえがはいってません"));
         return;
     }
@@ -308,7 +308,7 @@ void NameAndFileDialog::startReadingPattern()
 void NameAndFileDialog::namePattern()
 {
     const QString name = nameBox_->text();
-    if (name.isEmpty()) {
+    if (isBlankName(name)) {
         say(QStringLiteral("パターンめいを いれてね！"), QStringLiteral("パターンめいが はいってません！"));
         return;
     }
@@ -402,7 +402,7 @@ void NameAndFileDialog::startNamingQuestionFile()
 void NameAndFileDialog::nameQuestionFile()
 {
     const QString name = nameBox_->text();
-    if (name.isEmpty()) {
+    if (isBlankName(name)) {
         say(QStringLiteral("問題ファイル名を入力してください！"), QStringLiteral("問題ファイル名未入力"));
         return;
     }
