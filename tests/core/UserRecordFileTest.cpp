@@ -69,6 +69,23 @@ TEST(UserRecordFile, aCharacterCodePage932LacksIsStoredAsAQuestionMark)
     EXPECT_EQ(encodeCodePage932(QStringLiteral("a😀b")), (std::vector<std::int32_t> { 0x61, 0x3F, 0x62 }));
 }
 
+TEST(UserRecordFile, onlyANameThatReadsBackAsItselfKeepsInCodePage932)
+{
+    const struct {
+        const char* name;
+        bool keeps;
+    } cases[] = {
+        { "", true },
+        { "/home/はなこ/ｵﾝｶﾞｸ/うた ①.wav", true },
+        { "a?b", true },
+        { "🎵おと/曲🐱.wav", false }, // no such characters: stored as "?"
+        { "うた〜", false },          // the wave dash reads back as a full-width tilde
+        { "¥100", false },           // the yen sign reads back as a backslash
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keepsInCodePage932(QString::fromUtf8(c.name)), c.keeps) << c.name;
+}
+
 TEST(UserRecordFile, roundTripKeepsCountersBlocksSettingsAndAJapaneseMusicPath)
 {
     ChildRecord record;
