@@ -96,4 +96,6 @@ std::optional<QString> decodeCodePage932(const std::vector<std::int32_t>& codes)
     return QString::fromUtf8(*utf8);
 }
 
+bool keepsInCodePage932(const QString& text) { return decodeCodePage932(encodeCodePage932(text)) == text; }
+
 } // namespace hakoron

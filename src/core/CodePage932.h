@@ -16,4 +16,8 @@ std::vector<std::int32_t> encodeCodePage932(const QString& text);
 // The text back from those numbers; nothing when a number is no character.
 std::optional<QString> decodeCodePage932(const std::vector<std::int32_t>& codes);
 
+// Whether the text reads back unchanged after encoding: every character is in
+// the code page and comes back as itself.
+bool keepsInCodePage932(const QString& text);
+
 } // namespace hakoron

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace hakoron {
 
 namespace {
@@ -65,14 +67,26 @@ FileStatus deleteChildData(const QString& folder, const QString& child, const QS
     return FileStatus::success();
 }
 
+bool isBlankName(const QString& name)
+{
+    return std::all_of(name.cbegin(), name.cend(),
+                       [](QChar character) { return character == u' ' || character == u'\u3000'; });
+}
+
 std::optional<QString> fileNameProblem(const QString& name, const QString& ending)
 {
     const QString separators = QStringLiteral("/\\");
-    bool refused = name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral(".."));
-    for (const QChar character : name)
-        refused = refused || separators.contains(character) || character.category() == QChar::Other_Control;
-    if (refused)
+    bool pathLike = name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral(".."));
+    bool control = false;
+    for (const QChar character : name) {
+        pathLike = pathLike || separators.contains(character);
+        control = control || character.category() == QChar::Other_Control;
+    }
+    if (pathLike)
         return QStringLiteral("その なまえは つかえません。「/」や「\\」、さいしょの「.」を つかわずに いれてね！");
+    // Tabs and line breaks cannot be seen in the box, so the message cannot name them.
+    if (control)
+        return QStringLiteral("その なまえには つかえない もじが はいっています。べつの なまえに してね！");
     if ((name + ending).toUtf8().size() > LongestFileName)
         return QStringLiteral("なまえが ながすぎます。もっと みじかく いれてね！");
     return std::nullopt;

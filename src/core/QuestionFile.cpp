@@ -16,6 +16,18 @@ namespace {
         return FileError { problem, path, QString::fromLatin1(reason) };
     }
 
+    // The editor stacks cubes from the bottom and the generator builds columns
+    // without gaps, so a cube over an empty cell only comes from a damaged file.
+    bool hasFloatingCube(const QuestionRecord& record)
+    {
+        for (int x = 1; x <= QuestionRecord::Size; ++x)
+            for (int z = 1; z <= QuestionRecord::Size; ++z)
+                for (int y = 2; y <= QuestionRecord::Size; ++y)
+                    if (record.filled(x, y, z) != 0 && record.filled(x, y - 1, z) == 0)
+                        return true;
+        return false;
+    }
+
     ReadResult<std::vector<QuestionRecord>> readRecords(const QString& path)
     {
         ReadResult<QByteArray> bytes = readFileBytes(path, LargestFile);
@@ -68,6 +80,8 @@ ReadResult<std::vector<QuestionRecord>> decodeQuestionRecords(const QByteArray& 
                 }
             }
         }
+        if (hasFloatingCube(record))
+            return problem(FileProblem::BadValue, path, "a cube stands above an empty cell");
     }
     return records;
 }

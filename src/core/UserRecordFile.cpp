@@ -73,6 +73,9 @@ ReadResult<ChildRecord> decodeUserRecord(const QByteArray& bytes, const QString&
             return damaged(FileProblem::TooShort, path, "the block colours are cut off");
         if (tag != ColourTag)
             return damaged(FileProblem::BadValue, path, "a block colour has the wrong type tag");
+        // Red, green and blue fill the low three bytes; anything above is no colour.
+        if ((static_cast<std::uint32_t>(colour) & 0xFF000000U) != 0)
+            return damaged(FileProblem::BadValue, path, "a block colour has its high byte set");
         // 0 would mean "standard colours"; a block always has a colour of its own.
         record.MagicBlockList[number].Colour = colour == 0 ? NearBlack : static_cast<Rgb>(colour);
     }

@@ -98,8 +98,12 @@ void CountingTest::recordRightAnswer(AnswerOutcome& outcome)
 {
     UserRecord& record = state_.UserRecord;
     if (state_.TestMode == TestMode::MagicBlocks) {
+        // A record may hold more right answers than the level asks for; any
+        // count at or past it passes the level with this answer. Judged
+        // before the award so that a counter at 32767 cannot wrap.
+        const bool passes = record.RightN >= state_.Test.Parameters.PassCount - 1;
         outcome.wonBlock = awardMagicBlock();
-        if (record.RightN == state_.Test.Parameters.PassCount) {
+        if (passes) {
             record.WrongN = 0;
             record.RightN = 0;
             ++record.LevelN;

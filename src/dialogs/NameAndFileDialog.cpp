@@ -215,7 +215,7 @@ void NameAndFileDialog::startAddingChild()
 void NameAndFileDialog::addChild()
 {
     const QString name = nameBox_->text();
-    if (name.isEmpty()) {
+    if (isBlankName(name)) {
         say(QStringLiteral("なまえをいれてね！"), QStringLiteral("なまえがはいってません"));
         return;
     }
@@ -306,7 +306,7 @@ void NameAndFileDialog::startReadingPattern()
 void NameAndFileDialog::namePattern()
 {
     const QString name = nameBox_->text();
-    if (name.isEmpty()) {
+    if (isBlankName(name)) {
         say(QStringLiteral("パターンめいを いれてね！"), QStringLiteral("パターンめいが はいってません！"));
         return;
     }
@@ -400,7 +400,7 @@ void NameAndFileDialog::startNamingQuestionFile()
 void NameAndFileDialog::nameQuestionFile()
 {
     const QString name = nameBox_->text();
-    if (name.isEmpty()) {
+    if (isBlankName(name)) {
         say(QStringLiteral("問題ファイル名を入力してください！"), QStringLiteral("問題ファイル名未入力"));
         return;
     }

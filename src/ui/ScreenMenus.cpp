@@ -1,5 +1,6 @@
 #include "ui/ScreenMenus.h"
 
+#include "core/CodePage932.h"
 #include "core/SharedState.h"
 #include "platform/HelpService.h"
 #include "platform/Prompter.h"
@@ -162,7 +163,9 @@ void ScreenMenus::chooseMusic(int kind)
         settings.BGM_FN,
     };
     const std::optional<QString> chosen = services_.prompter.chooseFileToOpen(&window_, request);
-    if (chosen) {
+    if (chosen && !keepsInCodePage932(*chosen)) {
+        services_.prompter.showMessage(&window_, MusicPathUnstorableText, MusicPathUnstorableTitle);
+    } else if (chosen) {
         const Settings before = settings;
         settings.BGM = static_cast<std::int16_t>(kind);
         settings.BGM_FN = *chosen;

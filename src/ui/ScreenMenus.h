@@ -15,6 +15,13 @@ namespace hakoron {
 struct SharedState;
 struct Services;
 
+// A music file whose path the child's record cannot hold: it would come back
+// with "?" in place of some characters and never play again.
+inline const QString MusicPathUnstorableText
+    = QStringLiteral("このファイルの場所には 記録できない文字が含まれています。"
+                     "ファイル名やフォルダ名を変えてから もう一度選んで下さい！");
+inline const QString MusicPathUnstorableTitle = QStringLiteral("ＢＧＭファイルが使えません");
+
 // The four screens that carry a menu bar; each has its own help page and a
 // few captions of its own.
 enum class Screen { Title, Test, Editor, Play };

@@ -81,6 +81,45 @@ TEST(DataFolder, namesThatWouldLeaveTheFolderOrThatTheFileSystemRefusesAreRefuse
     }
 }
 
+TEST(DataFolder, aNameOfOnlySpacesIsBlank)
+{
+    const struct {
+        QString name;
+        bool blank;
+    } cases[] = {
+        { QString(), true },
+        { QStringLiteral(" "), true },
+        { QStringLiteral("\u3000"), true },
+        { QStringLiteral(" \u3000 \u3000"), true },
+        { QStringLiteral(" たろう "), false },
+        { QStringLiteral("\u3000x"), false },
+        { QStringLiteral("\t"), false }, // a control character, refused for that
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isBlankName(c.name), c.blank) << c.name.toStdString();
+}
+
+TEST(DataFolder, eachRefusedNameGetsTheMessageForItsFault)
+{
+    const QString pathCharacters
+        = QStringLiteral("その なまえは つかえません。「/」や「\\」、さいしょの「.」を つかわずに いれてね！");
+    const QString unusableCharacter
+        = QStringLiteral("その なまえには つかえない もじが はいっています。べつの なまえに してね！");
+    const struct {
+        QString name;
+        QString message;
+    } cases[] = {
+        { QStringLiteral("a/b"), pathCharacters },
+        { QStringLiteral(".a"), pathCharacters },
+        { QStringLiteral("tab\there"), unusableCharacter },
+        { QStringLiteral("line\nbreak"), unusableCharacter },
+        { QStringLiteral("bell\a"), unusableCharacter },
+        { QStringLiteral("a/\tb"), pathCharacters },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileNameProblem(c.name, QStringLiteral(".dat")), c.message) << c.name.toStdString();
+}
+
 TEST(DataFolder, aPatternNameThatWouldMakeTheFileAnotherChildsIsRefused)
 {
     const QStringList children { QStringLiteral("Taro"), QStringLiteral("Taroko") };

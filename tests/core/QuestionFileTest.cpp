@@ -73,7 +73,10 @@ TEST(QuestionFile, roundTripAndStrayBytesAfterTheLastRecordAreIgnored)
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= x; ++y)
             heap.filled(x, y, 5 - x) = 1;
-    const std::vector<QuestionRecord> records { heap, oneCube(4, 4, 4), QuestionRecord() };
+    QuestionRecord backRightColumn;
+    for (int y = 1; y <= 4; ++y)
+        backRightColumn.filled(4, y, 4) = 1;
+    const std::vector<QuestionRecord> records { heap, backRightColumn, QuestionRecord() };
     for (const QByteArray& tail : { QByteArray(), bytesOf({ 7, 0, 1, 0 }), QByteArray(300, '\x05') }) {
         const auto read = decodeQuestionRecords(encodeQuestionRecords(records) + tail);
         ASSERT_TRUE(read.ok());
@@ -81,7 +84,7 @@ TEST(QuestionFile, roundTripAndStrayBytesAfterTheLastRecordAreIgnored)
     }
 }
 
-QByteArray twoQuestions() { return encodeQuestionRecords({ oneCube(1, 1, 1), oneCube(2, 2, 2) }); }
+QByteArray twoQuestions() { return encodeQuestionRecords({ oneCube(1, 1, 1), oneCube(2, 1, 2) }); }
 
 TEST(QuestionFile, damagedFilesAreRefusedWithAReason)
 {
@@ -99,6 +102,12 @@ TEST(QuestionFile, damagedFilesAreRefusedWithAReason)
         { "a cell of 2", withReplaced(twoQuestions(), 40, { 2, 0 }), FileProblem::BadValue },
         { "a cell of -1", withReplaced(twoQuestions(), 200, { 0xFF, 0xFF }), FileProblem::BadValue },
         { "a cell of 256", withReplaced(twoQuestions(), 2, { 0, 1 }), FileProblem::BadValue },
+        // Cell (x, y, z) of question n lies at 2 + 128 (n - 1) + 2 (16 (x - 1) + 4 (y - 1) + (z - 1)).
+        { "a cube on tier 2 over nothing", withReplaced(twoQuestions(), 74, { 1, 0 }), FileProblem::BadValue },
+        { "a cube on tier 4 over an empty tier 3", withReplaced(withReplaced(twoQuestions(), 10, { 1, 0 }), 26, { 1, 0 }),
+          FileProblem::BadValue },
+        { "a cube on tier 3 of question 2 over an empty tier 2", withReplaced(twoQuestions(), 180, { 1, 0 }),
+          FileProblem::BadValue },
     };
     for (const auto& c : cases) {
         const auto read = decodeQuestionRecords(c.bytes);
@@ -117,7 +126,7 @@ TEST(ReadQuestionFile, replacesTheQuestionsButKeepsTheCurrentNumberAndPath)
     list.QuestionFilePath = QStringLiteral("/somewhere/else.qes");
     ASSERT_TRUE(readQuestionFile(folder.path(QStringLiteral("set.qes")), list).ok());
     EXPECT_EQ(list.count(), 2);
-    EXPECT_EQ(list.record(2), oneCube(2, 2, 2));
+    EXPECT_EQ(list.record(2), oneCube(2, 1, 2));
     EXPECT_EQ(list.current, 3);
     EXPECT_EQ(list.QuestionFilePath, QStringLiteral("/somewhere/else.qes"));
 }

@@ -69,6 +69,23 @@ TEST(UserRecordFile, aCharacterCodePage932LacksIsStoredAsAQuestionMark)
     EXPECT_EQ(encodeCodePage932(QStringLiteral("a😀b")), (std::vector<std::int32_t> { 0x61, 0x3F, 0x62 }));
 }
 
+TEST(UserRecordFile, onlyANameThatReadsBackAsItselfKeepsInCodePage932)
+{
+    const struct {
+        const char* name;
+        bool keeps;
+    } cases[] = {
+        { "", true },
+        { "/home/はなこ/ｵﾝｶﾞｸ/うた ①.wav", true },
+        { "a?b", true },
+        { "🎵おと/曲🐱.wav", false }, // no such characters: stored as "?"
+        { "うた〜", false },          // the wave dash reads back as a full-width tilde
+        { "¥100", false },           // the yen sign reads back as a backslash
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(keepsInCodePage932(QString::fromUtf8(c.name)), c.keeps) << c.name;
+}
+
 TEST(UserRecordFile, roundTripKeepsCountersBlocksSettingsAndAJapaneseMusicPath)
 {
     ChildRecord record;
@@ -131,6 +148,8 @@ TEST(UserRecordFile, damagedRecordsAreRefusedWithAReason)
         { "level 23", withReplaced(good, 0, { 23, 0 }), FileProblem::BadValue },
         { "negative right answers", withReplaced(good, 6, { 0xFE, 0xFF }), FileProblem::BadValue },
         { "colour tag other than 3", withReplaced(good, 8, { 2, 0 }), FileProblem::BadValue },
+        { "colour -1", withReplaced(good, 10, { 0xFF, 0xFF, 0xFF, 0xFF }), FileProblem::BadValue },
+        { "colour with its high byte 1", withReplaced(good, 13, { 0x01 }), FileProblem::BadValue },
         { "Check 3", withReplaced(good, 14, { 3, 0 }), FileProblem::BadValue },
         { "BGM -1", withReplaced(good, 22, { 0xFF, 0xFF }), FileProblem::BadValue },
         { "negative name length", withReplaced(good, 24, { 0xFF, 0xFF }), FileProblem::BadValue },

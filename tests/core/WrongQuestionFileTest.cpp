@@ -95,16 +95,21 @@ TEST(WrongQuesRead, readsTheQuestionsAndStartsTheClearedMarksAfresh)
 
 TEST(WrongQuesRead, aDamagedFileKeepsTheStateAndTheFile)
 {
-    ScratchFolder folder;
-    const QByteArray damaged = bytesOf({ 0xFF, 0xFF });
-    folder.write(QStringLiteral("Hanako.wrg"), damaged);
-    SharedState state = stateFor(folder, QStringLiteral("Hanako"));
-    state.QuestionList.records = { recordOf(3) };
-    state.Test.WrongQuestionFilePath = QStringLiteral("before");
-    EXPECT_FALSE(readWrongQuestions(state).ok());
-    EXPECT_EQ(state.QuestionList.count(), 1);
-    EXPECT_EQ(state.Test.WrongQuestionFilePath, QStringLiteral("before"));
-    EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), damaged);
+    QuestionRecord floating = recordOf(1);
+    floating.filled(2, 2, 1) = 1; // over the empty cell (2, 1, 1)
+    for (const QByteArray& damaged : { bytesOf({ 0xFF, 0xFF }), encodeQuestionRecords({ recordOf(2), floating }) }) {
+        ScratchFolder folder;
+        folder.write(QStringLiteral("Hanako.wrg"), damaged);
+        SharedState state = stateFor(folder, QStringLiteral("Hanako"));
+        state.QuestionList.records = { recordOf(3) };
+        state.Test.WrongQuestionFilePath = QStringLiteral("before");
+        const FileStatus status = readWrongQuestions(state);
+        ASSERT_FALSE(status.ok()) << damaged.size();
+        EXPECT_EQ(status.error().problem, FileProblem::BadValue);
+        EXPECT_EQ(state.QuestionList.count(), 1);
+        EXPECT_EQ(state.Test.WrongQuestionFilePath, QStringLiteral("before"));
+        EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), damaged);
+    }
 }
 
 TEST(RewriteWrongQuestionFile, keepsOnlyTheQuestionsNotAnsweredRightInTheirOrder)

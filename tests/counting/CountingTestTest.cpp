@@ -110,6 +110,33 @@ TEST_F(MagicBlockTest, aRightAnswerEarnsOneBlockAndTheFourthPassesLevel1)
     EXPECT_EQ(test.questionLabel(), QStringLiteral("1"));
 }
 
+// Level 1 passes at 4 right answers; a record may come with more than that.
+TEST_F(MagicBlockTest, aRightCountAtOrPastThePassCountPassesTheLevelWithTheNextRightAnswer)
+{
+    const struct {
+        std::int16_t storedRight;
+        std::int16_t level, wrong, right; // after one more right answer
+    } cases[] = {
+        { 2, 1, 2, 3 },
+        { 3, 2, 0, 0 },
+        { 4, 2, 0, 0 },
+        { 500, 2, 0, 0 },
+        { 32767, 2, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SharedState child = state;
+        child.UserRecord = UserRecord { 1, 0, 2, c.storedRight };
+        CountingTest stored(child, random);
+        stored.open();
+        const AnswerOutcome outcome = stored.checkAnswer(QString::number(child.Test.AnswerCount));
+        ASSERT_TRUE(outcome.right) << c.storedRight;
+        EXPECT_EQ(child.UserRecord.LevelN, c.level) << c.storedRight;
+        EXPECT_EQ(child.UserRecord.WrongN, c.wrong) << c.storedRight;
+        EXPECT_EQ(child.UserRecord.RightN, c.right) << c.storedRight;
+        EXPECT_EQ(child.UserRecord.MyBlockN, 1) << c.storedRight;
+    }
+}
+
 TEST_F(MagicBlockTest, eachWrongAnswerIsAddedToTheChildsWrongQuestionFile)
 {
     test.open();

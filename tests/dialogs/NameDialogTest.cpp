@@ -339,9 +339,14 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
         { NameDialogMode::AddChild, {}, {}, {}, utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
         { NameDialogMode::SavePattern, utf8Text("たろう"), {}, {}, utf8Text("パターンめいを いれてね！"), utf8Text("パターンめいが はいってません！") },
         { NameDialogMode::EditQuestions, {}, {}, {}, utf8Text("問題ファイル名を入力してください！"), utf8Text("問題ファイル名未入力") },
+        // Spaces alone would be listed as a blank line.
+        { NameDialogMode::AddChild, {}, {}, utf8Text(" "), utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
+        { NameDialogMode::SavePattern, utf8Text("たろう"), {}, utf8Text("　"), utf8Text("パターンめいを いれてね！"), utf8Text("パターンめいが はいってません！") },
+        { NameDialogMode::EditQuestions, {}, {}, utf8Text(" 　 "), utf8Text("問題ファイル名を入力してください！"), utf8Text("問題ファイル名未入力") },
         { NameDialogMode::AddChild, {}, {}, utf8Text("../はなこ"), *fileNameProblem(utf8Text("../はなこ"), {}), NameRefusedTitle },
         { NameDialogMode::AddChild, {}, {}, utf8Text(".はなこ"), *fileNameProblem(utf8Text(".はなこ"), {}), NameRefusedTitle },
-        { NameDialogMode::AddChild, {}, {}, utf8Text("はな\tこ"), *fileNameProblem(utf8Text("はな\tこ"), {}), NameRefusedTitle },
+        { NameDialogMode::AddChild, {}, {}, utf8Text("はな\tこ"),
+          utf8Text("その なまえには つかえない もじが はいっています。べつの なまえに してね！"), NameRefusedTitle },
         { NameDialogMode::AddChild, {}, {}, QString(300, QLatin1Char('a')), tooLong, NameRefusedTitle },
         { NameDialogMode::SavePattern, utf8Text("たろう"), {}, utf8Text("a/b"), *fileNameProblem(utf8Text("a/b"), {}), NameRefusedTitle },
         // The pattern name alone would fit; with the child's name in front it does not.

@@ -1,6 +1,7 @@
 #include "core/SettingsStore.h"
 #include "title/TitleFixture.h"
 #include "ui/AboutDialog.h"
+#include "ui/ScreenMenus.h"
 
 #include "core/QuestionFile.h"
 
@@ -88,6 +89,48 @@ TEST_F(TitleScreen, aMusicFileThatCannotBeOpenedKeepsTheOldMusicAndTick)
     EXPECT_TRUE(h.musicDevice.playing);
     EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_1") });
     EXPECT_EQ(h.prompter.prompts().size(), 1u) << "no technical message";
+}
+
+TEST_F(TitleScreen, aMusicPathTheRecordCannotHoldIsRefusedWithAMessageAndTheOldMusicStays)
+{
+    h.store->setValue(QStringLiteral("Setting/BGM"), QStringLiteral("1"));
+    h.store->setValue(QStringLiteral("Setting/BGM_FN"), QStringLiteral("/music/old.mid"));
+    load();
+    const struct {
+        const char* path;
+        bool refused;
+    } cases[] = {
+        { "/music/🎵おと/曲🐱.wav", true }, // not in code page 932 at all
+        { "/music/うた〜1.wav", true },     // the wave dash comes back as a full-width tilde
+        { "/music/おと/うた①.wav", false },
+        { "/music/a?.wav", false },
+    };
+    for (const auto& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        const Settings before = h.state.Settings;
+        const std::size_t promptsBefore = h.prompter.prompts().size();
+        h.prompter.chooseFile(path);
+        triggerMenu(*title, QStringLiteral("music_2"));
+        SCOPED_TRACE(c.path);
+        if (c.refused) {
+            EXPECT_EQ(h.state.Settings, before);
+            EXPECT_EQ(h.musicDevice.loaded, before.BGM_FN);
+            EXPECT_TRUE(h.musicDevice.playing);
+            ASSERT_EQ(h.prompter.prompts().size(), promptsBefore + 2);
+            const auto& message = h.prompter.prompts().back();
+            EXPECT_EQ(message.kind, testing::PromptKind::Message);
+            EXPECT_EQ(message.text, MusicPathUnstorableText);
+            EXPECT_EQ(message.title, MusicPathUnstorableTitle);
+            EXPECT_EQ(message.owner, title.get());
+        } else {
+            EXPECT_EQ(h.state.Settings.BGM, 2);
+            EXPECT_EQ(h.state.Settings.BGM_FN, path);
+            EXPECT_EQ(h.musicDevice.loaded, path);
+            EXPECT_EQ(h.prompter.prompts().size(), promptsBefore + 1) << "no message";
+        }
+        EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")),
+                  QStringList { QStringLiteral("music_%1").arg(h.state.Settings.BGM) });
+    }
 }
 
 TEST_F(TitleScreen, cancellingTheMusicChooserChangesNothing)
