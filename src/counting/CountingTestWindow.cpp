@@ -525,6 +525,7 @@ void CountingTestWindow::startOrStopCounting()
         countingTimer_->stop();
     for (QWidget* control : std::initializer_list<QWidget*> { blockPlayButton_, tierList_, endButton_, nextQuestionButton_, turnButton_ })
         control->setEnabled(!running);
+    // Back from "とめる" the caption keeps its "(&C)", so Alt+C counts again as it did the first time.
     countButton_->setText(running ? QStringLiteral("とめる") : QStringLiteral("かぞえる(&C)"));
     if (!running && test_.phase() == TestPhase::Finished)
         nextQuestionButton_->setEnabled(false);
@@ -669,6 +670,7 @@ void CountingTestWindow::applyHintSetting()
 {
     if (state_.Settings.Hint == 0)
         hintButton_->hide();
+    // Only while a question waits for its answer: after the last one there is nothing to hint at.
     else if (nextQuestionButton_->isHidden() && test_.phase() == TestPhase::Asking)
         hintButton_->show();
 }
@@ -677,6 +679,7 @@ void CountingTestWindow::applyTenkeySetting()
 {
     if (state_.Settings.Tenkey == 0)
         keypad_->hide();
+    // Only while a question waits for its answer: after the last one there is nothing to type.
     else if (nextQuestionButton_->isHidden() && test_.phase() == TestPhase::Asking)
         keypad_->show();
 }
