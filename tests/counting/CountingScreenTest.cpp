@@ -185,6 +185,21 @@ TEST_F(TestScreen, aThirdKeypadDigitIsKeptAndJudged)
     EXPECT_EQ(typed->text(), QStringLiteral("12"));
 }
 
+// Hiding the plan views with the hint button gives the answer box the focus
+// back, from wherever it was.
+TEST_F(TestScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
+{
+    h.state.Settings.Hint = 1;
+    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    clickButton(*screen, QStringLiteral("hintButton"));
+    ASSERT_TRUE(shown("frontViewLabel"));
+    control("hintButton")->setFocus();
+    ASSERT_EQ(screen->focusWidget(), control("hintButton"));
+    clickButton(*screen, QStringLiteral("hintButton"));
+    EXPECT_FALSE(shown("frontViewLabel"));
+    EXPECT_EQ(screen->focusWidget(), control("answerBox"));
+}
+
 // A child types the number, presses Enter to answer and Enter again for the next question.
 TEST_F(TestScreen, enterAnswersAndEnterAgainPosesTheNextQuestion)
 {

@@ -15,6 +15,7 @@ using testing::bytesOf;
 using testing::clickButton;
 using testing::findControl;
 using testing::pressKey;
+using testing::ScreenHarness;
 using testing::TitleScreen;
 
 const char* const TestButtons[] = { "magicBlockTestButton", "questionSetTestButton", "reviewButton" };
@@ -152,6 +153,72 @@ TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
     EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(), QStringLiteral("１/２"));
+    closeTestScreen();
+}
+
+// Choosing a child loads that child's settings; a test that then does not
+// start gives the title its own back, and its menus show them.
+TEST_F(TitleScreen, whenNoTestStartsTheTitlesOwnSettingsComeBack)
+{
+    const struct {
+        const char* why;
+        QByteArray wrongQuestions; // the child's .wrg file, when there is one
+        bool cancelChoice;
+        int questionsInSet;
+    } cases[] = {
+        { "the question set choice is cancelled", {}, true, 2 },
+        { "the chosen set holds no question", {}, false, 0 },
+        { "the review has nothing to ask", bytesOf({ 0, 0 }), false, 2 },
+    };
+    for (const auto& c : cases) {
+        ScreenHarness stage;
+        stage.state.Settings = Settings { 0, 1, 0, 1, 0, QString() };
+        stage.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+        if (!c.wrongQuestions.isNull())
+            stage.folder.write(QStringLiteral("Taro.wrg"), c.wrongQuestions);
+        QuestionList set;
+        set.records.resize(static_cast<std::size_t>(c.questionsInSet));
+        ASSERT_TRUE(writeQuestionFile(stage.folder.path(QStringLiteral("かず.qes")), set).ok());
+        TitleWindow window(stage.state, stage.services);
+        window.runDialog = [&c](NameAndFileDialog& dialog) {
+            dialog.show();
+            dialog.findChild<QPushButton*>(c.cancelChoice ? QStringLiteral("cancelButton") : QStringLiteral("okButton"))
+                ->click();
+        };
+        window.load();
+        const Settings titleSettings = stage.state.Settings;
+        ASSERT_NE(titleSettings, (Settings { 0, 1, 0, 1, 0, QString() }));
+        clickButton(window, QLatin1String(c.wrongQuestions.isNull() ? "questionSetTestButton" : "reviewButton"));
+
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(window.testScreen(), nullptr);
+        EXPECT_EQ(stage.state.Settings, titleSettings);
+        EXPECT_TRUE(findControl<QAction>(window, QStringLiteral("hint_0"))->isChecked());
+    }
+}
+
+TEST_F(TitleScreen, aSetWithoutQuestionsSaysSoAndOpensNoTest)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    ASSERT_TRUE(writeQuestionFile(h.folder.path(QStringLiteral("から.qes")), QuestionList {}).ok());
+    load();
+    answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); };
+    clickButton(*title, QStringLiteral("questionSetTestButton"));
+    ASSERT_EQ(h.prompter.prompts().size(), 1u);
+    EXPECT_EQ(h.prompter.prompts()[0].text, QStringLiteral("この もんだいには まだ もんだいが ありません！"));
+    EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("もんだい なし"));
+    EXPECT_EQ(title->testScreen(), nullptr);
+}
+
+TEST_F(TitleScreen, aDoubleClickOnAChildStartsTheMagicBlockTest)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    load();
+    auto* list = control<QListWidget>("childList");
+    emit list->itemDoubleClicked(list->item(0));
+    ASSERT_NE(title->testScreen(), nullptr);
+    EXPECT_EQ(h.state.TestMode, TestMode::MagicBlocks);
+    EXPECT_EQ(h.state.CurrentChild, QStringLiteral("Taro"));
     closeTestScreen();
 }
 
