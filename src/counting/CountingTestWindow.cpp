@@ -37,8 +37,9 @@ namespace hakoron {
 namespace {
 
     // The client area; the computed places of the heap and the plan views
-    // follow from its width.
-    constexpr int FormWidth = 790;
+    // follow from its width. An odd width minus the panel's 441 halves evenly,
+    // so the panel and its labels (width minus 440, halved) start together.
+    constexpr int FormWidth = 789;
     constexpr int FormHeight = 640;
     constexpr int PlanLabelHeight = 20;
 

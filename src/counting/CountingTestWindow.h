@@ -63,6 +63,7 @@ public:
     QRect answerBoxRect() const;
     QRect tierViewRect() const { return tierPicture_.area(); }
     QRect heapRect() const { return heapPicture_.area(); }
+    QRect planViewRect() const { return planViewPicture_.area(); }
     QRect wonBlockSquare() const;
 
     // PlanViewScreen

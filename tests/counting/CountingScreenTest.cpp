@@ -1,3 +1,4 @@
+#include "core/PlanViews.h"
 #include "core/QuestionFile.h"
 #include "core/SpriteSheet.h"
 #include "core/UserRecordFile.h"
@@ -198,6 +199,20 @@ TEST_F(TestScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
     clickButton(*screen, QStringLiteral("hintButton"));
     EXPECT_FALSE(shown("frontViewLabel"));
     EXPECT_EQ(screen->focusWidget(), control("answerBox"));
+}
+
+// Each caption starts where its view does.
+TEST_F(TestScreen, thePlanViewLabelsLineUpWithTheirViews)
+{
+    h.state.Settings.Hint = 1;
+    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    clickButton(*screen, QStringLiteral("hintButton"));
+    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Test);
+    for (const PlanView view : PlanViewsInOrder) {
+        const QWidget* label = control(planViewLabelName(view).toLatin1().constData());
+        EXPECT_EQ(label->x(), screen->planViewRect().left() + layout.viewLeft(view)) << label->objectName().toStdString();
+        EXPECT_EQ(label->geometry().bottom() + 1, screen->planViewRect().top());
+    }
 }
 
 // A child types the number, presses Enter to answer and Enter again for the next question.

@@ -11,13 +11,13 @@ sleep 0.5
 
 # Level 1 builds only the front row of the floor, so the answer is the number
 # of light cyan front faces: cube x's face is at (20 + 50 (x - 1), 218) of the
-# heap picture, which sits at (174, 185) of the test screen's client area.
+# heap picture, which sits at (174, 184) of the test screen's client area.
 import -window root "$work/question.png"
 read -r -a origin < <(client_origin "$test_screen" 640)
 cubes=0
 for x in 1 2 3 4; do
   px=$((origin[0] + 174 + 20 + 50 * (x - 1)))
-  py=$((origin[1] + 185 + 218))
+  py=$((origin[1] + 184 + 218))
   colour=$(convert "$work/question.png" -crop "1x1+$px+$py" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
   [ "$colour" = "#00FFFF" ] && cubes=$((cubes + 1))
 done

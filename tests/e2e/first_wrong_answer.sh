@@ -18,9 +18,9 @@ shot="$work/test.png"
 import -window root "$shot"
 [ -n "${SCREENSHOT_DIR:-}" ] && cp "$shot" "$SCREENSHOT_DIR/first_wrong_answer.png"
 
-# The heap picture is 321 x 269 at (174, 185) of the test screen's 790 x 640 client area.
+# The heap picture is 321 x 269 at (174, 184) of the test screen's 789 x 640 client area.
 read -r -a origin < <(client_origin "$test_screen" 640)
-convert "$shot" -crop "321x269+$((origin[0] + 174))+$((origin[1] + 185))" +repage "$work/heap_on_screen.png"
+convert "$shot" -crop "321x269+$((origin[0] + 174))+$((origin[1] + 184))" +repage "$work/heap_on_screen.png"
 "$render" Taro.wrg 1 "$work/heap_drawn.png"
 differing=$(compare -metric AE "$work/heap_on_screen.png" "$work/heap_drawn.png" null: 2>&1 || true)
 [ "$differing" = "0" ] || { echo "FAIL: $differing pixels of the heap differ from the record's drawing"; exit 1; }
