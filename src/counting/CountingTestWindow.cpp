@@ -43,7 +43,12 @@ namespace {
     constexpr int FormHeight = 640;
     constexpr int PlanLabelHeight = 20;
 
-    const QRect AnswerBox(520, 362, 90, 48);
+    // The right/wrong ring is 80 x 80 with its corner 18 left of and 15 above
+    // the answer box; a 44 x 50 box sits in its middle, so the ring goes round
+    // the number, and the box stays inside the square that is erased for the
+    // next question. Its heading ends above the ring, below the recolouring hint.
+    const QRect AnswerBox(520, 370, 44, 50);
+    const QRect AnswerHeading(497, 330, 90, 24);
     // Typing stops at two digits; the keypad does not, so a third press shows
     // in the box and is judged rather than silently dropped.
     constexpr int TypedAnswerLength = 2;
@@ -196,18 +201,19 @@ void CountingTestWindow::createTierViewCompanions()
 
 void CountingTestWindow::createAnswerArea()
 {
-    answerHeading_ = addLabel("answerHeading", QStringLiteral("こたえ"), QRect(520, 336, 90, 24), 16);
+    answerHeading_ = addLabel("answerHeading", QStringLiteral("こたえ"), AnswerHeading, 16);
+    answerHeading_->setAlignment(Qt::AlignCenter);
     answerBox_ = new QLineEdit(canvas_);
     answerBox_->setObjectName(QStringLiteral("answerBox"));
     answerBox_->setGeometry(AnswerBox);
     answerBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
-    answerBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    answerBox_->setAlignment(Qt::AlignCenter);
     answerBox_->setMaxLength(TypedAnswerLength);
     connect(answerBox_, &QLineEdit::returnPressed, this, &CountingTestWindow::checkAnswer);
-    rightAnswerHeading_ = addLabel("rightAnswerHeading", QStringLiteral("せいかい"), QRect(650, 336, 90, 24), 16);
+    rightAnswerHeading_ = addLabel("rightAnswerHeading", QStringLiteral("せいかい"), QRect(650, 330, 90, 24), 16);
     rightAnswerBox_ = new QLineEdit(canvas_);
     rightAnswerBox_->setObjectName(QStringLiteral("rightAnswerBox"));
-    rightAnswerBox_->setGeometry(650, 362, 90, 48);
+    rightAnswerBox_->setGeometry(650, 370, 90, 50);
     rightAnswerBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
     rightAnswerBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rightAnswerBox_->setReadOnly(true);
@@ -342,8 +348,7 @@ void CountingTestWindow::poseScreen()
     answerBox_->clear();
     answerBox_->setMaxLength(TypedAnswerLength);
     keypad_->setVisible(state_.Settings.Tenkey == 1);
-    const QRect mark(answerBox_->x() - 18, answerBox_->y() - 15, 80, 80);
-    eraseFromBackdrop(mark);
+    eraseFromBackdrop(markSquare());
     answerHeading_->show();
     answerBox_->show();
     answerBox_->setEnabled(true);
@@ -450,7 +455,7 @@ void CountingTestWindow::checkAnswer()
 
     const QRect box = answerBoxRect();
     form_.setFillColour(White);
-    form_.box(box.topLeft(), box.topLeft() + QPoint(box.width(), box.height()), Black);
+    form_.box(box.topLeft(), box.bottomRight(), Black);
     const AnswerOutcome outcome = test_.checkAnswer(typed);
     markAnswer(outcome.right);
     if (outcome.wonBlock) {
@@ -458,7 +463,7 @@ void CountingTestWindow::checkAnswer()
         drawWonBlock(*outcome.wonBlock);
     }
     printTypedAnswer(typed);
-    refresh(box.adjusted(-20, -20, 80, 80));
+    refresh(markSquare());
     if (outcome.wrongFileError)
         services_.prompter.showMessage(this,
                                        QStringLiteral("まちがえた もんだいを ふくしゅうようの ファイルに "
@@ -467,18 +472,21 @@ void CountingTestWindow::checkAnswer()
     showEndOfTest(outcome);
 }
 
+QRect CountingTestWindow::markSquare() const { return QRect(answerBox_->x() - 18, answerBox_->y() - 15, 80, 80); }
+
 void CountingTestWindow::markAnswer(bool right)
 {
-    const QPoint corner(answerBox_->x() - 18, answerBox_->y() - 15);
-    stampSprite(form_, corner, services_.spriteSheet, right ? RightMarkSprite : WrongMarkSprite);
-    refresh(QRect(corner, QSize(80, 80)));
+    stampSprite(form_, markSquare().topLeft(), services_.spriteSheet, right ? RightMarkSprite : WrongMarkSprite);
+    refresh(markSquare());
 }
 
+// In the middle of the box, so the ring goes round the number however many digits it has.
 void CountingTestWindow::printTypedAnswer(const QString& typed)
 {
     const QRect box = answerBoxRect();
     form_.setForeColour(Black);
-    form_.setCursor(box.left() + box.width() - form_.textWidth(typed), box.top());
+    form_.setCursor(roundHalfEven(box.left() + (box.width() - form_.textWidth(typed)) / 2.0),
+                    roundHalfEven(box.top() + (box.height() - form_.textHeight()) / 2.0));
     form_.print(typed);
 }
 

@@ -65,6 +65,8 @@ public:
     QRect heapRect() const { return heapPicture_.area(); }
     QRect planViewRect() const { return planViewPicture_.area(); }
     QRect wonBlockSquare() const;
+    // Where the right/wrong ring is stamped round the answer.
+    QRect markSquare() const;
 
     // PlanViewScreen
     void setPlanViewLabels(Visibility visibility) override;

@@ -201,6 +201,46 @@ TEST_F(TestScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
     EXPECT_EQ(screen->focusWidget(), control("answerBox"));
 }
 
+// The ring goes round the typed number, one digit or two, right or wrong; no
+// control covers it; and the next question leaves nothing of box or ring.
+TEST_F(TestScreen, theRingGoesRoundTheAnswerAndLeavesNoTrace)
+{
+    const struct {
+        const char* typed;
+        bool right;
+    } cases[] = { { "2", true }, { "7", false }, { "12", false }, { "99", false } };
+    // One question more than the cases, so the test never ends on the way.
+    std::vector<QuestionRecord> questions(std::size(cases) + 1, frontRow(2));
+    openQuestions(TestMode::QuestionSet, questions);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        answer(QLatin1String(c.typed));
+        const QRect ring = screen->markSquare();
+        expectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), c.right ? Mark::Right : Mark::Wrong);
+        // The black pixels of the printed number, inside the box.
+        QRect digits;
+        const QRect box = screen->answerBoxRect();
+        for (int y = box.top() + 1; y < box.bottom(); ++y)
+            for (int x = box.left() + 1; x < box.right(); ++x)
+                if (screen->formImage().pixel(x, y) == Black)
+                    digits |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(digits.isEmpty());
+        EXPECT_LE(std::abs(digits.center().x() - ring.center().x()), 2);
+        EXPECT_LE(std::abs(digits.center().y() - ring.center().y()), 3);
+        for (QWidget* child : screen->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                EXPECT_FALSE(child->geometry().intersects(ring)) << child->objectName().toStdString();
+            }
+        }
+
+        clickButton(*screen, QStringLiteral("nextQuestionButton"));
+        const QRect around = ring.adjusted(-4, -4, 4, 4);
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                ASSERT_EQ(screen->formImage().pixel(x, y), screen->backdropImage().pixel(x, y)) << x << "," << y;
+    }
+}
+
 // Each caption starts where its view does.
 TEST_F(TestScreen, thePlanViewLabelsLineUpWithTheirViews)
 {
