@@ -1,3 +1,4 @@
+#include "core/Backdrop.h"
 #include "core/PlanViews.h"
 #include "core/QuestionFile.h"
 #include "core/SpriteSheet.h"
@@ -328,6 +329,54 @@ TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
     EXPECT_FALSE(enabled("nextQuestionButton"));
     EXPECT_EQ(screen->focusWidget(), control("endButton"));
     EXPECT_FALSE(h.folder.exists(QStringLiteral("Taro.wrg")));
+}
+
+// Each test has its own colour: yellow for blocks, green for a made set, blue for the review.
+TEST(TestScreenBackdrop, eachModeHasItsOwnBackdropColour)
+{
+    const struct {
+        TestMode mode;
+        BackdropPalette palette;
+    } cases[] = {
+        { TestMode::MagicBlocks, BackdropPalette::Yellow },
+        { TestMode::QuestionSet, BackdropPalette::Green },
+        { TestMode::Review, BackdropPalette::Blue },
+    };
+    for (const auto& c : cases) {
+        ScreenHarness h;
+        h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 0, 0 });
+        h.state.QuestionList.records = { frontRow(1) };
+        h.state.TestMode = c.mode;
+        CountingTestWindow screen(h.state, h.services);
+        screen.open();
+        Surface expected(screen.backdropImage().width(), screen.backdropImage().height());
+        drawBackdrop(expected, c.palette, Lettering::Without);
+        EXPECT_EQ(screen.backdropImage().image(), expected.image()) << static_cast<int>(c.mode);
+    }
+}
+
+// The Hint and Tenkey menus show or hide the hint button and the keypad at
+// once while a question waits for its answer, and change nothing after it.
+TEST_F(TestScreen, theHintAndKeypadMenusActAtOnceOnlyWhileAQuestionIsAsked)
+{
+    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    const struct {
+        const char* item;
+        const char* control;
+        bool shownWhileAsking;
+    } switches[] = {
+        { "hint_1", "hintButton", true }, { "hint_0", "hintButton", false },
+        { "keypad_1", "keypad", true },   { "keypad_0", "keypad", false },
+    };
+    for (const auto& s : switches) {
+        triggerMenu(*screen, QLatin1String(s.item));
+        EXPECT_EQ(shown(s.control), s.shownWhileAsking) << s.item << " while asking";
+    }
+    answer(QStringLiteral("2"));
+    for (const auto& s : switches) {
+        triggerMenu(*screen, QLatin1String(s.item));
+        EXPECT_FALSE(shown(s.control)) << s.item << " once answered";
+    }
 }
 
 TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
