@@ -18,15 +18,10 @@
 #include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -218,7 +213,8 @@ void CountingTestWindow::createAnswerArea()
     rightAnswerBox_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rightAnswerBox_->setReadOnly(true);
     rightAnswerBox_->setFocusPolicy(Qt::NoFocus);
-    for (QWidget* widget : std::initializer_list<QWidget*> { answerHeading_, answerBox_, rightAnswerHeading_, rightAnswerBox_ })
+    for (QWidget* widget :
+         std::initializer_list<QWidget*> { answerHeading_, answerBox_, rightAnswerHeading_, rightAnswerBox_ })
         widget->hide();
 }
 
@@ -296,7 +292,8 @@ void CountingTestWindow::open()
         return;
     }
     questionHeading_->move(levelHeading_->x(), questionHeading_->y());
-    questionNumber_->setGeometry(questionHeading_->x() + questionHeading_->width(), questionHeading_->y(), 94, questionHeading_->height());
+    questionNumber_->setGeometry(questionHeading_->x() + questionHeading_->width(), questionHeading_->y(), 94,
+                                 questionHeading_->height());
     questionHeading_->show();
     questionNumber_->show();
     for (QLabel* label : { levelHeading_, levelNumber_, blockCountHeading_, blockCountNumber_ })
@@ -532,7 +529,8 @@ void CountingTestWindow::startOrStopCounting()
         countingTimer_->start();
     else
         countingTimer_->stop();
-    for (QWidget* control : std::initializer_list<QWidget*> { blockPlayButton_, tierList_, endButton_, nextQuestionButton_, turnButton_ })
+    for (QWidget* control :
+         std::initializer_list<QWidget*> { blockPlayButton_, tierList_, endButton_, nextQuestionButton_, turnButton_ })
         control->setEnabled(!running);
     // Back from "とめる" the caption keeps its "(&C)", so Alt+C counts again as it did the first time.
     countButton_->setText(running ? QStringLiteral("とめる") : QStringLiteral("かぞえる(&C)"));
@@ -587,7 +585,8 @@ void CountingTestWindow::endCounting()
 void CountingTestWindow::drawTierView()
 {
     if (!planViewsShown()) {
-        for (QWidget* widget : std::initializer_list<QWidget*> { standardColoursButton_, tierList_, tierListHeading_, tierViewHeading_, recolourHint_ })
+        for (QWidget* widget : std::initializer_list<QWidget*> { standardColoursButton_, tierList_, tierListHeading_,
+                                                                 tierViewHeading_, recolourHint_ })
             widget->hide();
         eraseFromBackdrop(tierPicture_.area());
         return;

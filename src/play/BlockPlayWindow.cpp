@@ -19,14 +19,10 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -428,8 +424,8 @@ bool BlockPlayWindow::countingRunning() const { return countingTimer_->isActive(
 void BlockPlayWindow::setCountingControls(PlayPhase phase)
 {
     const bool idle = phase == PlayPhase::Idle;
-    for (QWidget* control : std::initializer_list<QWidget*> { backButton_, readPatternButton_, savePatternButton_, tierList_, knockDownButton_,
-                                                              planViewsButton_, turnButton_ })
+    for (QWidget* control : std::initializer_list<QWidget*> { backButton_, readPatternButton_, savePatternButton_,
+                                                              tierList_, knockDownButton_, planViewsButton_, turnButton_ })
         control->setEnabled(idle);
     countButton_->setText(idle ? CountCaption : StopCaption);
     countedBlocksHeading_->setVisible(!idle);
