@@ -10,7 +10,8 @@ cd "$work/data"
 "$program" >"$work/first.log" 2>&1 &
 first=$!
 started+=($first)
-wait_window 'ハコロン？--【タイトル】' >/dev/null
+# The first copy's own words are the only clue when it never shows its title.
+wait_window 'ハコロン？--【タイトル】' >/dev/null || { echo "the first program said:"; cat "$work/first.log"; exit 1; }
 
 # Starts another copy, answers its message and checks that it ended by itself.
 expect_refused() { # log-name screenshot-name
