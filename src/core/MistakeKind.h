@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/BlockGrid.h"
+#include "core/IsoGeometry.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace hakoron {
+
+// What a heap offers a child who counts it the wrong way, as the test screen
+// draws it at one turn.
+struct HeapCounts {
+    int cubes = 0;         // every cube of the heap
+    int cubesThatShow = 0; // cubes with at least one pixel drawn in the picture
+    int columns = 0;       // floor cells holding a cube: what is seen from above
+    int facesThatShow = 0; // cube faces with at least one pixel drawn in the picture
+};
+
+// Counts the heap as the test screen's picture draws it with this geometry.
+HeapCounts countHeap(const TestGrid& heap, const IsoGeometry& geometry);
+
+// The kinds of answer a parent is told about, in the order they are checked:
+// a wrong answer that fits more than one kind takes the first.
+enum class MistakeKind {
+    Right,
+    NoAnswer,          // empty, or not a number
+    OnlyCubesThatShow, // the hidden cubes were left out
+    OnlySeenFromAbove, // one per column, as seen from above
+    FacesCounted,      // faces instead of cubes
+    LittleOver,        // one or two too many
+    LittleUnder,       // one or two too few
+    FarOff,
+};
+
+inline constexpr std::array AllMistakeKinds {
+    MistakeKind::Right,        MistakeKind::NoAnswer,   MistakeKind::OnlyCubesThatShow,
+    MistakeKind::OnlySeenFromAbove, MistakeKind::FacesCounted, MistakeKind::LittleOver,
+    MistakeKind::LittleUnder,  MistakeKind::FarOff,
+};
+
+// The kind of the typed answer for a heap with these counts. Right exactly
+// when the test judges the answer right.
+MistakeKind classifyAnswer(const QString& typed, const HeapCounts& counts);
+
+// A short Japanese name for the parent, and one line of what to try together.
+QString mistakeKindName(MistakeKind kind);
+QString mistakeKindSuggestion(MistakeKind kind);
+
+// A stable ASCII key for files and databases ("right", "only-cubes-that-show", ...).
+QString mistakeKindKey(MistakeKind kind);
+std::optional<MistakeKind> mistakeKindFromKey(const QString& key);
+
+} // namespace hakoron

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/BlockGrid.h"
+#include "core/MistakeKind.h"
+#include "core/SharedState.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace hakoron {
+
+// One judged answer, as the learning record keeps it.
+struct AnswerRecord {
+    QString child;
+    QDateTime answeredAt; // local time
+    TestMode mode = TestMode::MagicBlocks;
+    int level = 0;          // the magic-block test's level; 0 in the other modes
+    int questionNumber = 0; // made sets and reviews, from 1; 0 in the magic-block test
+    QString setName;        // the made set's name; empty otherwise
+    QString heap;           // the heap as posed, in heapCellsText's order
+    int turn = 0;           // quarter turns from the posed heap to the one answered, 0..3
+    QString typedAnswer;
+    int rightCount = 0;
+    bool right = false;
+    MistakeKind kind = MistakeKind::Right;
+    int turns = 0;          // how often the child turned the heap
+    bool hintOpened = false; // plan views or tier view
+    bool cubesPainted = false;
+    double seconds = 0;     // from posing to answering
+    bool operator==(const AnswerRecord&) const = default;
+};
+
+// The 64 cells of a test heap as '0' and '1': tier by tier from the bottom,
+// in each tier row by row from the front, in each row column by column from
+// the left, i.e. the character at 16 (y - 1) + 4 (z - 1) + (x - 1).
+QString heapCellsText(const TestGrid& heap);
+// Empty when the text is not 64 characters of '0' and '1'.
+std::optional<TestGrid> heapFromCellsText(const QString& text);
+
+// Stable ASCII keys for files and databases.
+QString testModeKey(TestMode mode);
+std::optional<TestMode> testModeFromKey(const QString& key);
+
+} // namespace hakoron
