@@ -45,10 +45,10 @@ int main(int argc, char* argv[])
     removeLeftoverSaves(QDir::currentPath(), QDateTime::currentDateTimeUtc());
 
     AudioOutput audio;
-    SdlMusicDevice musicDevice;
+    SdlMusicDevice musicDevice(audio);
     MediaControl mediaControl(musicDevice);
     BackgroundMusic music(mediaControl);
-    WaveVoicePlayer voice(VoiceLibrary(QDir::currentPath(), assetsFolder() + QStringLiteral("/voices")));
+    WaveVoicePlayer voice(VoiceLibrary(QDir::currentPath(), assetsFolder() + QStringLiteral("/voices")), audio);
     HelpWindowService help(helpFolder());
     ClockSeededRandom random;
     QSettings store;

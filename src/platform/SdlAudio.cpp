@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLibrary>
 #include <QTimer>
 
 #include <SDL.h>
@@ -11,30 +12,117 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace hakoron {
 
 namespace {
 
     const char* const SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    const char* const MixerLibraryName = "libSDL2_mixer-2.0.so.0";
     constexpr int PollInterval = 5; // milliseconds
     constexpr int WaitMargin = 1000; // milliseconds beyond a sound's own length
 
+    // SDL2_mixer and everything it pulls in (SDL, the sound servers' client
+    // libraries, the synthesizer, the decoders) is some forty libraries. They
+    // are loaded with the first sound, so a start that plays nothing does not
+    // wait for them. Every call below goes through this table.
+    struct MixerLibrary {
+        decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+        decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
+        decltype(&SDL_SetHint) setHint = nullptr;
+        decltype(&SDL_SetHintWithPriority) setHintWithPriority = nullptr;
+        decltype(&SDL_ResetHint) resetHint = nullptr;
+        decltype(&SDL_Delay) delay = nullptr;
+        decltype(&SDL_RWFromFile) readFromFile = nullptr;
+        decltype(&Mix_OpenAudio) openAudio = nullptr;
+        decltype(&Mix_CloseAudio) closeAudio = nullptr;
+        decltype(&Mix_QuerySpec) querySpec = nullptr;
+        decltype(&Mix_Init) init = nullptr;
+        decltype(&Mix_Quit) quit = nullptr;
+        decltype(&Mix_SetSoundFonts) setSoundFonts = nullptr;
+        decltype(&Mix_LoadMUS) loadMusic = nullptr;
+        decltype(&Mix_FreeMusic) freeMusic = nullptr;
+        decltype(&Mix_GetMusicType) musicType = nullptr;
+        decltype(&Mix_MusicDuration) musicDuration = nullptr;
+        decltype(&Mix_GetMusicPosition) musicPosition = nullptr;
+        decltype(&Mix_PlayMusic) playMusic = nullptr;
+        decltype(&Mix_SetMusicPosition) setMusicPosition = nullptr;
+        decltype(&Mix_PlayingMusic) playingMusic = nullptr;
+        decltype(&Mix_HaltMusic) haltMusic = nullptr;
+        decltype(&Mix_LoadWAV_RW) loadWave = nullptr;
+        decltype(&Mix_FreeChunk) freeChunk = nullptr;
+        decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
+        decltype(&Mix_Playing) playing = nullptr;
+        decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    };
+
+    template <typename Function>
+    bool resolve(QLibrary& library, Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(library.resolve(name));
+        return function != nullptr;
+    }
+
+    // Loads the library on the first call; empty when it is missing or lacks a function.
+    const MixerLibrary* mixerLibrary()
+    {
+        static const std::optional<MixerLibrary> loaded = []() -> std::optional<MixerLibrary> {
+            QLibrary library(QString::fromLatin1(MixerLibraryName));
+            if (!library.load())
+                return std::nullopt;
+            // SDL's own functions are found through SDL2_mixer, which loads SDL.
+            MixerLibrary mixer;
+            const bool complete = resolve(library, mixer.initSubSystem, "SDL_InitSubSystem")
+                && resolve(library, mixer.quitSubSystem, "SDL_QuitSubSystem")
+                && resolve(library, mixer.setHint, "SDL_SetHint")
+                && resolve(library, mixer.setHintWithPriority, "SDL_SetHintWithPriority")
+                && resolve(library, mixer.resetHint, "SDL_ResetHint") && resolve(library, mixer.delay, "SDL_Delay")
+                && resolve(library, mixer.readFromFile, "SDL_RWFromFile")
+                && resolve(library, mixer.openAudio, "Mix_OpenAudio")
+                && resolve(library, mixer.closeAudio, "Mix_CloseAudio")
+                && resolve(library, mixer.querySpec, "Mix_QuerySpec") && resolve(library, mixer.init, "Mix_Init")
+                && resolve(library, mixer.quit, "Mix_Quit")
+                && resolve(library, mixer.setSoundFonts, "Mix_SetSoundFonts")
+                && resolve(library, mixer.loadMusic, "Mix_LoadMUS")
+                && resolve(library, mixer.freeMusic, "Mix_FreeMusic")
+                && resolve(library, mixer.musicType, "Mix_GetMusicType")
+                && resolve(library, mixer.musicDuration, "Mix_MusicDuration")
+                && resolve(library, mixer.musicPosition, "Mix_GetMusicPosition")
+                && resolve(library, mixer.playMusic, "Mix_PlayMusic")
+                && resolve(library, mixer.setMusicPosition, "Mix_SetMusicPosition")
+                && resolve(library, mixer.playingMusic, "Mix_PlayingMusic")
+                && resolve(library, mixer.haltMusic, "Mix_HaltMusic")
+                && resolve(library, mixer.loadWave, "Mix_LoadWAV_RW")
+                && resolve(library, mixer.freeChunk, "Mix_FreeChunk")
+                && resolve(library, mixer.playChannel, "Mix_PlayChannelTimed")
+                && resolve(library, mixer.playing, "Mix_Playing")
+                && resolve(library, mixer.haltChannel, "Mix_HaltChannel");
+            if (!complete)
+                return std::nullopt;
+            return mixer;
+        }();
+        return loaded ? &*loaded : nullptr;
+    }
+
+    // Only called once the output is open, so the library is there.
+    const MixerLibrary& mixer() { return *mixerLibrary(); }
+
     bool openMixer()
     {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (mixer().initSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+        if (mixer().openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
             return true;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer().quitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
 
     bool openSilentMixer()
     {
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        mixer().setHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         const bool opened = openMixer();
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        mixer().resetHint(SDL_HINT_AUDIODRIVER);
         return opened;
     }
 
@@ -50,7 +138,7 @@ namespace {
         int frequency = 0;
         Uint16 format = 0;
         int channels = 0;
-        if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency == 0 || channels == 0)
+        if (mixer().querySpec(&frequency, &format, &channels) == 0 || frequency == 0 || channels == 0)
             return 0;
         const int bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
         return static_cast<int>(1000LL * chunk.alen / (static_cast<long long>(bytesPerFrame) * frequency));
@@ -62,7 +150,7 @@ namespace {
     {
         if (QCoreApplication::instance() == nullptr) {
             while (busy() && !deadline.hasExpired())
-                SDL_Delay(PollInterval);
+                mixer().delay(PollInterval);
             return;
         }
         QEventLoop loop;
@@ -78,27 +166,33 @@ namespace {
 
 } // namespace
 
-AudioOutput::AudioOutput()
+bool AudioOutput::open()
 {
+    if (tried_)
+        return open_;
+    tried_ = true;
+    if (mixerLibrary() == nullptr)
+        return false;
     // Ctrl+C and the window system's quit stay with Qt.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    mixer().setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     open_ = openMixer() || openSilentMixer();
     if (!open_)
-        return;
-    Mix_Init(MIX_INIT_MID);
+        return false;
+    mixer().init(MIX_INIT_MID);
     if (QFile::exists(QString::fromLatin1(SoundFont)))
-        Mix_SetSoundFonts(SoundFont);
+        mixer().setSoundFonts(SoundFont);
+    return true;
 }
 
 AudioOutput::~AudioOutput()
 {
     if (!open_)
         return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer().haltChannel(-1);
+    mixer().haltMusic();
+    mixer().closeAudio();
+    mixer().quit();
+    mixer().quitSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlMusicDevice::~SdlMusicDevice() { unload(); }
@@ -106,8 +200,10 @@ SdlMusicDevice::~SdlMusicDevice() { unload(); }
 bool SdlMusicDevice::load(MediaDeviceKind kind, const QString& file)
 {
     unload();
-    music_ = Mix_LoadMUS(QFile::encodeName(file).constData());
-    if (music_ != nullptr && Mix_GetMusicType(music_) != musicTypeOf(kind))
+    if (!output_.open())
+        return false;
+    music_ = mixer().loadMusic(QFile::encodeName(file).constData());
+    if (music_ != nullptr && mixer().musicType(music_) != musicTypeOf(kind))
         unload();
     return music_ != nullptr;
 }
@@ -116,7 +212,7 @@ void SdlMusicDevice::unload()
 {
     if (music_ == nullptr)
         return;
-    Mix_FreeMusic(music_);
+    mixer().freeMusic(music_);
     music_ = nullptr;
 }
 
@@ -124,39 +220,41 @@ int SdlMusicDevice::length() const
 {
     if (music_ == nullptr)
         return 0;
-    return std::max(0, milliseconds(Mix_MusicDuration(music_)));
+    return std::max(0, milliseconds(mixer().musicDuration(music_)));
 }
 
 int SdlMusicDevice::position() const
 {
-    return music_ == nullptr ? -1 : milliseconds(Mix_GetMusicPosition(music_));
+    return music_ == nullptr ? -1 : milliseconds(mixer().musicPosition(music_));
 }
 
 void SdlMusicDevice::start(int from)
 {
-    if (music_ == nullptr || Mix_PlayMusic(music_, 0) != 0)
+    if (music_ == nullptr || mixer().playMusic(music_, 0) != 0)
         return;
     if (from > 0)
-        Mix_SetMusicPosition(from / 1000.0);
+        mixer().setMusicPosition(from / 1000.0);
 }
 
 void SdlMusicDevice::halt()
 {
     if (music_ != nullptr)
-        Mix_HaltMusic();
+        mixer().haltMusic();
 }
 
-bool SdlMusicDevice::isPlaying() const { return music_ != nullptr && Mix_PlayingMusic() != 0; }
+bool SdlMusicDevice::isPlaying() const { return music_ != nullptr && mixer().playingMusic() != 0; }
 
-void playWaveAndWait(const QString& file)
+void playWaveAndWait(AudioOutput& output, const QString& file)
 {
-    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(file).constData());
+    if (!output.open())
+        return;
+    Mix_Chunk* chunk = mixer().loadWave(mixer().readFromFile(QFile::encodeName(file).constData(), "rb"), 1);
     if (chunk == nullptr)
         return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = mixer().playChannel(-1, chunk, 0, -1);
     if (channel >= 0)
-        waitWhile([channel] { return Mix_Playing(channel) != 0; }, QDeadlineTimer(chunkMilliseconds(*chunk) + WaitMargin));
-    Mix_FreeChunk(chunk);
+        waitWhile([channel] { return mixer().playing(channel) != 0; }, QDeadlineTimer(chunkMilliseconds(*chunk) + WaitMargin));
+    mixer().freeChunk(chunk);
 }
 
 } // namespace hakoron

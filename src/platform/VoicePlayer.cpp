@@ -32,8 +32,9 @@ QString VoiceLibrary::find(const QString& fileName) const
     return {};
 }
 
-WaveVoicePlayer::WaveVoicePlayer(VoiceLibrary library)
+WaveVoicePlayer::WaveVoicePlayer(VoiceLibrary library, AudioOutput& output)
     : library_(std::move(library))
+    , output_(output)
 {
 }
 
@@ -41,7 +42,7 @@ void WaveVoicePlayer::play(const QString& fileName)
 {
     const QString path = library_.find(fileName);
     if (!path.isEmpty())
-        playWaveAndWait(path);
+        playWaveAndWait(output_, path);
 }
 
 } // namespace hakoron

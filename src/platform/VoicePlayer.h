@@ -28,13 +28,16 @@ private:
     QString bundledFolder_;
 };
 
+class AudioOutput;
+
 class WaveVoicePlayer final : public VoicePlayer {
 public:
-    explicit WaveVoicePlayer(VoiceLibrary library);
+    WaveVoicePlayer(VoiceLibrary library, AudioOutput& output);
     void play(const QString& fileName) override;
 
 private:
     VoiceLibrary library_;
+    AudioOutput& output_;
 };
 
 } // namespace hakoron

@@ -35,7 +35,10 @@ namespace {
             , delay_("SDL_DISKAUDIODELAY", "1")
         {
             output_.emplace();
+            output_->open();
         }
+
+        AudioOutput& output() { return *output_; }
 
         bool usesDiskDriver() const
         {
@@ -68,9 +71,9 @@ namespace {
         std::optional<AudioOutput> output_;
     };
 
-    void playMusicToItsEnd(MediaDeviceKind kind, const QString& file)
+    void playMusicToItsEnd(AudioOutput& output, MediaDeviceKind kind, const QString& file)
     {
-        SdlMusicDevice device;
+        SdlMusicDevice device(output);
         MediaControl control(device);
         ASSERT_TRUE(control.open(kind, file));
         control.play(0, control.length());
@@ -79,15 +82,15 @@ namespace {
         EXPECT_EQ(control.mode(), MediaMode::Stopped);
     }
 
-    void sayOne(const ScratchFolder& data, const ScratchFolder& bundled)
+    void sayOne(AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled)
     {
-        WaveVoicePlayer voice(VoiceLibrary(data.folder(), bundled.folder()));
+        WaveVoicePlayer voice(VoiceLibrary(data.folder(), bundled.folder()), output);
         voice.play(QStringLiteral("Wav1.wav"));
     }
 
     struct PlayCase {
         const char* name;
-        std::function<void(const ScratchFolder& data, const ScratchFolder& bundled)> play;
+        std::function<void(AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled)> play;
         Heard expected;
     };
 
@@ -107,7 +110,7 @@ namespace {
     {
         DiskOutput output(data);
         ASSERT_TRUE(output.usesDiskDriver());
-        GetParam().play(data, bundled);
+        GetParam().play(output.output(), data, bundled);
         const int loud = output.loudSamples();
         // At least a tenth of a second of stereo samples at 44.1 kHz.
         if (GetParam().expected == Heard::Sound)
@@ -118,31 +121,31 @@ namespace {
 
     INSTANTIATE_TEST_SUITE_P(Sounds, DiskAudio,
         ::testing::Values(PlayCase { "midiMusic",
-                              [](const ScratchFolder& data, const ScratchFolder&) {
-                                  playMusicToItsEnd(MediaDeviceKind::Sequencer, data.path(QStringLiteral("tune.mid")));
+                              [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder&) {
+                                  playMusicToItsEnd(output, MediaDeviceKind::Sequencer, data.path(QStringLiteral("tune.mid")));
                               },
                               Heard::Sound },
             PlayCase { "wavMusic",
-                [](const ScratchFolder& data, const ScratchFolder&) {
-                    playMusicToItsEnd(MediaDeviceKind::WaveAudio, data.path(QStringLiteral("tone.wav")));
+                [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder&) {
+                    playMusicToItsEnd(output, MediaDeviceKind::WaveAudio, data.path(QStringLiteral("tone.wav")));
                 },
                 Heard::Sound },
             PlayCase { "bundledVoice",
-                [](const ScratchFolder& data, const ScratchFolder& bundled) {
+                [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
                     bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
-                    sayOne(data, bundled);
+                    sayOne(output, data, bundled);
                 },
                 Heard::Sound },
             // A parent's silent recording in the data folder is played, not the loud bundled one.
             PlayCase { "dataFolderVoiceWins",
-                [](const ScratchFolder& data, const ScratchFolder& bundled) {
+                [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
                     data.write(QStringLiteral("Wav1.wav"), testing::sineWave(200, 0));
                     bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
-                    sayOne(data, bundled);
+                    sayOne(output, data, bundled);
                 },
                 Heard::Silence },
             PlayCase { "missingVoiceIsSkipped",
-                [](const ScratchFolder& data, const ScratchFolder& bundled) { sayOne(data, bundled); },
+                [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) { sayOne(output, data, bundled); },
                 Heard::Silence }),
         [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,7 @@
 #include "platform/AssetsFolder.h"
 #include "platform/MediaControl.h"
 #include "platform/SdlAudio.h"
+#include "platform/VoicePlayer.h"
 
 #include "core/CountingVoice.h"
 
@@ -24,7 +25,7 @@ namespace {
     protected:
         void SetUp() override
         {
-            ASSERT_TRUE(output.isOpen());
+            ASSERT_TRUE(output.open());
             scratch.write(QStringLiteral("tone.wav"), testing::sineWave(80));
             scratch.write(QStringLiteral("tune.mid"), testing::oneNoteMidi());
             scratch.write(QStringLiteral("noise.wav"), "RIFF, but not really a sound");
@@ -39,7 +40,7 @@ namespace {
 
         ScratchFolder scratch;
         AudioOutput output;
-        SdlMusicDevice device;
+        SdlMusicDevice device { output };
         MediaControl control { device };
     };
 
@@ -50,13 +51,37 @@ namespace {
         ScratchFolder scratch;
         scratch.write(QStringLiteral("tone.wav"), testing::sineWave(80));
         AudioOutput output;
-        ASSERT_TRUE(output.isOpen());
+        ASSERT_TRUE(output.open());
         EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
-        SdlMusicDevice device;
+        SdlMusicDevice device(output);
         MediaControl control(device);
         ASSERT_TRUE(control.open(MediaDeviceKind::WaveAudio, scratch.path(QStringLiteral("tone.wav"))));
         control.play(0, control.length());
         EXPECT_EQ(control.mode(), MediaMode::Playing);
+    }
+
+    // Start-up must not wait for the sound server and the synthesizer: the
+    // output opens with the first sound wanted, by music or by voice.
+    TEST(AudioOutputTest, opensWithTheFirstSoundNotBefore)
+    {
+        ScratchFolder scratch;
+        scratch.write(QStringLiteral("tone.wav"), testing::sineWave(20));
+        const auto firstSound = [&scratch](const char* by) {
+            AudioOutput output;
+            SdlMusicDevice device(output);
+            MediaControl control(device);
+            WaveVoicePlayer voice(VoiceLibrary(scratch.folder(), scratch.folder()), output);
+            EXPECT_FALSE(output.isOpen()) << by;
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0U) << by;
+            if (qstrcmp(by, "music") == 0)
+                control.open(MediaDeviceKind::WaveAudio, scratch.path(QStringLiteral("tone.wav")));
+            else
+                voice.play(QStringLiteral("tone.wav"));
+            EXPECT_TRUE(output.isOpen()) << by;
+            EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0U) << by;
+        };
+        firstSound("music");
+        firstSound("voice");
     }
 
     struct UnopenableCase {

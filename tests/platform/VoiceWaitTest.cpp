@@ -28,7 +28,7 @@ namespace {
         ScratchFolder scratch;
         scratch.write(QStringLiteral("Wav1.wav"), testing::sineWave(250));
         AudioOutput output;
-        ASSERT_TRUE(output.isOpen());
+        ASSERT_TRUE(output.open());
         PaintCounter window;
         window.show();
         QCoreApplication::processEvents();
@@ -38,7 +38,7 @@ namespace {
         QTimer::singleShot(50, [&timerRan] { timerRan = true; });
         window.update();
 
-        playWaveAndWait(scratch.path(QStringLiteral("Wav1.wav")));
+        playWaveAndWait(output, scratch.path(QStringLiteral("Wav1.wav")));
 
         EXPECT_TRUE(timerRan);
         EXPECT_GT(window.paints, paintsBefore);
