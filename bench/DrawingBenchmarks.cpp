@@ -1,9 +1,11 @@
 // How long the drawings take that the child waits for: a full heap after every
-// change, the plan views beside it, and the title's backdrop once a second.
+// change, the plan views beside it, and the title's backdrop once a second;
+// and the counting of a full heap's picture after every answer.
 
 #include "core/Backdrop.h"
 #include "core/IsoGeometry.h"
 #include "core/IsoRenderer.h"
+#include "core/MistakeKind.h"
 #include "core/PlanViews.h"
 #include "core/SharedState.h"
 #include "core/SpriteSheet.h"
@@ -56,6 +58,15 @@ void drawFullHeap(benchmark::State& run, GridKind kind, QSize pictureSize)
 void drawGridFullPlayHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Play, QSize(317, 269)); }
 void drawGridFullTestHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Test, QSize(321, 269)); }
 
+void countFullTestHeap(benchmark::State& run)
+{
+    const SharedState state = fullGrids();
+    for (auto _ : run) {
+        const HeapCounts counts = countHeap(state.TestGrid, state.TestGeometry);
+        benchmark::DoNotOptimize(counts);
+    }
+}
+
 class SilentLabels final : public PlanViewScreen {
 public:
     void setPlanViewLabels(Visibility) override { }
@@ -91,6 +102,7 @@ void titleBackdropWithLettering(benchmark::State& run)
 
 BENCHMARK(drawGridFullPlayHeap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawGridFullTestHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countFullTestHeap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawPlanViewsFullPlayGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleBackdropWithLettering)->Unit(benchmark::kMicrosecond);
 

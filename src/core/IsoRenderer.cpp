@@ -59,23 +59,31 @@ bool hiddenByNeighbours(const Grid& grid, CellPosition cell)
 }
 
 template <typename Grid>
-void drawCubesOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry, const SharedState& state,
-                 const Surface& spriteSheet, const Sprite& cubeSprite)
+std::vector<CellPosition> drawingOrderOf(const Grid& grid, const IsoGeometry& geometry, const Surface& spriteSheet,
+                                         const Sprite& cubeSprite)
 {
     constexpr int n = Grid::Size;
-    // Cubes that later cubes draw over entirely are left out: the picture is
-    // the same, and a full heap needs a third of the stamps.
     const bool skipHidden = neighboursCoverCube(spriteSheet, cubeSprite, geometry);
+    std::vector<CellPosition> cubes;
     for (int z = n; z >= 1; --z)
         for (int y = 1; y <= n; ++y)
             for (int x = 1; x <= n; ++x) {
-                const auto& cell = grid.at(x, y, z);
-                if (cell.Filled != 1 || (skipHidden && hiddenByNeighbours(grid, { x, y, z })))
+                if (grid.at(x, y, z).Filled != 1 || (skipHidden && hiddenByNeighbours(grid, { x, y, z })))
                     continue;
-                const FaceColours faces = cubeFaceColours(cell.Colour, state.RotationQuarter, state.FrontColour,
-                                                          state.TopColour, state.SideColour);
-                drawCube(picture, { x, y, z }, faces, geometry, spriteSheet, cubeSprite);
+                cubes.push_back({ x, y, z });
             }
+    return cubes;
+}
+
+template <typename Grid>
+void drawCubesOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry, const SharedState& state,
+                 const Surface& spriteSheet, const Sprite& cubeSprite)
+{
+    for (const CellPosition cell : cubesInDrawingOrder(grid, geometry, spriteSheet, cubeSprite)) {
+        const FaceColours faces = cubeFaceColours(grid.at(cell.x, cell.y, cell.z).Colour, state.RotationQuarter,
+                                                  state.FrontColour, state.TopColour, state.SideColour);
+        drawCube(picture, cell, faces, geometry, spriteSheet, cubeSprite);
+    }
 }
 
 } // namespace
@@ -95,11 +103,28 @@ QPoint frontFaceCorner(const IsoGeometry& geometry, CellPosition cell)
              geometry.OriginY - (cell.y - 1) * geometry.Edge - (cell.z - 1) * geometry.DepthY };
 }
 
+QPoint cubeStampCorner(const IsoGeometry& geometry, CellPosition cell)
+{
+    return frontFaceCorner(geometry, cell) - QPoint(0, geometry.DepthY);
+}
+
+std::vector<CellPosition> cubesInDrawingOrder(const TestGrid& grid, const IsoGeometry& geometry,
+                                              const Surface& spriteSheet, const Sprite& cubeSprite)
+{
+    return drawingOrderOf(grid, geometry, spriteSheet, cubeSprite);
+}
+
+std::vector<CellPosition> cubesInDrawingOrder(const PlayGrid& grid, const IsoGeometry& geometry,
+                                              const Surface& spriteSheet, const Sprite& cubeSprite)
+{
+    return drawingOrderOf(grid, geometry, spriteSheet, cubeSprite);
+}
+
 void drawCube(Surface& picture, CellPosition cell, const FaceColours& faces, const IsoGeometry& geometry,
               const Surface& spriteSheet, const Sprite& cubeSprite)
 {
     const QPoint corner = frontFaceCorner(geometry, cell);
-    stampSprite(picture, corner - QPoint(0, geometry.DepthY), spriteSheet, cubeSprite);
+    stampSprite(picture, cubeStampCorner(geometry, cell), spriteSheet, cubeSprite);
     const struct {
         CubeFace Face;
         Rgb Colour;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/BlockGrid.h"
 #include "core/IsoGeometry.h"
 #include "core/SpriteSheet.h"
 #include "core/Surface.h"
 
 #include <QPoint>
 #include <QRect>
+
+#include <vector>
 
 namespace hakoron {
 
@@ -23,11 +26,25 @@ struct CellPosition {
     int x = 0;
     int y = 0;
     int z = 0;
+    bool operator==(const CellPosition&) const = default;
 };
 
 // The top-left corner of a cube's front face: each column further right moves
 // Edge right, each tier Edge up, each row further back DepthX right and DepthY up.
 QPoint frontFaceCorner(const IsoGeometry& geometry, CellPosition cell);
+
+// Where a cube's sprite is stamped: the top-left of the sprite lies DepthY
+// above the front face's corner.
+QPoint cubeStampCorner(const IsoGeometry& geometry, CellPosition cell);
+
+// The cubes of a grid that its heap picture draws, in the order it draws
+// them: back to front, bottom to top, left to right. Cubes that the cubes
+// drawn after them cover entirely are left out: the picture is the same, and
+// a full heap needs a third of the stamps.
+std::vector<CellPosition> cubesInDrawingOrder(const TestGrid& grid, const IsoGeometry& geometry,
+                                              const Surface& spriteSheet, const Sprite& cubeSprite);
+std::vector<CellPosition> cubesInDrawingOrder(const PlayGrid& grid, const IsoGeometry& geometry,
+                                              const Surface& spriteSheet, const Sprite& cubeSprite);
 
 // Stamps one cube and fills its front, top and right faces, each bounded by
 // the cube's black edges.

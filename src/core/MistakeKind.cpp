@@ -1,5 +1,8 @@
 #include "core/MistakeKind.h"
 
+#include "core/HeapVisibility.h"
+#include "core/TypedAnswer.h"
+
 namespace hakoron {
 
 namespace {
@@ -37,6 +40,47 @@ namespace {
     }
 
 } // namespace
+
+HeapCounts countHeap(const TestGrid& heap, const IsoGeometry& geometry)
+{
+    HeapCounts counts;
+    counts.cubes = heap.countFilled();
+    for (int x = 1; x <= TestGrid::Size; ++x)
+        for (int z = 1; z <= TestGrid::Size; ++z)
+            for (int y = 1; y <= TestGrid::Size; ++y)
+                if (heap.filled(x, y, z)) {
+                    ++counts.columns;
+                    break;
+                }
+    for (const ShowingCube& cube : cubesThatShow(heap, geometry)) {
+        ++counts.cubesThatShow;
+        counts.facesThatShow += (cube.FrontShows ? 1 : 0) + (cube.TopShows ? 1 : 0) + (cube.RightShows ? 1 : 0);
+    }
+    return counts;
+}
+
+MistakeKind classifyAnswer(const QString& typed, const HeapCounts& counts)
+{
+    if (isPlainCount(typed, counts.cubes))
+        return MistakeKind::Right;
+    const std::optional<int> answer = readTypedCount(typed);
+    // The right count in another form was still judged wrong; none of the
+    // counting mistakes fits it, only the way it was written.
+    if (!answer || *answer == counts.cubes)
+        return MistakeKind::NoAnswer;
+    if (*answer == counts.cubesThatShow && counts.cubesThatShow < counts.cubes)
+        return MistakeKind::OnlyCubesThatShow;
+    if (*answer == counts.columns && counts.columns < counts.cubes)
+        return MistakeKind::OnlySeenFromAbove;
+    if (*answer == counts.facesThatShow && counts.facesThatShow > counts.cubes)
+        return MistakeKind::FacesCounted;
+    const int over = *answer - counts.cubes;
+    if (over > 0 && over <= 2)
+        return MistakeKind::LittleOver;
+    if (over < 0 && over >= -2)
+        return MistakeKind::LittleUnder;
+    return MistakeKind::FarOff;
+}
 
 QString mistakeKindName(MistakeKind kind) { return QString::fromUtf16(textOf(kind).name); }
 

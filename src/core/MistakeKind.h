@@ -14,9 +14,12 @@ namespace hakoron {
 // draws it at one turn.
 struct HeapCounts {
     int cubes = 0;         // every cube of the heap
-    int cubesThatShow = 0; // cubes with at least one pixel drawn in the picture
+    int cubesThatShow = 0; // cubes with at least one pixel drawn in the picture, edges included
     int columns = 0;       // floor cells holding a cube: what is seen from above
-    int facesThatShow = 0; // cube faces with at least one pixel drawn in the picture
+    // Front, top and right faces with some of their fill in the picture; a
+    // face seen by its edges alone does not count.
+    int facesThatShow = 0;
+    bool operator==(const HeapCounts&) const = default;
 };
 
 // Counts the heap as the test screen's picture draws it with this geometry.
@@ -26,7 +29,9 @@ HeapCounts countHeap(const TestGrid& heap, const IsoGeometry& geometry);
 // a wrong answer that fits more than one kind takes the first.
 enum class MistakeKind {
     Right,
-    NoAnswer,          // empty, or not a number
+    // Empty, not a number, or the right count in a form the test does not
+    // take ("07", "７"): the slip is in the writing, not the counting.
+    NoAnswer,
     OnlyCubesThatShow, // the hidden cubes were left out
     OnlySeenFromAbove, // one per column, as seen from above
     FacesCounted,      // faces instead of cubes
@@ -42,7 +47,8 @@ inline constexpr std::array AllMistakeKinds {
 };
 
 // The kind of the typed answer for a heap with these counts. Right exactly
-// when the test judges the answer right.
+// when the test judges the answer right; the other kinds read the answer as
+// readTypedCount does, so "０５" and " 5" count as 5.
 MistakeKind classifyAnswer(const QString& typed, const HeapCounts& counts);
 
 // A short Japanese name for the parent, and one line of what to try together.

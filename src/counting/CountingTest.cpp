@@ -3,6 +3,7 @@
 #include "core/FullWidth.h"
 #include "core/IsoGeometry.h"
 #include "core/QuestionFile.h"
+#include "core/TypedAnswer.h"
 #include "core/UserRecordFile.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ void CountingTest::finishPosing()
     phase_ = TestPhase::Asking;
 }
 
-bool CountingTest::isAnswerRight(const QString& typed, int answerCount) { return typed == QString::number(answerCount); }
+bool CountingTest::isAnswerRight(const QString& typed, int answerCount) { return isPlainCount(typed, answerCount); }
 
 AnswerOutcome CountingTest::checkAnswer(const QString& typed)
 {

@@ -1,0 +1,225 @@
+#include "core/IsoGeometry.h"
+#include "core/MistakeKind.h"
+#include "core/TypedAnswer.h"
+#include "counting/CountingTest.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+
+namespace hakoron {
+
+std::ostream& operator<<(std::ostream& out, const HeapCounts& counts)
+{
+    return out << "{ cubes " << counts.cubes << ", showing " << counts.cubesThatShow << ", columns " << counts.columns
+               << ", faces " << counts.facesThatShow << " }";
+}
+
+std::ostream& operator<<(std::ostream& out, MistakeKind kind) { return out << mistakeKindKey(kind).toStdString(); }
+
+namespace {
+
+struct Cube {
+    int x, y, z;
+};
+
+TestGrid heapOf(std::initializer_list<Cube> cubes)
+{
+    TestGrid heap;
+    for (const Cube cube : cubes)
+        heap.at(cube.x, cube.y, cube.z).Filled = 1;
+    return heap;
+}
+
+TestGrid fullHeap()
+{
+    TestGrid heap;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y)
+            for (int z = 1; z <= 4; ++z)
+                heap.at(x, y, z).Filled = 1;
+    return heap;
+}
+
+// The test screen's geometry: the heap centred in its 321 x 269 picture.
+IsoGeometry testScreenGeometry()
+{
+    IsoGeometry geometry = TestGeometryConstants;
+    computeOrigin(geometry, TestGrid::Size, testPictureWidth(geometry), testPictureHeight(geometry));
+    return geometry;
+}
+
+// Columns run 50 pixels apart, a row further back 25 right and 12 up, a tier
+// 50 up. The expected numbers come from that drawing and were checked on the
+// rendered pictures.
+TEST(CountHeap, countsCubesShowingCubesColumnsAndShowingFaces)
+{
+    const struct {
+        const char* heap;
+        TestGrid grid;
+        HeapCounts expected;
+    } cases[] = {
+        { "one cube", heapOf({ { 2, 1, 2 } }), { 1, 1, 1, 3 } },
+        // The lower cube's top face lies under the upper cube.
+        { "a column of two", heapOf({ { 3, 1, 1 }, { 3, 2, 1 } }), { 2, 2, 1, 5 } },
+        // The back bottom left cube has a cube in front, above, right and above right.
+        { "a 2 x 2 x 2 block",
+          heapOf({ { 1, 1, 1 }, { 2, 1, 1 }, { 1, 2, 1 }, { 2, 2, 1 }, { 1, 1, 2 }, { 2, 1, 2 }, { 1, 2, 2 }, { 2, 2, 2 } }),
+          { 8, 7, 4, 12 } },
+        // Two rows further back draws a cube 24 pixels higher: exactly within
+        // the outline of a column of two one place to its right.
+        { "a cube two rows behind a column of two, one column left",
+          heapOf({ { 1, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 } }), { 3, 2, 2, 5 } },
+        // The back cube's front half lies behind the front column's right
+        // faces, the rest behind the right column; the front cubes keep their
+        // fronts, the top cubes their tops, all four their right faces.
+        { "a cube behind a column of two and a column of two further right",
+          heapOf({ { 2, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 }, { 3, 1, 2 }, { 3, 2, 2 } }), { 5, 4, 3, 10 } },
+        // The same heap a quarter turn on: the hidden cube comes to the front;
+        // the cube it hid behind now shows only its front.
+        { "that heap turned a quarter",
+          heapOf({ { 2, 1, 2 }, { 4, 1, 2 }, { 4, 2, 2 }, { 3, 1, 3 }, { 3, 2, 3 } }), { 5, 5, 3, 12 } },
+        // With no cube above right, the top edge of the back cube's right
+        // face shows as a stepped line between the cube above it and the one
+        // right of it: the cube shows, none of its faces does.
+        { "a cube seen only by its edges",
+          heapOf({ { 1, 1, 2 }, { 1, 1, 1 }, { 1, 2, 2 }, { 2, 1, 2 } }), { 4, 4, 3, 9 } },
+        // Only the front row, the top tier and the right column show.
+        { "a full heap", fullHeap(), { 64, 37, 16, 48 } },
+        { "no cube", TestGrid {}, { 0, 0, 0, 0 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(countHeap(c.grid, testScreenGeometry()), c.expected) << c.heap;
+}
+
+TEST(CountHeap, dependsOnTheShapeOfTheDrawingNotWhereItSits)
+{
+    const TestGrid block = heapOf({ { 1, 1, 1 }, { 1, 2, 1 }, { 1, 1, 2 }, { 2, 1, 1 } });
+    IsoGeometry moved = testScreenGeometry();
+    moved.OriginX += 37;
+    moved.OriginY -= 11;
+    EXPECT_EQ(countHeap(block, moved), countHeap(block, testScreenGeometry()));
+}
+
+TEST(ReadTypedCount, readsDigitsOfEitherWidthWithSpacesAroundAndLeadingZeros)
+{
+    const struct {
+        const char* typed;
+        std::optional<int> count;
+    } cases[] = {
+        { "7", 7 },
+        { "15", 15 },
+        { "0", 0 },
+        { "07", 7 },
+        { " 7", 7 },
+        { "7 ", 7 },
+        { "\u3000７\u3000", 7 }, // ideographic spaces around a full-width digit
+        { "１２", 12 },
+        { "1２", 12 },
+        { "99999999999999999999", 1'000'000 }, // no overflow
+        { "", std::nullopt },
+        { "  ", std::nullopt },
+        { "7a", std::nullopt },
+        { "a7", std::nullopt },
+        { "1 2", std::nullopt },
+        { "+7", std::nullopt },
+        { "-7", std::nullopt },
+        { "7.0", std::nullopt },
+        { "七", std::nullopt },
+        { "\u0667", std::nullopt }, // an Arabic-Indic seven is not what a child here types
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readTypedCount(QString::fromUtf8(c.typed)), c.count) << "\"" << c.typed << "\"";
+}
+
+// A heap of 10 with 7 showing, 4 columns and 14 showing faces: each reading
+// of an answer lands on a different kind.
+constexpr HeapCounts TenCubes { 10, 7, 4, 14 };
+
+TEST(ClassifyAnswer, findsTheKindOfEachAnswer)
+{
+    const struct {
+        const char* typed;
+        HeapCounts counts;
+        MistakeKind kind;
+    } cases[] = {
+        { "10", TenCubes, MistakeKind::Right },
+        { "", TenCubes, MistakeKind::NoAnswer },
+        { "x", TenCubes, MistakeKind::NoAnswer },
+        { "7", TenCubes, MistakeKind::OnlyCubesThatShow },
+        { "4", TenCubes, MistakeKind::OnlySeenFromAbove },
+        { "14", TenCubes, MistakeKind::FacesCounted },
+        { "11", TenCubes, MistakeKind::LittleOver },
+        { "12", TenCubes, MistakeKind::LittleOver },
+        { "13", TenCubes, MistakeKind::FarOff },
+        { "9", TenCubes, MistakeKind::LittleUnder },
+        { "8", TenCubes, MistakeKind::LittleUnder },
+        { "6", TenCubes, MistakeKind::FarOff },
+        { "0", TenCubes, MistakeKind::FarOff },
+        { "15", TenCubes, MistakeKind::FarOff },
+        // An empty heap answered with zero.
+        { "0", HeapCounts {}, MistakeKind::Right },
+        { "1", HeapCounts {}, MistakeKind::LittleOver },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(classifyAnswer(QString::fromUtf8(c.typed), c.counts), c.kind) << "\"" << c.typed << "\" " << c.counts;
+}
+
+TEST(ClassifyAnswer, anAnswerThatFitsTwoKindsTakesTheOneCheckedFirst)
+{
+    const struct {
+        const char* why;
+        const char* typed;
+        HeapCounts counts;
+        MistakeKind kind;
+    } cases[] = {
+        { "showing cubes equal the columns", "4", { 8, 4, 4, 12 }, MistakeKind::OnlyCubesThatShow },
+        { "one cube hidden", "9", { 10, 9, 6, 20 }, MistakeKind::OnlyCubesThatShow },
+        { "two cubes stacked on a floor of six", "6", { 8, 8, 6, 16 }, MistakeKind::OnlySeenFromAbove },
+        { "one column short of the cubes", "9", { 10, 10, 9, 25 }, MistakeKind::OnlySeenFromAbove },
+        { "one face more than cubes", "11", { 10, 10, 3, 11 }, MistakeKind::FacesCounted },
+        { "two faces more than cubes", "3", { 1, 1, 1, 3 }, MistakeKind::FacesCounted },
+        // These hold only when the count is below the cubes (or the faces
+        // above them); otherwise the answer is judged by its distance.
+        { "fewer faces than cubes", "48", { 64, 37, 16, 48 }, MistakeKind::FarOff },
+        { "one face fewer than cubes", "9", { 10, 10, 4, 9 }, MistakeKind::LittleUnder },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(classifyAnswer(QString::fromUtf8(c.typed), c.counts), c.kind) << c.why;
+}
+
+// Only the plain digits of the count are right, as the test judges it; the
+// mistakes read the answer as a parent would, and the right count in another
+// form was a slip in writing, not in counting.
+TEST(ClassifyAnswer, judgesRightAsTheTestDoesAndReadsOtherFormsForTheMistakes)
+{
+    const struct {
+        const char* typed;
+        MistakeKind kind;
+    } cases[] = {
+        { "10", MistakeKind::Right },
+        { "010", MistakeKind::NoAnswer },
+        { " 10", MistakeKind::NoAnswer },
+        { "１０", MistakeKind::NoAnswer },
+        { "+10", MistakeKind::NoAnswer },
+        { "７", MistakeKind::OnlyCubesThatShow },
+        { "07", MistakeKind::OnlyCubesThatShow },
+        { "7 ", MistakeKind::OnlyCubesThatShow },
+        { "０４", MistakeKind::OnlySeenFromAbove },
+        { "1４", MistakeKind::FacesCounted },
+        { "-9", MistakeKind::NoAnswer },
+        { "9a", MistakeKind::NoAnswer },
+        { "1 1", MistakeKind::NoAnswer },
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        EXPECT_EQ(classifyAnswer(typed, TenCubes), c.kind) << "\"" << c.typed << "\"";
+        EXPECT_EQ(classifyAnswer(typed, TenCubes) == MistakeKind::Right,
+                  CountingTest::isAnswerRight(typed, TenCubes.cubes))
+            << "\"" << c.typed << "\"";
+    }
+}
+
+} // namespace
+} // namespace hakoron
