@@ -35,6 +35,14 @@ std::optional<TestGrid> heapFromCellsText(const QString& text)
     return heap;
 }
 
+QString localTimeText(const QDateTime& time)
+{
+    const QDateTime local = time.toLocalTime();
+    // Local time itself prints without its offset; the offset tells the two
+    // hours apart that share a clock time when summer time ends.
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
 QString testModeKey(TestMode mode)
 {
     switch (mode) {

@@ -14,7 +14,7 @@ namespace hakoron {
 // One judged answer, as the learning record keeps it.
 struct AnswerRecord {
     QString child;
-    QDateTime answeredAt; // local time
+    QDateTime answeredAt; // local time; the store gives it back with the offset from UTC it had
     TestMode mode = TestMode::MagicBlocks;
     int level = 0;          // the magic-block test's level; 0 in the other modes
     int questionNumber = 0; // made sets and reviews, from 1; 0 in the magic-block test
@@ -38,6 +38,11 @@ struct AnswerRecord {
 QString heapCellsText(const TestGrid& heap);
 // Empty when the text is not 64 characters of '0' and '1'.
 std::optional<TestGrid> heapFromCellsText(const QString& text);
+
+// The time as ISO 8601 in local time with its offset from UTC, to the
+// millisecond: "2025-03-03T09:30:15.250+09:00". The first ten characters are
+// the local day.
+QString localTimeText(const QDateTime& time);
 
 // Stable ASCII keys for files and databases.
 QString testModeKey(TestMode mode);

@@ -5,10 +5,14 @@
 #include <QDate>
 #include <QString>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QSqlQuery;
+class QVariant;
 
 namespace hakoron {
 
@@ -55,6 +59,8 @@ public:
     // Every answer of the child goes, in one transaction. False on failure.
     bool removeChild(const QString& child);
 
+    // Asked before any answer, it looks at the file first (creating the
+    // store when there is none), so a damaged file shows at once.
     HistoryCondition condition() const;
 
     // Oldest first.
@@ -63,6 +69,7 @@ public:
     // Every day from first to last, days without answers included with zeros.
     std::vector<DayCount> answersPerDay(const QString& child, QDate first, QDate last) const;
     // Wrong answers by kind, from the given day on (every day when empty).
+    // Only kinds the child's answers had are keys.
     std::map<MistakeKind, int> mistakeKinds(const QString& child, std::optional<QDate> since) const;
     // The magic-block test's level at each of its answers, oldest first.
     std::vector<LevelPoint> levelOverTime(const QString& child) const;
@@ -72,11 +79,22 @@ public:
 
 private:
     struct Connection;
-    bool open() const;
+    // The connection, opened and brought to the current schema on first use.
+    // Null when the file cannot be used now; condition_ then says why.
+    Connection* open() const;
+    void markIncomplete() const;
+    // The statement run with the values bound, standing on its first row;
+    // empty when the store cannot be read, which makes it incomplete.
+    std::optional<QSqlQuery> select(const QString& statement, std::initializer_list<QVariant> values) const;
+    // The answers the condition (WHERE and ORDER BY) picks, in its order.
+    std::vector<AnswerRecord> selectAnswers(const QString& condition, std::initializer_list<QVariant> values) const;
 
     QString filePath_;
     mutable std::unique_ptr<Connection> connection_;
     mutable HistoryCondition condition_ = HistoryCondition::Complete;
+    // Set once the file turned out to be something the store must not write
+    // to: it is not opened again this run.
+    mutable bool refused_ = false;
 };
 
 // The answers as CSV for a spreadsheet: UTF-8 with a byte-order mark, a header

@@ -1,0 +1,520 @@
+#include "HistoryFixtures.h"
+#include "history/HistoryStore.h"
+#include "support/ScratchFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <unistd.h>
+
+namespace hakoron {
+namespace {
+
+using testing::answerOf;
+using testing::at;
+using testing::heapWithCubesAt;
+using testing::ScratchFolder;
+
+const QString Taro = QStringLiteral("たろう");
+const QString Hanako = QStringLiteral("はなこ");
+
+QString storeName() { return QStringLiteral("hakoron-history.sqlite"); }
+
+QStringList filesIn(const ScratchFolder& folder)
+{
+    return QDir(folder.path(QString())).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The file as another program sees it, through a connection of its own.
+class OtherConnection {
+public:
+    explicit OtherConnection(const QString& path)
+        : name_(QStringLiteral("test-%1").arg(++count_))
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        database.setDatabaseName(path);
+        EXPECT_TRUE(database.open());
+    }
+    ~OtherConnection()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    QStringList column(const QString& statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+        QStringList values;
+        while (query.next())
+            values.append(query.value(0).toString());
+        return values;
+    }
+    QString value(const QString& statement) const { return column(statement).value(0); }
+
+private:
+    static inline int count_ = 0;
+    QString name_;
+};
+
+// One answer of each mode with every field set apart from its default, and
+// text a child's family might type.
+std::vector<AnswerRecord> answersOfEveryMode()
+{
+    return {
+        AnswerRecord { .child = Taro,
+                       .answeredAt = at(6, 9, 30, 15, 250, 1),
+                       .mode = TestMode::MagicBlocks,
+                       .level = 7,
+                       .questionNumber = 0,
+                       .setName = QString(),
+                       .heap = heapWithCubesAt({ 0, 1, 16, 63 }),
+                       .turn = 1,
+                       .typedAnswer = QStringLiteral("4"),
+                       .rightCount = 4,
+                       .right = true,
+                       .kind = MistakeKind::Right,
+                       .turns = 3,
+                       .hintOpened = true,
+                       .cubesPainted = false,
+                       .seconds = 4.75 },
+        AnswerRecord { .child = Taro,
+                       .answeredAt = at(6, 9, 31, 0, 5, 1),
+                       .mode = TestMode::QuestionSet,
+                       .level = 0,
+                       .questionNumber = 3,
+                       .setName = QStringLiteral("ふゆの もんだい, \"2\""),
+                       .heap = heapWithCubesAt({ 5, 21 }),
+                       .turn = 3,
+                       .typedAnswer = QStringLiteral("９"),
+                       .rightCount = 2,
+                       .right = false,
+                       .kind = MistakeKind::FacesCounted,
+                       .turns = 0,
+                       .hintOpened = false,
+                       .cubesPainted = true,
+                       .seconds = 12.125 },
+        AnswerRecord { .child = Taro,
+                       .answeredAt = at(7, 18, 5, 0, 0, 1),
+                       .mode = TestMode::Review,
+                       .level = 0,
+                       .questionNumber = 2,
+                       .setName = QString(),
+                       .heap = heapWithCubesAt({ 10, 26, 42 }),
+                       .turn = 2,
+                       .typedAnswer = QString(),
+                       .rightCount = 3,
+                       .right = false,
+                       .kind = MistakeKind::NoAnswer,
+                       .turns = 5,
+                       .hintOpened = true,
+                       .cubesPainted = true,
+                       .seconds = 30.5 },
+    };
+}
+
+TEST(HistoryStore, constructingTheStoreLeavesTheDiskAlone)
+{
+    ScratchFolder folder;
+    { HistoryStore store(historyFilePath(folder.folder())); }
+    EXPECT_EQ(filesIn(folder), QStringList());
+}
+
+TEST(HistoryStore, theStoreLivesInTheDataFolder)
+{
+    EXPECT_EQ(historyFilePath(QStringLiteral("/home/はなこ/data/")),
+              QStringLiteral("/home/はなこ/data/hakoron-history.sqlite"));
+    EXPECT_EQ(historyFilePath(QStringLiteral("/home/はなこ/data")),
+              QStringLiteral("/home/はなこ/data/hakoron-history.sqlite"));
+}
+
+TEST(HistoryStore, everyFieldOfEveryModeComesBackFromAFreshStoreOldestFirst)
+{
+    ScratchFolder folder;
+    const QString path = historyFilePath(folder.folder());
+    const std::vector<AnswerRecord> answers = answersOfEveryMode();
+    const AnswerRecord hanakos = answerOf(Hanako, at(6, 12, 0, 0, 0, 1), MistakeKind::LittleUnder);
+    {
+        HistoryStore store(path);
+        // Not in the order they were given, so the order must come from the times.
+        for (const AnswerRecord& answer : { answers[2], hanakos, answers[0], answers[1] })
+            ASSERT_TRUE(store.record(answer));
+        EXPECT_EQ(store.condition(), HistoryCondition::Complete);
+    }
+    HistoryStore reopened(path);
+    EXPECT_EQ(reopened.answersOf(Taro), answers);
+    EXPECT_EQ(reopened.allAnswers(), (std::vector { answers[0], answers[1], hanakos, answers[2] }));
+    EXPECT_EQ(reopened.condition(), HistoryCondition::Complete);
+}
+
+TEST(HistoryStore, theFileKeepsTheTimeAsLocalTextAndTheKeysAsAscii)
+{
+    ScratchFolder folder;
+    const QString path = historyFilePath(folder.folder());
+    {
+        HistoryStore store(path);
+        ASSERT_TRUE(store.record(answersOfEveryMode()[1]));
+        // Read back, the time shows the clock the child saw.
+        const QDateTime answeredAt = store.answersOf(Taro).at(0).answeredAt;
+        EXPECT_EQ(answeredAt.time(), QTime(9, 31, 0, 5));
+        EXPECT_EQ(answeredAt.offsetFromUtc(), 9 * 3600);
+    }
+    const OtherConnection file(path);
+    EXPECT_EQ(file.value(QStringLiteral("SELECT answered_at FROM answers")),
+              QStringLiteral("2025-01-06T09:31:00.005+09:00"));
+    EXPECT_EQ(file.value(QStringLiteral("SELECT mode || ' ' || kind FROM answers")),
+              QStringLiteral("question-set faces-counted"));
+}
+
+TEST(HistoryStore, theSchemaIsMadeOnceHoweverOftenTheFileIsOpened)
+{
+    ScratchFolder folder;
+    const QString path = historyFilePath(folder.folder());
+    {
+        HistoryStore first(path);
+        HistoryStore second(path);
+        ASSERT_TRUE(first.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+        ASSERT_TRUE(second.record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
+        EXPECT_EQ(first.answersOf(Taro).size(), 2U);
+    }
+    {
+        HistoryStore third(path);
+        ASSERT_TRUE(third.record(answerOf(Taro, at(3, 9, 2), MistakeKind::Right)));
+        EXPECT_EQ(third.answersOf(Taro).size(), 3U);
+    }
+    const OtherConnection file(path);
+    EXPECT_EQ(file.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+    EXPECT_EQ(file.column(QStringLiteral("SELECT type || ' ' || name FROM sqlite_master ORDER BY name")),
+              (QStringList { QStringLiteral("table answers"), QStringLiteral("index answers_by_child_and_time") }));
+    EXPECT_EQ(file.value(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+}
+
+TEST(HistoryStore, anEmptyFileBecomesTheStore)
+{
+    ScratchFolder folder;
+    folder.write(storeName(), QByteArray());
+    HistoryStore store(folder.path(storeName()));
+    EXPECT_TRUE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    EXPECT_EQ(store.answersOf(Taro).size(), 1U);
+}
+
+QByteArray noise(int size)
+{
+    std::mt19937 random(20250303);
+    QByteArray bytes;
+    for (int index = 0; index < size; ++index)
+        bytes.append(static_cast<char>(random() & 0xff));
+    return bytes;
+}
+
+struct ForeignFile {
+    const char* name;
+    QByteArray bytes;
+};
+
+std::vector<ForeignFile> filesThatAreNotDatabases()
+{
+    return {
+        { "a line of text", "Taro 12 right\n" },
+        { "a page of text", QByteArray("child,seconds\r\nTaro,12\r\n").repeated(200) },
+        { "random bytes", noise(4096) },
+        { "the database header followed by noise", QByteArray("SQLite format 3\0", 16) + noise(4080) },
+    };
+}
+
+TEST(HistoryStore, aFileThatIsNotADatabaseIsLeftByteForByteAndNothingIsRecorded)
+{
+    for (const ForeignFile& foreign : filesThatAreNotDatabases()) {
+        ScratchFolder folder;
+        folder.write(storeName(), foreign.bytes);
+        {
+            HistoryStore store(folder.path(storeName()));
+            EXPECT_FALSE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << foreign.name;
+            EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase) << foreign.name;
+            EXPECT_FALSE(store.removeChild(Taro)) << foreign.name;
+            EXPECT_TRUE(store.allAnswers().empty()) << foreign.name;
+            EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase) << foreign.name;
+        }
+        EXPECT_EQ(folder.read(storeName()), foreign.bytes) << foreign.name;
+        EXPECT_EQ(filesIn(folder), QStringList { storeName() }) << foreign.name;
+    }
+}
+
+TEST(HistoryStore, aDamagedFileIsReportedBeforeTheFirstAnswer)
+{
+    ScratchFolder folder;
+    folder.write(storeName(), "not a database");
+    const HistoryStore store(folder.path(storeName()));
+    EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);
+}
+
+struct UnknownDatabase {
+    const char* name;
+    QStringList statements;
+};
+
+TEST(HistoryStore, aDatabaseThisProgramDidNotMakeIsLeftAloneAndTheStoreIsIncomplete)
+{
+    const std::vector<UnknownDatabase> databases {
+        { "a newer version's store",
+          { QStringLiteral("CREATE TABLE answers (child TEXT, extra TEXT)"),
+            QStringLiteral("PRAGMA user_version = 2") } },
+        { "another program's database", { QStringLiteral("CREATE TABLE notes (text TEXT)") } },
+    };
+    for (const UnknownDatabase& unknown : databases) {
+        ScratchFolder folder;
+        const QString path = folder.path(storeName());
+        {
+            const OtherConnection file(path);
+            for (const QString& statement : unknown.statements)
+                file.column(statement);
+        }
+        const QByteArray before = folder.read(storeName());
+        {
+            HistoryStore store(path);
+            EXPECT_FALSE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << unknown.name;
+            EXPECT_EQ(store.condition(), HistoryCondition::Incomplete) << unknown.name;
+            EXPECT_FALSE(store.removeChild(Taro)) << unknown.name;
+        }
+        EXPECT_EQ(folder.read(storeName()), before) << unknown.name;
+        EXPECT_EQ(filesIn(folder), QStringList { storeName() }) << unknown.name;
+    }
+}
+
+struct UnusablePlace {
+    const char* name;
+    std::function<void(const ScratchFolder&)> prepare;
+    QString path; // inside the scratch folder
+};
+
+TEST(HistoryStore, aPlaceThatCannotHoldTheFileMakesTheStoreIncomplete)
+{
+    const std::vector<UnusablePlace> places {
+        { "a folder stands at the path",
+          [](const ScratchFolder& folder) { QDir(folder.path(QString())).mkdir(storeName()); }, storeName() },
+        { "the data folder is a plain file",
+          [](const ScratchFolder& folder) { folder.write(QStringLiteral("data"), "x"); },
+          QStringLiteral("data/") + storeName() },
+        { "the data folder is missing", [](const ScratchFolder&) { }, QStringLiteral("data/") + storeName() },
+    };
+    for (const UnusablePlace& place : places) {
+        ScratchFolder folder;
+        place.prepare(folder);
+        const QStringList before = filesIn(folder);
+        HistoryStore store(folder.path(place.path));
+        EXPECT_FALSE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << place.name;
+        EXPECT_EQ(store.condition(), HistoryCondition::Incomplete) << place.name;
+        EXPECT_FALSE(store.removeChild(Taro)) << place.name;
+        EXPECT_TRUE(store.answersOf(Taro).empty()) << place.name;
+        EXPECT_EQ(filesIn(folder), before) << place.name;
+    }
+}
+
+// Permissions do not bind root, so as root the store runs in a child process
+// that has become the unprivileged user "nobody" first.
+void becomeUnprivilegedIfRoot(const QString& folder)
+{
+    if (geteuid() != 0)
+        return;
+    constexpr uid_t nobody = 65534;
+    if (chown(QFile::encodeName(folder).constData(), nobody, nobody) != 0 || setgid(nobody) != 0
+        || setuid(nobody) != 0)
+        _exit(3);
+}
+
+TEST(HistoryStore, aReadOnlyDataFolderMakesTheStoreIncomplete)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ScratchFolder folder;
+    const QString directory = folder.path(QString());
+    // Exit code 0: refused, reported, and no file made.
+    EXPECT_EXIT(
+        {
+            becomeUnprivilegedIfRoot(directory);
+            QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            HistoryStore store(historyFilePath(directory));
+            const bool refused = !store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right));
+            const bool reported = store.condition() == HistoryCondition::Incomplete;
+            const bool nothingMade = QDir(directory).isEmpty();
+            _exit(refused ? (reported ? (nothingMade ? 0 : 12) : 11) : 10);
+        },
+        ::testing::ExitedWithCode(0), "");
+    QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(HistoryStore, oneLostAnswerKeepsTheStoreIncompleteAfterRecordingWorksAgain)
+{
+    ScratchFolder folder;
+    HistoryStore store(historyFilePath(folder.path(QStringLiteral("data"))));
+    EXPECT_FALSE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(QDir(folder.path(QString())).mkdir(QStringLiteral("data")));
+    const AnswerRecord later = answerOf(Taro, at(3, 9, 1), MistakeKind::Right);
+    EXPECT_TRUE(store.record(later));
+    EXPECT_EQ(store.answersOf(Taro), std::vector { later });
+    EXPECT_EQ(store.condition(), HistoryCondition::Incomplete);
+}
+
+TEST(HistoryStore, removingAChildRemovesExactlyThatNamesAnswers)
+{
+    ScratchFolder folder;
+    const QString path = historyFilePath(folder.folder());
+    const QStringList children { Taro,
+                                 QStringLiteral("たろうくん"),
+                                 QStringLiteral("タロウ"),
+                                 QStringLiteral("Taro"),
+                                 QStringLiteral("taro") };
+    {
+        HistoryStore store(path);
+        for (int minute = 0; minute < 2; ++minute)
+            for (const QString& child : children)
+                ASSERT_TRUE(store.record(answerOf(child, at(3, 9, minute), MistakeKind::Right)));
+        EXPECT_TRUE(store.removeChild(Taro));
+        EXPECT_TRUE(store.removeChild(QStringLiteral("taro")));
+        // A name without answers removes nothing and is no failure.
+        EXPECT_TRUE(store.removeChild(QStringLiteral("じろう")));
+    }
+    HistoryStore reopened(path);
+    for (const QString& child : children) {
+        const bool removed = child == Taro || child == QStringLiteral("taro");
+        EXPECT_EQ(reopened.answersOf(child).size(), removed ? 0U : 2U) << child.toStdString();
+    }
+    EXPECT_EQ(reopened.allAnswers().size(), 6U);
+}
+
+// Hanako's answers in March 2025, and Kenta's on the same days, which none of
+// her figures may count.
+class HandBuiltHistory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        struct Row {
+            QDateTime time;
+            TestMode mode;
+            int level;
+            MistakeKind kind;
+            double seconds;
+            int turns;
+            bool hint;
+        };
+        const std::vector<Row> rows {
+            { at(6, 8, 5), TestMode::MagicBlocks, 3, MistakeKind::LittleOver, 12, 0, false },
+            { at(1, 23, 0), TestMode::MagicBlocks, 1, MistakeKind::NoAnswer, 15, 0, false },
+            { at(3, 9, 0), TestMode::MagicBlocks, 1, MistakeKind::Right, 4, 0, false },
+            { at(5, 0, 0), TestMode::QuestionSet, 0, MistakeKind::FarOff, 20, 0, false },
+            { at(3, 9, 1), TestMode::MagicBlocks, 1, MistakeKind::LittleOver, 9, 2, false },
+            { at(3, 23, 59, 59, 999), TestMode::MagicBlocks, 2, MistakeKind::Right, 6, 0, true },
+            { at(5, 10, 0), TestMode::Review, 0, MistakeKind::OnlyCubesThatShow, 7, 1, true },
+            { at(6, 8, 0), TestMode::MagicBlocks, 2, MistakeKind::Right, 5, 0, false },
+        };
+        for (const Row& row : rows) {
+            AnswerRecord answer = answerOf(Hanako, row.time, row.kind);
+            answer.mode = row.mode;
+            answer.level = row.level;
+            answer.seconds = row.seconds;
+            answer.turns = row.turns;
+            answer.hintOpened = row.hint;
+            ASSERT_TRUE(store.record(answer));
+        }
+        for (const QDateTime& time : { at(3, 10, 0), at(4, 10, 0), at(5, 10, 0) })
+            ASSERT_TRUE(store.record(answerOf(Kenta, time, MistakeKind::FacesCounted)));
+    }
+
+    const QString Kenta = QStringLiteral("けんた");
+    ScratchFolder folder;
+    HistoryStore store { historyFilePath(folder.folder()) };
+};
+
+TEST_F(HandBuiltHistory, everyDayOfTheRangeIsCountedDaysWithoutAnswersAsZero)
+{
+    EXPECT_EQ(store.answersPerDay(Hanako, QDate(2025, 3, 2), QDate(2025, 3, 6)),
+              (std::vector<DayCount> { { QDate(2025, 3, 2), 0, 0 },
+                                       { QDate(2025, 3, 3), 2, 1 },
+                                       { QDate(2025, 3, 4), 0, 0 },
+                                       { QDate(2025, 3, 5), 0, 2 },
+                                       { QDate(2025, 3, 6), 1, 1 } }));
+    EXPECT_EQ(store.answersPerDay(Hanako, QDate(2025, 3, 4), QDate(2025, 3, 4)),
+              (std::vector<DayCount> { { QDate(2025, 3, 4), 0, 0 } }));
+    EXPECT_TRUE(store.answersPerDay(Hanako, QDate(2025, 3, 6), QDate(2025, 3, 5)).empty());
+}
+
+TEST_F(HandBuiltHistory, mistakeKindsCountWrongAnswersOnlyFromTheStartOfTheGivenDay)
+{
+    EXPECT_EQ(store.mistakeKinds(Hanako, std::nullopt),
+              (std::map<MistakeKind, int> { { MistakeKind::NoAnswer, 1 },
+                                            { MistakeKind::OnlyCubesThatShow, 1 },
+                                            { MistakeKind::LittleOver, 2 },
+                                            { MistakeKind::FarOff, 1 } }));
+    EXPECT_EQ(store.mistakeKinds(Hanako, QDate(2025, 3, 5)),
+              (std::map<MistakeKind, int> { { MistakeKind::OnlyCubesThatShow, 1 },
+                                            { MistakeKind::LittleOver, 1 },
+                                            { MistakeKind::FarOff, 1 } }));
+    EXPECT_TRUE(store.mistakeKinds(Hanako, QDate(2025, 3, 7)).empty());
+}
+
+TEST_F(HandBuiltHistory, theLevelIsFollowedThroughTheMagicBlockTestOnly)
+{
+    EXPECT_EQ(store.levelOverTime(Hanako), (std::vector<LevelPoint> { { at(1, 23, 0), 1 },
+                                                                      { at(3, 9, 0), 1 },
+                                                                      { at(3, 9, 1), 1 },
+                                                                      { at(3, 23, 59, 59, 999), 2 },
+                                                                      { at(6, 8, 0), 2 },
+                                                                      { at(6, 8, 5), 3 } }));
+}
+
+TEST_F(HandBuiltHistory, totalsCountAnswersRightOnesAndThoseAfterTurningOrAHint)
+{
+    // Seconds 4 5 6 7 9 12 15 20: the two middle ones are 7 and 9.
+    EXPECT_EQ(store.totals(Hanako),
+              (HistoryTotals { .answers = 8, .right = 3, .medianSeconds = 8, .turnedOrHint = 3 }));
+    EXPECT_EQ(store.totals(QStringLiteral("じろう")), HistoryTotals {});
+}
+
+TEST_F(HandBuiltHistory, theLastWrongAnswersComeNewestFirstUpToTheLimit)
+{
+    const auto timesOf = [](const std::vector<AnswerRecord>& answers) {
+        std::vector<QDateTime> times;
+        for (const AnswerRecord& answer : answers)
+            times.push_back(answer.answeredAt);
+        return times;
+    };
+    EXPECT_EQ(timesOf(store.lastWrongAnswers(Hanako, 2)), (std::vector { at(6, 8, 5), at(5, 10, 0) }));
+    EXPECT_EQ(timesOf(store.lastWrongAnswers(Hanako, 10)),
+              (std::vector { at(6, 8, 5), at(5, 10, 0), at(5, 0, 0), at(3, 9, 1), at(1, 23, 0) }));
+    EXPECT_TRUE(store.lastWrongAnswers(Hanako, 0).empty());
+    EXPECT_EQ(store.lastWrongAnswers(Hanako, 1).front().kind, MistakeKind::LittleOver);
+}
+
+TEST(HistoryStore, theMedianIsTheMiddleTimeOrTheMeanOfTheTwoMiddleOnes)
+{
+    const std::vector<std::pair<std::vector<double>, double>> cases {
+        { { 3.5 }, 3.5 },
+        { { 5, 1, 3 }, 3 },
+        { { 4, 1, 3, 10 }, 3.5 },
+        { { 9, 2, 9, 2, 9 }, 9 },
+        { { 2, 8 }, 5 },
+    };
+    ScratchFolder folder;
+    HistoryStore store(historyFilePath(folder.folder()));
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const QString child = QStringLiteral("child %1").arg(index);
+        int minute = 0;
+        for (double seconds : cases[index].first) {
+            AnswerRecord answer = answerOf(child, at(3, 9, minute++), MistakeKind::Right);
+            answer.seconds = seconds;
+            ASSERT_TRUE(store.record(answer));
+        }
+        EXPECT_DOUBLE_EQ(store.totals(child).medianSeconds, cases[index].second) << index;
+    }
+}
+
+} // namespace
+} // namespace hakoron
