@@ -4,6 +4,7 @@
 #include "core/SpriteSheet.h"
 #include "counting/CountingTestWindow.h"
 #include "editor/QuestionEditorWindow.h"
+#include "history/HistoryStore.h"
 #include "platform/AssetsFolder.h"
 #include "platform/HelpService.h"
 #include "platform/MediaControl.h"
@@ -53,7 +54,9 @@ int main(int argc, char* argv[])
     ClockSeededRandom random;
     QSettings store;
     const Surface spriteSheet = makeSpriteSheet();
-    Services services { prompter, random, help, music, voice, store, spriteSheet };
+    // Opened with the first answer or the parent's view, not at start.
+    HistoryStore history(historyFilePath(QDir::currentPath()));
+    Services services { prompter, random, help, music, voice, store, spriteSheet, history };
 
     SharedState state;
     TitleWindow title(state, services);

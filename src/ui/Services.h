@@ -6,13 +6,15 @@ namespace hakoron {
 
 class BackgroundMusic;
 class HelpService;
+class HistoryStore;
 class Prompter;
 class RandomSource;
 class Surface;
 class VoicePlayer;
 
 // What the screens reach outside themselves through: prompts, randomness,
-// help, music, the counting voice, the settings store and the sprite sheet.
+// help, music, the counting voice, the settings store, the sprite sheet and
+// the learning record.
 // The program hands in the real ones; screen tests hand in fakes.
 struct Services {
     Prompter& prompter;
@@ -22,6 +24,7 @@ struct Services {
     VoicePlayer& voice;
     QSettings& store;
     const Surface& spriteSheet;
+    HistoryStore& history;
     // How long the turning arrow stays before the heap turns; tests set 0.
     int turnPauseMilliseconds = 250;
 };

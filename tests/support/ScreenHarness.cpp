@@ -15,7 +15,7 @@ namespace hakoron::testing {
 ScreenHarness::ScreenHarness()
     : store(std::make_unique<QSettings>(folder.path(QStringLiteral("Hakoron.ini")), QSettings::IniFormat))
     , spriteSheet(makeSpriteSheet())
-    , services { prompter, random, help, music, voice, *store, spriteSheet, 0 }
+    , services { prompter, random, help, music, voice, *store, spriteSheet, history, 0 }
     , previousFolder_(QDir::currentPath())
 {
     QDir::setCurrent(folder.path(QString()));

@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/Surface.h"
+#include "history/HistoryStore.h"
 #include "platform/MediaControl.h"
 #include "support/RecordingHelpService.h"
 #include "support/RecordingMediaDevice.h"
@@ -39,6 +40,7 @@ public:
     RecordingVoicePlayer voice;
     std::unique_ptr<QSettings> store;
     Surface spriteSheet;
+    HistoryStore history { historyFilePath(folder.folder()) };
     Services services;
     SharedState state;
 
