@@ -5,15 +5,13 @@
 #include "core/QuestionFile.h"
 #include "core/TypedAnswer.h"
 #include "core/UserRecordFile.h"
+#include "history/HistoryStore.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 
 namespace hakoron {
-
-namespace {
-
-
-} // namespace
 
 CountingTest::CountingTest(SharedState& state, RandomSource& random)
     : state_(state)
@@ -71,6 +69,40 @@ void CountingTest::finishPosing()
     state_.Test.Prompt = promptText(check, state_.Test.HiddenFound);
     state_.Test.AnswerCount = static_cast<std::int16_t>(countCubes(state_.TestGrid));
     phase_ = TestPhase::Asking;
+    activity_ = QuestionActivity { state_.TestGrid, clock_(), 0, false, false };
+}
+
+void CountingTest::recordAnswersIn(HistoryStore& history, std::function<QDateTime()> clock)
+{
+    history_ = &history;
+    clock_ = std::move(clock);
+    activity_.posedAt = clock_();
+}
+
+AnswerRecord CountingTest::describeAnswer(const QString& typed, bool right) const
+{
+    AnswerRecord answer;
+    answer.child = state_.CurrentChild;
+    answer.answeredAt = clock_();
+    answer.mode = state_.TestMode;
+    if (state_.TestMode == TestMode::MagicBlocks) {
+        answer.level = state_.UserRecord.LevelN;
+    } else {
+        answer.questionNumber = state_.QuestionList.current;
+        if (state_.TestMode == TestMode::QuestionSet)
+            answer.setName = QFileInfo(state_.QuestionList.QuestionFilePath).completeBaseName();
+    }
+    answer.heap = heapCellsText(activity_.posedHeap);
+    answer.turn = activity_.turns % 4;
+    answer.typedAnswer = typed;
+    answer.rightCount = state_.Test.AnswerCount;
+    answer.right = right;
+    answer.kind = classifyAnswer(typed, countHeap(state_.TestGrid, state_.TestGeometry));
+    answer.turns = activity_.turns;
+    answer.hintOpened = activity_.hintOpened;
+    answer.cubesPainted = activity_.cubesPainted;
+    answer.seconds = static_cast<double>(activity_.posedAt.msecsTo(answer.answeredAt)) / 1000.0;
+    return answer;
 }
 
 bool CountingTest::isAnswerRight(const QString& typed, int answerCount) { return isPlainCount(typed, answerCount); }
@@ -79,6 +111,10 @@ AnswerOutcome CountingTest::checkAnswer(const QString& typed)
 {
     AnswerOutcome outcome;
     outcome.right = isAnswerRight(typed, state_.Test.AnswerCount);
+    // Before the answer can raise the level. A store that cannot be written
+    // only makes the record incomplete; the test goes on.
+    if (history_ != nullptr)
+        history_->record(describeAnswer(typed, outcome.right));
     phase_ = TestPhase::Answered;
     countedSoFar_ = 0;
     if (outcome.right) {

@@ -3,12 +3,18 @@
 #include "core/FileResult.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
+#include "history/AnswerRecord.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 #include <optional>
 
 namespace hakoron {
+
+class HistoryStore;
 
 // What the screen shows while a test runs; each phase fixes which of the
 // question, hint, turn, check and count buttons are there.
@@ -30,6 +36,15 @@ struct CountStep {
     bool ended = false;    // the count reached the answer: the counting stops
 };
 
+// What the child did between posing and answering, for the learning record.
+struct QuestionActivity {
+    TestGrid posedHeap;
+    QDateTime posedAt;
+    int turns = 0;
+    bool hintOpened = false;
+    bool cubesPainted = false;
+};
+
 inline const QString EndTitle = QStringLiteral("おわり");
 
 // The rules of the counting test in all three modes: posing questions,
@@ -48,6 +63,16 @@ public:
     void poseListedQuestion();
 
     AnswerOutcome checkAnswer(const QString& typed);
+
+    // Every judged answer goes into the learning record from now on; the
+    // clock says when questions are posed and answered.
+    void recordAnswersIn(HistoryStore& history, std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+    // What the child does with the question on screen.
+    void noteTurn() { ++activity_.turns; }
+    void noteHintOpened() { activity_.hintOpened = true; }
+    void noteCubesPainted() { activity_.cubesPainted = true; }
+    // The answer as the record keeps it; judged on the heap as it is on screen now.
+    AnswerRecord describeAnswer(const QString& typed, bool right) const;
 
     TestPhase phase() const { return phase_; }
     void setPhase(TestPhase phase) { phase_ = phase; }
@@ -72,6 +97,9 @@ private:
     RandomSource& random_;
     TestPhase phase_ = TestPhase::Asking;
     int countedSoFar_ = 0;
+    HistoryStore* history_ = nullptr;
+    std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
+    QuestionActivity activity_;
 };
 
 // A question-set test's score: the whole part of right / count x 100, in double precision

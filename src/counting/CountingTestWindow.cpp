@@ -84,6 +84,7 @@ CountingTestWindow::CountingTestWindow(SharedState& state, Services& services, Q
 {
     setObjectName(QStringLiteral("CountingTestWindow"));
     setWindowIcon(programWindowIcon(services.spriteSheet));
+    test_.recordAnswersIn(services.history);
     canvas_ = new ScreenCanvas(form_, this);
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { mouseReleased(place, button); };
     setCentralWidget(canvas_);
@@ -398,6 +399,7 @@ void CountingTestWindow::toggleHint()
     } else {
         refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Test, state_, *this));
         answerBox_->setFocus();
+        test_.noteHintOpened();
     }
     showFirstTier();
 }
@@ -405,6 +407,8 @@ void CountingTestWindow::turnHeap()
 {
     showTurnArrow(*turnArrow_, services_.turnPauseMilliseconds);
     hakoron::turnQuarter(state_.TestGrid, state_.RotationQuarter);
+    if (test_.phase() == TestPhase::Asking)
+        test_.noteTurn();
     refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
     drawTierView();
     if (planViewsShown())
@@ -643,6 +647,7 @@ void CountingTestWindow::mouseReleased(QPoint place, Qt::MouseButton button)
         return;
     }
     cell.Colour = *chosen;
+    test_.noteCubesPainted();
     redrawHeapViews();
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
 #include "core/UserRecordFile.h"
+#include "history/HistoryStore.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -227,7 +228,7 @@ void NameAndFileDialog::addChild()
                               QStringLiteral("まえのデータをけしますよ"))
             == Answer::No)
             return;
-        if (!deleteChildData(state_.ProgramFolder, name, children).ok()) {
+        if (!forgetChild(name, children)) {
             say(OldDataUndeletableText, UndeletableTitle);
             return;
         }
@@ -244,6 +245,17 @@ void NameAndFileDialog::addChild()
     added.filePath = state_.ChildFile;
     added.newChild = !known;
     finish(std::move(added));
+}
+
+// The learning record goes first: when it cannot be emptied, the old files
+// stay too and nobody inherits the answers of the child before. A file in the
+// record's place that is no database holds no answers to forget.
+bool NameAndFileDialog::forgetChild(const QString& name, const QStringList& children)
+{
+    if (history_ != nullptr && !history_->removeChild(name)
+        && history_->condition() != HistoryCondition::NotADatabase)
+        return false;
+    return deleteChildData(state_.ProgramFolder, name, children).ok();
 }
 
 // A pattern file belongs to the longest child name that begins it, so a new

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace hakoron {
 
+class HistoryStore;
+
 // What the dialog is asked to do.
 enum class NameDialogMode {
     AddChild,        // type a new child's name and write a fresh record
@@ -70,6 +72,9 @@ public:
     NameAndFileDialog(NameDialogMode mode, SharedState& state, Prompter& prompter, QWidget* parent = nullptr);
 
     NameDialogMode mode() const { return mode_; }
+    // A child's name that is given again is made new with its learning record
+    // emptied in the same step.
+    void forgetHistoryIn(HistoryStore& history) { history_ = &history; }
     // SavePattern starts from the name and switch of the pattern last kept or read.
     void offerPattern(const QString& name, bool withBlocks);
 
@@ -104,6 +109,7 @@ private:
 
     void addChild();
     bool takesOthersPatterns(const QString& name, const QStringList& children) const;
+    bool forgetChild(const QString& name, const QStringList& children);
     bool makeNewRecord(const QString& name);
     void namePattern();
     void choosePattern();
@@ -131,6 +137,7 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* newQuestionFileButton_ = nullptr;
+    HistoryStore* history_ = nullptr;
     std::optional<NameDialogChoice> choice_;
 };
 

@@ -228,6 +228,7 @@ void TitleWindow::startReview()
 void TitleWindow::addChild()
 {
     NameAndFileDialog dialog(NameDialogMode::AddChild, state_, services_.prompter, this);
+    dialog.forgetHistoryIn(services_.history);
     runDialog(dialog);
     if (!dialog.choice() || !dialog.choice()->newChild)
         return;

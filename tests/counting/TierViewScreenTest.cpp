@@ -67,6 +67,31 @@ TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
     EXPECT_EQ(screen->focusWidget(), control("answerBox"));
 }
 
+// The parent's view tells answers given with help from answers without it;
+// a turn after the answer belongs to no answer.
+TEST_F(TierViewScreen, theHintPaintingAndTurningBeforeAnAnswerGoIntoTheLearningRecord)
+{
+    openWithHint(columns({ { 1, 1, 1 } }));
+    h.prompter.chooseColour(rgb(255, 0, 0));
+    clickForm(square(1, 1));
+    clickButton(*screen, QStringLiteral("turnButton"));
+    answer(QStringLiteral("2"));
+    clickButton(*screen, QStringLiteral("turnButton"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
+    answer(QStringLiteral("1"));
+
+    const std::vector<AnswerRecord> answers = h.history.answersOf(QStringLiteral("Taro"));
+    ASSERT_EQ(answers.size(), 2U);
+    EXPECT_TRUE(answers[0].hintOpened);
+    EXPECT_TRUE(answers[0].cubesPainted);
+    EXPECT_EQ(answers[0].turns, 1);
+    EXPECT_EQ(answers[0].kind, MistakeKind::LittleOver);
+    EXPECT_FALSE(answers[1].hintOpened);
+    EXPECT_FALSE(answers[1].cubesPainted);
+    EXPECT_EQ(answers[1].turns, 0);
+    EXPECT_TRUE(answers[1].right);
+}
+
 // The arrow keys move through the tiers as clicks do, and the focus stays in
 // the list so the next arrow works too.
 TEST_F(TierViewScreen, theTierListFollowsTheArrowKeys)

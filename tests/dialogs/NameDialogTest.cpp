@@ -3,6 +3,7 @@
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
 #include "core/UserRecordFile.h"
+#include "history/HistoryStore.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -464,6 +465,70 @@ TEST_F(NameDialog, yesForAKnownNameDeletesOnlyThatChildsOldDataAndMakesTheRecord
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 1, 0, 0, 0 }));
     EXPECT_TRUE(record.value().MagicBlockList.empty());
+}
+
+// A name given again starts a new child: the learning record must not keep
+// the answers of the child before.
+class NameDialogWithHistory : public NameDialog {
+protected:
+    void recordAnswerOf(const QString& child)
+    {
+        AnswerRecord answer;
+        answer.child = child;
+        answer.answeredAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
+        answer.heap = QString(64, QLatin1Char('0'));
+        ASSERT_TRUE(history.record(answer));
+    }
+    void overwriteTaro()
+    {
+        prompter.answerYes();
+        open(NameDialogMode::AddChild);
+        dialog->forgetHistoryIn(history);
+        typeAndConfirm(QStringLiteral("Taro"));
+    }
+
+    HistoryStore history { historyFilePath(folder.folder()) };
+};
+
+TEST_F(NameDialogWithHistory, overwritingAChildForgetsExactlyThatChildsAnswers)
+{
+    writeRecord(QStringLiteral("Taro"), 5, 3);
+    for (const QString& child : texts({ "Taro", "Taro", "Taroko", "taro" }))
+        recordAnswerOf(child);
+    overwriteTaro();
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(history.answersOf(QStringLiteral("Taro")).empty());
+    EXPECT_EQ(history.answersOf(QStringLiteral("Taroko")).size(), 1u);
+    EXPECT_EQ(history.answersOf(QStringLiteral("taro")).size(), 1u);
+}
+
+TEST_F(NameDialogWithHistory, answersThatCannotBeForgottenKeepTheOldChildWhole)
+{
+    writeRecord(QStringLiteral("Taro"), 5, 3);
+    makeFiles(texts({ "Taro.wrg" }));
+    putFolderAt(QStringLiteral("hakoron-history.sqlite"));
+    const auto before = snapshot(folder.folder());
+    overwriteTaro();
+
+    EXPECT_TRUE(isOpen());
+    ASSERT_EQ(prompter.prompts().size(), 2u);
+    EXPECT_EQ(prompter.prompts()[1].text, OldDataUndeletableText);
+    EXPECT_EQ(snapshot(folder.folder()), before);
+    EXPECT_TRUE(state.CurrentChild.isEmpty());
+}
+
+// A file in the record's place that is no database holds no answers of the
+// child; it neither stops the new start nor is touched.
+TEST_F(NameDialogWithHistory, aFileThatIsNoLearningRecordDoesNotStopTheNewStart)
+{
+    writeRecord(QStringLiteral("Taro"), 5, 3);
+    folder.write(QStringLiteral("hakoron-history.sqlite"), "a shopping list");
+    overwriteTaro();
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(state.CurrentChild, QStringLiteral("Taro"));
+    EXPECT_EQ(folder.read(QStringLiteral("hakoron-history.sqlite")), QByteArray("a shopping list"));
 }
 
 TEST_F(NameDialog, aRecordThatCannotBeWrittenIsReportedAndTheCurrentChildStays)

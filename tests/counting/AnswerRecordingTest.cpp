@@ -1,0 +1,166 @@
+#include "core/QuestionGenerator.h"
+#include "counting/CountingTest.h"
+#include "history/HistoryStore.h"
+#include "support/ScratchFolder.h"
+#include "support/ScriptedRandom.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::ConstantRandom;
+using testing::ScratchFolder;
+
+QuestionRecord frontRow(int cubes)
+{
+    QuestionRecord record;
+    for (int x = 1; x <= cubes; ++x)
+        record.filled(x, 1, 1) = 1;
+    return record;
+}
+
+// Eight cubes of which the picture shows seven: the back bottom left one is
+// covered by the cubes in front, above and to its right.
+QuestionRecord twoByTwoByTwo()
+{
+    QuestionRecord record;
+    for (int x = 1; x <= 2; ++x)
+        for (int y = 1; y <= 2; ++y)
+            for (int z = 1; z <= 2; ++z)
+                record.filled(x, y, z) = 1;
+    return record;
+}
+
+// One tier of 64 cells, row by row from the front, as the record writes heaps.
+const QString BlockHeapText = QStringLiteral("1100110000000000"
+                                             "1100110000000000"
+                                             "0000000000000000"
+                                             "0000000000000000");
+
+// A child answering in a scratch data folder, with a clock the test moves.
+class AnswerRecording : public ::testing::Test {
+protected:
+    AnswerRecording()
+    {
+        state.ProgramFolder = folder.folder();
+        state.CurrentChild = QStringLiteral("たろう");
+        state.ChildFile = folder.path(QStringLiteral("たろう.dat"));
+        state.UserRecord = UserRecord { 1, 0, 0, 0 };
+        state.Settings = Settings::defaults();
+        state.Settings.Check = 1; // heaps are asked as they were built
+        test.recordAnswersIn(store, [this] { return now; });
+    }
+
+    void askQuestionSet(std::vector<QuestionRecord> questions)
+    {
+        state.TestMode = TestMode::QuestionSet;
+        state.QuestionList.records = std::move(questions);
+        state.QuestionList.QuestionFilePath = folder.path(QStringLiteral("かず.qes"));
+        test.open();
+    }
+
+    std::vector<AnswerRecord> recorded() const { return store.answersOf(QStringLiteral("たろう")); }
+
+    ScratchFolder folder;
+    SharedState state;
+    ConstantRandom random { 0.25 };
+    HistoryStore store { historyFilePath(folder.folder()) };
+    QDateTime now { QDate(2026, 12, 14), QTime(10, 0) };
+    CountingTest test { state, random };
+};
+
+TEST_F(AnswerRecording, keepsTheHeapAsPosedWhatTheChildDidAndTheKindOfTheAnswer)
+{
+    askQuestionSet({ twoByTwoByTwo(), frontRow(3) });
+    ASSERT_EQ(heapCellsText(state.TestGrid), BlockHeapText);
+    now = now.addMSecs(12500);
+    turnQuarter(state.TestGrid, state.RotationQuarter);
+    test.noteTurn();
+    test.noteHintOpened();
+    EXPECT_FALSE(test.checkAnswer(QStringLiteral("7")).right);
+
+    test.nextQuestion();
+    now = now.addSecs(3);
+    EXPECT_TRUE(test.checkAnswer(QStringLiteral("3")).right);
+
+    const std::vector<AnswerRecord> answers = recorded();
+    ASSERT_EQ(answers.size(), 2U);
+    const AnswerRecord& wrong = answers[0];
+    EXPECT_EQ(wrong.child, QStringLiteral("たろう"));
+    EXPECT_EQ(wrong.answeredAt, QDateTime(QDate(2026, 12, 14), QTime(10, 0, 12, 500)));
+    EXPECT_EQ(wrong.mode, TestMode::QuestionSet);
+    EXPECT_EQ(wrong.level, 0);
+    EXPECT_EQ(wrong.questionNumber, 1);
+    EXPECT_EQ(wrong.setName, QStringLiteral("かず"));
+    EXPECT_EQ(wrong.heap, BlockHeapText) << "the heap as posed, not as turned";
+    EXPECT_EQ(wrong.turn, 1);
+    EXPECT_EQ(wrong.typedAnswer, QStringLiteral("7"));
+    EXPECT_EQ(wrong.rightCount, 8);
+    EXPECT_FALSE(wrong.right);
+    EXPECT_EQ(wrong.kind, MistakeKind::OnlyCubesThatShow);
+    EXPECT_EQ(wrong.turns, 1);
+    EXPECT_TRUE(wrong.hintOpened);
+    EXPECT_FALSE(wrong.cubesPainted);
+    EXPECT_DOUBLE_EQ(wrong.seconds, 12.5);
+
+    const AnswerRecord& right = answers[1];
+    EXPECT_EQ(right.questionNumber, 2);
+    EXPECT_TRUE(right.right);
+    EXPECT_EQ(right.kind, MistakeKind::Right);
+    EXPECT_EQ(right.turns, 0) << "what the child did is counted per question";
+    EXPECT_FALSE(right.hintOpened);
+    EXPECT_DOUBLE_EQ(right.seconds, 3.0);
+}
+
+// Four turns bring the heap back to how it was posed.
+TEST_F(AnswerRecording, theTurnIsTheNumberOfQuarterTurnsModuloFour)
+{
+    askQuestionSet({ frontRow(2) });
+    for (int turn = 0; turn < 5; ++turn) {
+        turnQuarter(state.TestGrid, state.RotationQuarter);
+        test.noteTurn();
+    }
+    test.checkAnswer(QStringLiteral("2"));
+    ASSERT_EQ(recorded().size(), 1U);
+    EXPECT_EQ(recorded()[0].turn, 1);
+    EXPECT_EQ(recorded()[0].turns, 5);
+}
+
+// The answer that passes a level belongs to the level it was asked at.
+TEST_F(AnswerRecording, theMagicBlockTestKeepsTheLevelTheQuestionWasAskedAt)
+{
+    state.TestMode = TestMode::MagicBlocks;
+    state.UserRecord.RightN = 3; // level 1 passes at the fourth right answer
+    test.open();
+    EXPECT_TRUE(test.checkAnswer(QString::number(state.Test.AnswerCount)).right);
+    ASSERT_EQ(state.UserRecord.LevelN, 2);
+    ASSERT_EQ(recorded().size(), 1U);
+    EXPECT_EQ(recorded()[0].level, 1);
+    EXPECT_EQ(recorded()[0].questionNumber, 0);
+    EXPECT_TRUE(recorded()[0].setName.isEmpty());
+}
+
+// A file in the record's place that is no database stays as it was, and the
+// child's test goes on as if nothing were recorded.
+TEST_F(AnswerRecording, aStoreThatCannotBeWrittenLeavesTheTestGoing)
+{
+    const QByteArray notADatabase("Taro's drawings, not a learning record\n");
+    folder.write(QStringLiteral("hakoron-history.sqlite"), notADatabase);
+    state.TestMode = TestMode::MagicBlocks;
+    test.open();
+    const AnswerOutcome outcome = test.checkAnswer(QStringLiteral("99"));
+    EXPECT_FALSE(outcome.right);
+    EXPECT_EQ(test.phase(), TestPhase::Answered);
+    EXPECT_EQ(state.UserRecord.WrongN, 1);
+    EXPECT_TRUE(folder.exists(QStringLiteral("たろう.wrg"))) << "the wrong question is still kept for the review";
+    EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);
+    QFile file(historyFilePath(folder.folder()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), notADatabase);
+}
+
+} // namespace
+} // namespace hakoron
