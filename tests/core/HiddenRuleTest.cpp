@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 namespace hakoron {
 namespace {
 
@@ -130,6 +133,78 @@ TEST_P(PairCover, oneNeighbourAloneDoesNotCover)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPairEntry, PairCover, ::testing::Range(1, 11));
+
+// The pairs of neighbours as heaps written out cell by cell, so that a wrong
+// entry in either table shows: the cube tested is the last cell of `cube`
+// (any cells under it come first), and each neighbour column reaches one tier
+// above it. Entry 1, the neighbour that hides alone, stays empty throughout.
+struct Cell {
+    int x, y, z;
+};
+
+struct PairHeap {
+    const char* pair; // the two offset entries, first then second
+    std::vector<Cell> cube;
+    std::vector<Cell> first;
+    std::vector<Cell> second;
+};
+
+const PairHeap PairHeaps[] = {
+    { "3+5", { { 2, 1, 3 } }, { { 2, 1, 1 }, { 2, 2, 1 } }, { { 3, 1, 2 }, { 3, 2, 2 } } },
+    { "3+8", { { 2, 1, 4 } }, { { 2, 1, 2 }, { 2, 2, 2 } }, { { 4, 1, 1 }, { 4, 2, 1 } } },
+    { "4+2", { { 3, 1, 2 } }, { { 4, 1, 2 }, { 4, 2, 2 } }, { { 3, 1, 1 }, { 3, 2, 1 } } },
+    { "4+6", { { 3, 1, 4 } }, { { 4, 1, 4 }, { 4, 2, 4 } }, { { 4, 1, 1 }, { 4, 2, 1 } } },
+    { "7+2", { { 1, 1, 3 } }, { { 3, 1, 1 }, { 3, 2, 1 } }, { { 1, 1, 2 }, { 1, 2, 2 } } },
+    { "7+6", { { 2, 1, 4 }, { 2, 2, 4 } }, { { 4, 1, 2 }, { 4, 2, 2 }, { 4, 3, 2 } }, { { 3, 1, 1 }, { 3, 2, 1 }, { 3, 3, 1 } } },
+    { "2+5", { { 1, 1, 2 }, { 1, 2, 2 } }, { { 1, 1, 1 }, { 1, 2, 1 }, { 1, 3, 1 } }, { { 2, 1, 1 }, { 2, 2, 1 }, { 2, 3, 1 } } },
+    { "2+8", { { 1, 1, 4 } }, { { 1, 1, 3 }, { 1, 2, 3 } }, { { 3, 1, 1 }, { 3, 2, 1 } } },
+    { "6+5", { { 3, 1, 4 } }, { { 4, 1, 1 }, { 4, 2, 1 } }, { { 4, 1, 3 }, { 4, 2, 3 } } },
+    { "6+8", { { 1, 1, 4 } }, { { 2, 1, 1 }, { 2, 2, 1 } }, { { 3, 1, 1 }, { 3, 2, 1 } } },
+};
+
+TestGrid heapOf(std::initializer_list<const std::vector<Cell>*> parts)
+{
+    TestGrid grid;
+    for (const std::vector<Cell>* part : parts)
+        for (const Cell& cell : *part)
+            grid.at(cell.x, cell.y, cell.z).Filled = 1;
+    return grid;
+}
+
+TEST(HiddenCellTables, eachPairHidesTheCubeOnlyWithBothNeighboursThere)
+{
+    for (const PairHeap& c : PairHeaps) {
+        const Cell cube = c.cube.back();
+        TestGrid both = heapOf({ &c.cube, &c.first, &c.second });
+        ConstantRandom random(0.25);
+        EXPECT_TRUE(checkHiddenCube(both, cube.x, cube.y, cube.z, 2, random)) << "pair " << c.pair;
+        for (const std::vector<Cell>* alone : { &c.first, &c.second }) {
+            TestGrid nearMiss = heapOf({ &c.cube, alone });
+            const TestGrid before = nearMiss;
+            EXPECT_FALSE(checkHiddenCube(nearMiss, cube.x, cube.y, cube.z, 2, random))
+                << "pair " << c.pair << " with only its " << (alone == &c.first ? "first" : "second") << " neighbour";
+            EXPECT_FALSE(checkHiddenCube(nearMiss, cube.x, cube.y, cube.z, 0, random));
+            EXPECT_EQ(nearMiss, before) << "pair " << c.pair;
+        }
+        EXPECT_EQ(random.draws, 0) << "pair " << c.pair;
+    }
+}
+
+// Which of the two goes depends on the order within the pair.
+TEST(HiddenCellTables, check0BelowOneHalfTakesTheTopOffThePairsFirstNeighbour)
+{
+    for (const PairHeap& c : PairHeaps) {
+        const Cell cube = c.cube.back();
+        TestGrid grid = heapOf({ &c.cube, &c.first, &c.second });
+        ScriptedRandom random({ 0.25 });
+        EXPECT_FALSE(checkHiddenCube(grid, cube.x, cube.y, cube.z, 0, random)) << "pair " << c.pair;
+        EXPECT_TRUE(random.exhausted()) << "pair " << c.pair;
+        TestGrid expected = heapOf({ &c.cube, &c.first, &c.second });
+        const Cell top = c.first.back();
+        expected.at(top.x, top.y, top.z).Filled = 0;
+        EXPECT_EQ(grid, expected) << "pair " << c.pair;
+    }
+}
 
 TEST(HiddenRule, aNeighbourOffTheGridNeverCovers)
 {

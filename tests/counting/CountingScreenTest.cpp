@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace hakoron {
 namespace {
@@ -356,28 +357,82 @@ TEST(TestScreenBackdrop, eachModeHasItsOwnBackdropColour)
 }
 
 // The Hint and Tenkey menus show or hide the hint button and the keypad at
-// once while a question waits for its answer, and change nothing after it.
-TEST_F(TestScreen, theHintAndKeypadMenusActAtOnceOnlyWhileAQuestionIsAsked)
+// once while a question waits for its answer. From the answer on, through the
+// counting and after the last question, "used" only keeps the choice for the
+// next question: there is nothing left to hint at or to type.
+enum class Count { None, Running, Done };
+
+struct MenuStage {
+    const char* name;
+    int answered; // of the two listed questions; -1 opens on a child past the last level instead
+    Count count;
+    // Counting leaves the phase as the answer set it, so the running rows check the timer only.
+    std::optional<TestPhase> phase;
+    bool menusShow;
+};
+
+void PrintTo(const MenuStage& stage, std::ostream* out) { *out << stage.name; }
+
+class HintAndKeypadMenus : public TestScreen, public ::testing::WithParamInterface<MenuStage> {
+protected:
+    void reach(const MenuStage& stage)
+    {
+        if (stage.answered < 0) {
+            h.addChild(QStringLiteral("Taro"), UserRecord { 22, 0, 0, 0 }, 3);
+            open(TestMode::MagicBlocks);
+            return;
+        }
+        openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+        for (int question = 1; question <= stage.answered; ++question) {
+            if (question > 1)
+                clickButton(*screen, QStringLiteral("nextQuestionButton"));
+            answer(rightAnswer());
+        }
+        if (stage.count == Count::None)
+            return;
+        clickButton(*screen, QStringLiteral("countButton"));
+        if (stage.count == Count::Done)
+            for (int tick = 0; tick < h.state.Test.AnswerCount; ++tick)
+                screen->countTick();
+    }
+};
+
+TEST_P(HintAndKeypadMenus, showTheHintButtonAndTheKeypadOnlyWhileAQuestionIsAsked)
 {
-    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    const MenuStage& stage = GetParam();
+    reach(stage);
+    ASSERT_EQ(screen->countingRunning(), stage.count == Count::Running);
+    if (stage.phase) {
+        ASSERT_EQ(screen->test().phase(), *stage.phase);
+    }
     const struct {
         const char* item;
         const char* control;
-        bool shownWhileAsking;
+        bool shown;
     } switches[] = {
-        { "hint_1", "hintButton", true }, { "hint_0", "hintButton", false },
-        { "keypad_1", "keypad", true },   { "keypad_0", "keypad", false },
+        { "hint_1", "hintButton", stage.menusShow }, { "hint_0", "hintButton", false },
+        { "hint_1", "hintButton", stage.menusShow }, { "keypad_1", "keypad", stage.menusShow },
+        { "keypad_0", "keypad", false },             { "keypad_1", "keypad", stage.menusShow },
     };
     for (const auto& s : switches) {
         triggerMenu(*screen, QLatin1String(s.item));
-        EXPECT_EQ(shown(s.control), s.shownWhileAsking) << s.item << " while asking";
+        EXPECT_EQ(shown(s.control), s.shown) << s.item;
     }
-    answer(QStringLiteral("2"));
-    for (const auto& s : switches) {
-        triggerMenu(*screen, QLatin1String(s.item));
-        EXPECT_FALSE(shown(s.control)) << s.item << " once answered";
-    }
+    EXPECT_EQ(h.state.Settings.Hint, 1) << "the choice is kept whatever the screen shows";
+    EXPECT_EQ(h.state.Settings.Tenkey, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPhase, HintAndKeypadMenus,
+    ::testing::Values(MenuStage { "asking", 0, Count::None, TestPhase::Asking, true },
+                      MenuStage { "answered", 1, Count::None, TestPhase::Answered, false },
+                      MenuStage { "counting", 1, Count::Running, std::nullopt, false },
+                      MenuStage { "counted", 1, Count::Done, TestPhase::Counted, false },
+                      MenuStage { "finished", 2, Count::None, TestPhase::Finished, false },
+                      MenuStage { "countingAfterTheEnd", 2, Count::Running, std::nullopt, false },
+                      MenuStage { "countedAfterTheEnd", 2, Count::Done, TestPhase::Finished, false },
+                      MenuStage { "allPassed", -1, Count::None, TestPhase::AllPassed, false }),
+    [](const ::testing::TestParamInfo<MenuStage>& info) { return std::string(info.param.name); });
 
 TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
 {

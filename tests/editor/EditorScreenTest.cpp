@@ -22,6 +22,7 @@ namespace {
 
 using testing::bytesOf;
 using testing::clickButton;
+using testing::expectUncoveredFormColours;
 using testing::findControl;
 using testing::PromptKind;
 using testing::ScreenHarness;
@@ -171,6 +172,19 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
             EXPECT_FALSE(places[one].second.intersects(places[other].second))
                 << places[one].first.toStdString() << " overlaps " << places[other].first.toStdString();
     }
+}
+
+// The editor's backdrop runs from black at the top to red at the bottom, 256
+// bands over the 440 rows. Sampled where neither a control nor a picture stands.
+TEST_F(EditorScreen, theBackdropRunsFromBlackToRedRoundTheControls)
+{
+    open({ frontRow(1) });
+    expectUncoveredFormColours(*screen, screen->formImage(), { screen->boardRect(), screen->heapRect() },
+                               { { QPoint(4, 4), { 2, 0, 0 } },
+                                 { QPoint(545, 30), { 17, 0, 0 } },
+                                 { QPoint(370, 200), { 116, 0, 0 } },
+                                 { QPoint(200, 341), { 198, 0, 0 } },
+                                 { QPoint(555, 439), { 255, 0, 0 } } });
 }
 
 TEST_F(EditorScreen, theNumbersOfALongSetWidenTheirLabelRatherThanBeingCut)

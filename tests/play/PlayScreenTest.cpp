@@ -8,6 +8,7 @@ namespace hakoron {
 namespace {
 
 using testing::clickButton;
+using testing::expectUncoveredFormColours;
 using testing::playInvariantsHold;
 using testing::PlayScreen;
 using testing::triggerMenu;
@@ -86,6 +87,20 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
                                   { "backButton", "もどる(&X)" } };
     for (const auto& c : captions)
         EXPECT_EQ(control<QPushButton>(c[0])->text(), QString::fromUtf8(c[1]));
+}
+
+// Block play's backdrop runs from black at the top to magenta at the bottom,
+// 256 bands over the 545 rows. Sampled where neither a control nor a picture stands.
+TEST_F(PlayScreen, theBackdropRunsFromBlackToMagentaRoundTheControls)
+{
+    open(3);
+    expectUncoveredFormColours(*screen, screen->formImage(),
+                               { screen->heapRect(), screen->boardRect(), screen->paletteRect() },
+                               { { QPoint(645, 5), { 2, 0, 2 } },
+                                 { QPoint(335, 101), { 47, 0, 47 } },
+                                 { QPoint(500, 301), { 141, 0, 141 } },
+                                 { QPoint(500, 480), { 225, 0, 225 } },
+                                 { QPoint(645, 544), { 255, 0, 255 } } });
 }
 
 TEST_F(PlayScreen, placingBlock5PutsBlock6InHandAndTheLastBlockGoesBackToTheLowestFree)

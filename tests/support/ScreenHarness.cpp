@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMainWindow>
 
 namespace hakoron::testing {
 
@@ -61,6 +62,22 @@ void pressKey(QWidget* widget, int key)
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+void expectUncoveredFormColours(const QMainWindow& window, const Surface& form, const std::vector<QRect>& pictures,
+                                std::initializer_list<FormSample> samples)
+{
+    std::vector<QRect> covered = pictures;
+    for (const QWidget* child : window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        covered.push_back(child->geometry());
+    for (const FormSample& sample : samples) {
+        const QPoint point = sample.point;
+        for (const QRect& area : covered)
+            EXPECT_FALSE(area.contains(point)) << point.x() << "," << point.y() << " is covered";
+        const Rgb pixel = form.pixel(point.x(), point.y());
+        EXPECT_EQ((std::array { redOf(pixel), greenOf(pixel), blueOf(pixel) }), sample.colour)
+            << "at " << point.x() << "," << point.y();
+    }
 }
 
 } // namespace hakoron::testing

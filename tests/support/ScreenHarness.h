@@ -13,11 +13,17 @@
 #include "ui/BackgroundMusic.h"
 #include "ui/Services.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QSettings>
 
+#include <array>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
+class QMainWindow;
 class QWidget;
 
 namespace hakoron::testing {
@@ -58,6 +64,18 @@ Widget* findControl(const QWidget& window, const QString& name);
 void clickButton(const QWidget& window, const QString& buttonName);
 void triggerMenu(const QWidget& window, const QString& actionName);
 void pressKey(QWidget* widget, int key);
+
+// A point of a screen's form image and its expected red, green and blue.
+struct FormSample {
+    QPoint point;
+    std::array<int, 3> colour;
+};
+
+// Checks the form image at each sample. A sample under one of the pictures or
+// under any control of the window's client area fails as well: there the
+// child sees the control, not the form.
+void expectUncoveredFormColours(const QMainWindow& window, const Surface& form, const std::vector<QRect>& pictures,
+                                std::initializer_list<FormSample> samples);
 
 } // namespace hakoron::testing
 
