@@ -11,8 +11,6 @@
 #include "core/SpriteSheet.h"
 #include "core/Surface.h"
 
-#include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace hakoron {
@@ -108,17 +106,3 @@ BENCHMARK(titleBackdropWithLettering)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace hakoron
-
-// Letters need an application object for their fonts; no display is needed.
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,9 +2,7 @@
 // written while the next question waits, and the parent's view reads a whole
 // history at once.
 
-#include "history/HistoryStore.h"
-
-#include <QTemporaryDir>
+#include "GeneratedHistory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,47 +10,6 @@ namespace hakoron {
 namespace {
 
 const QString Child = QStringLiteral("たろう");
-const QDateTime FirstAnswer(QDate(2025, 1, 6), QTime(9, 0));
-
-// The index-th answer of a child who answers about forty times a day, with
-// the modes, kinds and times varied the way a real history varies them.
-AnswerRecord generatedAnswer(const QString& child, int index)
-{
-    AnswerRecord answer;
-    answer.child = child;
-    answer.answeredAt = FirstAnswer.addSecs(index / 40 * 86400 + index % 40 * 45);
-    answer.mode = static_cast<TestMode>(index % 3);
-    answer.level = answer.mode == TestMode::MagicBlocks ? 1 + index / 500 : 0;
-    answer.questionNumber = answer.mode == TestMode::MagicBlocks ? 0 : 1 + index % 10;
-    if (answer.mode == TestMode::QuestionSet)
-        answer.setName = QStringLiteral("ふゆの もんだい");
-    answer.heap = QString(64, QLatin1Char('0'));
-    for (int cell = index % 7; cell < 64; cell += 5)
-        answer.heap[cell] = QLatin1Char('1');
-    answer.kind = AllMistakeKinds[index % 4 == 0 ? 1 + index / 4 % 7 : 0];
-    answer.right = answer.kind == MistakeKind::Right;
-    answer.rightCount = 10 + index % 20;
-    answer.typedAnswer = QString::number(answer.right ? answer.rightCount : answer.rightCount + 2);
-    answer.turn = index % 4;
-    answer.turns = index % 6;
-    answer.hintOpened = index % 5 == 0;
-    answer.cubesPainted = index % 9 == 0;
-    answer.seconds = 2.0 + index % 37 * 0.75;
-    return answer;
-}
-
-// A store in the folder, written and closed again, with the number of
-// answers given for each child.
-QString filledStore(const QTemporaryDir& folder, std::initializer_list<std::pair<QString, int>> children)
-{
-    const QString path = historyFilePath(folder.path());
-    HistoryStore store(path);
-    for (const auto& [child, count] : children)
-        for (int index = 0; index < count; ++index)
-            if (!store.record(generatedAnswer(child, index)))
-                std::abort();
-    return path;
-}
 
 // One answer into a store that already holds a few thousand.
 void recordOneAnswer(benchmark::State& run)
@@ -91,7 +48,7 @@ void parentViewOfTenThousandAnswers(benchmark::State& run)
 {
     QTemporaryDir folder;
     const QString path = filledStore(folder, { { Child, 10000 }, { QStringLiteral("はなこ"), 500 } });
-    const QDate first = FirstAnswer.date();
+    const QDate first = FirstGeneratedAnswer.date();
     const QDate last = generatedAnswer(Child, 9999).answeredAt.date();
     for (auto _ : run) {
         const HistoryStore store(path);

@@ -1,6 +1,7 @@
 # The program installs like a desktop program: the game and its launcher in
 # bin, its voices and help pages in share/hakoron (found from the game as
-# ../share/hakoron), a desktop entry and an icon where desktops look.
+# ../share/hakoron), the parent's view module in lib/hakoron (found as
+# ../lib/hakoron), a desktop entry and an icon where desktops look.
 
 # The icon is drawn by the program's own cube renderer at build time.
 add_executable(hakoron_make_icon ${PROJECT_SOURCE_DIR}/tools/MakeIcon.cpp)
@@ -15,6 +16,7 @@ add_custom_command(
 add_custom_target(hakoron_icon ALL DEPENDS ${HAKORON_ICON})
 
 install(PROGRAMS $<TARGET_FILE:hakoron> DESTINATION bin RENAME hakoron-game)
+install(TARGETS hakoron_parent_view LIBRARY DESTINATION lib/hakoron)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/assets/hakoron-launcher.sh DESTINATION bin RENAME hakoron)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/help DESTINATION share/hakoron)
 install(FILES ${HAKORON_ICON} DESTINATION share/hakoron)

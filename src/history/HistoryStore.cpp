@@ -9,7 +9,6 @@
 #include <QVariant>
 
 #include <array>
-#include <atomic>
 #include <limits>
 #include <span>
 
@@ -102,10 +101,13 @@ namespace {
         return number && (code == SqliteCorrupt || code == SqliteNotADatabase);
     }
 
-    QString uniqueConnectionName()
+    // Named after the connection's own address, which no other live
+    // connection shares. A counter would not do: the parent's view module
+    // carries its own copy of this code, and its count would start again at
+    // 1 beside a connection of the program's.
+    QString uniqueConnectionName(const void* connection)
     {
-        static std::atomic<int> count = 0;
-        return QStringLiteral("hakoron-history-%1").arg(++count);
+        return QStringLiteral("hakoron-history-%1").arg(reinterpret_cast<quintptr>(connection), 0, 16);
     }
 
     // A null QString would be bound as NULL, which the NOT NULL columns refuse.
@@ -182,7 +184,7 @@ struct HistoryStore::Connection {
 };
 
 HistoryStore::Connection::Connection(const QString& filePath)
-    : name(uniqueConnectionName())
+    : name(uniqueConnectionName(this))
     , database(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name))
 {
     database.setDatabaseName(filePath);

@@ -32,6 +32,21 @@ namespace {
         dialog.selectFile(initial.fileName());
     }
 
+    // Qt's own chooser, so its buttons speak Japanese; the chosen path, or
+    // empty when it was cancelled.
+    std::optional<QString> runFileChooser(QFileDialog& dialog, const QString& pipeFilter, const QString& initialName)
+    {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        // Shows the descriptions as the screens wrote them, without Qt's pattern suffix.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters(nameFiltersFromPipeList(pipeFilter));
+        placeInitialName(dialog, initialName);
+        makeModalTo(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
 } // namespace
 
 void QtPrompter::showMessage(QWidget* owner, const QString& text, const QString& title)
@@ -63,17 +78,21 @@ std::optional<Rgb> QtPrompter::chooseColour(QWidget* owner, Rgb start)
 std::optional<QString> QtPrompter::chooseFileToOpen(QWidget* owner, const OpenFileRequest& request)
 {
     QFileDialog dialog(owner, request.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // Shows the old descriptions as they were written, without Qt's pattern suffix.
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters(nameFiltersFromPipeList(request.filter));
-    placeInitialName(dialog, request.initialName);
-    makeModalTo(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return runFileChooser(dialog, request.filter, request.initialName);
+}
+
+// The dialog getSaveFileName shows, built by hand to give it the default
+// suffix and the same modality as every other prompt. Qt asks before an
+// existing file is replaced.
+std::optional<QString> QtPrompter::chooseFileToSave(QWidget* owner, const SaveFileRequest& request)
+{
+    QFileDialog dialog(owner, request.title);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    return runFileChooser(dialog, request.filter, request.initialName);
 }
 
 QTranslator* installJapaneseQtTranslation(QCoreApplication& application)

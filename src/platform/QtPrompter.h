@@ -16,6 +16,7 @@ public:
     Answer confirm(QWidget* owner, const QString& text, const QString& title) override;
     std::optional<Rgb> chooseColour(QWidget* owner, Rgb start) override;
     std::optional<QString> chooseFileToOpen(QWidget* owner, const OpenFileRequest& request) override;
+    std::optional<QString> chooseFileToSave(QWidget* owner, const SaveFileRequest& request) override;
 };
 
 // Loads Qt's Japanese translation ("はい", "いいえ", "キャンセル" on Qt's own

@@ -7,6 +7,8 @@
 #include "core/UserRecordFile.h"
 #include "counting/CountingTestWindow.h"
 #include "dialogs/NameAndFileDialog.h"
+#include "parent/ParentGateDialog.h"
+#include "parent/ParentViewLoader.h"
 #include "platform/Prompter.h"
 #include "ui/BackgroundMusic.h"
 #include "ui/ProgramIcon.h"
@@ -37,6 +39,16 @@ namespace {
         "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！");
     const QString NoChildTitle = QStringLiteral("りようしゃ とうろく なし");
 
+    // The parent's view speaks to adults, in kanji.
+    const QString ParentViewTitle = QStringLiteral("おうちのかたへ");
+    const QString NoChildForParentText = QStringLiteral(
+        "お子さまがまだ登録されていません。「りようしゃとうろく」で登録して、テストで答えると記録が残ります。");
+    const QString ChooseChildForParentText
+        = QStringLiteral("記録を見たいお子さまの名前を、タイトル画面の一覧で選んでから開いてください。");
+    const QString ParentViewMissingText = QStringLiteral(
+        "おうちのかた向けの画面（hakoron-parent-view.so）がインストールされていないため、開けません。"
+        "ゲームはこのまま続けられます。");
+
 } // namespace
 
 TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent)
@@ -53,10 +65,13 @@ TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Title, state, services);
     connect(menus_, &ScreenMenus::makeQuestionsRequested, this, &TitleWindow::makeQuestions);
+    connect(menus_, &ScreenMenus::parentViewRequested, this, &TitleWindow::openParentView);
     backdropTimer_ = new QTimer(this);
     backdropTimer_->setInterval(1000);
     connect(backdropTimer_, &QTimer::timeout, this, &TitleWindow::timerStep);
     runDialog = [](NameAndFileDialog& dialog) { dialog.exec(); };
+    runGate = [](ParentGateDialog& dialog) { dialog.exec(); };
+    findParentView = [] { return loadParentView(QCoreApplication::applicationDirPath()); };
     createControls();
 }
 
@@ -245,6 +260,45 @@ void TitleWindow::makeQuestions()
     state_.QuestionList = dialog.choice()->questions;
     hide();
     openEditor();
+}
+
+// The view opens modal to the title for the child chosen in its list, once
+// the gate is passed; the title goes on with its backdrop behind it.
+void TitleWindow::openParentView()
+{
+    const std::optional<QString> child = childForParentView();
+    if (!child)
+        return;
+    ParentGateDialog gate(services_.random, this);
+    runGate(gate);
+    if (!gate.passed())
+        return;
+    const OpenParentView open = findParentView ? findParentView() : nullptr;
+    const ParentViewRequest request { ParentViewInterfaceVersion, this, &services_, &*child, levelOf(*child) };
+    parentView_ = open != nullptr ? open(&request) : nullptr;
+    if (parentView_ == nullptr)
+        services_.prompter.showMessage(this, ParentViewMissingText, ParentViewTitle);
+}
+
+std::optional<QString> TitleWindow::childForParentView()
+{
+    if (childList_->count() == 0) {
+        services_.prompter.showMessage(this, NoChildForParentText, ParentViewTitle);
+        return std::nullopt;
+    }
+    if (childList_->currentItem() == nullptr || !childList_->currentItem()->isSelected()) {
+        services_.prompter.showMessage(this, ChooseChildForParentText, ParentViewTitle);
+        return std::nullopt;
+    }
+    return childList_->currentItem()->text();
+}
+
+// Read without making the child current: looking at the record starts no test.
+int TitleWindow::levelOf(const QString& child) const
+{
+    const ReadResult<ChildRecord> record
+        = readUserRecordFile(state_.ProgramFolder + child + QStringLiteral(".dat"));
+    return record.ok() ? record.value().UserRecord.LevelN : 0;
 }
 
 void TitleWindow::openTestScreen(TestMode mode)

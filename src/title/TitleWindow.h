@@ -2,11 +2,14 @@
 
 #include "core/SharedState.h"
 #include "core/Surface.h"
+#include "parent/ParentViewEntry.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QListWidget;
 class QPushButton;
@@ -19,10 +22,11 @@ class ScreenCanvas;
 class ScreenMenus;
 class CountingTestWindow;
 class NameAndFileDialog;
+class ParentGateDialog;
 struct Services;
 
 // The first and last screen: the children, the three tests, adding a child,
-// the question editor, settings and help. It stays hidden, never closed,
+// the question editor, settings, help and the parent's view. It stays hidden, never closed,
 // while another screen works, and its timer keeps the backdrop moving and
 // the music looping the whole time.
 class TitleWindow : public QMainWindow {
@@ -42,15 +46,23 @@ public:
     void startReview();
     void addChild();
     void makeQuestions();
+    void openParentView();
 
     // How the title shows the name and file dialog; screen tests drive the dialog instead.
     std::function<void(NameAndFileDialog&)> runDialog;
+    // How the title asks the parent's gate; screen tests answer it instead.
+    std::function<void(ParentGateDialog&)> runGate;
+    // Finds the parent's view: by default its module beside the program or
+    // in ../lib/hakoron. Null when it is not installed.
+    std::function<OpenParentView()> findParentView;
     // Opens the question editor on the chosen question file.
     std::function<void()> openEditor;
     // Hands a fresh test screen to whoever wires block play into it.
     std::function<void(CountingTestWindow&)> prepareTestScreen;
 
     CountingTestWindow* testScreen() const { return testScreen_; }
+    // The parent's view while it is open.
+    QWidget* parentView() const { return parentView_; }
     const Surface& formImage() const { return form_; }
     ScreenMenus& menus() const { return *menus_; }
 
@@ -74,6 +86,8 @@ private:
     void openTestScreen(TestMode mode);
     void testScreenClosed();
     void showFileProblem(const QString& text);
+    std::optional<QString> childForParentView();
+    int levelOf(const QString& child) const;
 
     SharedState& state_;
     Services& services_;
@@ -89,6 +103,7 @@ private:
     QPushButton* addChildButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
     CountingTestWindow* testScreen_ = nullptr;
+    QPointer<QWidget> parentView_;
 };
 
 } // namespace hakoron

@@ -61,6 +61,8 @@ ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state,
     makeQuestions->setObjectName(QStringLiteral("makeQuestions"));
     makeQuestions->setEnabled(onTitle);
     connect(makeQuestions, &QAction::triggered, this, &ScreenMenus::makeQuestionsRequested);
+    if (onTitle)
+        addParentViewMenu();
     addHelpMenu();
     showSettings();
 }
@@ -95,6 +97,15 @@ void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& ti
         connect(item, &QAction::triggered, this, [this, which, index] { switchChosen(which, index); });
         items_[indexOf(which)].push_back(item);
     }
+}
+
+// Only the title offers it: the parent's view is about one child, chosen in
+// the title's list, and never opens in the middle of a test.
+void ScreenMenus::addParentViewMenu()
+{
+    QAction* parentView = window_.menuBar()->addAction(QStringLiteral("おうちのかたへ(&P)"));
+    parentView->setObjectName(QStringLiteral("parentView"));
+    connect(parentView, &QAction::triggered, this, &ScreenMenus::parentViewRequested);
 }
 
 void ScreenMenus::addHelpMenu()

@@ -30,8 +30,9 @@ enum class Screen { Title, Test, Editor, Play };
 enum class Switch { Check, Hint, Count, Tenkey, BGM };
 
 // The menu bar every screen carries: the settings menu with its five
-// submenus, the editor menu and the help menu. A change made here holds at
-// once for the whole program, since all screens share one Settings.
+// submenus, the editor menu and the help menu, and on the title the parent's
+// view between the last two. A change made here holds at once for the whole
+// program, since all screens share one Settings.
 class ScreenMenus : public QObject {
     Q_OBJECT
 public:
@@ -47,10 +48,12 @@ signals:
     void hintChanged();
     void tenkeyChanged();
     void makeQuestionsRequested();
+    void parentViewRequested();
 
 private:
     QMenu* addSettingsMenu();
     void addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items);
+    void addParentViewMenu();
     void addHelpMenu();
     void switchChosen(Switch which, int value);
     void chooseMusic(int kind);

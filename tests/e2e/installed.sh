@@ -9,8 +9,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for part in bin/hakoron bin/hakoron-game share/applications/hakoron.desktop share/hakoron/help/0.html \
-            share/hakoron/voices/Wav1.wav share/icons/hicolor/128x128/apps/hakoron.png; do
+for part in bin/hakoron bin/hakoron-game lib/hakoron/hakoron-parent-view.so share/applications/hakoron.desktop \
+            share/hakoron/help/0.html share/hakoron/voices/Wav1.wav share/icons/hicolor/128x128/apps/hakoron.png; do
   [ -e "$prefix/$part" ] || { echo "FAIL: $part was not installed"; exit 1; }
 done
 

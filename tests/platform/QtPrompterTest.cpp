@@ -193,5 +193,48 @@ namespace {
         EXPECT_EQ(prompter.chooseFileToOpen(&owner, request()), std::nullopt);
     }
 
+    class SaveChooser : public QtPrompterTest {
+    protected:
+        SaveFileRequest request() const
+        {
+            return { QStringLiteral("CSVで書き出す"), QStringLiteral("CSVファイル(*.csv)|*.csv"),
+                scratch.path(QStringLiteral("たろう.csv")), QStringLiteral("csv") };
+        }
+
+        ScratchFolder scratch;
+    };
+
+    TEST_F(SaveChooser, opensAtTheInitialNameAndGivesTheChosenPath)
+    {
+        whenShown<QFileDialog>([this](QFileDialog& dialog) {
+            expectOwnedAndModal(dialog, owner);
+            EXPECT_EQ(dialog.windowTitle(), request().title);
+            EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+            EXPECT_EQ(dialog.nameFilters(), nameFiltersFromPipeList(request().filter));
+            EXPECT_EQ(dialog.directory().absolutePath(), QDir(scratch.folder()).absolutePath());
+            EXPECT_EQ(dialog.selectedFiles(), QStringList { scratch.path(QStringLiteral("たろう.csv")) });
+            dialog.selectFile(scratch.path(QStringLiteral("kiroku.csv")));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        EXPECT_EQ(prompter.chooseFileToSave(&owner, request()), scratch.path(QStringLiteral("kiroku.csv")));
+    }
+
+    // A parent who types a name without ".csv" still gets a file a
+    // spreadsheet opens with a double click.
+    TEST_F(SaveChooser, aNameTypedWithoutSuffixGetsTheDefaultOne)
+    {
+        whenShown<QFileDialog>([this](QFileDialog& dialog) {
+            dialog.selectFile(scratch.path(QStringLiteral("kiroku")));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        EXPECT_EQ(prompter.chooseFileToSave(&owner, request()), scratch.path(QStringLiteral("kiroku.csv")));
+    }
+
+    TEST_F(SaveChooser, cancellingGivesNoFile)
+    {
+        whenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
+        EXPECT_EQ(prompter.chooseFileToSave(&owner, request()), std::nullopt);
+    }
+
 } // namespace
 } // namespace hakoron

@@ -45,29 +45,49 @@ ScriptedPrompter& ScriptedPrompter::cancelFile()
     return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::saveAs(const QString& path)
+{
+    answers_.push_back({ PromptKind::SaveFile, Answer::No, {}, path });
+    return *this;
+}
+
+ScriptedPrompter& ScriptedPrompter::cancelSave()
+{
+    answers_.push_back({ PromptKind::SaveFile, Answer::No, {}, std::nullopt });
+    return *this;
+}
+
 void ScriptedPrompter::showMessage(QWidget* owner, const QString& text, const QString& title)
 {
-    prompts_.push_back({ PromptKind::Message, owner, text, title, 0, {}, {} });
+    prompts_.push_back({ PromptKind::Message, owner, text, title, 0, {}, {}, {} });
 }
 
 Answer ScriptedPrompter::confirm(QWidget* owner, const QString& text, const QString& title)
 {
-    prompts_.push_back({ PromptKind::Confirmation, owner, text, title, 0, {}, {} });
+    prompts_.push_back({ PromptKind::Confirmation, owner, text, title, 0, {}, {}, {} });
     const auto scripted = nextAnswer(PromptKind::Confirmation);
     return scripted ? scripted->answer : Answer::No;
 }
 
 std::optional<Rgb> ScriptedPrompter::chooseColour(QWidget* owner, Rgb start)
 {
-    prompts_.push_back({ PromptKind::Colour, owner, {}, {}, start, {}, {} });
+    prompts_.push_back({ PromptKind::Colour, owner, {}, {}, start, {}, {}, {} });
     const auto scripted = nextAnswer(PromptKind::Colour);
     return scripted ? scripted->colour : std::nullopt;
 }
 
 std::optional<QString> ScriptedPrompter::chooseFileToOpen(QWidget* owner, const OpenFileRequest& request)
 {
-    prompts_.push_back({ PromptKind::OpenFile, owner, {}, request.title, 0, request.filter, request.initialName });
+    prompts_.push_back({ PromptKind::OpenFile, owner, {}, request.title, 0, request.filter, request.initialName, {} });
     const auto scripted = nextAnswer(PromptKind::OpenFile);
+    return scripted ? scripted->path : std::nullopt;
+}
+
+std::optional<QString> ScriptedPrompter::chooseFileToSave(QWidget* owner, const SaveFileRequest& request)
+{
+    prompts_.push_back({ PromptKind::SaveFile, owner, {}, request.title, 0, request.filter, request.initialName,
+                         request.defaultSuffix });
+    const auto scripted = nextAnswer(PromptKind::SaveFile);
     return scripted ? scripted->path : std::nullopt;
 }
 
@@ -101,6 +121,8 @@ const char* promptKindName(PromptKind kind)
         return "colour chooser";
     case PromptKind::OpenFile:
         return "file chooser";
+    case PromptKind::SaveFile:
+        return "save chooser";
     }
     return "prompt";
 }

@@ -7,7 +7,7 @@
 
 namespace hakoron::testing {
 
-enum class PromptKind { Message, Confirmation, Colour, OpenFile };
+enum class PromptKind { Message, Confirmation, Colour, OpenFile, SaveFile };
 
 // One prompt as the program asked it.
 struct RecordedPrompt {
@@ -16,8 +16,9 @@ struct RecordedPrompt {
     QString text; // message and confirmation
     QString title; // message, confirmation and file chooser
     Rgb startColour = 0; // colour chooser
-    QString filter; // file chooser, in the pipe form the screen gave
-    QString initialName; // file chooser
+    QString filter; // file choosers, in the pipe form the screen gave
+    QString initialName; // file choosers
+    QString defaultSuffix; // save chooser
 };
 
 // Records every prompt and answers confirmations and choosers from a script
@@ -38,6 +39,8 @@ public:
     ScriptedPrompter& cancelColour();
     ScriptedPrompter& chooseFile(const QString& path);
     ScriptedPrompter& cancelFile();
+    ScriptedPrompter& saveAs(const QString& path);
+    ScriptedPrompter& cancelSave();
 
     const std::vector<RecordedPrompt>& prompts() const { return prompts_; }
     std::size_t unusedAnswers() const { return answers_.size(); }
@@ -46,6 +49,7 @@ public:
     Answer confirm(QWidget* owner, const QString& text, const QString& title) override;
     std::optional<Rgb> chooseColour(QWidget* owner, Rgb start) override;
     std::optional<QString> chooseFileToOpen(QWidget* owner, const OpenFileRequest& request) override;
+    std::optional<QString> chooseFileToSave(QWidget* owner, const SaveFileRequest& request) override;
 
 private:
     struct ScriptedAnswer {

@@ -2,6 +2,7 @@
 
 #include "counting/CountingTestWindow.h"
 #include "dialogs/NameAndFileDialog.h"
+#include "parent/ParentGateDialog.h"
 #include "support/ScreenHarness.h"
 #include "title/TitleWindow.h"
 
@@ -15,18 +16,21 @@
 
 namespace hakoron::testing {
 
-// The title loaded in a scratch data folder; dialogs are answered by the
-// test through `answerDialog` instead of waiting for a person.
+// The title loaded in a scratch data folder; dialogs, the parent's gate
+// among them, are answered by the test through `answerDialog` instead of
+// waiting for a person.
 class TitleScreen : public ::testing::Test {
 protected:
     void load()
     {
         title = std::make_unique<TitleWindow>(h.state, h.services);
-        title->runDialog = [this](QDialog& dialog) {
+        const auto answer = [this](QDialog& dialog) {
             dialog.show();
             if (answerDialog)
                 answerDialog(dialog);
         };
+        title->runDialog = answer;
+        title->runGate = answer;
         title->load();
         title->show();
     }

@@ -1,0 +1,35 @@
+#include "parent/ParentGate.h"
+
+#include "core/FullWidth.h"
+#include "core/Random.h"
+#include "core/TypedAnswer.h"
+
+namespace hakoron {
+
+namespace {
+
+    int drawFactor(RandomSource& random)
+    {
+        return ParentGate::Smallest - 1 + random.between1And(ParentGate::Largest - ParentGate::Smallest + 1);
+    }
+
+} // namespace
+
+ParentGate::ParentGate(RandomSource& random)
+    : first_(drawFactor(random))
+    , second_(drawFactor(random))
+{
+}
+
+QString ParentGate::question() const
+{
+    return QStringLiteral("%1 × %2 ＝ ？").arg(fullWidthNumber(first_), fullWidthNumber(second_));
+}
+
+bool ParentGate::accepts(const QString& typed) const
+{
+    const std::optional<int> answer = readTypedCount(typed);
+    return answer && *answer == first_ * second_;
+}
+
+} // namespace hakoron

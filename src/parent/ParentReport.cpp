@@ -1,0 +1,184 @@
+#include "parent/ParentReport.h"
+
+#include "core/IsoRenderer.h"
+#include "core/QuestionGenerator.h"
+#include "core/SharedState.h"
+#include "core/Surface.h"
+#include "core/UserRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hakoron {
+
+namespace {
+
+    QString percentOf(int part, int whole)
+    {
+        if (whole <= 0)
+            return QStringLiteral("—");
+        return QStringLiteral("%1%").arg(std::lround(100.0 * part / whole));
+    }
+
+    // The kinds in the order they are checked, each with its counts.
+    std::vector<KindRow> kindRowsOf(const std::map<MistakeKind, int>& allTime, const std::map<MistakeKind, int>& lastWeek)
+    {
+        std::vector<KindRow> rows;
+        for (const MistakeKind kind : AllMistakeKinds) {
+            const auto counted = allTime.find(kind);
+            if (kind == MistakeKind::Right || counted == allTime.end() || counted->second == 0)
+                continue;
+            const auto recent = lastWeek.find(kind);
+            rows.push_back({ kind, mistakeKindName(kind), counted->second,
+                             recent == lastWeek.end() ? 0 : recent->second, mistakeKindSuggestion(kind) });
+        }
+        // Stable, so kinds as frequent as each other keep the order they are checked in.
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const KindRow& left, const KindRow& right) { return left.allTime > right.allTime; });
+        return rows;
+    }
+
+    QString levelOrSetOf(const AnswerRecord& answer)
+    {
+        switch (answer.mode) {
+        case TestMode::MagicBlocks:
+            return QStringLiteral("レベル %1").arg(answer.level);
+        case TestMode::QuestionSet:
+            return QStringLiteral("「%1」 %2問目").arg(answer.setName).arg(answer.questionNumber);
+        case TestMode::Review:
+            break;
+        }
+        return QStringLiteral("%1問目").arg(answer.questionNumber);
+    }
+
+    WrongAnswerRow wrongAnswerRowOf(const AnswerRecord& answer)
+    {
+        return {
+            answer.answeredAt.toString(QStringLiteral("yyyy/MM/dd HH:mm")),
+            testModeName(answer.mode),
+            levelOrSetOf(answer),
+            answer.typedAnswer.isEmpty() ? QStringLiteral("（空欄）") : answer.typedAnswer,
+            QString::number(answer.rightCount),
+            mistakeKindName(answer.kind),
+            answer,
+        };
+    }
+
+} // namespace
+
+ParentReport::ParentReport(const HistoryStore& store, QString child, QDate today, int level)
+    : child_(std::move(child))
+    , today_(today)
+    , level_(level)
+{
+    totals_ = store.totals(child_);
+    days_ = store.answersPerDay(child_, today.addDays(1 - DaysShown), today);
+    kinds_ = kindRowsOf(store.mistakeKinds(child_, std::nullopt),
+                        store.mistakeKinds(child_, today.addDays(1 - RecentDays)));
+    levelSteps_ = levelStepsOf(store.levelOverTime(child_));
+    for (const AnswerRecord& answer : store.lastWrongAnswers(child_, WrongAnswersListed))
+        wrongAnswers_.push_back(wrongAnswerRowOf(answer));
+    // Asked last: a query that failed on the way has marked the store.
+    condition_ = store.condition();
+}
+
+std::optional<QString> ParentReport::conditionNote() const
+{
+    switch (condition_) {
+    case HistoryCondition::Complete:
+        break;
+    case HistoryCondition::Incomplete:
+        return QStringLiteral("記録が一部欠けています。記録できなかった答えがあるため、"
+                              "下の数字は実際より少ないことがあります。");
+    case HistoryCondition::NotADatabase:
+        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではないため、"
+                              "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、次の答えから記録が始まります。");
+    }
+    return std::nullopt;
+}
+
+QStringList ParentReport::dayLabels() const
+{
+    QStringList labels;
+    for (const DayCount& day : days_)
+        labels.append(day.day.toString(QStringLiteral("M/d")));
+    return labels;
+}
+
+int ParentReport::mostAnswersInADay() const
+{
+    int most = 0;
+    for (const DayCount& day : days_)
+        most = std::max(most, day.right + day.wrong);
+    return most;
+}
+
+TotalsText ParentReport::totals() const
+{
+    return {
+        QStringLiteral("%1問").arg(totals_.answers),
+        percentOf(totals_.right, totals_.answers),
+        levelText(level_),
+        totals_.answers > 0 ? QStringLiteral("%1秒").arg(totals_.medianSeconds, 0, 'f', 1) : QStringLiteral("—"),
+        percentOf(totals_.turnedOrHint, totals_.answers),
+    };
+}
+
+QString testModeName(TestMode mode)
+{
+    switch (mode) {
+    case TestMode::MagicBlocks:
+        return QStringLiteral("マジックブロック");
+    case TestMode::QuestionSet:
+        return QStringLiteral("作った問題");
+    case TestMode::Review:
+        break;
+    }
+    return QStringLiteral("復習");
+}
+
+QString levelText(int level)
+{
+    if (level >= AllLevelsPassed)
+        return QStringLiteral("全レベル合格");
+    if (level < FirstLevel)
+        return QStringLiteral("—");
+    return QStringLiteral("レベル %1").arg(level);
+}
+
+std::vector<LevelPoint> levelStepsOf(const std::vector<LevelPoint>& points)
+{
+    std::vector<LevelPoint> steps;
+    for (const LevelPoint& point : points) {
+        if (!steps.empty() && steps.back().level == point.level)
+            continue;
+        if (!steps.empty())
+            steps.push_back({ point.answeredAt, steps.back().level });
+        steps.push_back(point);
+    }
+    if (!points.empty() && steps.back().answeredAt != points.back().answeredAt)
+        steps.push_back(points.back());
+    return steps;
+}
+
+Surface drawAnsweredHeap(const AnswerRecord& answer, const Surface& spriteSheet)
+{
+    SharedState state;
+    state.TestGeometry = TestGeometryConstants;
+    Surface picture(testPictureWidth(state.TestGeometry), testPictureHeight(state.TestGeometry));
+    computeOrigin(state.TestGeometry, TestGrid::Size, picture.width(), picture.height());
+    if (const std::optional<TestGrid> heap = heapFromCellsText(answer.heap)) {
+        state.TestGrid = *heap;
+        state.RotationQuarter = 1;
+        for (int quarter = 0; quarter < answer.turn % 4; ++quarter)
+            turnQuarter(state.TestGrid, state.RotationQuarter);
+    }
+    drawHeap(picture, GridKind::Test, state, spriteSheet);
+    return picture;
+}
+
+QString childCsvFileName(const QString& child) { return child + QStringLiteral("の学習記録.csv"); }
+
+QString everyoneCsvFileName() { return QStringLiteral("全員の学習記録.csv"); }
+
+} // namespace hakoron

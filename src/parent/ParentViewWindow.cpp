@@ -1,0 +1,323 @@
+#include "parent/ParentViewWindow.h"
+
+#include "core/IsoGeometry.h"
+#include "core/Surface.h"
+#include "history/HistoryStore.h"
+#include "parent/ParentCharts.h"
+#include "platform/Prompter.h"
+#include "ui/ScreenFont.h"
+
+#include <QChartView>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace hakoron {
+
+namespace {
+
+    // Fits a 1024 x 768 screen whole, the wrong-answer list beside its picture.
+    constexpr int WindowWidth = 1000;
+    constexpr int WindowHeight = 680;
+
+    const QString CsvFilter = QStringLiteral("CSVファイル(*.csv)|*.csv|すべてのファイル(*.*)|*.*");
+
+    // Where an export is offered first: the user's Documents folder, or
+    // their home folder when it has none, where a parent looks for files;
+    // never the hidden data folder the program runs in.
+    QString exportFolder()
+    {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    }
+
+    QLabel* wrappedLabel(const QString& text, const char* name, QWidget* parent)
+    {
+        auto* label = new QLabel(text, parent);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        return label;
+    }
+
+    // A figure with its caption above it.
+    QWidget* totalBox(const QString& caption, const QString& value, const char* name, QWidget* parent)
+    {
+        auto* box = new QFrame(parent);
+        box->setFrameShape(QFrame::StyledPanel);
+        auto* layout = new QVBoxLayout(box);
+        auto* heading = wrappedLabel(caption, "", box);
+        heading->setAlignment(Qt::AlignCenter);
+        layout->addWidget(heading);
+        auto* figure = new QLabel(value, box);
+        figure->setObjectName(QLatin1String(name));
+        figure->setFont(screenFont(22, QFont::Bold));
+        figure->setAlignment(Qt::AlignCenter);
+        layout->addWidget(figure);
+        return box;
+    }
+
+    QTableWidgetItem* tableItem(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+    {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(alignment);
+        item->setFlags(Qt::ItemIsEnabled);
+        return item;
+    }
+
+    QString turnText(int turn)
+    {
+        if (turn % 4 == 0)
+            return QStringLiteral("出題されたときの向きで答えました。");
+        return QStringLiteral("出題されたときから%1回まわした向きで答えました。").arg(turn % 4);
+    }
+
+} // namespace
+
+ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, const HistoryStore& store,
+                                   const Surface& spriteSheet, QWidget* parent)
+    : QDialog(parent)
+    , report_(std::move(report))
+    , prompter_(prompter)
+    , store_(store)
+    , spriteSheet_(spriteSheet)
+{
+    setObjectName(QStringLiteral("ParentViewWindow"));
+    setWindowTitle(QStringLiteral("ハコロン？--【おうちのかたへ】 %1さんの学習記録").arg(report_.child()));
+    resize(WindowWidth, WindowHeight);
+    auto* layout = new QVBoxLayout(this);
+    addHeading();
+    if (report_.hasHistory())
+        layout->addWidget(createPages(), 1);
+    else
+        addNoHistoryNote();
+    layout->addWidget(createExportRow());
+}
+
+// The child's name, and a line in red when the figures may be short.
+void ParentViewWindow::addHeading()
+{
+    auto* heading = new QLabel(QStringLiteral("%1さんの学習記録").arg(report_.child()), this);
+    heading->setObjectName(QStringLiteral("heading"));
+    heading->setFont(screenFont(20, QFont::Bold));
+    layout()->addWidget(heading);
+    if (const std::optional<QString> note = report_.conditionNote()) {
+        QLabel* condition = addNote("conditionNote", *note);
+        condition->setStyleSheet(QStringLiteral("color: #b00020;"));
+    }
+}
+
+QWidget* ParentViewWindow::createPages()
+{
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->addTab(createSummaryPage(), QStringLiteral("まとめ"));
+    pages->addTab(createWrongAnswersPage(), QStringLiteral("間違えた問題"));
+    pages->addTab(createLevelPage(), QStringLiteral("レベルの変化"));
+    return pages;
+}
+
+// In place of charts with nothing in them, in the middle of the window.
+void ParentViewWindow::addNoHistoryNote()
+{
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->addStretch(1);
+    QLabel* empty = addNote("noHistoryNote", QStringLiteral("まだ記録がありません。%1さんがテストで答えると、"
+                                                          "ここに答えた数や間違いの種類が表示されます。")
+                                                 .arg(report_.child()));
+    empty->setAlignment(Qt::AlignCenter);
+    layout->addStretch(1);
+}
+
+QLabel* ParentViewWindow::addNote(const char* name, const QString& text)
+{
+    QLabel* note = wrappedLabel(text, name, this);
+    note->setFont(screenFont(15));
+    layout()->addWidget(note);
+    return note;
+}
+
+QWidget* ParentViewWindow::createSummaryPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(createTotalsPanel());
+    layout->addWidget(makeDailyChart(report_, page), 1);
+    layout->addWidget(createKindTable());
+    return page;
+}
+
+QWidget* ParentViewWindow::createTotalsPanel()
+{
+    const TotalsText totals = report_.totals();
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("totalsPanel"));
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(totalBox(QStringLiteral("答えた数"), totals.answers, "totalAnswers", panel));
+    layout->addWidget(totalBox(QStringLiteral("正解の割合"), totals.rightShare, "rightShare", panel));
+    layout->addWidget(totalBox(QStringLiteral("今のレベル"), totals.level, "currentLevel", panel));
+    // The long captions are broken where they read well, not where the box ends.
+    layout->addWidget(totalBox(QStringLiteral("1問にかかった時間\n（中央値）"), totals.medianSeconds, "medianSeconds", panel));
+    layout->addWidget(totalBox(QStringLiteral("回すかヒントを見てから\n答えた割合"), totals.turnedOrHintShare,
+                               "turnedOrHintShare", panel));
+    return panel;
+}
+
+QWidget* ParentViewWindow::createKindTable()
+{
+    const std::vector<KindRow>& kinds = report_.kinds();
+    if (kinds.empty())
+        return wrappedLabel(QStringLiteral("間違えた答えはまだありません。"), "noMistakesNote", nullptr);
+    auto* table = new QTableWidget(static_cast<int>(kinds.size()), 4);
+    table->setObjectName(QStringLiteral("kindTable"));
+    table->setHorizontalHeaderLabels({ QStringLiteral("間違いの種類"), QStringLiteral("これまで"),
+                                       QStringLiteral("最近%1日").arg(ParentReport::RecentDays),
+                                       QStringLiteral("一緒にためしてみること") });
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setWordWrap(false);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const KindRow& kind = kinds[static_cast<std::size_t>(row)];
+        table->setItem(row, 0, tableItem(kind.name));
+        table->setItem(row, 1, tableItem(QStringLiteral("%1回").arg(kind.allTime), Qt::AlignCenter));
+        table->setItem(row, 2, tableItem(QStringLiteral("%1回").arg(kind.lastWeek), Qt::AlignCenter));
+        table->setItem(row, 3, tableItem(kind.suggestion));
+        // A narrow window cuts the suggestion; the whole line shows on pointing at it.
+        table->item(row, 3)->setToolTip(kind.suggestion);
+    }
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < 3; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(3, QHeaderView::Stretch);
+    // Every kind in sight without scrolling: there are seven at most.
+    table->setFixedHeight(header->sizeHint().height() + table->rowCount() * table->verticalHeader()->defaultSectionSize()
+                          + 2 * table->frameWidth());
+    return table;
+}
+
+QWidget* ParentViewWindow::createLevelPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    if (QChartView* chart = makeLevelChart(report_, page))
+        layout->addWidget(chart);
+    else
+        layout->addWidget(wrappedLabel(QStringLiteral("マジックブロック獲得テストの記録はまだありません。"),
+                                       "noLevelNote", page));
+    return page;
+}
+
+QWidget* ParentViewWindow::createWrongAnswersPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QHBoxLayout(page);
+    wrongAnswerList_ = new QTreeWidget(page);
+    wrongAnswerList_->setObjectName(QStringLiteral("wrongAnswerList"));
+    wrongAnswerList_->setRootIsDecorated(false);
+    wrongAnswerList_->setHeaderLabels({ QStringLiteral("日時"), QStringLiteral("テスト"), QStringLiteral("レベル・問題"),
+                                        QStringLiteral("答え"), QStringLiteral("正しい数"),
+                                        QStringLiteral("間違いの種類") });
+    for (const WrongAnswerRow& row : report_.wrongAnswers())
+        new QTreeWidgetItem(wrongAnswerList_,
+                            { row.answeredAt, row.mode, row.levelOrSet, row.typedAnswer, row.rightCount, row.kind });
+    for (int column = 0; column < wrongAnswerList_->columnCount(); ++column)
+        wrongAnswerList_->resizeColumnToContents(column);
+    connect(wrongAnswerList_, &QTreeWidget::currentItemChanged, this, [this] {
+        showWrongAnswer(wrongAnswerList_->indexOfTopLevelItem(wrongAnswerList_->currentItem()));
+    });
+    layout->addWidget(wrongAnswerList_, 1);
+
+    auto* side = new QVBoxLayout;
+    heapPicture_ = new QLabel(page);
+    heapPicture_->setObjectName(QStringLiteral("answeredHeapPicture"));
+    heapPicture_->setFixedSize(testPictureWidth(TestGeometryConstants), testPictureHeight(TestGeometryConstants));
+    heapPicture_->setAlignment(Qt::AlignCenter);
+    heapPicture_->setWordWrap(true);
+    // The picture draws its own black frame, at the edge of the label.
+    heapPicture_->setStyleSheet(QStringLiteral("background: white;"));
+    heapPicture_->setText(QStringLiteral("左の一覧から選ぶと、そのとき%1さんが見た箱の山が表示されます。").arg(report_.child()));
+    side->addWidget(heapPicture_);
+    heapCaption_ = wrappedLabel(QString(), "answeredHeapCaption", page);
+    heapCaption_->setFixedWidth(heapPicture_->width());
+    side->addWidget(heapCaption_);
+    side->addStretch(1);
+    layout->addLayout(side);
+    return page;
+}
+
+QWidget* ParentViewWindow::createExportRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* child = new QPushButton(QStringLiteral("%1さんの記録をCSVで書き出す…").arg(report_.child()), row);
+    child->setObjectName(QStringLiteral("exportChildCsvButton"));
+    child->setEnabled(report_.hasHistory());
+    connect(child, &QPushButton::clicked, this, &ParentViewWindow::exportChildCsv);
+    layout->addWidget(child);
+    auto* everyone = new QPushButton(QStringLiteral("全員の記録をCSVで書き出す…"), row);
+    everyone->setObjectName(QStringLiteral("exportEveryoneCsvButton"));
+    // A file the store refuses to read would give a file of column names only.
+    everyone->setEnabled(report_.condition() != HistoryCondition::NotADatabase);
+    connect(everyone, &QPushButton::clicked, this, &ParentViewWindow::exportEveryoneCsv);
+    layout->addWidget(everyone);
+    exportStatus_ = wrappedLabel(QString(), "exportStatus", row);
+    layout->addWidget(exportStatus_, 1);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), row);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close);
+    return row;
+}
+
+void ParentViewWindow::showWrongAnswer(int row)
+{
+    const std::vector<WrongAnswerRow>& rows = report_.wrongAnswers();
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    const WrongAnswerRow& chosen = rows[static_cast<std::size_t>(row)];
+    heapPicture_->setPixmap(QPixmap::fromImage(drawAnsweredHeap(chosen.answer, spriteSheet_).image()));
+    heapCaption_->setText(QStringLiteral("%1\n答え %2、正しい数 %3（%4）\n%5")
+                              .arg(turnText(chosen.answer.turn), chosen.typedAnswer, chosen.rightCount, chosen.kind,
+                                   mistakeKindSuggestion(chosen.answer.kind)));
+}
+
+void ParentViewWindow::exportChildCsv()
+{
+    if (const std::optional<QString> path = chooseCsvFile(childCsvFileName(report_.child())))
+        writeCsv(*path, store_.answersOf(report_.child()));
+}
+
+void ParentViewWindow::exportEveryoneCsv()
+{
+    if (const std::optional<QString> path = chooseCsvFile(everyoneCsvFileName()))
+        writeCsv(*path, store_.allAnswers());
+}
+
+std::optional<QString> ParentViewWindow::chooseCsvFile(const QString& fileName)
+{
+    return prompter_.chooseFileToSave(this, { QStringLiteral("CSVで書き出す"), CsvFilter,
+                                              QDir(exportFolder()).filePath(fileName), QStringLiteral("csv") });
+}
+
+void ParentViewWindow::writeCsv(const QString& path, const std::vector<AnswerRecord>& answers)
+{
+    if (!writeHistoryCsv(path, answers)) {
+        prompter_.showMessage(this,
+                              QStringLiteral("CSVファイルを書き出せませんでした。保存先のフォルダーに書き込めるか、"
+                                             "ディスクに空きがあるか確かめてください。"),
+                              QStringLiteral("書き出せません"));
+        return;
+    }
+    exportStatus_->setText(QStringLiteral("「%1」に書き出しました。").arg(QFileInfo(path).fileName()));
+}
+
+} // namespace hakoron

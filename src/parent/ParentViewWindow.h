@@ -1,0 +1,59 @@
+#pragma once
+
+#include "parent/ParentReport.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+
+namespace hakoron {
+
+class HistoryStore;
+class Prompter;
+class Surface;
+
+// おうちのかたへ: one child's learning record for the adults of the family.
+// The figures come from a ParentReport; this window lays them out, draws the
+// heap of a wrong answer the parent chooses, and writes the record as CSV.
+class ParentViewWindow : public QDialog {
+    Q_OBJECT
+public:
+    ParentViewWindow(ParentReport report, Prompter& prompter, const HistoryStore& store, const Surface& spriteSheet,
+                     QWidget* parent = nullptr);
+
+    const ParentReport& report() const { return report_; }
+
+    // One function per button.
+    void showWrongAnswer(int row);
+    void exportChildCsv();
+    void exportEveryoneCsv();
+
+private:
+    void addHeading();
+    QWidget* createPages();
+    void addNoHistoryNote();
+    QLabel* addNote(const char* name, const QString& text);
+    QWidget* createSummaryPage();
+    QWidget* createTotalsPanel();
+    QWidget* createKindTable();
+    QWidget* createLevelPage();
+    QWidget* createWrongAnswersPage();
+    QWidget* createExportRow();
+    std::optional<QString> chooseCsvFile(const QString& fileName);
+    void writeCsv(const QString& path, const std::vector<AnswerRecord>& answers);
+
+    ParentReport report_;
+    Prompter& prompter_;
+    const HistoryStore& store_;
+    const Surface& spriteSheet_;
+    QTreeWidget* wrongAnswerList_ = nullptr;
+    QLabel* heapPicture_ = nullptr;
+    QLabel* heapCaption_ = nullptr;
+    QLabel* exportStatus_ = nullptr;
+};
+
+} // namespace hakoron

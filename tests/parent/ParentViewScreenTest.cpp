@@ -1,0 +1,249 @@
+#include "HistoryFixtures.h"
+#include "core/IsoRenderer.h"
+#include "parent/ParentViewWindow.h"
+#include "support/ScreenHarness.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace hakoron {
+namespace {
+
+using testing::answerOf;
+using testing::at;
+using testing::clickButton;
+using testing::findControl;
+using testing::heapWithCubesAt;
+using testing::PromptKind;
+using testing::ScreenHarness;
+
+const QString Taro = QStringLiteral("たろう");
+const QString Hanako = QStringLiteral("はなこ");
+const QDate Today(2025, 3, 20);
+
+// Six cubes as posed: (1,1,1) (2,1,1) (1,1,2) (1,1,3) (1,2,1) (2,1,2), as
+// (x, y, z) with x from the left, y up and z to the back.
+const QString PosedHeap = heapWithCubesAt({ 0, 1, 4, 8, 16, 5 });
+// The same heap after one quarter turn, (x, y, z) -> (5 - z, y, x), which is
+// what the child looked at when answering.
+const CellPosition HeapSeenAfterOneTurn[]
+    = { { 4, 1, 1 }, { 4, 1, 2 }, { 3, 1, 1 }, { 2, 1, 1 }, { 4, 2, 1 }, { 3, 1, 2 } };
+// A row of four along the front, answered without turning.
+const QString RowOfFour = heapWithCubesAt({ 0, 1, 2, 3 });
+const CellPosition RowOfFourCells[] = { { 1, 1, 1 }, { 2, 1, 1 }, { 3, 1, 1 }, { 4, 1, 1 } };
+
+// Taro's four answers over two days, two of them wrong, and one of his
+// sister's.
+void fillHistory(HistoryStore& store)
+{
+    AnswerRecord early = answerOf(Taro, at(17, 10, 0), MistakeKind::Right);
+    early.level = 2;
+    AnswerRecord fromSet = answerOf(Taro, at(17, 10, 5), MistakeKind::FarOff);
+    fromSet.mode = TestMode::QuestionSet;
+    fromSet.setName = QStringLiteral("ふゆ");
+    fromSet.questionNumber = 2;
+    fromSet.heap = RowOfFour;
+    fromSet.typedAnswer = QStringLiteral("9");
+    fromSet.rightCount = 4;
+    AnswerRecord today = answerOf(Taro, at(20, 9, 0), MistakeKind::Right);
+    today.level = 3;
+    AnswerRecord hidden = answerOf(Taro, at(20, 9, 10), MistakeKind::OnlyCubesThatShow);
+    hidden.level = 3;
+    hidden.heap = PosedHeap;
+    hidden.turn = 1;
+    hidden.turns = 1;
+    hidden.typedAnswer = QStringLiteral("5");
+    hidden.rightCount = 6;
+    for (const AnswerRecord& answer : { early, fromSet, today, hidden, answerOf(Hanako, at(19, 8, 0), MistakeKind::LittleOver) })
+        ASSERT_TRUE(store.record(answer));
+}
+
+class ParentView : public ::testing::Test {
+protected:
+    void open(const QString& child = Taro)
+    {
+        view = std::make_unique<ParentViewWindow>(ParentReport(h.history, child, Today, 3), h.prompter, h.history,
+                                                  h.spriteSheet);
+        view->show();
+    }
+
+    template <typename Widget = QWidget>
+    Widget* control(const char* name) const
+    {
+        return findControl<Widget>(*view, QLatin1String(name));
+    }
+
+    // The heap with these cubes drawn the way the test screen draws it.
+    Surface heapDrawnDirectly(std::span<const CellPosition> cells, std::int16_t quarter) const
+    {
+        SharedState seen;
+        Surface picture(testPictureWidth(seen.TestGeometry), testPictureHeight(seen.TestGeometry));
+        computeOrigin(seen.TestGeometry, TestGrid::Size, picture.width(), picture.height());
+        for (const CellPosition cell : cells)
+            seen.TestGrid.at(cell.x, cell.y, cell.z).Filled = 1;
+        seen.RotationQuarter = quarter;
+        drawHeap(picture, GridKind::Test, seen, h.spriteSheet);
+        return picture;
+    }
+
+    ScreenHarness h;
+    std::unique_ptr<ParentViewWindow> view;
+};
+
+::testing::AssertionResult samePixels(const QImage& shown, const QImage& expected)
+{
+    const QImage left = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage right = expected.convertToFormat(QImage::Format_RGB32);
+    if (left.size() != right.size())
+        return ::testing::AssertionFailure() << "the picture is " << left.width() << " x " << left.height()
+                                             << ", expected " << right.width() << " x " << right.height();
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            if (left.pixel(x, y) != right.pixel(x, y))
+                return ::testing::AssertionFailure()
+                    << "first difference at (" << x << ", " << y << "): " << QColor(left.pixel(x, y)).name().toStdString()
+                    << " instead of " << QColor(right.pixel(x, y)).name().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ParentView, listsTheWrongAnswersNewestFirstWithTheKindsJapaneseName)
+{
+    fillHistory(h.history);
+    open();
+    EXPECT_EQ(control<QLabel>("totalAnswers")->text(), QStringLiteral("4問"));
+    EXPECT_EQ(control<QLabel>("currentLevel")->text(), QStringLiteral("レベル 3"));
+    auto* list = control<QTreeWidget>("wrongAnswerList");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QStringList newest { QStringLiteral("2025/03/20 09:10"), QStringLiteral("マジックブロック"),
+                               QStringLiteral("レベル 3"),         QStringLiteral("5"),
+                               QStringLiteral("6"),                mistakeKindName(MistakeKind::OnlyCubesThatShow) };
+    for (int column = 0; column < newest.size(); ++column)
+        EXPECT_EQ(list->topLevelItem(0)->text(column), newest[column]) << column;
+    EXPECT_EQ(list->topLevelItem(0)->text(5), QStringLiteral("見えている箱だけ"));
+    EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("「ふゆ」 2問目"));
+}
+
+TEST_F(ParentView, choosingAWrongAnswerDrawsItsHeapAsTheChildSawIt)
+{
+    fillHistory(h.history);
+    open();
+    auto* list = control<QTreeWidget>("wrongAnswerList");
+    auto* picture = control<QLabel>("answeredHeapPicture");
+    EXPECT_TRUE(picture->pixmap().isNull()) << "nothing is drawn before an answer is chosen";
+
+    list->setCurrentItem(list->topLevelItem(0));
+    // Turned once: the cubes stand where the turn put them, front and right faces exchanged.
+    EXPECT_TRUE(samePixels(picture->pixmap().toImage(), heapDrawnDirectly(HeapSeenAfterOneTurn, 2).image()));
+    EXPECT_TRUE(control<QLabel>("answeredHeapCaption")->text().contains(QStringLiteral("1回まわした")));
+
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_TRUE(samePixels(picture->pixmap().toImage(), heapDrawnDirectly(RowOfFourCells, 1).image()));
+}
+
+TEST_F(ParentView, theDailyChartHoldsTodaysWrongAnswerOnTheLastDay)
+{
+    fillHistory(h.history);
+    open();
+    QChart* chart = control<QChartView>("dailyChart")->chart();
+    ASSERT_EQ(chart->series().size(), 1);
+    auto* series = qobject_cast<QStackedBarSeries*>(chart->series().first());
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->barSets().size(), 2);
+    const QBarSet* right = series->barSets()[0];
+    const QBarSet* wrong = series->barSets()[1];
+    EXPECT_EQ(right->label(), QStringLiteral("正解"));
+    EXPECT_EQ(wrong->label(), QStringLiteral("間違い"));
+    ASSERT_EQ(wrong->count(), 30);
+    EXPECT_EQ(wrong->at(29), 1) << "today";
+    EXPECT_EQ(right->at(29), 1);
+    EXPECT_EQ(wrong->at(26), 1) << "3/17";
+    EXPECT_EQ(wrong->sum(), 2) << "his sister's wrong answer is not his";
+}
+
+TEST_F(ParentView, exportsTheChildsHistoryToTheChosenFile)
+{
+    fillHistory(h.history);
+    const QString path = h.folder.path(QStringLiteral("kiroku.csv"));
+    h.prompter.saveAs(path);
+    open();
+    clickButton(*view, QStringLiteral("exportChildCsvButton"));
+
+    ASSERT_EQ(h.prompter.prompts().size(), 1u);
+    EXPECT_EQ(h.prompter.prompts()[0].kind, PromptKind::SaveFile);
+    EXPECT_TRUE(h.prompter.prompts()[0].initialName.endsWith(QStringLiteral("/たろうの学習記録.csv")));
+    EXPECT_EQ(h.prompter.prompts()[0].defaultSuffix, QStringLiteral("csv"));
+    const QStringList lines
+        = QString::fromUtf8(h.folder.read(QStringLiteral("kiroku.csv")).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << "the header and Taro's four answers";
+    EXPECT_TRUE(lines.contains(QStringLiteral("たろう,2025-03-20T09:10:00.000+09:00,magic-blocks,3,0,,") + PosedHeap
+                               + QStringLiteral(",1,5,6,0,only-cubes-that-show,1,0,0,5.00")));
+    EXPECT_EQ(control<QLabel>("exportStatus")->text(), QStringLiteral("「kiroku.csv」に書き出しました。"));
+}
+
+TEST_F(ParentView, exportsEveryChildsHistory)
+{
+    fillHistory(h.history);
+    h.prompter.saveAs(h.folder.path(QStringLiteral("everyone.csv")));
+    open();
+    clickButton(*view, QStringLiteral("exportEveryoneCsvButton"));
+    EXPECT_TRUE(h.prompter.prompts()[0].initialName.endsWith(QStringLiteral("/全員の学習記録.csv")));
+    const QString text = QString::fromUtf8(h.folder.read(QStringLiteral("everyone.csv")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 6) << "the header and five answers";
+    EXPECT_EQ(text.count(QStringLiteral("\r\nはなこ,")), 1);
+}
+
+TEST_F(ParentView, anExportThatCannotBeWrittenSaysSoAndACancelledOneDoesNothing)
+{
+    fillHistory(h.history);
+    h.prompter.saveAs(h.folder.path(QStringLiteral("no-such-folder/kiroku.csv"))).cancelSave();
+    open();
+    clickButton(*view, QStringLiteral("exportChildCsvButton"));
+    ASSERT_EQ(h.prompter.prompts().size(), 2u);
+    EXPECT_EQ(h.prompter.prompts()[1].kind, PromptKind::Message);
+    EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("書き出せません"));
+    EXPECT_TRUE(h.prompter.prompts()[1].text.startsWith(QStringLiteral("CSVファイルを書き出せませんでした。")));
+    EXPECT_TRUE(control<QLabel>("exportStatus")->text().isEmpty());
+
+    clickButton(*view, QStringLiteral("exportChildCsvButton"));
+    EXPECT_EQ(h.prompter.prompts().size(), 3u) << "only the chooser, no message";
+    EXPECT_TRUE(control<QLabel>("exportStatus")->text().isEmpty());
+}
+
+TEST_F(ParentView, aChildWithoutAnswersGetsAMessageInsteadOfEmptyCharts)
+{
+    fillHistory(h.history);
+    open(QStringLiteral("じろう"));
+    EXPECT_TRUE(control<QLabel>("noHistoryNote")->text().startsWith(QStringLiteral("まだ記録がありません。")));
+    EXPECT_EQ(view->findChild<QChartView*>(), nullptr);
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("conditionNote")), nullptr);
+    EXPECT_FALSE(control<QPushButton>("exportChildCsvButton")->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("exportEveryoneCsvButton")->isEnabled());
+}
+
+// A file of that name that is not a database is named to the parent and
+// left exactly as it was.
+TEST_F(ParentView, aDamagedStoreIsNamedAndLeftUntouched)
+{
+    const QByteArray text("たろう,5\nはなこ,7\n");
+    h.folder.write(QStringLiteral("hakoron-history.sqlite"), text);
+    open();
+    const QString note = control<QLabel>("conditionNote")->text();
+    EXPECT_TRUE(note.contains(QStringLiteral("「hakoron-history.sqlite」は学習記録のファイルではない"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("そのままにしてあります")));
+    EXPECT_TRUE(control<QLabel>("noHistoryNote")->isVisible());
+    EXPECT_FALSE(control<QPushButton>("exportEveryoneCsvButton")->isEnabled());
+    view.reset();
+    EXPECT_EQ(h.folder.read(QStringLiteral("hakoron-history.sqlite")), text);
+}
+
+} // namespace
+} // namespace hakoron
