@@ -16,13 +16,18 @@
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
 #include "ui/WindowPlacement.h"
+#include "worksheet/PrintPreview.h"
+#include "worksheet/Worksheet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -57,7 +62,20 @@ TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent
     backdropTimer_->setInterval(1000);
     connect(backdropTimer_, &QTimer::timeout, this, &TitleWindow::timerStep);
     runDialog = [](NameAndFileDialog& dialog) { dialog.exec(); };
+    openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, services_.prompter, worksheet); };
     createControls();
+    addPrintEntry();
+}
+
+// Printing a child's wrong questions is for the grown-ups, so it sits at the
+// foot of their settings menu rather than among the child's buttons.
+void TitleWindow::addPrintEntry()
+{
+    auto* settings = menuBar()->findChild<QMenu*>(QStringLiteral("settingsMenu"));
+    settings->addSeparator();
+    QAction* print = settings->addAction(QStringLiteral("まちがった もんだいを いんさつ(&P)..."));
+    print->setObjectName(QStringLiteral("printWrongQuestions"));
+    connect(print, &QAction::triggered, this, &TitleWindow::printWrongQuestions);
 }
 
 TitleWindow::~TitleWindow() = default;
@@ -245,6 +263,25 @@ void TitleWindow::makeQuestions()
     state_.QuestionList = dialog.choice()->questions;
     hide();
     openEditor();
+}
+
+void TitleWindow::printWrongQuestions()
+{
+    if (!checkChildSelected())
+        return;
+    const QString child = childList_->currentItem()->text();
+    QuestionList wrong;
+    const FileStatus read = readQuestionFile(wrongQuestionFilePath(state_.ProgramFolder, child), wrong);
+    if (!read.ok() && read.error().problem != FileProblem::Missing) {
+        showFileProblem(QStringLiteral("まちがったもんだいの ファイルが よみこめませんでした！"));
+        return;
+    }
+    if (wrong.count() == 0) {
+        services_.prompter.showMessage(this, QStringLiteral("「%1」さんの まちがった もんだいは ありません！").arg(child),
+                                       QStringLiteral("いんさつ する もんだい なし"));
+        return;
+    }
+    openPrintPreview(Worksheet { wrongQuestionsTitle(child), wrong.records, WorksheetOptions {} });
 }
 
 void TitleWindow::openTestScreen(TestMode mode)

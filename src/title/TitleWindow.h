@@ -20,6 +20,7 @@ class ScreenMenus;
 class CountingTestWindow;
 class NameAndFileDialog;
 struct Services;
+struct Worksheet;
 
 // The first and last screen: the children, the three tests, adding a child,
 // the question editor, settings and help. It stays hidden, never closed,
@@ -42,6 +43,8 @@ public:
     void startReview();
     void addChild();
     void makeQuestions();
+    // The selected child's wrong questions as a worksheet to print.
+    void printWrongQuestions();
 
     // How the title shows the name and file dialog; screen tests drive the dialog instead.
     std::function<void(NameAndFileDialog&)> runDialog;
@@ -49,6 +52,8 @@ public:
     std::function<void()> openEditor;
     // Hands a fresh test screen to whoever wires block play into it.
     std::function<void(CountingTestWindow&)> prepareTestScreen;
+    // Shows a worksheet for printing or saving as PDF; screen tests keep it.
+    std::function<void(const Worksheet&)> openPrintPreview;
 
     CountingTestWindow* testScreen() const { return testScreen_; }
     const Surface& formImage() const { return form_; }
@@ -64,6 +69,7 @@ protected:
 
 private:
     void createControls();
+    void addPrintEntry();
     void centre();
     void fillChildren();
     QPushButton* addButton(const char* name, const QString& caption, QRect place);
