@@ -17,6 +17,7 @@ add_custom_target(hakoron_icon ALL DEPENDS ${HAKORON_ICON})
 
 install(PROGRAMS $<TARGET_FILE:hakoron> DESTINATION bin RENAME hakoron-game)
 install(TARGETS hakoron_parent_view LIBRARY DESTINATION lib/hakoron)
+install(TARGETS hakoron_print_preview LIBRARY DESTINATION lib/hakoron)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/assets/hakoron-launcher.sh DESTINATION bin RENAME hakoron)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/help DESTINATION share/hakoron)
 install(FILES ${HAKORON_ICON} DESTINATION share/hakoron)

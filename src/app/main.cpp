@@ -18,8 +18,10 @@
 #include "ui/ScreenFont.h"
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
+#include "worksheet/WorksheetCommand.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
 
@@ -27,6 +29,16 @@ using namespace hakoron;
 
 int main(int argc, char* argv[])
 {
+    // A worksheet asked for on the command line is written before any window,
+    // lock or sound, so that it also runs where there is no display.
+    {
+        QCommandLineParser commandLine;
+        addWorksheetOptions(commandLine);
+        commandLine.parse(commandLineArguments(argc, argv));
+        if (const std::optional<int> exitCode = runWorksheetCommand(commandLine))
+            return *exitCode;
+    }
+
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Hakoron"));
     QApplication::setApplicationName(QStringLiteral("Hakoron"));

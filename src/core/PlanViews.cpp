@@ -45,23 +45,10 @@ Rgb cubeColourAt(const SharedState& state, GridKind kind, CellPosition cell)
                                   : state.PlayGrid.at(cell.x, cell.y, cell.z).Colour;
 }
 
-// A view shows the face turned towards it: front and back show front faces,
-// right and left show side faces, the view from above shows tops.
 Rgb viewColour(const SharedState& state, PlanView view, Rgb cubeColour)
 {
-    const FaceColours faces
-        = cubeFaceColours(cubeColour, state.RotationQuarter, state.FrontColour, state.TopColour, state.SideColour);
-    switch (view) {
-    case PlanView::Front:
-    case PlanView::Back:
-        return faces.Front;
-    case PlanView::Right:
-    case PlanView::Left:
-        return faces.Right;
-    case PlanView::Above:
-        return faces.Top;
-    }
-    return faces.Front;
+    return seenFaceColour(
+        view, cubeFaceColours(cubeColour, state.RotationQuarter, state.FrontColour, state.TopColour, state.SideColour));
 }
 
 void drawEmptyViews(Surface& image, const PlanPanelLayout& layout)
@@ -142,6 +129,26 @@ std::optional<CellPosition> nearestCube(const SharedState& state, GridKind kind,
 {
     return kind == GridKind::Test ? nearestIn(state.TestGrid, view, column, row)
                                   : nearestIn(state.PlayGrid, view, column, row);
+}
+
+std::optional<CellPosition> nearestCube(const TestGrid& grid, PlanView view, int column, int row)
+{
+    return nearestIn(grid, view, column, row);
+}
+
+Rgb seenFaceColour(PlanView view, const FaceColours& faces)
+{
+    switch (view) {
+    case PlanView::Front:
+    case PlanView::Back:
+        return faces.Front;
+    case PlanView::Right:
+    case PlanView::Left:
+        return faces.Right;
+    case PlanView::Above:
+        return faces.Top;
+    }
+    return faces.Front;
 }
 
 QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,

@@ -58,6 +58,11 @@ PlanPanelLayout planPanelLayoutOf(GridKind kind);
 // The cell of the grid seen first along the line of sight of a panel cell
 // (column and row counted from 1 at the top left); none when the line is empty.
 std::optional<CellPosition> nearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row);
+std::optional<CellPosition> nearestCube(const TestGrid& grid, PlanView view, int column, int row);
+
+// The face a view shows of a cube: front and back show front faces, right
+// and left show side faces, the view from above shows tops.
+Rgb seenFaceColour(PlanView view, const FaceColours& faces);
 
 // Draws the five views into the hidden panel over the piece of backdrop it
 // covers, shows the labels and copies the panel onto the form; block play's

@@ -99,7 +99,12 @@ FileStatus writeQuestionFile(const QString& path, const QuestionList& list) { re
 
 QString wrongQuestionFilePath(const SharedState& state)
 {
-    return state.ProgramFolder + state.CurrentChild + QStringLiteral(".wrg");
+    return wrongQuestionFilePath(state.ProgramFolder, state.CurrentChild);
+}
+
+QString wrongQuestionFilePath(const QString& programFolder, const QString& child)
+{
+    return programFolder + child + QStringLiteral(".wrg");
 }
 
 FileStatus readWrongQuestions(SharedState& state)

@@ -27,6 +27,7 @@ FileStatus writeQuestionFile(const QString& path, const QuestionList& list);
 
 // The child's wrong-question file: ProgramFolder + CurrentChild + ".wrg".
 QString wrongQuestionFilePath(const SharedState& state);
+QString wrongQuestionFilePath(const QString& programFolder, const QString& child);
 
 // Reads the child's wrong-question file into the QuestionList for a review, or
 // creates it holding a count of 0; starts the cleared marks afresh and

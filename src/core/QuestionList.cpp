@@ -12,6 +12,16 @@ QuestionRecord QuestionRecord::fromGrid(const TestGrid& grid)
     return record;
 }
 
+TestGrid QuestionRecord::toGrid() const
+{
+    TestGrid grid;
+    for (int x = 1; x <= Size; ++x)
+        for (int y = 1; y <= Size; ++y)
+            for (int z = 1; z <= Size; ++z)
+                grid.at(x, y, z).Filled = filled(x, y, z);
+    return grid;
+}
+
 int QuestionRecord::countCubes() const
 {
     int count = 0;

@@ -20,6 +20,8 @@ public:
     std::int16_t filled(int x, int y, int z) const { return cells_[index(x, y, z)]; }
 
     static QuestionRecord fromGrid(const TestGrid& grid);
+    // The heap as a grid of standard-coloured cubes.
+    TestGrid toGrid() const;
     int countCubes() const;
 
     bool operator==(const QuestionRecord&) const = default;

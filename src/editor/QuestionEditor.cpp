@@ -149,4 +149,12 @@ TestGrid QuestionEditor::topView() const
     return view;
 }
 
+std::vector<QuestionRecord> QuestionEditor::questionsAsShown() const
+{
+    std::vector<QuestionRecord> questions = state_.QuestionList.records;
+    if (current() >= 1 && current() <= count())
+        questions[static_cast<std::size_t>(current() - 1)] = QuestionRecord::fromGrid(state_.TestGrid);
+    return questions;
+}
+
 } // namespace hakoron

@@ -2,12 +2,14 @@
 
 #include "core/BlockGrid.h"
 #include "core/FileResult.h"
+#include "core/QuestionList.h"
 
 #include <QPoint>
 #include <QRect>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace hakoron {
 
@@ -75,6 +77,10 @@ public:
     // Tier 1 holds each column's top cube, tiers above are empty: what the
     // placing board shows.
     TestGrid topView() const;
+
+    // The whole set as the adult sees it now: the heap on screen in place of
+    // its stored record, which is only brought up to date when it is left.
+    std::vector<QuestionRecord> questionsAsShown() const;
 
 private:
     void storeCurrentQuestion();

@@ -14,6 +14,8 @@
 #include "ui/Services.h"
 #include "ui/TurnArrow.h"
 #include "ui/WindowPlacement.h"
+#include "worksheet/PrintPreview.h"
+#include "worksheet/WorksheetMenu.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -73,6 +75,9 @@ QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& service
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { mouseReleased(place, button); };
     setCentralWidget(canvas_);
     menus_ = new ScreenMenus(*this, Screen::Editor, state, services);
+    worksheetMenu_ = new WorksheetMenu(*this);
+    connect(worksheetMenu_, &WorksheetMenu::previewRequested, this, &QuestionEditorWindow::previewWorksheet);
+    openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, services_.prompter, worksheet); };
     createControls();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
@@ -218,6 +223,13 @@ void QuestionEditorWindow::mouseReleased(QPoint place, Qt::MouseButton button)
     redrawPlacingBoard();
     redrawHeap();
 }
+
+void QuestionEditorWindow::previewWorksheet(const WorksheetOptions& options)
+{
+    const QString title = worksheetTitleOf(state_.QuestionList.QuestionFilePath);
+    openPrintPreview(Worksheet { title, editor_.questionsAsShown(), options });
+}
+
 void QuestionEditorWindow::turnHeap()
 {
     showTurnArrow(*turnArrow_, services_.turnPauseMilliseconds);

@@ -2,9 +2,11 @@
 
 #include "core/Surface.h"
 #include "editor/QuestionEditor.h"
+#include "worksheet/Worksheet.h"
 
 #include <QMainWindow>
 
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -15,6 +17,7 @@ namespace hakoron {
 
 class ScreenCanvas;
 class ScreenMenus;
+class WorksheetMenu;
 struct Services;
 struct SharedState;
 
@@ -44,6 +47,12 @@ public:
     void turnHeap();
     void questionChosen(int item);
     void mouseReleased(QPoint place, Qt::MouseButton button);
+    // The set as it is on screen, unsaved edits included, as a worksheet.
+    void previewWorksheet(const WorksheetOptions& options);
+
+    // Shows the worksheet for printing or saving as PDF; screen tests keep
+    // it instead of opening a modal preview.
+    std::function<void(const Worksheet&)> openPrintPreview;
 
     const QuestionEditor& editor() const { return editor_; }
     const Surface& formImage() const { return form_; }
@@ -79,6 +88,7 @@ private:
     PictureBox boardPicture_;
     ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
+    WorksheetMenu* worksheetMenu_ = nullptr;
     QPushButton* nextQuestionButton_ = nullptr;
     QPushButton* previousQuestionButton_ = nullptr;
     QPushButton* deleteQuestionButton_ = nullptr;

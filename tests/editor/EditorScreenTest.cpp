@@ -1,6 +1,7 @@
 #include "core/QuestionFile.h"
 #include "editor/QuestionEditorWindow.h"
 #include "support/ScreenHarness.h"
+#include "worksheet/Worksheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -467,6 +470,72 @@ TEST_F(EditorScreen, theMenusSetTheSharedSettingsAndOpenThisScreensHelp)
     EXPECT_EQ(h.help.requests[0].context, 20);
     EXPECT_EQ(h.help.requests[1].context, 0);
     EXPECT_EQ(h.help.requests[0].owner, screen.get());
+}
+
+// The worksheets the print menu asked for, kept instead of a modal preview.
+struct KeptPreviews {
+    explicit KeptPreviews(QuestionEditorWindow& screen)
+    {
+        screen.openPrintPreview = [this](const Worksheet& worksheet) { shown.push_back(worksheet); };
+    }
+    std::vector<Worksheet> shown;
+};
+
+TEST_F(EditorScreen, thePrintMenuStandsBeforeHelpAndPrintsTheSetAsItIsOnScreen)
+{
+    open({ frontRow(1), frontRow(2) });
+    KeptPreviews previews(*screen);
+    QStringList menus;
+    for (QAction* action : screen->menuBar()->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題を作る(&M)"),
+                                    QStringLiteral("いんさつ(&I)"), QStringLiteral("ヘルプ(&H)") }));
+    const QByteArray before = h.folder.read(SetFile);
+    clickSquare(4, 4); // not stored yet: the heap is only on screen
+
+    triggerMenu(*screen, QStringLiteral("printCounting"));
+    ASSERT_EQ(previews.shown.size(), 1u);
+    const Worksheet& worksheet = previews.shown[0];
+    EXPECT_EQ(worksheet.Title, QStringLiteral("かず"));
+    QuestionRecord edited = frontRow(1);
+    edited.filled(4, 1, 4) = 1;
+    EXPECT_EQ(worksheet.Questions, (std::vector<QuestionRecord> { edited, frontRow(2) }));
+    EXPECT_EQ(worksheet.Options, (WorksheetOptions { WorksheetKind::Counting, 2, Shading::Colour }));
+    EXPECT_EQ(h.folder.read(SetFile), before) << "printing saves nothing";
+    EXPECT_EQ(usedBlocks(), QStringLiteral("2"));
+    EXPECT_TRUE(h.prompter.prompts().empty());
+}
+
+// A menu title sharing a button's Alt key would take the key from the button.
+TEST_F(EditorScreen, thePrintMenusAltKeyIsNoButtonsAltKey)
+{
+    open({ frontRow(1) });
+    const auto altKey = [](const QString& caption) {
+        const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+        return mark < 0 ? QChar() : caption.at(mark + 1).toUpper();
+    };
+    const QChar printKey = altKey(findControl<QMenu>(*screen, QStringLiteral("printMenu"))->title());
+    ASSERT_FALSE(printKey.isNull());
+    for (const QPushButton* button : screen->findChildren<QPushButton*>())
+        EXPECT_NE(altKey(button->text()), printKey) << button->text().toStdString();
+}
+
+TEST_F(EditorScreen, thePrintMenusChoicesHoldForEveryWorksheetAfterThem)
+{
+    open({ frontRow(3) });
+    KeptPreviews previews(*screen);
+    triggerMenu(*screen, QStringLiteral("printColumns_3"));
+    triggerMenu(*screen, QStringLiteral("printGrey"));
+    triggerMenu(*screen, QStringLiteral("printViews"));
+    triggerMenu(*screen, QStringLiteral("printColumns_1"));
+    triggerMenu(*screen, QStringLiteral("printColumns_1")); // chosen again: still the one checked
+    triggerMenu(*screen, QStringLiteral("printGrey"));
+    triggerMenu(*screen, QStringLiteral("printCounting"));
+    ASSERT_EQ(previews.shown.size(), 2u);
+    EXPECT_EQ(previews.shown[0].Options, (WorksheetOptions { WorksheetKind::Views, 3, Shading::Grey }));
+    EXPECT_EQ(previews.shown[1].Options, (WorksheetOptions { WorksheetKind::Counting, 1, Shading::Colour }));
+    for (int columns = 1; columns <= 3; ++columns)
+        EXPECT_EQ(findControl<QAction>(*screen, QStringLiteral("printColumns_%1").arg(columns))->isChecked(), columns == 1);
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "worksheet/Worksheet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+class QCommandLineParser;
+
+namespace hakoron {
+
+// hakoron-game --worksheet SET.qes --output SET.pdf [--columns 1..3] [--grey]
+// [--kind count|views]: a worksheet for a teacher's batch, written without a
+// window.
+void addWorksheetOptions(QCommandLineParser& parser);
+
+// Writes the worksheet that was asked for and gives the exit code: 0, or 1
+// for a set that cannot be read or a PDF that cannot be written, 2 for
+// options that make no sense, each with one line on standard error. Empty
+// when no worksheet was asked for. Needs no display: without an application
+// object it makes one on the offscreen platform.
+std::optional<int> runWorksheetCommand(const QCommandLineParser& parser);
+
+// The options as read, before any file is touched.
+struct WorksheetRequest {
+    QString QuestionFile;
+    QString Output;
+    WorksheetOptions Options;
+};
+
+// What was asked for, or the one line that says what is wrong with it.
+std::variant<WorksheetRequest, QString> worksheetRequestFrom(const QCommandLineParser& parser);
+
+// The arguments as QCommandLineParser takes them, before any application
+// object exists.
+QStringList commandLineArguments(int argc, char* argv[]);
+
+} // namespace hakoron
