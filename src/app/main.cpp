@@ -1,3 +1,5 @@
+#include "app/CommandLine.h"
+#include "app/ProgramVersion.h"
 #include "core/DataFolder.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
@@ -27,9 +29,19 @@ using namespace hakoron;
 
 int main(int argc, char* argv[])
 {
+    // Read before the application object, which needs a display, so that
+    // --help and --version answer without one. A command with options of its
+    // own adds them here and takes the parsed commandLine from here on.
+    CommandLine commandLine;
+    if (const auto exit = commandLine.parse(argumentsOf(argc, argv)))
+        return printAndExit(*exit);
+
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Hakoron"));
     QApplication::setApplicationName(QStringLiteral("Hakoron"));
+    QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    // Lets a Wayland desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.hakoron.hakoron"));
     installJapaneseQtTranslation(application);
     QApplication::setFont(screenFont(13));
     QtPrompter prompter;
