@@ -1,3 +1,5 @@
+#include "app/CommandLine.h"
+#include "app/ProgramVersion.h"
 #include "core/DataFolder.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
@@ -21,7 +23,6 @@
 #include "worksheet/WorksheetCommand.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
 
@@ -29,19 +30,24 @@ using namespace hakoron;
 
 int main(int argc, char* argv[])
 {
+    // Read before the application object, which needs a display, so that
+    // --help and --version answer without one.
+    CommandLine commandLine;
+    for (const QCommandLineOption& option : worksheetOptions())
+        commandLine.addOption(option);
+    if (const auto exit = commandLine.parse(argumentsOf(argc, argv)))
+        return printAndExit(*exit);
     // A worksheet asked for on the command line is written before any window,
     // lock or sound, so that it also runs where there is no display.
-    {
-        QCommandLineParser commandLine;
-        addWorksheetOptions(commandLine);
-        commandLine.parse(commandLineArguments(argc, argv));
-        if (const std::optional<int> exitCode = runWorksheetCommand(commandLine))
-            return *exitCode;
-    }
+    if (const std::optional<int> exitCode = runWorksheetCommand(commandLine.parser()))
+        return *exitCode;
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Hakoron"));
     QApplication::setApplicationName(QStringLiteral("Hakoron"));
+    QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    // Lets a Wayland desktop match the windows to the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.hakoron.hakoron"));
     installJapaneseQtTranslation(application);
     QApplication::setFont(screenFont(13));
     QtPrompter prompter;

@@ -61,15 +61,23 @@ namespace {
 
 } // namespace
 
+QList<QCommandLineOption> worksheetOptions()
+{
+    return {
+        { WorksheetOption, QStringLiteral("問題ファイル SET.qes をプリント（PDF）にする。"), QStringLiteral("SET.qes") },
+        { OutputOption, QStringLiteral("プリントを書き出す PDF ファイル。"), QStringLiteral("SET.pdf") },
+        { ColumnsOption, QStringLiteral("横に並べる問題の数（1〜3、ふつうは 2）。"), QStringLiteral("1..3"),
+          QStringLiteral("2") },
+        { GreyOption, QStringLiteral("白黒の印刷機のために、ブロックの面を 3 つの灰色でぬる。") },
+        { KindOption, QStringLiteral("count: 数える問題（ふつう）、views: 見る向きの問題。"), QStringLiteral("count|views"),
+          CountingKind },
+    };
+}
+
 void addWorksheetOptions(QCommandLineParser& parser)
 {
-    parser.addOption({ WorksheetOption, QStringLiteral("問題ファイル SET.qes をプリント（PDF）にする。"), QStringLiteral("SET.qes") });
-    parser.addOption({ OutputOption, QStringLiteral("プリントを書き出す PDF ファイル。"), QStringLiteral("SET.pdf") });
-    parser.addOption({ ColumnsOption, QStringLiteral("横に並べる問題の数（1〜3、ふつうは 2）。"), QStringLiteral("1..3"),
-                       QStringLiteral("2") });
-    parser.addOption({ GreyOption, QStringLiteral("白黒の印刷機のために、ブロックの面を 3 つの灰色でぬる。") });
-    parser.addOption({ KindOption, QStringLiteral("count: 数える問題（ふつう）、views: 見る向きの問題。"),
-                       QStringLiteral("count|views"), CountingKind });
+    for (const QCommandLineOption& option : worksheetOptions())
+        parser.addOption(option);
 }
 
 std::variant<WorksheetRequest, QString> worksheetRequestFrom(const QCommandLineParser& parser)
@@ -119,14 +127,6 @@ std::optional<int> runWorksheetCommand(const QCommandLineParser& parser)
     if (!written.ok())
         return fail(ExitFileProblem, QStringLiteral("「%1」に書き込めません（%2）。").arg(request.Output, written.error().reason));
     return 0;
-}
-
-QStringList commandLineArguments(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments << QString::fromLocal8Bit(argv[index]);
-    return arguments;
 }
 
 } // namespace hakoron

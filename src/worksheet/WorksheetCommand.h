@@ -2,6 +2,7 @@
 
 #include "worksheet/Worksheet.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -9,12 +10,14 @@
 #include <variant>
 
 class QCommandLineParser;
+class QCommandLineOption;
 
 namespace hakoron {
 
 // hakoron-game --worksheet SET.qes --output SET.pdf [--columns 1..3] [--grey]
 // [--kind count|views]: a worksheet for a teacher's batch, written without a
 // window.
+QList<QCommandLineOption> worksheetOptions();
 void addWorksheetOptions(QCommandLineParser& parser);
 
 // Writes the worksheet that was asked for and gives the exit code: 0, or 1
@@ -33,9 +36,5 @@ struct WorksheetRequest {
 
 // What was asked for, or the one line that says what is wrong with it.
 std::variant<WorksheetRequest, QString> worksheetRequestFrom(const QCommandLineParser& parser);
-
-// The arguments as QCommandLineParser takes them, before any application
-// object exists.
-QStringList commandLineArguments(int argc, char* argv[]);
 
 } // namespace hakoron

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and runs a journey on the installed
+# Installs the program into a scratch root and runs a journey on the installed
 # launcher, as a family would start it from the desktop; the launcher must
-# make the per-user data folder on first use.
+# make the per-user data folder on first use and find its game beside itself.
+# Usage: installed.sh <build folder | package.deb> <journey>
+# A build folder is installed with cmake --install; a Debian package is
+# unpacked with dpkg -x and used from the root's usr folder.
 set -euo pipefail
-build="$1"
+from="$1"
 journey="$2"
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
-for part in bin/hakoron bin/hakoron-game lib/hakoron/hakoron-parent-view.so share/applications/hakoron.desktop \
-            share/hakoron/help/0.html share/hakoron/voices/Wav1.wav share/icons/hicolor/128x128/apps/hakoron.png; do
+if [[ "$from" == *.deb ]]; then
+  dpkg -x "$from" "$root"
+  prefix="$root/usr"
+else
+  cmake --install "$from" --prefix "$root" >/dev/null
+  prefix="$root"
+fi
+for part in bin/hakoron bin/hakoron-game lib/hakoron/hakoron-parent-view.so lib/hakoron/hakoron_print_preview.so share/applications/org.hakoron.hakoron.desktop share/hakoron/help/0.html \
+            share/hakoron/voices/Wav1.wav share/icons/hicolor/128x128/apps/hakoron.png; do
   [ -e "$prefix/$part" ] || { echo "FAIL: $part was not installed"; exit 1; }
 done
 
-export HOME="$prefix/home"
+export HOME="$root/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
 "$(dirname "$0")/$journey.sh" "$prefix/bin/hakoron"
