@@ -33,24 +33,29 @@ sleep 0.5
 
 # The gate asks a product of two numbers from 6 to 9; which one is read off
 # the screen by comparing its question with each question the gate can ask.
-xdotool windowactivate --sync "$title" 2>/dev/null || true
-xdotool key --window "$title" alt+p
+# The title's menu bar: おうちのかたへ(&P) is its third item.
+eval "$(xdotool getwindowgeometry --shell "$title")"
+xdotool mousemove $((X + 221)) $((Y + 9)) click 1
 gate=$(wait_window '^おうちのかたへ$')
 sleep 0.5
 mkdir -p "$work/questions"
 read -r qx qy qw qh < <("$gate_questions" "$work/questions")
 eval "$(xdotool getwindowgeometry --shell "$gate")"
 import -window root "$work/gate.png"
-convert "$work/gate.png" -crop "${qw}x${qh}+$((X + qx))+$((Y + qy))" +repage "$work/asked.png"
+# Both are cut down to the question's own pixels: the label centres its text,
+# and the dialog around it differs a little from the one the tool shows.
+convert "$work/gate.png" -crop "${qw}x${qh}+$((X + qx))+$((Y + qy))" +repage -fuzz 10% -trim +repage "$work/asked.png"
 product=""
 for candidate in "$work"/questions/*.png; do
-  differing=$(compare -metric AE "$work/asked.png" "$candidate" null: 2>&1 || true)
+  convert "$candidate" -fuzz 10% -trim +repage "$work/candidate.png"
+  differing=$(compare -metric AE -fuzz 10% "$work/asked.png" "$work/candidate.png" null: 2>&1 || true)
   if [ "$differing" = "0" ]; then
     factors=$(basename "$candidate" .png)
     product=$(( ${factors%x*} * ${factors#*x} ))
   fi
 done
 [ -n "$product" ] || { echo "FAIL: the gate's question is none of the products of 6 to 9"; exit 1; }
+shoot parent_view_gate
 xdotool type "$product"; xdotool key Return
 
 view=$(wait_window 'おうちのかたへ】')
