@@ -62,6 +62,8 @@ public:
     // Asked before any answer, it looks at the file first (creating the
     // store when there is none), so a damaged file shows at once.
     HistoryCondition condition() const;
+    // The store's file; the data folder is the folder it is in.
+    const QString& filePath() const { return filePath_; }
 
     // Oldest first.
     std::vector<AnswerRecord> answersOf(const QString& child) const;

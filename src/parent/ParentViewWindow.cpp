@@ -1,11 +1,14 @@
 #include "parent/ParentViewWindow.h"
 
 #include "core/IsoGeometry.h"
+#include "core/QuestionFile.h"
 #include "core/Surface.h"
 #include "history/HistoryStore.h"
 #include "parent/ParentCharts.h"
 #include "platform/Prompter.h"
 #include "ui/ScreenFont.h"
+#include "worksheet/PrintPreview.h"
+#include "worksheet/Worksheet.h"
 
 #include <QChartView>
 #include <QDir>
@@ -91,6 +94,7 @@ ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, cons
 {
     setObjectName(QStringLiteral("ParentViewWindow"));
     setWindowTitle(QStringLiteral("ハコロン？--【おうちのかたへ】 %1さんの学習記録").arg(report_.child()));
+    openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, prompter_, worksheet); };
     resize(WindowWidth, WindowHeight);
     auto* layout = new QVBoxLayout(this);
     addHeading();
@@ -263,6 +267,10 @@ QWidget* ParentViewWindow::createExportRow()
     child->setEnabled(report_.hasHistory());
     connect(child, &QPushButton::clicked, this, &ParentViewWindow::exportChildCsv);
     layout->addWidget(child);
+    auto* print = new QPushButton(QStringLiteral("間違えた問題をプリントする…"), row);
+    print->setObjectName(QStringLiteral("printWrongQuestionsButton"));
+    connect(print, &QPushButton::clicked, this, &ParentViewWindow::printWrongQuestions);
+    layout->addWidget(print);
     auto* everyone = new QPushButton(QStringLiteral("全員の記録をCSVで書き出す…"), row);
     everyone->setObjectName(QStringLiteral("exportEveryoneCsvButton"));
     // A file the store refuses to read would give a file of column names only.
@@ -294,6 +302,27 @@ void ParentViewWindow::exportChildCsv()
 {
     if (const std::optional<QString> path = chooseCsvFile(childCsvFileName(report_.child())))
         writeCsv(*path, store_.answersOf(report_.child()));
+}
+
+// The heaps of the child's wrong-question file, the one the review asks from,
+// as a worksheet for the kitchen table.
+void ParentViewWindow::printWrongQuestions()
+{
+    const QString child = report_.child();
+    const QString folder = QFileInfo(store_.filePath()).absolutePath() + QLatin1Char('/');
+    QuestionList wrong;
+    const FileStatus read = readQuestionFile(wrongQuestionFilePath(folder, child), wrong);
+    if (!read.ok() && read.error().problem != FileProblem::Missing) {
+        prompter_.showMessage(this, QStringLiteral("%1さんの間違えた問題のファイルを読み込めませんでした。").arg(child),
+                              QStringLiteral("読み込めません"));
+        return;
+    }
+    if (wrong.count() == 0) {
+        prompter_.showMessage(this, QStringLiteral("%1さんの間違えた問題はありません。").arg(child),
+                              QStringLiteral("プリントする問題なし"));
+        return;
+    }
+    openPrintPreview(Worksheet { wrongQuestionsTitle(child), wrong.records, WorksheetOptions {} });
 }
 
 void ParentViewWindow::exportEveryoneCsv()

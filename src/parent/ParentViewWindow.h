@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace hakoron {
 
 class HistoryStore;
 class Prompter;
+struct Worksheet;
 class Surface;
 
 // おうちのかたへ: one child's learning record for the adults of the family.
@@ -31,6 +33,10 @@ public:
     void showWrongAnswer(int row);
     void exportChildCsv();
     void exportEveryoneCsv();
+    void printWrongQuestions();
+
+    // Shows the worksheet of the child's wrong questions; tests look instead.
+    std::function<void(const Worksheet&)> openPrintPreview;
 
 private:
     void addHeading();

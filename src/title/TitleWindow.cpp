@@ -18,8 +18,6 @@
 #include "ui/ScreenMenus.h"
 #include "ui/Services.h"
 #include "ui/WindowPlacement.h"
-#include "worksheet/PrintPreview.h"
-#include "worksheet/Worksheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,20 +75,7 @@ TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent
     runDialog = [](NameAndFileDialog& dialog) { dialog.exec(); };
     runGate = [](ParentGateDialog& dialog) { dialog.exec(); };
     findParentView = [] { return loadParentView(QCoreApplication::applicationDirPath()); };
-    openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, services_.prompter, worksheet); };
     createControls();
-    addPrintEntry();
-}
-
-// Printing a child's wrong questions is for the grown-ups, so it sits at the
-// foot of their settings menu rather than among the child's buttons.
-void TitleWindow::addPrintEntry()
-{
-    auto* settings = menuBar()->findChild<QMenu*>(QStringLiteral("settingsMenu"));
-    settings->addSeparator();
-    QAction* print = settings->addAction(QStringLiteral("まちがった もんだいを いんさつ(&P)..."));
-    print->setObjectName(QStringLiteral("printWrongQuestions"));
-    connect(print, &QAction::triggered, this, &TitleWindow::printWrongQuestions);
 }
 
 TitleWindow::~TitleWindow() = default;
@@ -317,25 +302,6 @@ int TitleWindow::levelOf(const QString& child) const
     const ReadResult<ChildRecord> record
         = readUserRecordFile(state_.ProgramFolder + child + QStringLiteral(".dat"));
     return record.ok() ? record.value().UserRecord.LevelN : 0;
-}
-
-void TitleWindow::printWrongQuestions()
-{
-    if (!checkChildSelected())
-        return;
-    const QString child = childList_->currentItem()->text();
-    QuestionList wrong;
-    const FileStatus read = readQuestionFile(wrongQuestionFilePath(state_.ProgramFolder, child), wrong);
-    if (!read.ok() && read.error().problem != FileProblem::Missing) {
-        showFileProblem(QStringLiteral("まちがったもんだいの ファイルが よみこめませんでした！"));
-        return;
-    }
-    if (wrong.count() == 0) {
-        services_.prompter.showMessage(this, QStringLiteral("「%1」さんの まちがった もんだいは ありません！").arg(child),
-                                       QStringLiteral("いんさつ する もんだい なし"));
-        return;
-    }
-    openPrintPreview(Worksheet { wrongQuestionsTitle(child), wrong.records, WorksheetOptions {} });
 }
 
 void TitleWindow::openTestScreen(TestMode mode)

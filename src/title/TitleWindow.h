@@ -24,7 +24,6 @@ class CountingTestWindow;
 class NameAndFileDialog;
 class ParentGateDialog;
 struct Services;
-struct Worksheet;
 
 // The first and last screen: the children, the three tests, adding a child,
 // the question editor, settings, help and the parent's view. It stays hidden, never closed,
@@ -48,8 +47,6 @@ public:
     void addChild();
     void makeQuestions();
     void openParentView();
-    // The selected child's wrong questions as a worksheet to print.
-    void printWrongQuestions();
 
     // How the title shows the name and file dialog; screen tests drive the dialog instead.
     std::function<void(NameAndFileDialog&)> runDialog;
@@ -62,8 +59,6 @@ public:
     std::function<void()> openEditor;
     // Hands a fresh test screen to whoever wires block play into it.
     std::function<void(CountingTestWindow&)> prepareTestScreen;
-    // Shows a worksheet for printing or saving as PDF; screen tests keep it.
-    std::function<void(const Worksheet&)> openPrintPreview;
 
     CountingTestWindow* testScreen() const { return testScreen_; }
     // The parent's view while it is open.
@@ -81,7 +76,6 @@ protected:
 
 private:
     void createControls();
-    void addPrintEntry();
     void centre();
     void fillChildren();
     QPushButton* addButton(const char* name, const QString& caption, QRect place);

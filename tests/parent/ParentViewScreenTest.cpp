@@ -1,6 +1,8 @@
 #include "HistoryFixtures.h"
 #include "core/IsoRenderer.h"
+#include "core/QuestionFile.h"
 #include "parent/ParentViewWindow.h"
+#include "worksheet/Worksheet.h"
 #include "support/ScreenHarness.h"
 
 #include <QBarSet>
@@ -216,6 +218,49 @@ TEST_F(ParentView, anExportThatCannotBeWrittenSaysSoAndACancelledOneDoesNothing)
     clickButton(*view, QStringLiteral("exportChildCsvButton"));
     EXPECT_EQ(h.prompter.prompts().size(), 3u) << "only the chooser, no message";
     EXPECT_TRUE(control<QLabel>("exportStatus")->text().isEmpty());
+}
+
+// The wrong questions the review asks from, on paper; nothing is written.
+TEST_F(ParentView, printsTheChildsWrongQuestionsOrSaysWhyNot)
+{
+    QuestionRecord one;
+    one.filled(1, 1, 1) = 1;
+    QuestionRecord two = one;
+    two.filled(2, 1, 1) = 1;
+    const struct {
+        const char* why;
+        QByteArray wrongQuestions; // null: no file
+        bool previewed;
+        QString said;
+    } cases[] = {
+        { "two wrong questions", encodeQuestionRecords({ one, two }), true, QString() },
+        { "no file yet", QByteArray(), false, Taro + QStringLiteral("さんの間違えた問題はありません。") },
+        { "an empty file", testing::bytesOf({ 0, 0 }), false, Taro + QStringLiteral("さんの間違えた問題はありません。") },
+        { "a damaged file", testing::bytesOf({ 3, 0, 1 }), false,
+          Taro + QStringLiteral("さんの間違えた問題のファイルを読み込めませんでした。") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScreenHarness stage;
+        if (!c.wrongQuestions.isNull())
+            stage.folder.write(Taro + QStringLiteral(".wrg"), c.wrongQuestions);
+        ParentViewWindow window(ParentReport(stage.history, Taro, Today, 1), stage.prompter, stage.history,
+                                stage.spriteSheet);
+        std::vector<Worksheet> previews;
+        window.openPrintPreview = [&previews](const Worksheet& worksheet) { previews.push_back(worksheet); };
+        clickButton(window, QStringLiteral("printWrongQuestionsButton"));
+
+        ASSERT_EQ(previews.size(), c.previewed ? 1u : 0u);
+        if (c.previewed) {
+            EXPECT_EQ(previews[0].Title, wrongQuestionsTitle(Taro));
+            EXPECT_EQ(previews[0].Questions, (std::vector<QuestionRecord> { one, two }));
+            EXPECT_TRUE(stage.prompter.prompts().empty());
+        } else {
+            ASSERT_EQ(stage.prompter.prompts().size(), 1u);
+            EXPECT_EQ(stage.prompter.prompts()[0].text, c.said);
+        }
+        EXPECT_EQ(stage.folder.exists(Taro + QStringLiteral(".wrg")), !c.wrongQuestions.isNull()) << "nothing is created";
+    }
 }
 
 TEST_F(ParentView, aChildWithoutAnswersGetsAMessageInsteadOfEmptyCharts)

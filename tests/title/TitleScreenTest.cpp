@@ -292,59 +292,5 @@ TEST_F(TitleScreen, closingTheTitleSavesTheSettingsAndStopsTheMusic)
     EXPECT_EQ(loadSettings(*h.store).Tenkey, 1);
 }
 
-// A grown-up prints the selected child's wrong questions from the settings
-// menu; the child's record and files stay as they were.
-TEST(TitlePrinting, printsTheSelectedChildsWrongQuestionsOrSaysWhyNot)
-{
-    QuestionRecord one;
-    one.filled(1, 1, 1) = 1;
-    QuestionRecord two = one;
-    two.filled(2, 1, 1) = 1;
-    const struct {
-        const char* why;
-        QByteArray wrongQuestions; // null: no file
-        bool previewed;
-        QString said;
-    } cases[] = {
-        { "two wrong questions", encodeQuestionRecords({ one, two }), true, QString() },
-        { "no file yet", QByteArray(), false, QStringLiteral("「Taro」さんの まちがった もんだいは ありません！") },
-        { "an empty file", bytesOf({ 0, 0 }), false, QStringLiteral("「Taro」さんの まちがった もんだいは ありません！") },
-        { "a damaged file", bytesOf({ 3, 0, 1 }), false, QStringLiteral("まちがったもんだいの ファイルが よみこめませんでした！") },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        ScreenHarness stage;
-        stage.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-        if (!c.wrongQuestions.isNull())
-            stage.folder.write(QStringLiteral("Taro.wrg"), c.wrongQuestions);
-        TitleWindow window(stage.state, stage.services);
-        std::vector<Worksheet> previews;
-        window.openPrintPreview = [&previews](const Worksheet& worksheet) { previews.push_back(worksheet); };
-        window.load();
-        triggerMenu(window, QStringLiteral("printWrongQuestions"));
-
-        ASSERT_EQ(previews.size(), c.previewed ? 1u : 0u);
-        if (c.previewed) {
-            EXPECT_EQ(previews[0].Title, QStringLiteral("Taroさんの まちがった もんだい"));
-            EXPECT_EQ(previews[0].Questions, (std::vector<QuestionRecord> { one, two }));
-            EXPECT_TRUE(stage.prompter.prompts().empty());
-        } else {
-            ASSERT_EQ(stage.prompter.prompts().size(), 1u);
-            EXPECT_EQ(stage.prompter.prompts()[0].text, c.said);
-        }
-        EXPECT_EQ(stage.folder.exists(QStringLiteral("Taro.wrg")), !c.wrongQuestions.isNull()) << "nothing is created";
-        EXPECT_EQ(window.testScreen(), nullptr);
-    }
-}
-
-TEST_F(TitleScreen, printingWithoutAChildAsksToAddOneFirst)
-{
-    load();
-    title->openPrintPreview = [](const Worksheet&) { ADD_FAILURE() << "nothing to print"; };
-    triggerMenu(*title, QStringLiteral("printWrongQuestions"));
-    ASSERT_EQ(h.prompter.prompts().size(), 1u);
-    EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("りようしゃ とうろく なし"));
-}
-
 } // namespace
 } // namespace hakoron
