@@ -1,4 +1,5 @@
 #include "core/QuestionGenerator.h"
+#include "support/QuestionFixtures.h"
 #include "counting/CountingTest.h"
 #include "history/HistoryStore.h"
 #include "support/ScratchFolder.h"
@@ -11,16 +12,10 @@
 namespace hakoron {
 namespace {
 
+using testing::frontRow;
+
 using testing::ConstantRandom;
 using testing::ScratchFolder;
-
-QuestionRecord frontRow(int cubes)
-{
-    QuestionRecord record;
-    for (int x = 1; x <= cubes; ++x)
-        record.filled(x, 1, 1) = 1;
-    return record;
-}
 
 // Eight cubes of which the picture shows seven: the back bottom left one is
 // covered by the cubes in front, above and to its right.

@@ -1,4 +1,5 @@
 #include "core/Backdrop.h"
+#include "support/QuestionFixtures.h"
 #include "core/PlanViews.h"
 #include "core/QuestionFile.h"
 #include "core/SpriteSheet.h"
@@ -23,19 +24,13 @@
 namespace hakoron {
 namespace {
 
+using testing::frontRow;
+
 using testing::clickButton;
 using testing::findControl;
 using testing::pressKey;
 using testing::ScreenHarness;
 using testing::triggerMenu;
-
-QuestionRecord frontRow(int cubes)
-{
-    QuestionRecord record;
-    for (int x = 1; x <= cubes; ++x)
-        record.filled(x, 1, 1) = 1;
-    return record;
-}
 
 class TestScreen : public ::testing::Test {
 protected:

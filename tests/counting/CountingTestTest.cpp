@@ -1,4 +1,5 @@
 #include "core/QuestionFile.h"
+#include "support/QuestionFixtures.h"
 #include "core/UserRecordFile.h"
 #include "counting/CountingTest.h"
 #include "support/ScratchFolder.h"
@@ -8,6 +9,8 @@
 
 namespace hakoron {
 namespace {
+
+using testing::frontRow;
 
 using testing::bytesOf;
 using testing::ConstantRandom;
@@ -182,14 +185,6 @@ TEST_F(MagicBlockTest, passingLevel21EndsTheTestAndLevel22PosesNothing)
     reopened.open();
     EXPECT_EQ(reopened.phase(), TestPhase::AllPassed);
     EXPECT_EQ(again.TestGrid.countFilled(), 0);
-}
-
-QuestionRecord frontRow(int cubes)
-{
-    QuestionRecord record;
-    for (int x = 1; x <= cubes; ++x)
-        record.filled(x, 1, 1) = 1;
-    return record;
 }
 
 TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)

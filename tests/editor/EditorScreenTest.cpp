@@ -1,4 +1,5 @@
 #include "core/QuestionFile.h"
+#include "support/QuestionFixtures.h"
 #include "editor/QuestionEditorWindow.h"
 #include "support/ScreenHarness.h"
 #include "worksheet/Worksheet.h"
@@ -23,6 +24,8 @@
 namespace hakoron {
 namespace {
 
+using testing::frontRow;
+
 using testing::bytesOf;
 using testing::clickButton;
 using testing::expectUncoveredFormColours;
@@ -32,14 +35,6 @@ using testing::ScreenHarness;
 using testing::triggerMenu;
 
 const QString SetFile = QStringLiteral("かず.qes");
-
-QuestionRecord frontRow(int cubes)
-{
-    QuestionRecord record;
-    for (int x = 1; x <= cubes; ++x)
-        record.filled(x, 1, 1) = 1;
-    return record;
-}
 
 // The editor opened on a question file of the scratch folder, as the name and
 // file dialog leaves the list: read from the file, path set.

@@ -1,4 +1,5 @@
 #include "core/QuestionFile.h"
+#include "support/QuestionFixtures.h"
 #include "core/SharedState.h"
 #include "editor/QuestionEditor.h"
 #include "support/ScratchFolder.h"
@@ -11,17 +12,11 @@
 namespace hakoron {
 namespace {
 
+using testing::frontRow;
+
 using testing::ScratchFolder;
 
 // A question told apart from the others by how many cubes stand in its front row.
-QuestionRecord frontRow(int cubes)
-{
-    QuestionRecord record;
-    for (int x = 1; x <= cubes; ++x)
-        record.filled(x, 1, 1) = 1;
-    return record;
-}
-
 class Editor : public ::testing::Test {
 protected:
     void open(std::vector<QuestionRecord> questions)
