@@ -6,11 +6,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 #include <array>
 #include <limits>
-#include <span>
+#include <map>
 
 namespace hakoron {
 
@@ -29,42 +30,28 @@ namespace {
     // a child's answer does not wait longer than this for it.
     constexpr int BusyTimeoutMilliseconds = 200;
 
-    // Each step takes the file from the version before it to the next one and
-    // sets user_version in the same transaction, so a file is never left half
-    // way. A new version appends a step; the steps before it never change.
-    constexpr std::array SchemaToVersion1 {
-        "CREATE TABLE answers ("
-        " id INTEGER PRIMARY KEY,"
-        " child TEXT NOT NULL,"
-        " answered_at TEXT NOT NULL," // ISO 8601 local time, for people reading the file
-        " answered_at_ms INTEGER NOT NULL," // milliseconds since 1970 UTC, for order and ranges
-        " utc_offset INTEGER NOT NULL," // seconds ahead of UTC on the clock the child saw
-        " mode TEXT NOT NULL,"
-        " level INTEGER NOT NULL,"
-        " question_number INTEGER NOT NULL,"
-        " set_name TEXT NOT NULL,"
-        " heap TEXT NOT NULL,"
-        " turn INTEGER NOT NULL,"
-        " typed_answer TEXT NOT NULL,"
-        " right_count INTEGER NOT NULL,"
-        " is_right INTEGER NOT NULL,"
-        " kind TEXT NOT NULL,"
-        " turns INTEGER NOT NULL,"
-        " hint_opened INTEGER NOT NULL,"
-        " cubes_painted INTEGER NOT NULL,"
-        " seconds REAL NOT NULL)",
-        // Every query names one child, most of them a time range too; the
-        // index serves lookups by child alone as well.
-        "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
-        "PRAGMA user_version = 1",
+    // The columns an answer travels between stores with, in TransferRow's
+    // order: all but the store's own row number and the answer's id.
+    const QStringList TransferColumns {
+        QStringLiteral("child"),         QStringLiteral("answered_at"), QStringLiteral("answered_at_ms"),
+        QStringLiteral("utc_offset"),    QStringLiteral("mode"),        QStringLiteral("level"),
+        QStringLiteral("question_number"), QStringLiteral("set_name"),  QStringLiteral("heap"),
+        QStringLiteral("turn"),          QStringLiteral("typed_answer"), QStringLiteral("right_count"),
+        QStringLiteral("is_right"),      QStringLiteral("kind"),        QStringLiteral("turns"),
+        QStringLiteral("hint_opened"),   QStringLiteral("cubes_painted"), QStringLiteral("seconds"),
+        QStringLiteral("class_name"),    QStringLiteral("computer"),
     };
-    constexpr std::array<std::span<const char* const>, 1> SchemaSteps { SchemaToVersion1 };
-    constexpr int CurrentSchemaVersion = static_cast<int>(SchemaSteps.size());
 
-    const QString InsertAnswer = QStringLiteral(
-        "INSERT INTO answers (child, answered_at, answered_at_ms, utc_offset, mode, level, question_number,"
-        " set_name, heap, turn, typed_answer, right_count, is_right, kind, turns, hint_opened, cubes_painted,"
-        " seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    QString insertStatement()
+    {
+        const QString placeholders = QStringLiteral(", ?").repeated(TransferColumns.size());
+        return QStringLiteral("INSERT INTO answers (answer_id, %1) VALUES (?%2)")
+            .arg(TransferColumns.join(QStringLiteral(", ")), placeholders);
+    }
+
+    // An answer the server already holds is left as it is: sending twice
+    // after a lost reply stores it once.
+    QString receiveStatement() { return insertStatement() + QStringLiteral(" ON CONFLICT (answer_id) DO NOTHING"); }
 
     // The columns answerFrom reads, in its order.
     const QString SelectAnswers = QStringLiteral(
@@ -110,6 +97,13 @@ namespace {
         return QStringLiteral("hakoron-history-%1").arg(reinterpret_cast<quintptr>(connection), 0, 16);
     }
 
+    QVariantList followedBy(QVariantList values, std::initializer_list<QVariant> more)
+    {
+        for (const QVariant& value : more)
+            values.append(value);
+        return values;
+    }
+
     // A null QString would be bound as NULL, which the NOT NULL columns refuse.
     QVariant textValue(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
 
@@ -151,11 +145,40 @@ namespace {
         return answer;
     }
 
+    // The answer's values in TransferColumns' order.
+    QVariantList transferValues(const AnswerRecord& answer, const ClassScope& identity)
+    {
+        const QDateTime local = answer.answeredAt.toLocalTime();
+        return {
+            textValue(answer.child),
+            localTimeText(local),
+            local.toMSecsSinceEpoch(),
+            local.offsetFromUtc(),
+            testModeKey(answer.mode),
+            answer.level,
+            answer.questionNumber,
+            textValue(answer.setName),
+            textValue(answer.heap),
+            answer.turn,
+            textValue(answer.typedAnswer),
+            answer.rightCount,
+            answer.right ? 1 : 0,
+            mistakeKindKey(answer.kind),
+            answer.turns,
+            answer.hintOpened ? 1 : 0,
+            answer.cubesPainted ? 1 : 0,
+            answer.seconds,
+            textValue(identity.className),
+            textValue(identity.computer),
+        };
+    }
+
 } // namespace
 
-// One named Qt SQL connection to the file. Qt requires every query on a
-// connection to be gone before the connection is removed, so the prepared
-// insert goes first in the destructor and other queries never outlive a call.
+// One named Qt SQL connection to the file or the server. Qt requires every
+// query on a connection to be gone before the connection is removed, so the
+// prepared insert goes first in the destructor and other queries never
+// outlive a call.
 struct HistoryStore::Connection {
     enum class Opening {
         Ready,
@@ -164,29 +187,38 @@ struct HistoryStore::Connection {
         NotOurs,      // made by a newer version of this program, or by another program
     };
 
-    explicit Connection(const QString& filePath);
+    Connection(SqlEngine engine, const QString& filePath, const std::optional<ClassServer>& server);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     Opening start();
-    std::optional<int> schemaVersion(QSqlError& error);
-    bool holdsNoTables();
-    bool upgradeSchema();
     bool run(const QString& statement);
-    std::optional<QSqlQuery> run(const QString& statement, std::initializer_list<QVariant> values);
-    bool insertAnswer(const AnswerRecord& answer);
+    std::optional<QSqlQuery> run(const QString& statement, const QVariantList& values);
+    bool insertAnswer(const AnswerRecord& answer, const std::optional<ClassScope>& identity);
     bool removeChild(const QString& child);
+    bool markSent(const std::vector<TransferRow>& rows);
+    bool receive(const std::vector<TransferRow>& rows);
+    bool inTransaction(const std::function<bool()>& work);
+    // The last failure's text, for telling what went wrong on a server.
+    QString lastError;
 
+    SqlEngine engine;
     QString name;
     QSqlDatabase database;
     std::optional<QSqlQuery> insert; // prepared once, used for every answer
 };
 
-HistoryStore::Connection::Connection(const QString& filePath)
-    : name(uniqueConnectionName(this))
-    , database(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name))
+HistoryStore::Connection::Connection(SqlEngine engine, const QString& filePath,
+                                     const std::optional<ClassServer>& server)
+    : engine(engine)
+    , name(uniqueConnectionName(this))
+    , database(QSqlDatabase::addDatabase(driverName(engine), name))
 {
+    if (server) {
+        database.setConnectOptions(server->connectOptions);
+        return;
+    }
     database.setDatabaseName(filePath);
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMilliseconds));
 }
@@ -201,145 +233,150 @@ HistoryStore::Connection::~Connection()
 
 HistoryStore::Connection::Opening HistoryStore::Connection::start()
 {
-    if (!database.open())
+    if (!database.open()) {
+        lastError = database.lastError().text();
         return Opening::Failed;
+    }
     // Reading the version is the first thing that touches the file, and it
     // only reads: a damaged file is found before anything writes to it.
     QSqlError error;
-    const std::optional<int> version = schemaVersion(error);
-    if (!version)
-        return isDamageError(error) ? Opening::NotADatabase : Opening::Failed;
-    if (*version > CurrentSchemaVersion)
+    const std::optional<int> version = readSchemaVersion(database, engine, &error);
+    if (!version) {
+        lastError = error.text();
+        return engine == SqlEngine::SQLite && isDamageError(error) ? Opening::NotADatabase : Opening::Failed;
+    }
+    if (*version > CurrentSchemaVersion || (*version == 0 && !mayCreateStoreIn(database, engine)))
         return Opening::NotOurs;
-    if (*version == 0 && !holdsNoTables())
-        return Opening::NotOurs;
-    // The write-ahead log makes an answer one append to the log, and NORMAL
-    // syncs only at checkpoints: an answer is at most lost with the power,
-    // never damaging the file, and recording stays far below a millisecond.
-    // A checkpoint syncs the disk twice, which can take tens of milliseconds,
-    // so none runs while a child waits: SQLite makes one when the store is
-    // closed. An answer adds two pages to the log; only a run of thousands of
-    // answers reaches the limit that keeps the log from growing for ever.
-    for (const char* setting :
-         { "PRAGMA synchronous = NORMAL", "PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 10000" })
-        if (!run(QString::fromLatin1(setting)))
-            return Opening::Failed;
-    if (*version < CurrentSchemaVersion && !upgradeSchema())
+    if (!setUpConnection(database, engine)) {
+        lastError = database.lastError().text();
         return Opening::Failed;
+    }
+    if (*version < CurrentSchemaVersion && !bringSchemaUpToDate(database, engine, &error)) {
+        lastError = error.text();
+        return Opening::Failed;
+    }
+    if (engine == SqlEngine::PostgreSQL)
+        return Opening::Ready;
     insert.emplace(database);
-    if (!insert->prepare(InsertAnswer))
+    if (!insert->prepare(insertStatement()))
         return Opening::Failed;
     return Opening::Ready;
-}
-
-std::optional<int> HistoryStore::Connection::schemaVersion(QSqlError& error)
-{
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        error = query.lastError();
-        return std::nullopt;
-    }
-    return query.value(0).toInt();
-}
-
-bool HistoryStore::Connection::holdsNoTables()
-{
-    const std::optional<QSqlQuery> query = run(QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
-    return query && query->value(0).toInt() == 0;
-}
-
-bool HistoryStore::Connection::upgradeSchema()
-{
-    // IMMEDIATE takes the write lock before the version is read again, so of
-    // two stores opening a new file at once only one creates the table.
-    if (!run(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    QSqlError error;
-    std::optional<int> version = schemaVersion(error);
-    bool upgraded = version && *version <= CurrentSchemaVersion;
-    for (; upgraded && *version < CurrentSchemaVersion; ++*version)
-        for (const char* statement : SchemaSteps[*version])
-            upgraded = upgraded && run(QString::fromLatin1(statement));
-    if (upgraded && run(QStringLiteral("COMMIT")))
-        return true;
-    run(QStringLiteral("ROLLBACK"));
-    return false;
 }
 
 bool HistoryStore::Connection::run(const QString& statement)
 {
     QSqlQuery query(database);
-    return query.exec(statement);
+    if (query.exec(statement))
+        return true;
+    lastError = query.lastError().text();
+    return false;
 }
 
 // The query executed and on its first row, if any; empty when it failed.
-std::optional<QSqlQuery> HistoryStore::Connection::run(const QString& statement,
-                                                       std::initializer_list<QVariant> values)
+std::optional<QSqlQuery> HistoryStore::Connection::run(const QString& statement, const QVariantList& values)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        return std::nullopt;
+    bool done = query.prepare(statement);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec())
+    done = done && query.exec();
+    if (!done) {
+        lastError = query.lastError().text();
         return std::nullopt;
+    }
     query.next();
     return query;
 }
 
-bool HistoryStore::Connection::insertAnswer(const AnswerRecord& answer)
+bool HistoryStore::Connection::inTransaction(const std::function<bool()>& work)
 {
-    if (!answer.answeredAt.isValid())
+    if (!database.transaction()) {
+        lastError = database.lastError().text();
         return false;
-    QSqlQuery& query = *insert;
-    const QDateTime local = answer.answeredAt.toLocalTime();
-    const std::array<QVariant, 18> values {
-        textValue(answer.child),
-        localTimeText(local),
-        local.toMSecsSinceEpoch(),
-        local.offsetFromUtc(),
-        testModeKey(answer.mode),
-        answer.level,
-        answer.questionNumber,
-        textValue(answer.setName),
-        textValue(answer.heap),
-        answer.turn,
-        textValue(answer.typedAnswer),
-        answer.rightCount,
-        answer.right ? 1 : 0,
-        mistakeKindKey(answer.kind),
-        answer.turns,
-        answer.hintOpened ? 1 : 0,
-        answer.cubesPainted ? 1 : 0,
-        answer.seconds,
-    };
-    for (int index = 0; index < static_cast<int>(values.size()); ++index)
-        query.bindValue(index, values[index]);
-    const bool written = query.exec();
-    query.finish();
-    return written;
-}
-
-bool HistoryStore::Connection::removeChild(const QString& child)
-{
-    if (!database.transaction())
-        return false;
-    bool removed = false;
-    {
-        QSqlQuery query(database);
-        removed = query.prepare(QStringLiteral("DELETE FROM answers WHERE child = ?"));
-        query.addBindValue(textValue(child));
-        removed = removed && query.exec();
     }
-    if (removed && database.commit())
+    if (work() && database.commit())
         return true;
+    if (lastError.isEmpty())
+        lastError = database.lastError().text();
     database.rollback();
     return false;
 }
 
+bool HistoryStore::Connection::insertAnswer(const AnswerRecord& answer, const std::optional<ClassScope>& identity)
+{
+    if (!answer.answeredAt.isValid())
+        return false;
+    const QString answerId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const auto write = [&] {
+        QSqlQuery& query = *insert;
+        query.bindValue(0, answerId);
+        const QVariantList values = transferValues(answer, identity.value_or(ClassScope {}));
+        for (int index = 0; index < values.size(); ++index)
+            query.bindValue(index + 1, values[index]);
+        const bool written = query.exec();
+        query.finish();
+        return written;
+    };
+    if (!identity)
+        return write();
+    // The answer and its place in the queue for the server go in together.
+    return inTransaction([&] {
+        return write() && run(QStringLiteral("INSERT INTO unsent (answer_id) VALUES (?)"), { answerId }).has_value();
+    });
+}
+
+bool HistoryStore::Connection::removeChild(const QString& child)
+{
+    return inTransaction([&] {
+        return run(QStringLiteral("DELETE FROM unsent WHERE answer_id IN (SELECT answer_id FROM answers WHERE child = ?)"),
+                   { textValue(child) })
+                   .has_value()
+            && run(QStringLiteral("DELETE FROM answers WHERE child = ?"), { textValue(child) }).has_value();
+    });
+}
+
+bool HistoryStore::Connection::markSent(const std::vector<TransferRow>& rows)
+{
+    return inTransaction([&] {
+        for (const TransferRow& row : rows)
+            if (!run(QStringLiteral("DELETE FROM unsent WHERE answer_id = ?"), { row.answerId }))
+                return false;
+        return true;
+    });
+}
+
+bool HistoryStore::Connection::receive(const std::vector<TransferRow>& rows)
+{
+    return inTransaction([&] {
+        QSqlQuery query(database);
+        if (!query.prepare(receiveStatement())) {
+            lastError = query.lastError().text();
+            return false;
+        }
+        for (const TransferRow& row : rows) {
+            if (row.values.size() != TransferColumns.size())
+                return false;
+            query.bindValue(0, row.answerId);
+            for (int index = 0; index < row.values.size(); ++index)
+                query.bindValue(index + 1, row.values[index]);
+            if (!query.exec()) {
+                lastError = query.lastError().text();
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
 HistoryStore::HistoryStore(QString filePath)
     : filePath_(std::move(filePath))
+{
+}
+
+HistoryStore::HistoryStore(ClassServer server, std::optional<ClassScope> scope)
+    : server_(std::move(server))
+    , scope_(std::move(scope))
 {
 }
 
@@ -351,7 +388,7 @@ HistoryStore::Connection* HistoryStore::open() const
         return connection_.get();
     if (refused_)
         return nullptr;
-    switch (classifyFile(filePath_)) {
+    switch (server_ ? FileState::Usable : classifyFile(filePath_)) {
     case FileState::Usable:
         break;
     case FileState::NotADatabase:
@@ -362,8 +399,22 @@ HistoryStore::Connection* HistoryStore::open() const
         markIncomplete();
         return nullptr;
     }
-    auto connection = std::make_unique<Connection>(filePath_);
-    switch (connection->start()) {
+    auto connection = std::make_unique<Connection>(engine(), filePath_, server_);
+    const Connection::Opening opening = connection->start();
+    if (server_) {
+        // A server may come back, or be fixed, while the program runs: it is
+        // tried again the next time.
+        if (opening == Connection::Opening::Ready) {
+            serverProblem_ = ServerProblem::None;
+            connection_ = std::move(connection);
+            return connection_.get();
+        }
+        serverProblem_ = opening == Connection::Opening::NotOurs ? ServerProblem::NotOurs
+                                                                 : serverProblemOf(connection->lastError);
+        markIncomplete();
+        return nullptr;
+    }
+    switch (opening) {
     case Connection::Opening::Ready:
         connection_ = std::move(connection);
         return connection_.get();
@@ -394,12 +445,72 @@ bool HistoryStore::record(const AnswerRecord& answer)
     // the answer is lost and the test goes on.
     try {
         Connection* connection = open();
-        if (connection && connection->insertAnswer(answer))
+        if (connection && connection->insertAnswer(answer, identity_)) {
+            if (identity_ && answerWaiting)
+                answerWaiting();
             return true;
+        }
     } catch (...) {
     }
     markIncomplete();
     return false;
+}
+
+void HistoryStore::setClassIdentity(std::optional<ClassScope> identity) { identity_ = std::move(identity); }
+
+int HistoryStore::waitingCount() const
+{
+    if (server_)
+        return 0;
+    const std::optional<QSqlQuery> query = select(QStringLiteral("SELECT count(*) FROM unsent"), {});
+    return query && query->isValid() ? query->value(0).toInt() : 0;
+}
+
+std::vector<TransferRow> HistoryStore::waitingAnswers(int limit) const
+{
+    std::vector<TransferRow> rows;
+    if (server_ || limit <= 0)
+        return rows;
+    std::optional<QSqlQuery> query = select(
+        QStringLiteral("SELECT answers.answer_id, %1 FROM answers JOIN unsent ON unsent.answer_id = answers.answer_id"
+                       " ORDER BY answers.id LIMIT ?")
+            .arg(TransferColumns.join(QStringLiteral(", "))),
+        { limit });
+    if (!query)
+        return rows;
+    for (bool row = query->isValid(); row; row = query->next()) {
+        TransferRow transfer { query->value(0).toString(), {} };
+        for (int column = 1; column <= TransferColumns.size(); ++column)
+            transfer.values.append(query->value(column));
+        rows.push_back(std::move(transfer));
+    }
+    return rows;
+}
+
+bool HistoryStore::markSent(const std::vector<TransferRow>& rows)
+{
+    Connection* connection = server_ ? nullptr : open();
+    return connection && connection->markSent(rows);
+}
+
+bool HistoryStore::receive(const std::vector<TransferRow>& rows)
+{
+    Connection* connection = server_ ? open() : nullptr;
+    if (!connection)
+        return false;
+    if (connection->receive(rows))
+        return true;
+    // The line may have gone away under the connection: the next try
+    // connects afresh.
+    noteServerFailure(connection->lastError);
+    connection_.reset();
+    return false;
+}
+
+void HistoryStore::noteServerFailure(const QString& error) const
+{
+    serverProblem_ = serverProblemOf(error);
+    markIncomplete();
 }
 
 bool HistoryStore::removeChild(const QString& child)
@@ -416,19 +527,32 @@ HistoryCondition HistoryStore::condition() const
     return condition_;
 }
 
-std::optional<QSqlQuery> HistoryStore::select(const QString& statement, std::initializer_list<QVariant> values) const
+std::optional<QSqlQuery> HistoryStore::select(const QString& statement, const QVariantList& values) const
 {
     Connection* connection = open();
     if (!connection)
         return std::nullopt;
     std::optional<QSqlQuery> query = connection->run(statement, values);
-    if (!query)
+    if (!query && server_)
+        noteServerFailure(connection->lastError);
+    else if (!query)
         markIncomplete();
     return query;
 }
 
-std::vector<AnswerRecord> HistoryStore::selectAnswers(const QString& condition,
-                                                      std::initializer_list<QVariant> values) const
+QString HistoryStore::childIs() const
+{
+    return scope_ ? QStringLiteral("child = ? AND class_name = ? AND computer = ?") : QStringLiteral("child = ?");
+}
+
+QVariantList HistoryStore::childValues(const QString& child) const
+{
+    if (!scope_)
+        return { textValue(child) };
+    return { textValue(child), textValue(scope_->className), textValue(scope_->computer) };
+}
+
+std::vector<AnswerRecord> HistoryStore::selectAnswers(const QString& condition, const QVariantList& values) const
 {
     std::vector<AnswerRecord> answers;
     std::optional<QSqlQuery> query = select(SelectAnswers + condition, values);
@@ -442,12 +566,20 @@ std::vector<AnswerRecord> HistoryStore::selectAnswers(const QString& condition,
 
 std::vector<AnswerRecord> HistoryStore::answersOf(const QString& child) const
 {
-    return selectAnswers(QStringLiteral("WHERE child = ? ORDER BY answered_at_ms, id"), { textValue(child) });
+    return selectAnswers(QStringLiteral("WHERE %1 ORDER BY answered_at_ms, id").arg(childIs()), childValues(child));
 }
 
 std::vector<AnswerRecord> HistoryStore::allAnswers() const
 {
+    if (scope_)
+        return selectAnswers(QStringLiteral("WHERE class_name = ? AND computer = ? ORDER BY answered_at_ms, id"),
+                             { textValue(scope_->className), textValue(scope_->computer) });
     return selectAnswers(QStringLiteral("ORDER BY answered_at_ms, id"), {});
+}
+
+std::vector<AnswerRecord> HistoryStore::classAnswers(const QString& className) const
+{
+    return selectAnswers(QStringLiteral("WHERE class_name = ? ORDER BY answered_at_ms, id"), { textValue(className) });
 }
 
 std::vector<DayCount> HistoryStore::answersPerDay(const QString& child, QDate first, QDate last) const
@@ -461,8 +593,9 @@ std::vector<DayCount> HistoryStore::answersPerDay(const QString& child, QDate fi
     // the answer was given on, as its text says.
     std::optional<QSqlQuery> query = select(
         QStringLiteral("SELECT substr(answered_at, 1, 10), sum(is_right), sum(1 - is_right) FROM answers"
-                       " WHERE child = ? AND answered_at_ms >= ? AND answered_at_ms < ? GROUP BY 1"),
-        { textValue(child), startOfDayMilliseconds(first), startOfDayMilliseconds(last.addDays(1)) });
+                       " WHERE %1 AND answered_at_ms >= ? AND answered_at_ms < ? GROUP BY 1")
+            .arg(childIs()),
+        followedBy(childValues(child), { startOfDayMilliseconds(first), startOfDayMilliseconds(last.addDays(1)) }));
     if (!query)
         return days;
     for (bool row = query->isValid(); row; row = query->next()) {
@@ -481,8 +614,9 @@ std::map<MistakeKind, int> HistoryStore::mistakeKinds(const QString& child, std:
     const qint64 from = since ? startOfDayMilliseconds(*since) : std::numeric_limits<qint64>::min();
     std::optional<QSqlQuery> query = select(
         QStringLiteral("SELECT kind, count(*) FROM answers"
-                       " WHERE child = ? AND answered_at_ms >= ? AND is_right = 0 GROUP BY kind"),
-        { textValue(child), from });
+                       " WHERE %1 AND answered_at_ms >= ? AND is_right = 0 GROUP BY kind")
+            .arg(childIs()),
+        followedBy(childValues(child), { from }));
     if (!query)
         return counts;
     for (bool row = query->isValid(); row; row = query->next())
@@ -496,8 +630,9 @@ std::vector<LevelPoint> HistoryStore::levelOverTime(const QString& child) const
     std::vector<LevelPoint> points;
     std::optional<QSqlQuery> query
         = select(QStringLiteral("SELECT answered_at_ms, utc_offset, level FROM answers"
-                                " WHERE child = ? AND mode = ? ORDER BY answered_at_ms, id"),
-                 { textValue(child), testModeKey(TestMode::MagicBlocks) });
+                                " WHERE %1 AND mode = ? ORDER BY answered_at_ms, id")
+                     .arg(childIs()),
+                 followedBy(childValues(child), { testModeKey(TestMode::MagicBlocks) }));
     if (!query)
         return points;
     for (bool row = query->isValid(); row; row = query->next())
@@ -508,10 +643,12 @@ std::vector<LevelPoint> HistoryStore::levelOverTime(const QString& child) const
 HistoryTotals HistoryStore::totals(const QString& child) const
 {
     HistoryTotals totals;
-    std::optional<QSqlQuery> counts
-        = select(QStringLiteral("SELECT count(*), total(is_right), total(turns > 0 OR hint_opened)"
-                                " FROM answers WHERE child = ?"),
-                 { textValue(child) });
+    std::optional<QSqlQuery> counts = select(
+        QStringLiteral("SELECT count(*), coalesce(sum(is_right), 0),"
+                       " coalesce(sum(CASE WHEN turns > 0 OR hint_opened <> 0 THEN 1 ELSE 0 END), 0)"
+                       " FROM answers WHERE %1")
+            .arg(childIs()),
+        childValues(child));
     if (!counts || !counts->isValid())
         return totals;
     totals.answers = counts->value(0).toInt();
@@ -522,8 +659,8 @@ HistoryTotals HistoryStore::totals(const QString& child) const
     // The middle answer, or the two middle ones of an even count.
     const int middleCount = totals.answers % 2 == 0 ? 2 : 1;
     std::optional<QSqlQuery> middle
-        = select(QStringLiteral("SELECT seconds FROM answers WHERE child = ? ORDER BY seconds LIMIT ? OFFSET ?"),
-                 { textValue(child), middleCount, (totals.answers - 1) / 2 });
+        = select(QStringLiteral("SELECT seconds FROM answers WHERE %1 ORDER BY seconds LIMIT ? OFFSET ?").arg(childIs()),
+                 followedBy(childValues(child), { middleCount, (totals.answers - 1) / 2 }));
     if (!middle)
         return totals;
     double sum = 0;
@@ -539,10 +676,67 @@ std::vector<AnswerRecord> HistoryStore::lastWrongAnswers(const QString& child, i
     if (limit <= 0)
         return {};
     return selectAnswers(
-        QStringLiteral("WHERE child = ? AND is_right = 0 ORDER BY answered_at_ms DESC, id DESC LIMIT ?"),
-        { textValue(child), limit });
+        QStringLiteral("WHERE %1 AND is_right = 0 ORDER BY answered_at_ms DESC, id DESC LIMIT ?").arg(childIs()),
+        followedBy(childValues(child), { limit }));
+}
+
+std::vector<ClassMemberFigures> HistoryStore::classMembers(const QString& className, const QDateTime& since) const
+{
+    std::map<std::pair<QString, QString>, ClassMemberFigures> members;
+    const auto memberAt = [&members](const QSqlQuery& query) -> ClassMemberFigures& {
+        ClassMemberFigures& member = members[{ query.value(0).toString(), query.value(1).toString() }];
+        member.child = query.value(0).toString();
+        member.computer = query.value(1).toString();
+        return member;
+    };
+    const qint64 from = since.toMSecsSinceEpoch();
+    std::optional<QSqlQuery> counts = select(
+        QStringLiteral("SELECT child, computer, coalesce(sum(CASE WHEN answered_at_ms >= ? THEN 1 ELSE 0 END), 0),"
+                       " coalesce(sum(CASE WHEN answered_at_ms >= ? THEN is_right ELSE 0 END), 0)"
+                       " FROM answers WHERE class_name = ? GROUP BY child, computer"),
+        { from, from, textValue(className) });
+    for (bool row = counts && counts->isValid(); row; row = counts->next()) {
+        ClassMemberFigures& member = memberAt(*counts);
+        member.answers = counts->value(2).toInt();
+        member.right = counts->value(3).toInt();
+    }
+    // The level of each child's newest magic-block answer.
+    std::optional<QSqlQuery> levels = select(
+        QStringLiteral("SELECT child, computer, level FROM (SELECT child, computer, level, row_number() OVER"
+                       " (PARTITION BY child, computer ORDER BY answered_at_ms DESC, id DESC) AS newest"
+                       " FROM answers WHERE class_name = ? AND mode = ?) ranked WHERE newest = 1"),
+        { textValue(className), testModeKey(TestMode::MagicBlocks) });
+    for (bool row = levels && levels->isValid(); row; row = levels->next())
+        memberAt(*levels).level = levels->value(2).toInt();
+    std::optional<QSqlQuery> kinds = select(
+        QStringLiteral("SELECT child, computer, kind, count(*) FROM answers"
+                       " WHERE class_name = ? AND is_right = 0 AND answered_at_ms >= ? GROUP BY child, computer, kind"),
+        { textValue(className), from });
+    for (bool row = kinds && kinds->isValid(); row; row = kinds->next())
+        if (const std::optional<MistakeKind> kind = mistakeKindFromKey(kinds->value(2).toString()))
+            memberAt(*kinds).mistakes[*kind] = kinds->value(3).toInt();
+    std::vector<ClassMemberFigures> list;
+    for (auto& [key, member] : members)
+        list.push_back(std::move(member));
+    return list;
 }
 
 QString historyFilePath(const QString& dataFolder) { return QDir(dataFolder).filePath(HistoryFileName); }
+
+ServerProblem serverProblemOf(const QString& error)
+{
+    // libpq's messages are English whatever the locale the server runs in
+    // for these early failures; these are its words for each case.
+    const auto says = [&error](const char* words) { return error.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (says("password") || says("authentication") || (says("role \"") && says("does not exist")))
+        return ServerProblem::LoginRefused;
+    if (says("permission denied") || says("must be owner"))
+        return ServerProblem::NoRights;
+    if (says("could not connect") || says("connection to server") || says("timeout") || says("could not translate host")
+        || says("server closed the connection") || says("no connection") || says("connection refused")
+        || says("could not send data"))
+        return ServerProblem::Unreachable;
+    return error.isEmpty() ? ServerProblem::None : ServerProblem::Other;
+}
 
 } // namespace hakoron

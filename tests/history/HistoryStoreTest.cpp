@@ -192,9 +192,12 @@ TEST(HistoryStore, theSchemaIsMadeOnceHoweverOftenTheFileIsOpened)
         EXPECT_EQ(third.answersOf(Taro).size(), 3U);
     }
     const OtherConnection file(path);
-    EXPECT_EQ(file.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
-    EXPECT_EQ(file.column(QStringLiteral("SELECT type || ' ' || name FROM sqlite_master ORDER BY name")),
-              (QStringList { QStringLiteral("table answers"), QStringLiteral("index answers_by_child_and_time") }));
+    EXPECT_EQ(file.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    EXPECT_EQ(file.column(QStringLiteral("SELECT type || ' ' || name FROM sqlite_master"
+                                         " WHERE name NOT LIKE 'sqlite_%' ORDER BY name")),
+              (QStringList { QStringLiteral("table answers"), QStringLiteral("index answers_by_answer_id"),
+                             QStringLiteral("index answers_by_child_and_time"), QStringLiteral("index answers_by_class"),
+                             QStringLiteral("table unsent") }));
     EXPECT_EQ(file.value(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
 }
 
@@ -267,7 +270,7 @@ TEST(HistoryStore, aDatabaseThisProgramDidNotMakeIsLeftAloneAndTheStoreIsIncompl
     const std::vector<UnknownDatabase> databases {
         { "a newer version's store",
           { QStringLiteral("CREATE TABLE answers (child TEXT, extra TEXT)"),
-            QStringLiteral("PRAGMA user_version = 2") } },
+            QStringLiteral("PRAGMA user_version = 3") } },
         { "another program's database", { QStringLiteral("CREATE TABLE notes (text TEXT)") } },
     };
     for (const UnknownDatabase& unknown : databases) {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "history/ClassServerSetting.h"
+#include "history/HistoryStore.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace hakoron {
+
+struct SendOutcome {
+    int sent = 0;
+    ServerProblem problem = ServerProblem::None;
+};
+
+// Sends the answers waiting in this computer's store to the class's server,
+// oldest first, in batches, each batch in one transaction on the server.
+// An answer leaves the queue only after the server has it; one the server
+// already holds (its note of having been sent was lost) is not stored twice.
+SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int batchSize = 200);
+
+// What the adults are told about class mode: how many answers wait to be
+// sent and why, if the server could not be reached. Empty when class mode
+// is off.
+QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, int waiting);
+
+// Class mode at run time: the answers of this computer go to the class's
+// server on a thread of their own, so that a server that is slow, away or
+// refuses the login never holds up a child's test. Sending is tried at
+// start, after each answer and every few minutes.
+class ClassSync : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int RetryMilliseconds = 3 * 60 * 1000;
+
+    ClassSync(ClassServerSetting setting, QString localFilePath);
+    // Waits for a send in progress, at most the connect timeout.
+    ~ClassSync() override;
+    ClassSync(const ClassSync&) = delete;
+    ClassSync& operator=(const ClassSync&) = delete;
+
+    const ClassServerSetting& setting() const { return setting_; }
+    ClassScope identity() const { return { setting_.className, computerName() }; }
+
+    // Starts the thread and the first send. Nothing happens when the
+    // setting cannot be used.
+    void start();
+    // Asks for a send as soon as the thread is free; asks made while one
+    // waits count once. Any thread may ask.
+    void sendSoon();
+    // Why the last send failed; None after one that reached the server.
+    ServerProblem lastProblem() const;
+
+signals:
+    // After every send, from the sending thread.
+    void sent(hakoron::SendOutcome outcome);
+
+private:
+    void sendNow();
+
+    ClassServerSetting setting_;
+    QString localFilePath_;
+    QThread thread_;
+    QObject* worker_ = nullptr; // lives in thread_
+    // Used on thread_ only.
+    std::unique_ptr<HistoryStore> local_;
+    std::unique_ptr<HistoryStore> server_;
+    std::atomic<bool> sendAsked_ = false;
+    mutable std::mutex mutex_;
+    ServerProblem lastProblem_ = ServerProblem::None;
+};
+
+} // namespace hakoron

@@ -1,0 +1,226 @@
+#include "history/SqlDialect.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <array>
+
+namespace hakoron {
+
+namespace {
+
+    // SQLite. Version 1 is the store as this computer first kept it.
+    constexpr std::array SqliteToVersion1 {
+        "CREATE TABLE answers ("
+        " id INTEGER PRIMARY KEY,"
+        " child TEXT NOT NULL,"
+        " answered_at TEXT NOT NULL," // ISO 8601 local time, for people reading the file
+        " answered_at_ms INTEGER NOT NULL," // milliseconds since 1970 UTC, for order and ranges
+        " utc_offset INTEGER NOT NULL," // seconds ahead of UTC on the clock the child saw
+        " mode TEXT NOT NULL,"
+        " level INTEGER NOT NULL,"
+        " question_number INTEGER NOT NULL,"
+        " set_name TEXT NOT NULL,"
+        " heap TEXT NOT NULL,"
+        " turn INTEGER NOT NULL,"
+        " typed_answer TEXT NOT NULL,"
+        " right_count INTEGER NOT NULL,"
+        " is_right INTEGER NOT NULL,"
+        " kind TEXT NOT NULL,"
+        " turns INTEGER NOT NULL,"
+        " hint_opened INTEGER NOT NULL,"
+        " cubes_painted INTEGER NOT NULL,"
+        " seconds REAL NOT NULL)",
+        // Every query names one child, most of them a time range too; the
+        // index serves lookups by child alone as well.
+        "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
+    };
+    // Version 2 gives every answer an id of its own, the same on this
+    // computer and on the class's server, and the class and computer it was
+    // given on. Answers given before have no class; they get fresh ids.
+    // Answers waiting for the server are listed in unsent.
+    constexpr std::array SqliteToVersion2 {
+        "ALTER TABLE answers ADD COLUMN answer_id TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE answers ADD COLUMN class_name TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE answers ADD COLUMN computer TEXT NOT NULL DEFAULT ''",
+        "UPDATE answers SET answer_id = lower(hex(randomblob(16)))",
+        "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
+        "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
+        "CREATE TABLE unsent (answer_id TEXT PRIMARY KEY)",
+    };
+
+    // PostgreSQL: the same table in the server's types, and a table for the
+    // version, which PostgreSQL has no pragma for.
+    constexpr std::array PostgresToVersion1 {
+        "CREATE TABLE schema_version (version INTEGER NOT NULL)",
+        "INSERT INTO schema_version (version) VALUES (0)",
+        "CREATE TABLE answers ("
+        " id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+        " child TEXT NOT NULL,"
+        " answered_at TEXT NOT NULL,"
+        " answered_at_ms BIGINT NOT NULL,"
+        " utc_offset INTEGER NOT NULL,"
+        " mode TEXT NOT NULL,"
+        " level INTEGER NOT NULL,"
+        " question_number INTEGER NOT NULL,"
+        " set_name TEXT NOT NULL,"
+        " heap TEXT NOT NULL,"
+        " turn INTEGER NOT NULL,"
+        " typed_answer TEXT NOT NULL,"
+        " right_count INTEGER NOT NULL,"
+        " is_right INTEGER NOT NULL,"
+        " kind TEXT NOT NULL,"
+        " turns INTEGER NOT NULL,"
+        " hint_opened INTEGER NOT NULL,"
+        " cubes_painted INTEGER NOT NULL,"
+        " seconds DOUBLE PRECISION NOT NULL)",
+        "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
+    };
+    constexpr std::array PostgresToVersion2 {
+        "ALTER TABLE answers ADD COLUMN answer_id TEXT",
+        "ALTER TABLE answers ADD COLUMN class_name TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE answers ADD COLUMN computer TEXT NOT NULL DEFAULT ''",
+        "UPDATE answers SET answer_id = md5(id::text || ':' || random()::text)",
+        "ALTER TABLE answers ALTER COLUMN answer_id SET NOT NULL",
+        "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
+        "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
+    };
+
+    constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> SqliteSteps { SqliteToVersion1,
+                                                                                         SqliteToVersion2 };
+    constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> PostgresSteps { PostgresToVersion1,
+                                                                                           PostgresToVersion2 };
+
+    // Any number of the program's own: two computers creating the class's
+    // table at once take turns on it.
+    constexpr qint64 SchemaLockKey = 0x4861'6b6f'726f'6e32; // "Hakoron2"
+
+    bool run(QSqlDatabase& database, const QString& statement, QSqlError* error = nullptr)
+    {
+        QSqlQuery query(database);
+        if (query.exec(statement))
+            return true;
+        if (error != nullptr)
+            *error = query.lastError();
+        return false;
+    }
+
+    std::optional<QVariant> firstValue(QSqlDatabase& database, const QString& statement, QSqlError* error = nullptr)
+    {
+        QSqlQuery query(database);
+        if (!query.exec(statement) || !query.next()) {
+            if (error != nullptr)
+                *error = query.lastError();
+            return std::nullopt;
+        }
+        return query.value(0);
+    }
+
+    // Asked of the catalog table itself, which each statement reads afresh:
+    // a store that waited for another one's lock sees the table it made.
+    QString postgresTableExists(const QString& table)
+    {
+        return QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_tables"
+                              " WHERE schemaname = current_schema() AND tablename = '%1')")
+            .arg(table);
+    }
+
+    // Takes the lock that keeps other stores of the database out until the
+    // transaction ends.
+    bool beginExclusive(QSqlDatabase& database, SqlEngine engine, QSqlError* error)
+    {
+        if (engine == SqlEngine::SQLite)
+            return run(database, QStringLiteral("BEGIN IMMEDIATE"), error);
+        return run(database, QStringLiteral("BEGIN"), error)
+            && run(database, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SchemaLockKey), error);
+    }
+
+} // namespace
+
+QString driverName(SqlEngine engine)
+{
+    return engine == SqlEngine::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+}
+
+std::span<const char* const> schemaStep(SqlEngine engine, int version)
+{
+    if (version < 1 || version > CurrentSchemaVersion)
+        return {};
+    return (engine == SqlEngine::SQLite ? SqliteSteps : PostgresSteps)[static_cast<std::size_t>(version - 1)];
+}
+
+bool setUpConnection(QSqlDatabase& database, SqlEngine engine)
+{
+    if (engine == SqlEngine::PostgreSQL)
+        return run(database, QStringLiteral("SET client_encoding = 'UTF8'"));
+    // The write-ahead log makes an answer one append to the log, and NORMAL
+    // syncs only at checkpoints: an answer is at most lost with the power,
+    // never damaging the file, and recording stays far below a millisecond.
+    // A checkpoint syncs the disk twice, which can take tens of milliseconds,
+    // so none runs while a child waits: SQLite makes one when the store is
+    // closed. An answer adds two pages to the log; only a run of thousands of
+    // answers reaches the limit that keeps the log from growing for ever.
+    for (const char* setting :
+         { "PRAGMA synchronous = NORMAL", "PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 10000" })
+        if (!run(database, QString::fromLatin1(setting)))
+            return false;
+    return true;
+}
+
+std::optional<int> readSchemaVersion(QSqlDatabase& database, SqlEngine engine, QSqlError* error)
+{
+    if (engine == SqlEngine::SQLite) {
+        const std::optional<QVariant> version = firstValue(database, QStringLiteral("PRAGMA user_version"), error);
+        return version ? std::optional<int>(version->toInt()) : std::nullopt;
+    }
+    const std::optional<QVariant> table = firstValue(database, postgresTableExists(QStringLiteral("schema_version")), error);
+    if (!table)
+        return std::nullopt;
+    if (!table->toBool())
+        return 0;
+    const std::optional<QVariant> version = firstValue(database, QStringLiteral("SELECT max(version) FROM schema_version"), error);
+    return version ? std::optional<int>(version->toInt()) : std::nullopt;
+}
+
+bool writeSchemaVersion(QSqlDatabase& database, SqlEngine engine, int version)
+{
+    // A pragma takes no bound values; the number is the program's own.
+    if (engine == SqlEngine::SQLite)
+        return run(database, QStringLiteral("PRAGMA user_version = %1").arg(version));
+    return run(database, QStringLiteral("UPDATE schema_version SET version = %1").arg(version));
+}
+
+bool mayCreateStoreIn(QSqlDatabase& database, SqlEngine engine)
+{
+    const std::optional<QVariant> taken = engine == SqlEngine::SQLite
+        ? firstValue(database, QStringLiteral("SELECT count(*) > 0 FROM sqlite_master"))
+        : firstValue(database, postgresTableExists(QStringLiteral("answers")));
+    return taken && !taken->toBool();
+}
+
+bool bringSchemaUpToDate(QSqlDatabase& database, SqlEngine engine, QSqlError* error)
+{
+    return bringSchemaUpTo(database, engine, CurrentSchemaVersion, error);
+}
+
+bool bringSchemaUpTo(QSqlDatabase& database, SqlEngine engine, int target, QSqlError* error)
+{
+    if (target < 0 || target > CurrentSchemaVersion || !beginExclusive(database, engine, error))
+        return false;
+    // Read again under the lock: another store may have just done the work.
+    std::optional<int> version = readSchemaVersion(database, engine, error);
+    bool upgraded = version && *version <= target && (*version > 0 || mayCreateStoreIn(database, engine));
+    for (; upgraded && *version < target; ++*version) {
+        for (const char* statement : schemaStep(engine, *version + 1))
+            upgraded = upgraded && run(database, QString::fromLatin1(statement), error);
+        upgraded = upgraded && writeSchemaVersion(database, engine, *version + 1);
+    }
+    if (upgraded && run(database, QStringLiteral("COMMIT")))
+        return true;
+    run(database, QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+} // namespace hakoron

@@ -1,0 +1,102 @@
+#include "history/ClassServerSetting.h"
+#include "history/ClassSync.h"
+#include "support/ScratchFolder.h"
+
+#include <QProcessEnvironment>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace hakoron {
+namespace {
+
+using testing::ScratchFolder;
+
+struct TermsCase {
+    const char* terms;
+    const char* options; // empty when refused
+    const char* problemPart;
+};
+
+TEST(ClassServerSetting, libpqTermsAreCheckedAndPassedOnQuoted)
+{
+    const std::vector<TermsCase> cases {
+        { "service=hakoron", "service='hakoron';connect_timeout=5;application_name=hakoron", "" },
+        { "host=db.school.example port=5432 dbname=hakoron user=class3 sslmode=verify-full",
+          "host='db.school.example';port='5432';dbname='hakoron';user='class3';sslmode='verify-full';"
+          "connect_timeout=5;application_name=hakoron",
+          "" },
+        { " HOST = db  connect_timeout=2 application_name='ハコロン 3組' ",
+          "host='db';connect_timeout='2';application_name='ハコロン 3組'", "" },
+        { R"(user='o\'hara' dbname=a\ b)", R"(user='o\'hara';dbname='a b';connect_timeout=5;application_name=hakoron)", "" },
+        // A password never stands in the settings; it belongs in ~/.pgpass.
+        { "host=db password=secret", "", "~/.pgpass" },
+        { "host=db sslpassword=secret", "", "~/.pgpass" },
+        { "host=db passwrd=secret", "", "「passwrd」" },
+        { "host=db options='-c search_path=x'", "", "「options」" },
+        { "host=db dbname='unfinished", "", "読めません" },
+        { "host db", "", "読めません" },
+        { "host=db;dbname=other", "", "「;」" },
+        { "   ", "", "空" },
+    };
+    for (const TermsCase& example : cases) {
+        QString problem;
+        const std::optional<QString> options = connectOptionsFrom(QString::fromUtf8(example.terms), problem);
+        if (*example.options != '\0') {
+            ASSERT_TRUE(options) << example.terms << ": " << problem.toStdString();
+            EXPECT_EQ(*options, QString::fromUtf8(example.options)) << example.terms;
+        } else {
+            EXPECT_FALSE(options) << example.terms;
+            EXPECT_TRUE(problem.contains(QString::fromUtf8(example.problemPart)))
+                << example.terms << ": " << problem.toStdString();
+        }
+    }
+}
+
+TEST(ClassServerSetting, comesFromTheClassGroupAndTheEnvironmentWins)
+{
+    ScratchFolder folder;
+    QSettings store(folder.path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    QProcessEnvironment environment;
+
+    EXPECT_FALSE(readClassServerSetting(store, environment).given) << "class mode is off without the setting";
+
+    store.setValue(QStringLiteral("Class/Database"), QStringLiteral("service=school"));
+    store.setValue(QStringLiteral("Class/Name"), QStringLiteral("3年1組"));
+    ClassServerSetting setting = readClassServerSetting(store, environment);
+    ASSERT_TRUE(setting.server);
+    EXPECT_EQ(setting.server->className, QStringLiteral("3年1組"));
+    EXPECT_TRUE(setting.server->connectOptions.startsWith(QStringLiteral("service='school'")));
+
+    environment.insert(QStringLiteral("HAKORON_DATABASE"), QStringLiteral("host=/run/school"));
+    environment.insert(QStringLiteral("HAKORON_CLASS"), QStringLiteral("3年2組"));
+    setting = readClassServerSetting(store, environment);
+    ASSERT_TRUE(setting.server);
+    EXPECT_EQ(setting.server->className, QStringLiteral("3年2組"));
+    EXPECT_TRUE(setting.server->connectOptions.startsWith(QStringLiteral("host='/run/school'")));
+
+    // Given but unusable: the class is still known, so answers wait for a
+    // setting that works.
+    environment.insert(QStringLiteral("HAKORON_DATABASE"), QStringLiteral("host=db password=x"));
+    setting = readClassServerSetting(store, environment);
+    EXPECT_TRUE(setting.given);
+    EXPECT_FALSE(setting.server);
+    EXPECT_EQ(setting.className, QStringLiteral("3年2組"));
+    EXPECT_FALSE(setting.problem.isEmpty());
+}
+
+TEST(ClassModeNote, tellsWhatWaitsAndWhyInJapanese)
+{
+    ClassServerSetting usable { true, QStringLiteral("1組"), ClassServer { QStringLiteral("service='s'"), QStringLiteral("1組") }, {} };
+    EXPECT_TRUE(classModeNote(ClassServerSetting {}, ServerProblem::Unreachable, 5).isEmpty());
+    EXPECT_EQ(classModeNote(usable, ServerProblem::None, 0), QStringLiteral("答えはすべてクラスのサーバーへ送りました。"));
+    const QString refused = classModeNote(usable, ServerProblem::LoginRefused, 3);
+    EXPECT_TRUE(refused.contains(QStringLiteral("3 件"))) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("ログインできません"))) << refused.toStdString();
+    EXPECT_TRUE(classModeNote(usable, ServerProblem::Unreachable, 1).contains(QStringLiteral("つながりません")));
+    ClassServerSetting broken { true, QStringLiteral("1組"), std::nullopt, QStringLiteral("設定の問題。") };
+    EXPECT_TRUE(classModeNote(broken, ServerProblem::None, 2).endsWith(QStringLiteral("設定の問題。")));
+}
+
+} // namespace
+} // namespace hakoron

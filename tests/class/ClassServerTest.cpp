@@ -1,0 +1,240 @@
+#include "HistoryFixtures.h"
+#include "PrivatePostgres.h"
+#include "history/ClassServerSetting.h"
+#include "history/ClassSync.h"
+#include "history/HistoryStore.h"
+#include "support/ScratchFolder.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+namespace hakoron {
+namespace {
+
+using testing::answerOf;
+using testing::at;
+using testing::PrivatePostgres;
+using testing::ScratchFolder;
+
+const QString Taro = QStringLiteral("たろう");
+const QString Hanako = QStringLiteral("はなこ");
+const ClassScope ClassOnePc1 { QStringLiteral("1組"), QStringLiteral("pc-01") };
+const ClassScope ClassOnePc2 { QStringLiteral("1組"), QStringLiteral("pc-02") };
+const ClassScope ClassTwoPc1 { QStringLiteral("2組"), QStringLiteral("pc-01") };
+
+class ClassServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!PrivatePostgres::available())
+            GTEST_SKIP() << "run through CTest, which starts the private PostgreSQL cluster";
+        database_ = PrivatePostgres::createDatabase();
+    }
+
+    hakoron::ClassServer serverFor(const QString& className, const QString& role = QStringLiteral("hakoron_admin"))
+    {
+        QString problem;
+        const std::optional<QString> options = connectOptionsFrom(PrivatePostgres::termsFor(database_, role), problem);
+        EXPECT_TRUE(options) << problem.toStdString();
+        return { options.value_or(QString()), className };
+    }
+
+    // One computer of a class: its own store, answers recorded in class mode.
+    struct Computer {
+        ScratchFolder folder;
+        std::unique_ptr<HistoryStore> store;
+    };
+    std::unique_ptr<Computer> computerIn(const ClassScope& identity)
+    {
+        auto computer = std::make_unique<Computer>();
+        computer->store = std::make_unique<HistoryStore>(historyFilePath(computer->folder.folder()));
+        computer->store->setClassIdentity(identity);
+        return computer;
+    }
+
+    SendOutcome send(HistoryStore& local, const QString& className)
+    {
+        HistoryStore server(serverFor(className), std::nullopt);
+        return sendWaitingAnswers(local, server);
+    }
+
+    QStringList onServer(const QString& statement) { return PrivatePostgres::column(database_, statement); }
+
+    QString database_;
+};
+
+TEST_F(ClassServer, twoComputersStartingAtOnceCreateTheSchemaOnce)
+{
+    auto first = computerIn(ClassOnePc1);
+    auto second = computerIn(ClassOnePc2);
+    ASSERT_TRUE(first->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(second->store->record(answerOf(Hanako, at(3, 9, 0), MistakeKind::Right)));
+    SendOutcome outcomes[2];
+    std::thread other([&] { outcomes[1] = send(*second->store, ClassOnePc2.className); });
+    outcomes[0] = send(*first->store, ClassOnePc1.className);
+    other.join();
+    EXPECT_EQ(outcomes[0].sent + outcomes[1].sent, 2);
+    EXPECT_EQ(outcomes[0].problem, ServerProblem::None);
+    EXPECT_EQ(outcomes[1].problem, ServerProblem::None);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("2") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1")),
+              (QStringList { QStringLiteral("answers"), QStringLiteral("schema_version") }));
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM answers")), QStringList { QStringLiteral("2") });
+}
+
+TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
+{
+    {
+        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("first-version"));
+        admin.setConnectOptions(serverFor(QString()).connectOptions);
+        ASSERT_TRUE(admin.open());
+        ASSERT_TRUE(bringSchemaUpTo(admin, SqlEngine::PostgreSQL, 1));
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("first-version"));
+    PrivatePostgres::run(database_, QStringLiteral(
+        "INSERT INTO answers (child, answered_at, answered_at_ms, utc_offset, mode, level, question_number, set_name,"
+        " heap, turn, typed_answer, right_count, is_right, kind, turns, hint_opened, cubes_painted, seconds)"
+        " VALUES ('たろう', '2025-03-03T09:00:00.000+09:00', 1740960000000, 32400, 'magic-blocks', 1, 0, '', '', 0,"
+        " '7', 8, 0, 'far-off', 0, 0, 0, 4.5)"));
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("1") });
+
+    auto computer = computerIn(ClassOnePc1);
+    ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 1), MistakeKind::Right)));
+    EXPECT_EQ(send(*computer->store, ClassOnePc1.className).sent, 1);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("2") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")), QStringList { QStringLiteral("2") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT class_name FROM answers ORDER BY id")),
+              (QStringList { QString(), QStringLiteral("1組") }));
+}
+
+TEST_F(ClassServer, answersOfTwoComputersAndTwoClassesStayApart)
+{
+    auto classOnePc1 = computerIn(ClassOnePc1);
+    auto classOnePc2 = computerIn(ClassOnePc2);
+    auto classTwoPc1 = computerIn(ClassTwoPc1);
+    // Three children called たろう, and one of them also answers twice.
+    ASSERT_TRUE(classOnePc1->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(classOnePc1->store->record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
+    ASSERT_TRUE(classOnePc2->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::OnlyCubesThatShow)));
+    ASSERT_TRUE(classTwoPc1->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    for (Computer* computer : { classOnePc1.get(), classOnePc2.get(), classTwoPc1.get() })
+        EXPECT_EQ(send(*computer->store, QString()).problem, ServerProblem::None);
+
+    HistoryStore taroOfOnePc1(serverFor(ClassOnePc1.className), ClassOnePc1);
+    HistoryStore taroOfOnePc2(serverFor(ClassOnePc2.className), ClassOnePc2);
+    HistoryStore taroOfTwo(serverFor(ClassTwoPc1.className), ClassTwoPc1);
+    EXPECT_EQ(taroOfOnePc1.answersOf(Taro), classOnePc1->store->answersOf(Taro));
+    EXPECT_EQ(taroOfOnePc2.answersOf(Taro), classOnePc2->store->answersOf(Taro));
+    EXPECT_EQ(taroOfTwo.answersOf(Taro), classTwoPc1->store->answersOf(Taro));
+    EXPECT_EQ(taroOfOnePc1.totals(Taro).answers, 2);
+    EXPECT_EQ(taroOfOnePc1.mistakeKinds(Taro, std::nullopt), (std::map<MistakeKind, int> { { MistakeKind::FarOff, 1 } }));
+
+    const std::vector<ClassMemberFigures> classOne = taroOfOnePc1.classMembers(QStringLiteral("1組"), at(1, 0, 0));
+    ASSERT_EQ(classOne.size(), 2U);
+    EXPECT_EQ(classOne[0].computer, QStringLiteral("pc-01"));
+    EXPECT_EQ(classOne[0].answers, 2);
+    EXPECT_EQ(classOne[1].computer, QStringLiteral("pc-02"));
+    EXPECT_EQ(classOne[1].answers, 1);
+    EXPECT_EQ(taroOfTwo.classMembers(QStringLiteral("2組"), at(1, 0, 0)).size(), 1U);
+    EXPECT_EQ(taroOfTwo.classAnswers(QStringLiteral("2組")).size(), 1U);
+}
+
+TEST_F(ClassServer, theClassFiguresCountTheRangeAndTakeTheNewestLevel)
+{
+    auto pc1 = computerIn(ClassOnePc1);
+    const auto answer = [](const QString& child, const QDateTime& time, MistakeKind kind, int level) {
+        AnswerRecord record = answerOf(child, time, kind);
+        record.level = level;
+        record.right = kind == MistakeKind::Right;
+        return record;
+    };
+    // Before the range: counted for the level only.
+    ASSERT_TRUE(pc1->store->record(answer(Taro, at(2, 9, 0), MistakeKind::FarOff, 3)));
+    ASSERT_TRUE(pc1->store->record(answer(Taro, at(10, 9, 0), MistakeKind::Right, 4)));
+    ASSERT_TRUE(pc1->store->record(answer(Taro, at(10, 9, 1), MistakeKind::OnlyCubesThatShow, 5)));
+    ASSERT_TRUE(pc1->store->record(answer(Taro, at(11, 9, 1), MistakeKind::OnlyCubesThatShow, 5)));
+    ASSERT_TRUE(pc1->store->record(answer(Taro, at(11, 9, 2), MistakeKind::LittleUnder, 5)));
+    // Only before the range.
+    ASSERT_TRUE(pc1->store->record(answer(Hanako, at(3, 9, 0), MistakeKind::Right, 2)));
+    ASSERT_EQ(send(*pc1->store, ClassOnePc1.className).sent, 6);
+
+    HistoryStore server(serverFor(ClassOnePc1.className), std::nullopt);
+    const std::vector<ClassMemberFigures> members = server.classMembers(QStringLiteral("1組"), at(10, 0, 0));
+    ASSERT_EQ(members.size(), 2U);
+    const ClassMemberFigures& taro = members[0].child == Taro ? members[0] : members[1];
+    const ClassMemberFigures& hanako = members[0].child == Taro ? members[1] : members[0];
+    EXPECT_EQ(taro.answers, 4);
+    EXPECT_EQ(taro.right, 1);
+    EXPECT_EQ(taro.level, 5);
+    EXPECT_EQ(taro.mistakes, (std::map<MistakeKind, int> { { MistakeKind::OnlyCubesThatShow, 2 }, { MistakeKind::LittleUnder, 1 } }));
+    EXPECT_EQ(hanako.answers, 0);
+    EXPECT_EQ(hanako.level, 2);
+    EXPECT_TRUE(hanako.mistakes.empty());
+}
+
+TEST_F(ClassServer, answersGivenWhileTheServerIsAwayArriveExactlyOnceWhenItIsBack)
+{
+    auto computer = computerIn(ClassOnePc1);
+    ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_EQ(send(*computer->store, ClassOnePc1.className).sent, 1);
+
+    PrivatePostgres::stop();
+    for (int minute = 1; minute <= 3; ++minute)
+        EXPECT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, minute), MistakeKind::FarOff)))
+            << "the test goes on while the server is away";
+    const SendOutcome away = send(*computer->store, ClassOnePc1.className);
+    PrivatePostgres::start();
+    EXPECT_EQ(away.sent, 0);
+    EXPECT_EQ(away.problem, ServerProblem::Unreachable);
+    EXPECT_EQ(computer->store->waitingCount(), 3);
+    EXPECT_EQ(computer->store->answersOf(Taro).size(), 4U);
+
+    // A reply lost after the server stored the rows: they are sent again.
+    const std::vector<TransferRow> again = computer->store->waitingAnswers(10);
+    {
+        HistoryStore server(serverFor(ClassOnePc1.className), std::nullopt);
+        ASSERT_TRUE(server.receive(again));
+    }
+    const SendOutcome back = send(*computer->store, ClassOnePc1.className);
+    EXPECT_EQ(back.sent, 3);
+    EXPECT_EQ(back.problem, ServerProblem::None);
+    EXPECT_EQ(computer->store->waitingCount(), 0);
+    EXPECT_EQ(send(*computer->store, ClassOnePc1.className).sent, 0);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(*), count(DISTINCT answer_id) FROM answers")),
+              QStringList { QStringLiteral("4") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")), QStringList { QStringLiteral("4") });
+}
+
+TEST_F(ClassServer, aWrongPasswordIsToldAndTheAnswersWait)
+{
+    ScratchFolder secrets;
+    secrets.write(QStringLiteral("pgpass"), "*:*:*:hakoron_locked:wrong-password\n");
+    QFile::setPermissions(secrets.path(QStringLiteral("pgpass")), QFile::ReadOwner | QFile::WriteOwner);
+    ::setenv("PGPASSFILE", secrets.path(QStringLiteral("pgpass")).toLocal8Bit().constData(), 1);
+
+    auto computer = computerIn(ClassOnePc1);
+    EXPECT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    HistoryStore server(serverFor(ClassOnePc1.className, QStringLiteral("hakoron_locked")), std::nullopt);
+    const SendOutcome refused = sendWaitingAnswers(*computer->store, server);
+    EXPECT_EQ(refused.sent, 0);
+    EXPECT_EQ(refused.problem, ServerProblem::LoginRefused);
+    EXPECT_EQ(computer->store->waitingCount(), 1);
+    const ClassServerSetting setting { true, ClassOnePc1.className, serverFor(ClassOnePc1.className), {} };
+    EXPECT_TRUE(classModeNote(setting, refused.problem, computer->store->waitingCount())
+                    .contains(QStringLiteral("ログインできません")));
+
+    // With the right one the same answers go.
+    secrets.write(QStringLiteral("pgpass"), "*:*:*:hakoron_locked:right-password\n");
+    PrivatePostgres::run(database_, QStringLiteral("GRANT ALL ON SCHEMA public TO hakoron_locked"));
+    EXPECT_EQ(sendWaitingAnswers(*computer->store, server).sent, 1);
+    ::unsetenv("PGPASSFILE");
+}
+
+} // namespace
+} // namespace hakoron

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace hakoron::testing {
+
+// The private PostgreSQL cluster CTest starts for these tests (see
+// tests/support/private-postgres). Each test takes a database of its own.
+class PrivatePostgres {
+public:
+    // False when the tests were started without the cluster.
+    static bool available();
+
+    // A new, empty database; its name is unique in the run.
+    static QString createDatabase();
+    // libpq terms for the database and role, through the cluster's socket.
+    static QString termsFor(const QString& database, const QString& role = QStringLiteral("hakoron_admin"));
+    // The values of the first column of the statement's rows, run as the
+    // superuser in the database.
+    static QStringList column(const QString& database, const QString& statement);
+    static void run(const QString& database, const QString& statement);
+
+    // The network goes away and comes back.
+    static void stop();
+    static void start();
+
+private:
+    static QString folder();
+    static void runScript(const QString& action);
+};
+
+} // namespace hakoron::testing
