@@ -6,6 +6,7 @@
 #include "core/SpriteSheet.h"
 #include "counting/CountingTestWindow.h"
 #include "editor/QuestionEditorWindow.h"
+#include "history/ClassSync.h"
 #include "history/HistoryStore.h"
 #include "platform/AssetsFolder.h"
 #include "platform/HelpService.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QSettings>
 
 using namespace hakoron;
@@ -75,6 +77,18 @@ int main(int argc, char* argv[])
     // Opened with the first answer or the parent's view, not at start.
     HistoryStore history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
+
+    // Class mode: answers also go to the school's server, on a thread of
+    // their own. Off unless the setting names a server.
+    std::unique_ptr<ClassSync> classSync;
+    const ClassServerSetting classSetting = readClassServerSetting(store, QProcessEnvironment::systemEnvironment());
+    if (classSetting.given) {
+        classSync = std::make_unique<ClassSync>(classSetting, history.filePath());
+        history.setClassIdentity(classSync->identity());
+        history.answerWaiting = [&classSync] { classSync->sendSoon(); };
+        classSync->start();
+        services.classSync = classSync.get();
+    }
 
     SharedState state;
     TitleWindow title(state, services);

@@ -72,6 +72,20 @@ namespace {
 
 } // namespace
 
+bool writeCsvTable(const QString& filePath, const QStringList& header, const std::vector<QStringList>& rows)
+{
+    const auto line = [](const QStringList& fields) {
+        QStringList cells;
+        for (const QString& field : fields)
+            cells.append(userTextField(field));
+        return cells.join(QLatin1Char(',')) + RowEnd;
+    };
+    QString text = line(header);
+    for (const QStringList& row : rows)
+        text += line(row);
+    return replaceFileAtomically(filePath, ByteOrderMark + text.toUtf8()).ok();
+}
+
 bool writeHistoryCsv(const QString& filePath, const std::vector<AnswerRecord>& answers)
 {
     QString text = CsvColumns.join(QLatin1Char(',')) + RowEnd;

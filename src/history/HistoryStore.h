@@ -194,6 +194,10 @@ private:
 // atomically; false when the file could not be written.
 bool writeHistoryCsv(const QString& filePath, const std::vector<AnswerRecord>& answers);
 
+// Any table as CSV the same way: a header row, then the rows; every field is
+// taken as text a person typed.
+bool writeCsvTable(const QString& filePath, const QStringList& header, const std::vector<QStringList>& rows);
+
 // Where the store lives in a data folder.
 QString historyFilePath(const QString& dataFolder);
 

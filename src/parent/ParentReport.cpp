@@ -11,14 +11,14 @@
 
 namespace hakoron {
 
-namespace {
+QString percentOf(int part, int whole)
+{
+    if (whole <= 0)
+        return QStringLiteral("—");
+    return QStringLiteral("%1%").arg(std::lround(100.0 * part / whole));
+}
 
-    QString percentOf(int part, int whole)
-    {
-        if (whole <= 0)
-            return QStringLiteral("—");
-        return QStringLiteral("%1%").arg(std::lround(100.0 * part / whole));
-    }
+namespace {
 
     // The kinds in the order they are checked, each with its counts.
     std::vector<KindRow> kindRowsOf(const std::map<MistakeKind, int>& allTime, const std::map<MistakeKind, int>& lastWeek)

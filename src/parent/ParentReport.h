@@ -98,6 +98,9 @@ private:
 // buttons, narrow enough for a column of the wrong-answer list.
 QString testModeName(TestMode mode);
 
+// "40%", rounded; "—" when there is nothing to count.
+QString percentOf(int part, int whole);
+
 // The level text of a child's record: level 22 means every level is passed.
 QString levelText(int level);
 

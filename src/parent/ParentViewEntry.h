@@ -11,14 +11,17 @@ namespace hakoron {
 
 struct Services;
 
-inline constexpr int ParentViewInterfaceVersion = 1;
+inline constexpr int ParentViewInterfaceVersion = 2;
 
 struct ParentViewRequest {
     int version = ParentViewInterfaceVersion;
     QWidget* owner = nullptr;    // the title; the view is modal to it
     Services* services = nullptr; // the learning record, prompts and sprite sheet
-    const QString* child = nullptr;
+    const QString* child = nullptr; // null for the class view
     int level = 0; // the child's level from their record; 0 when it could not be read
+    // The teacher's view of the class on the school's server (class mode)
+    // instead of one child's record on this computer.
+    bool classScope = false;
 };
 
 // The one function the module exports, by this name.

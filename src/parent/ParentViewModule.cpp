@@ -1,24 +1,63 @@
 // The entry of the parent's view module, the one symbol the program looks
 // up in it (see ParentViewLoader).
 
+#include "history/ClassSync.h"
 #include "history/HistoryStore.h"
+#include "parent/ClassViewWindow.h"
 #include "parent/ParentViewEntry.h"
 #include "parent/ParentViewWindow.h"
 #include "ui/Services.h"
 
+#include <QApplication>
 #include <QDate>
 
 using namespace hakoron;
 
+namespace {
+
+// What class mode has to say about this computer's answers; empty at home.
+QString classNoteOf(Services& services)
+{
+    if (services.classSync == nullptr)
+        return {};
+    return classModeNote(services.classSync->setting(), services.classSync->lastProblem(),
+                         services.history.waitingCount());
+}
+
+QDialog* openClassView(Services& services, QWidget* owner)
+{
+    if (services.classSync == nullptr || !services.classSync->setting().server)
+        return nullptr;
+    const ClassServer& server = *services.classSync->setting().server;
+    // Read once, while the teacher waits at most the connect timeout.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ClassReport report(HistoryStore(server, std::nullopt), server.className, QDate::currentDate());
+    QApplication::restoreOverrideCursor();
+    auto* window = new ClassViewWindow(std::move(report), server, services.prompter, services.spriteSheet, owner);
+    window->showClassNote(classNoteOf(services));
+    return window;
+}
+
+QDialog* openChildView(Services& services, const QString& child, int level, QWidget* owner)
+{
+    auto* window = new ParentViewWindow(ParentReport(services.history, child, QDate::currentDate(), level),
+                                        services.prompter, services.history, services.spriteSheet, owner);
+    window->showClassNote(classNoteOf(services));
+    return window;
+}
+
+} // namespace
+
 extern "C" QWidget* hakoronOpenParentView(const ParentViewRequest* request)
 {
     if (request == nullptr || request->version != ParentViewInterfaceVersion || request->services == nullptr
-        || request->child == nullptr)
+        || (request->child == nullptr && !request->classScope))
         return nullptr;
     Services& services = *request->services;
-    auto* window
-        = new ParentViewWindow(ParentReport(services.history, *request->child, QDate::currentDate(), request->level),
-                               services.prompter, services.history, services.spriteSheet, request->owner);
+    QDialog* window = request->classScope ? openClassView(services, request->owner)
+                                          : openChildView(services, *request->child, request->level, request->owner);
+    if (window == nullptr)
+        return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
     return window;

@@ -118,6 +118,17 @@ void ParentViewWindow::addHeading()
     }
 }
 
+void ParentViewWindow::showClassNote(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QLabel* note = wrappedLabel(text, "classNote", this);
+    note->setFont(screenFont(15));
+    // Under the heading and its condition line, above the pages.
+    const int place = findChild<QLabel*>(QStringLiteral("conditionNote")) != nullptr ? 2 : 1;
+    static_cast<QVBoxLayout*>(layout())->insertWidget(place, note);
+}
+
 QWidget* ParentViewWindow::createPages()
 {
     auto* pages = new QTabWidget(this);
@@ -271,12 +282,17 @@ QWidget* ParentViewWindow::createExportRow()
     print->setObjectName(QStringLiteral("printWrongQuestionsButton"));
     connect(print, &QPushButton::clicked, this, &ParentViewWindow::printWrongQuestions);
     layout->addWidget(print);
+    // On the class's server: the wrong-question file is on the child's own
+    // computer, and the class view exports the whole class.
+    const bool onThisComputer = !store_.filePath().isEmpty();
+    print->setVisible(onThisComputer);
     auto* everyone = new QPushButton(QStringLiteral("全員の記録をCSVで書き出す…"), row);
     everyone->setObjectName(QStringLiteral("exportEveryoneCsvButton"));
     // A file the store refuses to read would give a file of column names only.
     everyone->setEnabled(report_.condition() != HistoryCondition::NotADatabase);
     connect(everyone, &QPushButton::clicked, this, &ParentViewWindow::exportEveryoneCsv);
     layout->addWidget(everyone);
+    everyone->setVisible(onThisComputer);
     exportStatus_ = wrappedLabel(QString(), "exportStatus", row);
     layout->addWidget(exportStatus_, 1);
     auto* close = new QPushButton(QStringLiteral("閉じる"), row);
@@ -308,6 +324,8 @@ void ParentViewWindow::exportChildCsv()
 // as a worksheet for the kitchen table.
 void ParentViewWindow::printWrongQuestions()
 {
+    if (store_.filePath().isEmpty())
+        return;
     const QString child = report_.child();
     const QString folder = QFileInfo(store_.filePath()).absolutePath() + QLatin1Char('/');
     QuestionList wrong;

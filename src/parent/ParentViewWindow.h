@@ -29,6 +29,10 @@ public:
 
     const ParentReport& report() const { return report_; }
 
+    // A line about class mode under the heading: how many answers wait for
+    // the class's server, and why. Nothing for an empty text.
+    void showClassNote(const QString& text);
+
     // One function per button.
     void showWrongAnswer(int row);
     void exportChildCsv();

@@ -7,6 +7,7 @@
 #include "core/UserRecordFile.h"
 #include "counting/CountingTestWindow.h"
 #include "dialogs/NameAndFileDialog.h"
+#include "history/ClassSync.h"
 #include "parent/ParentGateDialog.h"
 #include "parent/ParentViewLoader.h"
 #include "platform/Prompter.h"
@@ -44,6 +45,7 @@ namespace {
 
     // The parent's view speaks to adults, in kanji.
     const QString ParentViewTitle = QStringLiteral("おうちのかたへ");
+    const QString ClassViewTitle = QStringLiteral("クラスのようす");
     const QString NoChildForParentText = QStringLiteral(
         "お子さまがまだ登録されていません。「りようしゃとうろく」で登録して、テストで答えると記録が残ります。");
     const QString ChooseChildForParentText
@@ -69,6 +71,7 @@ TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent
     menus_ = new ScreenMenus(*this, Screen::Title, state, services);
     connect(menus_, &ScreenMenus::makeQuestionsRequested, this, &TitleWindow::makeQuestions);
     connect(menus_, &ScreenMenus::parentViewRequested, this, &TitleWindow::openParentView);
+    connect(menus_, &ScreenMenus::classViewRequested, this, &TitleWindow::openClassView);
     backdropTimer_ = new QTimer(this);
     backdropTimer_->setInterval(1000);
     connect(backdropTimer_, &QTimer::timeout, this, &TitleWindow::timerStep);
@@ -281,6 +284,29 @@ void TitleWindow::openParentView()
     parentView_ = open != nullptr ? open(&request) : nullptr;
     if (parentView_ == nullptr)
         services_.prompter.showMessage(this, ParentViewMissingText, ParentViewTitle);
+}
+
+// The teacher's view of the class on the school's server, behind the same
+// gate as the parent's view.
+void TitleWindow::openClassView()
+{
+    if (services_.classSync == nullptr)
+        return;
+    const ClassServerSetting& setting = services_.classSync->setting();
+    if (!setting.server) {
+        services_.prompter.showMessage(this, setting.problem, ClassViewTitle);
+        return;
+    }
+    ParentGateDialog gate(services_.random, this);
+    runGate(gate);
+    if (!gate.passed())
+        return;
+    const OpenParentView open = findParentView ? findParentView() : nullptr;
+    ParentViewRequest request { ParentViewInterfaceVersion, this, &services_, nullptr, 0 };
+    request.classScope = true;
+    parentView_ = open != nullptr ? open(&request) : nullptr;
+    if (parentView_ == nullptr)
+        services_.prompter.showMessage(this, ParentViewMissingText, ClassViewTitle);
 }
 
 std::optional<QString> TitleWindow::childForParentView()

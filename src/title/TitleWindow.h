@@ -47,6 +47,7 @@ public:
     void addChild();
     void makeQuestions();
     void openParentView();
+    void openClassView();
 
     // How the title shows the name and file dialog; screen tests drive the dialog instead.
     std::function<void(NameAndFileDialog&)> runDialog;

@@ -63,6 +63,8 @@ ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state,
     connect(makeQuestions, &QAction::triggered, this, &ScreenMenus::makeQuestionsRequested);
     if (onTitle)
         addParentViewMenu();
+    if (onTitle && services.classSync != nullptr)
+        addClassViewMenu();
     addHelpMenu();
     showSettings();
 }
@@ -101,6 +103,14 @@ void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& ti
 
 // Only the title offers it: the parent's view is about one child, chosen in
 // the title's list, and never opens in the middle of a test.
+// Only in class mode: at home the title stays as it always was.
+void ScreenMenus::addClassViewMenu()
+{
+    QAction* classView = window_.menuBar()->addAction(QStringLiteral("クラスのようす(&T)"));
+    classView->setObjectName(QStringLiteral("classView"));
+    connect(classView, &QAction::triggered, this, &ScreenMenus::classViewRequested);
+}
+
 void ScreenMenus::addParentViewMenu()
 {
     QAction* parentView = window_.menuBar()->addAction(QStringLiteral("おうちのかたへ(&P)"));

@@ -49,11 +49,13 @@ signals:
     void tenkeyChanged();
     void makeQuestionsRequested();
     void parentViewRequested();
+    void classViewRequested();
 
 private:
     QMenu* addSettingsMenu();
     void addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items);
     void addParentViewMenu();
+    void addClassViewMenu();
     void addHelpMenu();
     void switchChosen(Switch which, int value);
     void chooseMusic(int kind);

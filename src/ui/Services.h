@@ -5,6 +5,7 @@ class QSettings;
 namespace hakoron {
 
 class BackgroundMusic;
+class ClassSync;
 class HelpService;
 class HistoryStore;
 class Prompter;
@@ -13,8 +14,8 @@ class Surface;
 class VoicePlayer;
 
 // What the screens reach outside themselves through: prompts, randomness,
-// help, music, the counting voice, the settings store, the sprite sheet and
-// the learning record.
+// help, music, the counting voice, the settings store, the sprite sheet,
+// the learning record and, in class mode, the class's server.
 // The program hands in the real ones; screen tests hand in fakes.
 struct Services {
     Prompter& prompter;
@@ -27,6 +28,8 @@ struct Services {
     HistoryStore& history;
     // How long the turning arrow stays before the heap turns; tests set 0.
     int turnPauseMilliseconds = 250;
+    // Class mode's sending to the school's server; null at home.
+    ClassSync* classSync = nullptr;
 };
 
 } // namespace hakoron

@@ -1,0 +1,76 @@
+#include "parent/ClassReport.h"
+
+#include "parent/ParentReport.h"
+
+namespace hakoron {
+
+ClassReport::ClassReport(const HistoryStore& server, QString className, QDate today)
+    : className_(std::move(className))
+    , weekStart_(today.addDays(1 - today.dayOfWeek()))
+{
+    const std::vector<ClassMemberFigures> members = server.classMembers(className_, weekStart_.startOfDay());
+    problem_ = server.serverProblem();
+    for (const ClassMemberFigures& member : members) {
+        const std::optional<MistakeKind> common = mostFrequentMistake(member.mistakes);
+        rows_.push_back({
+            member.child,
+            member.computer,
+            QString::number(member.answers),
+            percentOf(member.right, member.answers),
+            member.level > 0 ? levelText(member.level) : QStringLiteral("—"),
+            common ? mistakeKindName(*common) : QStringLiteral("—"),
+            member.level,
+        });
+    }
+}
+
+QStringList ClassReport::csvHeader()
+{
+    return { QStringLiteral("名前"), QStringLiteral("コンピューター"), QStringLiteral("今週の答え"),
+             QStringLiteral("今週の正答率"), QStringLiteral("レベル"), QStringLiteral("今週多い間違い") };
+}
+
+std::vector<QStringList> ClassReport::csvRows() const
+{
+    std::vector<QStringList> lines;
+    for (const ClassRow& row : rows_)
+        lines.push_back({ row.child, row.computer, row.answers, row.rightShare, row.level, row.commonMistake });
+    return lines;
+}
+
+std::optional<MistakeKind> mostFrequentMistake(const std::map<MistakeKind, int>& mistakes)
+{
+    std::optional<MistakeKind> most;
+    int mostCount = 0;
+    for (const MistakeKind kind : AllMistakeKinds) {
+        const auto counted = mistakes.find(kind);
+        if (kind == MistakeKind::Right || counted == mistakes.end() || counted->second <= mostCount)
+            continue;
+        most = kind;
+        mostCount = counted->second;
+    }
+    return most;
+}
+
+QString classCsvFileName(const QString& className) { return className + QStringLiteral("のようす.csv"); }
+
+QString serverProblemText(ServerProblem problem)
+{
+    switch (problem) {
+    case ServerProblem::None:
+        return {};
+    case ServerProblem::Unreachable:
+        return QStringLiteral("クラスのサーバーにつながりません。ネットワークとサーバーを確かめてください。");
+    case ServerProblem::LoginRefused:
+        return QStringLiteral("クラスのサーバーにログインできません。ユーザー名と ~/.pgpass のパスワードを確かめてください。");
+    case ServerProblem::NoRights:
+        return QStringLiteral("クラスのサーバーで、このユーザーには答えを読む権限がありません。");
+    case ServerProblem::NotOurs:
+        return QStringLiteral("クラスのサーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
+    case ServerProblem::Other:
+        break;
+    }
+    return QStringLiteral("クラスのサーバーから読めませんでした。");
+}
+
+} // namespace hakoron
