@@ -1,4 +1,5 @@
 #include "core/UserRecordFile.h"
+#include "history/ClassSync.h"
 #include "title/TitleFixture.h"
 
 #include <QAction>
@@ -35,6 +36,19 @@ QWidget* openStandInView(const ParentViewRequest* request)
 }
 
 QWidget* refuseRequest(const ParentViewRequest*) { return nullptr; }
+
+// The class view's request: no child, the class's scope.
+int classViewsOpened = 0;
+QWidget* openClassStandIn(const ParentViewRequest* request)
+{
+    if (request->child != nullptr || !request->classScope)
+        return nullptr;
+    ++classViewsOpened;
+    auto* window = new QDialog(request->owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+    return window;
+}
 
 enum class GateReply { Right, Wrong, Empty, Cancel };
 
@@ -88,6 +102,49 @@ TEST_F(ParentViewMenu, theTitleMenuBarHasTheParentViewBeforeHelp)
     EXPECT_EQ(captions, (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題をつくる(&M)"),
                                        QStringLiteral("おうちのかたへ(&P)"), QStringLiteral("ヘルプ(&H)") }));
     EXPECT_EQ(findControl<QAction>(*title, QStringLiteral("parentView"))->text(), QStringLiteral("おうちのかたへ(&P)"));
+}
+
+// Class mode adds the teacher's view to the title, behind the same gate;
+// at home the menu bar stays as the test above lists it.
+TEST_F(ParentViewMenu, inClassModeTheTitleAlsoOffersTheClassViewBehindTheGate)
+{
+    const ClassServerSetting setting { true, QStringLiteral("1組"),
+                                       ClassServer { QStringLiteral("host='/nowhere'"), QStringLiteral("1組") }, {} };
+    ClassSync sync(setting, h.history.filePath());
+    h.services.classSync = &sync;
+    classViewsOpened = 0;
+    loadWithStandIn(openClassStandIn);
+    QStringList captions;
+    for (const QAction* action : title->menuBar()->actions())
+        captions.append(action->text());
+    EXPECT_EQ(captions, (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題をつくる(&M)"),
+                                       QStringLiteral("おうちのかたへ(&P)"), QStringLiteral("クラスのようす(&T)"),
+                                       QStringLiteral("ヘルプ(&H)") }));
+    reply = GateReply::Wrong;
+    triggerMenu(*title, QStringLiteral("classView"));
+    EXPECT_EQ(classViewsOpened, 0);
+    reply = GateReply::Right;
+    triggerMenu(*title, QStringLiteral("classView"));
+    EXPECT_EQ(gatesShown, 2);
+    EXPECT_EQ(classViewsOpened, 1);
+    ASSERT_NE(title->parentView(), nullptr);
+    title->parentView()->close();
+    h.services.classSync = nullptr;
+}
+
+TEST_F(ParentViewMenu, aClassSettingThatCannotBeUsedIsExplainedWithoutAGate)
+{
+    ClassServerSetting setting { true, QStringLiteral("1組"), std::nullopt, {} };
+    setting.problem = QStringLiteral("クラスのサーバーの設定にパスワードが書かれています。");
+    ClassSync sync(setting, h.history.filePath());
+    h.services.classSync = &sync;
+    loadWithStandIn(openClassStandIn);
+    triggerMenu(*title, QStringLiteral("classView"));
+    EXPECT_EQ(gatesShown, 0);
+    ASSERT_EQ(h.prompter.prompts().size(), 1u);
+    EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("クラスのようす"));
+    EXPECT_EQ(h.prompter.prompts()[0].text, setting.problem);
+    h.services.classSync = nullptr;
 }
 
 TEST_F(ParentViewMenu, theTestScreenHasNoParentView)

@@ -1,0 +1,179 @@
+#include "HistoryFixtures.h"
+#include "PrivatePostgres.h"
+#include "history/ClassServerSetting.h"
+#include "history/ClassSync.h"
+#include "parent/ClassViewWindow.h"
+#include "parent/ParentViewWindow.h"
+#include "support/ScreenHarness.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QThread>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace hakoron {
+namespace {
+
+using testing::answerOf;
+using testing::PrivatePostgres;
+using testing::ScreenHarness;
+using testing::ScratchFolder;
+
+const QString Taro = QStringLiteral("たろう");
+const QString Hanako = QStringLiteral("はなこ");
+
+// A week from Monday 10 March 2025; "today" is its Thursday.
+const QDate Today(2025, 3, 13);
+QDateTime onDay(int day, int minute) { return QDateTime(QDate(2025, 3, day), QTime(9, minute)); }
+
+QStringList rowTexts(const QTreeWidget& list, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < list.columnCount(); ++column)
+        texts.append(list.topLevelItem(row)->text(column));
+    return texts;
+}
+
+class ClassView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!PrivatePostgres::available())
+            GTEST_SKIP() << "run through CTest, which starts the private PostgreSQL cluster";
+        database_ = PrivatePostgres::createDatabase();
+        QString problem;
+        server_ = ClassServer { connectOptionsFrom(PrivatePostgres::termsFor(database_), problem).value_or(QString()),
+                                QStringLiteral("3年1組") };
+    }
+
+    // Answers given in the class on one computer, sent to the server.
+    void answerOn(const QString& computer, const std::vector<AnswerRecord>& answers)
+    {
+        ScratchFolder folder;
+        HistoryStore local(historyFilePath(folder.folder()));
+        local.setClassIdentity(ClassScope { server_.className, computer });
+        for (const AnswerRecord& answer : answers)
+            ASSERT_TRUE(local.record(answer));
+        HistoryStore server(server_, std::nullopt);
+        ASSERT_EQ(sendWaitingAnswers(local, server).sent, static_cast<int>(answers.size()));
+    }
+
+    static AnswerRecord answer(const QString& child, const QDateTime& time, MistakeKind kind, int level)
+    {
+        AnswerRecord record = answerOf(child, time, kind);
+        record.right = kind == MistakeKind::Right;
+        record.level = level;
+        return record;
+    }
+
+    ScreenHarness h;
+    QString database_;
+    ClassServer server_;
+};
+
+TEST_F(ClassView, listsEveryChildOfTheClassWithThisWeeksFiguresAndOpensOneChildsOwnView)
+{
+    answerOn(QStringLiteral("pc-01"), { answer(Taro, onDay(7, 0), MistakeKind::Right, 4),
+                                        answer(Taro, onDay(10, 0), MistakeKind::Right, 5),
+                                        answer(Taro, onDay(11, 0), MistakeKind::OnlyCubesThatShow, 5),
+                                        answer(Taro, onDay(12, 0), MistakeKind::OnlyCubesThatShow, 5),
+                                        answer(Taro, onDay(13, 0), MistakeKind::LittleOver, 5) });
+    answerOn(QStringLiteral("pc-02"), { answer(Taro, onDay(11, 0), MistakeKind::Right, 2) });
+    // Played last week only: listed with nothing this week.
+    answerOn(QStringLiteral("pc-03"), { answer(Hanako, onDay(6, 0), MistakeKind::FarOff, 3) });
+
+    ClassViewWindow view(ClassReport(HistoryStore(server_, std::nullopt), server_.className, Today), server_,
+                         h.prompter, h.spriteSheet);
+    const auto* list = view.findChild<QTreeWidget*>(QStringLiteral("classList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    // In the order of the kana, then of the computer.
+    EXPECT_EQ(rowTexts(*list, 0), (QStringList { Taro, QStringLiteral("pc-01"), QStringLiteral("4"),
+                                                 QStringLiteral("25%"), levelText(5),
+                                                 mistakeKindName(MistakeKind::OnlyCubesThatShow) }));
+    EXPECT_EQ(rowTexts(*list, 1), (QStringList { Taro, QStringLiteral("pc-02"), QStringLiteral("1"),
+                                                 QStringLiteral("100%"), levelText(2), QStringLiteral("—") }));
+    EXPECT_EQ(rowTexts(*list, 2), (QStringList { Hanako, QStringLiteral("pc-03"), QStringLiteral("0"),
+                                                 QStringLiteral("—"), levelText(3), QStringLiteral("—") }));
+    EXPECT_TRUE(view.findChild<QLabel*>(QStringLiteral("heading"))->text().contains(QStringLiteral("3/10")));
+
+    int viewsShown = 0;
+    view.runChildView = [&](QDialog& dialog) {
+        ++viewsShown;
+        auto& child = static_cast<ParentViewWindow&>(dialog);
+        EXPECT_EQ(child.report().child(), Taro);
+        EXPECT_EQ(child.report().totals().answers, QStringLiteral("5問"));
+        // The other たろう's answer is not his.
+        EXPECT_EQ(child.report().wrongAnswers().size(), 3U);
+        EXPECT_FALSE(child.findChild<QPushButton*>(QStringLiteral("printWrongQuestionsButton"))->isVisibleTo(&child));
+        EXPECT_FALSE(child.findChild<QPushButton*>(QStringLiteral("exportEveryoneCsvButton"))->isVisibleTo(&child));
+    };
+    view.openChild(0);
+    EXPECT_EQ(viewsShown, 1);
+
+    const QString csv = h.folder.path(QStringLiteral("class.csv"));
+    h.prompter.saveAs(csv);
+    view.findChild<QPushButton*>(QStringLiteral("exportClassCsvButton"))->click();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("名前,コンピューター,今週の答え,今週の正答率,レベル,今週多い間違い"));
+    EXPECT_EQ(lines[1], QStringLiteral("たろう,pc-01,4,25%,%1,%2").arg(levelText(5), mistakeKindName(MistakeKind::OnlyCubesThatShow)));
+}
+
+TEST_F(ClassView, aWrongPasswordIsSaidInTheView)
+{
+    ScratchFolder secrets;
+    secrets.write(QStringLiteral("pgpass"), "*:*:*:hakoron_locked:wrong-password\n");
+    QFile::setPermissions(secrets.path(QStringLiteral("pgpass")), QFile::ReadOwner | QFile::WriteOwner);
+    ::setenv("PGPASSFILE", secrets.path(QStringLiteral("pgpass")).toLocal8Bit().constData(), 1);
+    QString problem;
+    const ClassServer locked { connectOptionsFrom(PrivatePostgres::termsFor(database_, QStringLiteral("hakoron_locked")),
+                                                  problem)
+                                   .value_or(QString()),
+                               server_.className };
+    ClassViewWindow view(ClassReport(HistoryStore(locked, std::nullopt), locked.className, Today), locked, h.prompter,
+                         h.spriteSheet);
+    ::unsetenv("PGPASSFILE");
+    const auto* said = view.findChild<QLabel*>(QStringLiteral("serverProblem"));
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->text(), serverProblemText(ServerProblem::LoginRefused));
+    EXPECT_TRUE(said->text().contains(QStringLiteral("ログインできません")));
+    EXPECT_FALSE(view.findChild<QPushButton*>(QStringLiteral("openChildButton"))->isEnabled());
+}
+
+// The program's own path: an answer recorded on the screen's thread is on
+// the server soon after, sent by the class's thread.
+TEST_F(ClassView, anAnswerRecordedInClassModeReachesTheServerFromItsOwnThread)
+{
+    const ClassServerSetting setting { true, server_.className, server_, {} };
+    ClassSync sync(setting, h.history.filePath());
+    h.history.setClassIdentity(sync.identity());
+    h.history.answerWaiting = [&sync] { sync.sendSoon(); };
+    int sends = 0;
+    QObject::connect(&sync, &ClassSync::sent, &sync, [&sends] { ++sends; });
+    sync.start();
+    ASSERT_TRUE(h.history.record(answer(Taro, onDay(11, 0), MistakeKind::Right, 1)));
+    EXPECT_EQ(h.history.waitingCount(), 1) << "recorded here first";
+    for (int waited = 0; waited < 200 && h.history.waitingCount() > 0; ++waited) {
+        QCoreApplication::processEvents();
+        QThread::msleep(50);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.history.waitingCount(), 0);
+    EXPECT_GE(sends, 1);
+    EXPECT_EQ(sync.lastProblem(), ServerProblem::None);
+    EXPECT_EQ(PrivatePostgres::column(database_, QStringLiteral("SELECT child || ' ' || computer FROM answers")),
+              QStringList { Taro + QLatin1Char(' ') + computerName() });
+    h.history.answerWaiting = nullptr;
+}
+
+} // namespace
+} // namespace hakoron
