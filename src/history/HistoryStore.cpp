@@ -245,7 +245,12 @@ HistoryStore::Connection::Opening HistoryStore::Connection::start()
         lastError = error.text();
         return engine == SqlEngine::SQLite && isDamageError(error) ? Opening::NotADatabase : Opening::Failed;
     }
-    if (*version > CurrentSchemaVersion || (*version == 0 && !mayCreateStoreIn(database, engine)))
+    if (*version > CurrentSchemaVersion)
+        return Opening::NotOurs;
+    // A file is looked at before anything changes it. On a shared server
+    // another computer may be creating the store right now: there only the
+    // creation itself, under its lock, can tell.
+    if (*version == 0 && engine == SqlEngine::SQLite && !mayCreateStoreIn(database, engine))
         return Opening::NotOurs;
     if (!setUpConnection(database, engine)) {
         lastError = database.lastError().text();
@@ -253,7 +258,8 @@ HistoryStore::Connection::Opening HistoryStore::Connection::start()
     }
     if (*version < CurrentSchemaVersion && !bringSchemaUpToDate(database, engine, &error)) {
         lastError = error.text();
-        return Opening::Failed;
+        const std::optional<int> now = readSchemaVersion(database, engine);
+        return now == 0 && !mayCreateStoreIn(database, engine) ? Opening::NotOurs : Opening::Failed;
     }
     if (engine == SqlEngine::PostgreSQL)
         return Opening::Ready;

@@ -113,6 +113,20 @@ TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
               (QStringList { QString(), QStringLiteral("1組") }));
 }
 
+TEST_F(ClassServer, aTableOfAnotherProgramIsLeftAloneAndSaidSo)
+{
+    PrivatePostgres::run(database_, QStringLiteral("CREATE TABLE answers (question TEXT)"));
+    auto computer = computerIn(ClassOnePc1);
+    ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    const SendOutcome outcome = send(*computer->store, ClassOnePc1.className);
+    EXPECT_EQ(outcome.problem, ServerProblem::NotOurs);
+    EXPECT_EQ(computer->store->waitingCount(), 1);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public'")),
+              QStringList { QStringLiteral("answers") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_name = 'answers'")),
+              QStringList { QStringLiteral("1") });
+}
+
 TEST_F(ClassServer, answersOfTwoComputersAndTwoClassesStayApart)
 {
     auto classOnePc1 = computerIn(ClassOnePc1);
