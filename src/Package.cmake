@@ -34,6 +34,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libsdl2-mixer-2.0-0, libqt6sql6-sqlite, qt6-translations-l10n, fonts-ipafont-gothic, timgm6mb-soundfont")
+# Class mode writes to a school's PostgreSQL server through Qt's driver for
+# it; at home nothing needs it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 
 # Debian asks every package for its copyright and a changelog; the changelog's
 # entry carries the project's version and release day.

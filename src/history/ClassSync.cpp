@@ -4,6 +4,9 @@
 
 namespace hakoron {
 
+const QString NoDriverText = QStringLiteral(
+    "PostgreSQL につなぐ部品（Debian のパッケージ libqt6sql6-psql）がインストールされていません。");
+
 SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int batchSize)
 {
     SendOutcome outcome;
@@ -48,6 +51,8 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
     case ServerProblem::NotOurs:
         return waitingText
             + QStringLiteral("サーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
+    case ServerProblem::NoDriver:
+        return waitingText + NoDriverText;
     case ServerProblem::Other:
         break;
     }

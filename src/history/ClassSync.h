@@ -24,6 +24,9 @@ struct SendOutcome {
 // already holds (its note of having been sent was lost) is not stored twice.
 SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int batchSize = 200);
 
+// Said when Qt's PostgreSQL driver is missing.
+extern const QString NoDriverText;
+
 // What the adults are told about class mode: how many answers wait to be
 // sent and why, if the server could not be reached. Empty when class mode
 // is off.

@@ -734,6 +734,8 @@ ServerProblem serverProblemOf(const QString& error)
     // libpq's messages are English whatever the locale the server runs in
     // for these early failures; these are its words for each case.
     const auto says = [&error](const char* words) { return error.contains(QLatin1String(words), Qt::CaseInsensitive); };
+    if (says("driver not loaded"))
+        return ServerProblem::NoDriver;
     if (says("password") || says("authentication") || (says("role \"") && says("does not exist")))
         return ServerProblem::LoginRefused;
     if (says("permission denied") || says("must be owner"))

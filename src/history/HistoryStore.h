@@ -43,6 +43,7 @@ enum class ServerProblem {
     LoginRefused, // wrong or missing password, or no such role
     NoRights,     // the role may not create or write the table
     NotOurs,      // a table of another program, or of a newer version
+    NoDriver,     // Qt's PostgreSQL driver is not installed
     Other,
 };
 

@@ -1,5 +1,6 @@
 #include "parent/ClassReport.h"
 
+#include "history/ClassSync.h"
 #include "parent/ParentReport.h"
 
 namespace hakoron {
@@ -67,6 +68,8 @@ QString serverProblemText(ServerProblem problem)
         return QStringLiteral("クラスのサーバーで、このユーザーには答えを読む権限がありません。");
     case ServerProblem::NotOurs:
         return QStringLiteral("クラスのサーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
+    case ServerProblem::NoDriver:
+        return NoDriverText;
     case ServerProblem::Other:
         break;
     }

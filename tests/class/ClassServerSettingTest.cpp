@@ -100,3 +100,34 @@ TEST(ClassModeNote, tellsWhatWaitsAndWhyInJapanese)
 
 } // namespace
 } // namespace hakoron
+
+namespace hakoron {
+namespace {
+
+// The messages as libpq and Qt give them, whole.
+TEST(ServerProblem, isReadFromTheServersMessage)
+{
+    const struct {
+        const char* message;
+        ServerProblem problem;
+    } cases[] = {
+        { R"(connection to server on socket "/tmp/pg/.s.PGSQL.5432" failed: No such file or directory)",
+          ServerProblem::Unreachable },
+        { R"(could not translate host name "db.school" to address: Name or service not known)",
+          ServerProblem::Unreachable },
+        { "connection to server at \"10.0.0.5\", port 5432 failed: timeout expired", ServerProblem::Unreachable },
+        { R"(connection to server on socket "/tmp/pg/.s.PGSQL.5432" failed: FATAL:  password authentication failed for user "class3")",
+          ServerProblem::LoginRefused },
+        { "fe_sendauth: no password supplied", ServerProblem::LoginRefused },
+        { R"(FATAL:  role "class3" does not exist)", ServerProblem::LoginRefused },
+        { "ERROR:  permission denied for schema public", ServerProblem::NoRights },
+        { "Driver not loaded", ServerProblem::NoDriver },
+        { "ERROR:  disk full", ServerProblem::Other },
+        { "", ServerProblem::None },
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(serverProblemOf(QString::fromUtf8(example.message)), example.problem) << example.message;
+}
+
+} // namespace
+} // namespace hakoron
