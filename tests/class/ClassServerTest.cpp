@@ -113,6 +113,49 @@ TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
               (QStringList { QString(), QStringLiteral("1組") }));
 }
 
+// The rights the README gives: the school's owner role creates the tables,
+// a class's computers may only add answers, the teacher may only read them.
+TEST_F(ClassServer, theRolesTheReadmeSetsUpHaveTheRightsTheyNeedAndNoMore)
+{
+    const QString suffix = database_.mid(5);
+    const QString classRole = QStringLiteral("class_") + suffix;
+    const QString teacherRole = QStringLiteral("teacher_") + suffix;
+    PrivatePostgres::run(database_, QStringLiteral("REVOKE ALL ON SCHEMA public FROM PUBLIC"));
+    // The owner's first connection creates the tables, here by opening the
+    // class view.
+    HistoryStore asOwner(serverFor(ClassOnePc1.className), std::nullopt);
+    EXPECT_TRUE(asOwner.classMembers(ClassOnePc1.className, at(1, 0, 0)).empty());
+    ASSERT_EQ(asOwner.serverProblem(), ServerProblem::None);
+    for (const QString& statement : {
+             QStringLiteral("CREATE ROLE %1 LOGIN").arg(classRole),
+             QStringLiteral("CREATE ROLE %1 LOGIN").arg(teacherRole),
+             QStringLiteral("GRANT USAGE ON SCHEMA public TO %1, %2").arg(classRole, teacherRole),
+             QStringLiteral("GRANT SELECT ON schema_version TO %1, %2").arg(classRole, teacherRole),
+             // ON CONFLICT looks the id up: that column, and no other, is readable.
+             QStringLiteral("GRANT INSERT, SELECT (answer_id) ON answers TO %1").arg(classRole),
+             QStringLiteral("GRANT SELECT ON answers TO %1").arg(teacherRole),
+         })
+        PrivatePostgres::run(database_, statement);
+
+    auto computer = computerIn(ClassOnePc2);
+    ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    const std::vector<TransferRow> rows = computer->store->waitingAnswers(10);
+    HistoryStore asClass(serverFor(ClassOnePc2.className, classRole), std::nullopt);
+    const SendOutcome sent = sendWaitingAnswers(*computer->store, asClass);
+    EXPECT_EQ(sent.problem, ServerProblem::None);
+    EXPECT_EQ(sent.sent, 1);
+    // Sent twice, the answer is still there once.
+    EXPECT_TRUE(asClass.receive(rows));
+    EXPECT_TRUE(asClass.classMembers(ClassOnePc2.className, at(1, 0, 0)).empty()) << "a class's role cannot read";
+    EXPECT_EQ(asClass.serverProblem(), ServerProblem::NoRights);
+
+    HistoryStore asTeacher(serverFor(ClassOnePc2.className, teacherRole), std::nullopt);
+    EXPECT_EQ(asTeacher.classMembers(ClassOnePc2.className, at(1, 0, 0)).size(), 1U);
+    EXPECT_EQ(asTeacher.serverProblem(), ServerProblem::None);
+    EXPECT_FALSE(asTeacher.receive(rows)) << "the teacher's role adds nothing";
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM answers")), QStringList { QStringLiteral("1") });
+}
+
 TEST_F(ClassServer, aTableOfAnotherProgramIsLeftAloneAndSaidSo)
 {
     PrivatePostgres::run(database_, QStringLiteral("CREATE TABLE answers (question TEXT)"));
