@@ -106,3 +106,59 @@ open_title() {
   pid=$program_pid
   title=$(wait_window 'ハコロン？--【タイトル】')
 }
+
+# The product the parent's gate asks, read off the screen by comparing its
+# question with each question the gate can ask (drawn by the gate tool).
+read_gate_product() { # gate-id gate-tool
+  sleep 0.5
+  mkdir -p "$work/questions"
+  local qx qy qw qh candidate differing factors product=""
+  read -r qx qy qw qh < <("$2" "$work/questions")
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root "$work/gate.png"
+  # Both are cut down to the question's own pixels: the label centres its
+  # text, and the dialog around it differs a little from the one the tool shows.
+  convert "$work/gate.png" -crop "${qw}x${qh}+$((X + qx))+$((Y + qy))" +repage -fuzz 10% -trim +repage "$work/asked.png"
+  for candidate in "$work"/questions/*.png; do
+    convert "$candidate" -fuzz 10% -trim +repage "$work/candidate.png"
+    differing=$(compare -metric AE -fuzz 10% "$work/asked.png" "$work/candidate.png" null: 2>&1 || true)
+    if [ "$differing" = "0" ]; then
+      factors=$(basename "$candidate" .png)
+      product=$(( ${factors%x*} * ${factors#*x} ))
+    fi
+  done
+  [ -n "$product" ] || { echo "FAIL: the gate's question is none of the products of 6 to 9" >&2; return 1; }
+  echo "$product"
+}
+
+# A made set of one question: a 2 x 2 x 2 block, whose back bottom cube is
+# hidden (8 cubes, 7 of them show).
+write_block_set() { # path
+  python3 - "$1" <<'PY'
+import struct, sys
+grid = [0] * 64
+for x in (1, 2):
+    for y in (1, 2):
+        for z in (1, 2):
+            grid[16 * (x - 1) + 4 * (y - 1) + (z - 1)] = 1
+open(sys.argv[1], 'wb').write(struct.pack('<h', 1) + struct.pack('<64h', *grid))
+PY
+}
+
+# From the title: the made set's test with the one set in the data folder,
+# its question answered with the number typed, and back to the title.
+answer_made_set() { # title-id typed
+  click_title_button "$1" 1
+  wait_window 'もんだい せんたく' >/dev/null
+  xdotool key Return
+  local test_screen
+  test_screen=$(wait_window 'つくったもんだいによるテスト')
+  sleep 0.5
+  xdotool type "$2"; xdotool key Return
+  wait_window '^おわり$' >/dev/null
+  xdotool key Return
+  sleep 0.3
+  click_at "$test_screen" 640 710 609          # おわり(&X)
+  wait_window 'ハコロン？--【タイトル】' >/dev/null
+  sleep 0.5
+}

@@ -6,30 +6,11 @@
 source "$(dirname "$0")/lib.sh"
 gate_questions="$2"
 mkdir -p "$work/data"
-python3 - "$work/data/katamari.qes" <<'PY'
-import struct, sys
-grid = [0] * 64
-for x in (1, 2):
-    for y in (1, 2):
-        for z in (1, 2):
-            grid[16 * (x - 1) + 4 * (y - 1) + (z - 1)] = 1
-open(sys.argv[1], 'wb').write(struct.pack('<h', 1) + struct.pack('<64h', *grid))
-PY
+write_block_set "$work/data/katamari.qes"
 open_title
 add_child "$title" Taro
 
-click_title_button "$title" 1
-wait_window 'もんだい せんたく' >/dev/null
-xdotool key Return
-test_screen=$(wait_window 'つくったもんだいによるテスト')
-sleep 0.5
-xdotool type 7; xdotool key Return
-wait_window '^おわり$' >/dev/null
-xdotool key Return
-sleep 0.3
-click_at "$test_screen" 640 710 609          # おわり(&X)
-wait_window 'ハコロン？--【タイトル】' >/dev/null
-sleep 0.5
+answer_made_set "$title" 7
 
 # The gate asks a product of two numbers from 6 to 9; which one is read off
 # the screen by comparing its question with each question the gate can ask.
@@ -37,24 +18,7 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$title")"
 xdotool mousemove $((X + 221)) $((Y + 9)) click 1
 gate=$(wait_window '^おうちのかたへ$')
-sleep 0.5
-mkdir -p "$work/questions"
-read -r qx qy qw qh < <("$gate_questions" "$work/questions")
-eval "$(xdotool getwindowgeometry --shell "$gate")"
-import -window root "$work/gate.png"
-# Both are cut down to the question's own pixels: the label centres its text,
-# and the dialog around it differs a little from the one the tool shows.
-convert "$work/gate.png" -crop "${qw}x${qh}+$((X + qx))+$((Y + qy))" +repage -fuzz 10% -trim +repage "$work/asked.png"
-product=""
-for candidate in "$work"/questions/*.png; do
-  convert "$candidate" -fuzz 10% -trim +repage "$work/candidate.png"
-  differing=$(compare -metric AE -fuzz 10% "$work/asked.png" "$work/candidate.png" null: 2>&1 || true)
-  if [ "$differing" = "0" ]; then
-    factors=$(basename "$candidate" .png)
-    product=$(( ${factors%x*} * ${factors#*x} ))
-  fi
-done
-[ -n "$product" ] || { echo "FAIL: the gate's question is none of the products of 6 to 9"; exit 1; }
+product=$(read_gate_product "$gate" "$gate_questions")
 shoot parent_view_gate
 xdotool type "$product"; xdotool key Return
 

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Journey (class mode): a computer of class 3年1組 with the school's server
+# named in HAKORON_DATABASE. A child's wrong answer reaches the server; with
+# the server stopped the next answer is still taken and kept on the computer,
+# and after the server is back it arrives, once, with the one after it. A
+# teacher opens クラスのようす through the gate and sees the class.
+source "$(dirname "$0")/lib.sh"
+gate_questions="$2"
+private_postgres="$3"
+
+"$private_postgres" create "$work/postgres-note"
+server=$(cat "$work/postgres-note")
+trap '"$private_postgres" destroy "$work/postgres-note"; cleanup' EXIT
+psql -h "$server" -U hakoron_admin -d postgres -qc "CREATE DATABASE hakoron" >/dev/null
+on_server() { psql -h "$server" -U hakoron_admin -d hakoron -tAc "$1" 2>/dev/null || true; }
+wait_on_server() { # query expected
+  for _ in $(seq 100); do
+    [ "$(on_server "$1")" = "$2" ] && return 0
+    sleep 0.2
+  done
+  echo "FAIL: the server holds $(on_server "$1") for: $1 (expected $2)"; exit 1
+}
+export HAKORON_DATABASE="host=$server port=5432 dbname=hakoron user=hakoron_admin" HAKORON_CLASS="3年1組"
+
+mkdir -p "$work/data"
+write_block_set "$work/data/katamari.qes"
+open_title
+add_child "$title" Taro
+
+answer_made_set "$title" 7
+wait_on_server "SELECT child || ' ' || class_name || ' ' || kind FROM answers" "Taro 3年1組 only-cubes-that-show"
+
+"$private_postgres" stop "$server"
+answer_made_set "$title" 9
+local_count=$(python3 -c "import sqlite3; print(sqlite3.connect('hakoron-history.sqlite').execute('SELECT count(*) FROM unsent').fetchone()[0])")
+[ "$local_count" = "1" ] || { echo "FAIL: $local_count answers wait on the computer, not 1"; exit 1; }
+"$private_postgres" start "$server"
+[ "$(on_server "SELECT count(*) FROM answers")" = "1" ] || { echo "FAIL: the answer given while away is already there"; exit 1; }
+answer_made_set "$title" 8
+wait_on_server "SELECT count(*), count(DISTINCT answer_id), sum(is_right) FROM answers" "3|3|1"
+
+# The teacher's view: the title's fourth menu item, behind the gate.
+eval "$(xdotool getwindowgeometry --shell "$title")"
+xdotool mousemove $((X + 333)) $((Y + 9)) click 1
+gate=$(wait_window '^おうちのかたへ$')
+product=$(read_gate_product "$gate" "$gate_questions")
+xdotool type "$product"; xdotool key Return
+view=$(wait_window 'クラスのようす】')
+sleep 1
+shoot class_view
+kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
+echo "PASS: the class's answers reached the server once each, also after it was away, and the class view opened"
