@@ -70,17 +70,19 @@ ClassSync::~ClassSync()
 {
     if (!thread_.isRunning())
         return;
-    // The stores' connections belong to the thread: they are closed there.
+    // The stores' connections and the timer belong to the thread: they end
+    // there. The worker itself goes once its thread has.
     QMetaObject::invokeMethod(
         worker_,
         [this] {
             server_.reset();
             local_.reset();
-            delete worker_;
+            qDeleteAll(worker_->children());
         },
         Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
+    delete worker_;
 }
 
 void ClassSync::start()
