@@ -1,5 +1,6 @@
 #include "history/ClassSync.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 namespace hakoron {
@@ -112,6 +113,10 @@ void ClassSync::sendSoon()
 void ClassSync::sendNow()
 {
     sendAsked_ = false;
+    // The screen's store makes the file with the first answer; until then
+    // nothing waits, and this thread leaves the making to it.
+    if (!QFileInfo::exists(localFilePath_))
+        return;
     const SendOutcome outcome = sendWaitingAnswers(*local_, *server_);
     {
         const std::lock_guard lock(mutex_);

@@ -250,7 +250,10 @@ HistoryStore::Connection::Opening HistoryStore::Connection::start()
     // A file is looked at before anything changes it. On a shared server
     // another computer may be creating the store right now: there only the
     // creation itself, under its lock, can tell.
-    if (*version == 0 && engine == SqlEngine::SQLite && !mayCreateStoreIn(database, engine))
+    // Another store of this program may have made it between the two looks,
+    // tables and version in one transaction: the version tells.
+    if (*version == 0 && engine == SqlEngine::SQLite && !mayCreateStoreIn(database, engine)
+        && readSchemaVersion(database, engine).value_or(0) == 0)
         return Opening::NotOurs;
     if (!setUpConnection(database, engine)) {
         lastError = database.lastError().text();

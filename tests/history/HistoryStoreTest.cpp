@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <random>
+#include <thread>
 #include <unistd.h>
 
 namespace hakoron {
@@ -199,6 +200,28 @@ TEST(HistoryStore, theSchemaIsMadeOnceHoweverOftenTheFileIsOpened)
                              QStringLiteral("index answers_by_child_and_time"), QStringLiteral("index answers_by_class"),
                              QStringLiteral("table unsent") }));
     EXPECT_EQ(file.value(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+}
+
+// Class mode reads the file from a thread of its own: two stores meeting a
+// new file at the same moment both come to use it, and no answer is lost.
+TEST(HistoryStore, twoStoresMakingTheFileAtOnceBothRecord)
+{
+    for (int round = 0; round < 20; ++round) {
+        ScratchFolder folder;
+        const QString path = historyFilePath(folder.folder());
+        bool recorded[2] = { false, false };
+        std::thread other([&] {
+            HistoryStore store(path);
+            recorded[1] = store.record(answerOf(Hanako, at(3, 9, 0), MistakeKind::Right));
+        });
+        {
+            HistoryStore store(path);
+            recorded[0] = store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right));
+        }
+        other.join();
+        EXPECT_TRUE(recorded[0] && recorded[1]) << "round " << round;
+        EXPECT_EQ(HistoryStore(path).allAnswers().size(), 2U) << "round " << round;
+    }
 }
 
 TEST(HistoryStore, anEmptyFileBecomesTheStore)
