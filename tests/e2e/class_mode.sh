@@ -34,6 +34,18 @@ wait_on_server "SELECT child || ' ' || class_name || ' ' || kind FROM answers" "
 answer_made_set "$title" 9
 local_count=$(python3 -c "import sqlite3; print(sqlite3.connect('hakoron-history.sqlite').execute('SELECT count(*) FROM unsent').fetchone()[0])")
 [ "$local_count" = "1" ] || { echo "FAIL: $local_count answers wait on the computer, not 1"; exit 1; }
+# The parent's view tells the answer waits, and why.
+eval "$(xdotool getwindowgeometry --shell "$title")"
+xdotool mousemove $((X + 221)) $((Y + 9)) click 1
+gate=$(wait_window '^おうちのかたへ$')
+product=$(read_gate_product "$gate" "$gate_questions")
+xdotool type "$product"; xdotool key Return
+parent_view=$(wait_window 'おうちのかたへ】')
+sleep 1
+shoot class_mode_parent_view
+xdotool key Escape
+sleep 0.5
+
 "$private_postgres" start "$server"
 [ "$(on_server "SELECT count(*) FROM answers")" = "1" ] || { echo "FAIL: the answer given while away is already there"; exit 1; }
 answer_made_set "$title" 8
