@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,33 @@ TEST_F(ParentView, aDamagedStoreIsNamedAndLeftUntouched)
     EXPECT_FALSE(control<QPushButton>("exportEveryoneCsvButton")->isEnabled());
     view.reset();
     EXPECT_EQ(h.folder.read(QStringLiteral("hakoron-history.sqlite")), text);
+}
+
+// Class mode's line sits under the heading and the condition line, above
+// the pages; at home there is none.
+TEST_F(ParentView, classModesNoteComesUnderTheHeadingAndItsConditionLine)
+{
+    const QString waiting = QStringLiteral("クラスのサーバーへまだ送っていない答えが 2 件あります。");
+    for (const bool damaged : { false, true }) {
+        SCOPED_TRACE(damaged ? "with a condition line" : "without one");
+        ScreenHarness stage;
+        if (damaged)
+            stage.folder.write(QStringLiteral("hakoron-history.sqlite"), "not a database");
+        else
+            fillHistory(stage.history);
+        ParentViewWindow window(ParentReport(stage.history, Taro, Today, 3), stage.prompter, stage.history,
+                                stage.spriteSheet);
+        window.showClassNote(QString());
+        EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("classNote")), nullptr);
+        window.showClassNote(waiting);
+        auto* layout = static_cast<QVBoxLayout*>(window.layout());
+        const int expected = damaged ? 2 : 1;
+        ASSERT_GT(layout->count(), expected);
+        auto* note = qobject_cast<QLabel*>(layout->itemAt(expected)->widget());
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->objectName(), QStringLiteral("classNote"));
+        EXPECT_EQ(note->text(), waiting);
+    }
 }
 
 } // namespace
