@@ -19,6 +19,7 @@ namespace {
     const QString NameVariable = QStringLiteral("HAKORON_CLASS");
 
     constexpr int ConnectTimeoutSeconds = 5;
+    constexpr int LineTimeoutMilliseconds = 20000;
 
     // libpq's terms that say where the server is, who logs in and how the
     // line is secured. Others are refused, so that a misspelt term is found
@@ -110,8 +111,7 @@ std::optional<QString> connectOptionsFrom(const QString& terms, QString& problem
         return std::nullopt;
     }
     QStringList options;
-    bool timeoutGiven = false;
-    bool nameGiven = false;
+    QStringList givenKeys;
     for (const auto& [key, value] : *split) {
         if (SecretTerms.count(key) > 0) {
             problem = QStringLiteral("クラスのサーバーの設定にパスワードが書かれています。パスワードは設定に書かず、"
@@ -127,14 +127,19 @@ std::optional<QString> connectOptionsFrom(const QString& terms, QString& problem
             problem = QStringLiteral("クラスのサーバーの設定の「%1」に「;」は使えません。").arg(key);
             return std::nullopt;
         }
-        timeoutGiven = timeoutGiven || key == QStringLiteral("connect_timeout");
-        nameGiven = nameGiven || key == QStringLiteral("application_name");
+        givenKeys.append(key);
         options.append(key + QLatin1Char('=') + quotedValue(value));
     }
-    if (!timeoutGiven)
+    if (!givenKeys.contains(QStringLiteral("connect_timeout")))
         options.append(QStringLiteral("connect_timeout=%1").arg(ConnectTimeoutSeconds));
-    if (!nameGiven)
+    if (!givenKeys.contains(QStringLiteral("application_name")))
         options.append(QStringLiteral("application_name=hakoron"));
+    // A line that goes dead in the middle of a send, or a statement kept
+    // waiting on the server, ends in an error instead of holding the
+    // sending thread for ever.
+    if (!givenKeys.contains(QStringLiteral("tcp_user_timeout")))
+        options.append(QStringLiteral("tcp_user_timeout=%1").arg(LineTimeoutMilliseconds));
+    options.append(QStringLiteral("options='-c statement_timeout=%1'").arg(LineTimeoutMilliseconds));
     return options.join(QLatin1Char(';'));
 }
 

@@ -1,5 +1,6 @@
 #include "history/ClassSync.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -60,64 +61,31 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
     return waitingText + QStringLiteral("サーバーへ送れませんでした。");
 }
 
-ClassSync::ClassSync(ClassServerSetting setting, QString localFilePath)
-    : setting_(std::move(setting))
+ClassSyncWorker::ClassSyncWorker(ClassServer server, QString localFilePath)
+    : server_(std::move(server))
     , localFilePath_(std::move(localFilePath))
 {
-    thread_.setObjectName(QStringLiteral("class-sync"));
 }
 
-ClassSync::~ClassSync()
+ClassSyncWorker::~ClassSyncWorker() = default;
+
+void ClassSyncWorker::begin()
 {
-    if (!thread_.isRunning())
-        return;
-    // The stores' connections and the timer belong to the thread: they end
-    // there. The worker itself goes once its thread has.
-    QMetaObject::invokeMethod(
-        worker_,
-        [this] {
-            server_.reset();
-            local_.reset();
-            qDeleteAll(worker_->children());
-        },
-        Qt::BlockingQueuedConnection);
-    thread_.quit();
-    thread_.wait();
-    delete worker_;
+    localStore_ = std::make_unique<HistoryStore>(localFilePath_);
+    serverStore_ = std::make_unique<HistoryStore>(server_, std::nullopt);
+    retry_ = new QTimer(this);
+    connect(retry_, &QTimer::timeout, this, &ClassSyncWorker::sendNow);
+    retry_->start(ClassSync::RetryMilliseconds);
 }
 
-void ClassSync::start()
+void ClassSyncWorker::sendNow()
 {
-    if (!setting_.server || thread_.isRunning())
-        return;
-    worker_ = new QObject;
-    worker_->moveToThread(&thread_);
-    thread_.start();
-    QMetaObject::invokeMethod(worker_, [this] {
-        local_ = std::make_unique<HistoryStore>(localFilePath_);
-        server_ = std::make_unique<HistoryStore>(*setting_.server, std::nullopt);
-        auto* retry = new QTimer(worker_);
-        connect(retry, &QTimer::timeout, worker_, [this] { sendNow(); });
-        retry->start(RetryMilliseconds);
-    });
-    sendSoon();
-}
-
-void ClassSync::sendSoon()
-{
-    if (worker_ == nullptr || sendAsked_.exchange(true))
-        return;
-    QMetaObject::invokeMethod(worker_, [this] { sendNow(); });
-}
-
-void ClassSync::sendNow()
-{
-    sendAsked_ = false;
+    sendAsked = false;
     // The screen's store makes the file with the first answer; until then
     // nothing waits, and this thread leaves the making to it.
-    if (!QFileInfo::exists(localFilePath_))
+    if (!localStore_ || !QFileInfo::exists(localFilePath_))
         return;
-    const SendOutcome outcome = sendWaitingAnswers(*local_, *server_);
+    const SendOutcome outcome = sendWaitingAnswers(*localStore_, *serverStore_);
     {
         const std::lock_guard lock(mutex_);
         lastProblem_ = outcome.problem;
@@ -125,10 +93,67 @@ void ClassSync::sendNow()
     emit sent(outcome);
 }
 
-ServerProblem ClassSync::lastProblem() const
+void ClassSyncWorker::finish()
+{
+    delete retry_;
+    retry_ = nullptr;
+    serverStore_.reset();
+    localStore_.reset();
+    thread()->quit();
+}
+
+ServerProblem ClassSyncWorker::lastProblem() const
 {
     const std::lock_guard lock(mutex_);
     return lastProblem_;
+}
+
+ClassSync::ClassSync(ClassServerSetting setting, QString localFilePath)
+    : setting_(std::move(setting))
+    , localFilePath_(std::move(localFilePath))
+{
+}
+
+ClassSync::~ClassSync()
+{
+    if (thread_ == nullptr)
+        return;
+    QMetaObject::invokeMethod(worker_, &ClassSyncWorker::finish);
+    if (thread_->wait(QDeadlineTimer(EndWaitMilliseconds))) {
+        delete worker_;
+        delete thread_;
+        return;
+    }
+    // A send hangs on a server that stopped answering. The program ends
+    // without it; the thread and what it holds end with the process, and
+    // the answer waits on this computer for the next start.
+    disconnect(worker_, nullptr, this, nullptr);
+}
+
+void ClassSync::start()
+{
+    if (!setting_.server || thread_ != nullptr)
+        return;
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("class-sync"));
+    worker_ = new ClassSyncWorker(*setting_.server, localFilePath_);
+    worker_->moveToThread(thread_);
+    connect(worker_, &ClassSyncWorker::sent, this, &ClassSync::sent);
+    thread_->start();
+    QMetaObject::invokeMethod(worker_, &ClassSyncWorker::begin);
+    sendSoon();
+}
+
+void ClassSync::sendSoon()
+{
+    if (worker_ == nullptr || worker_->sendAsked.exchange(true))
+        return;
+    QMetaObject::invokeMethod(worker_, &ClassSyncWorker::sendNow);
+}
+
+ServerProblem ClassSync::lastProblem() const
+{
+    return worker_ != nullptr ? worker_->lastProblem() : ServerProblem::None;
 }
 
 } // namespace hakoron

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QThread>
 
+class QTimer;
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -32,6 +34,38 @@ extern const QString NoDriverText;
 // is off.
 QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, int waiting);
 
+// Lives on the sending thread, and everything the thread touches is its own:
+// should the program end in the middle of a send to a server that stopped
+// answering, the thread may outlive the ClassSync that started it.
+class ClassSyncWorker : public QObject {
+    Q_OBJECT
+public:
+    ClassSyncWorker(ClassServer server, QString localFilePath);
+    ~ClassSyncWorker() override;
+
+    // These run on the thread.
+    void begin();
+    void sendNow();
+    // Closes the connections and stops the thread.
+    void finish();
+
+    ServerProblem lastProblem() const;
+    // Set by an ask for a send, cleared when the send begins.
+    std::atomic<bool> sendAsked = false;
+
+signals:
+    void sent(hakoron::SendOutcome outcome);
+
+private:
+    ClassServer server_;
+    QString localFilePath_;
+    std::unique_ptr<HistoryStore> localStore_;
+    std::unique_ptr<HistoryStore> serverStore_;
+    QTimer* retry_ = nullptr;
+    mutable std::mutex mutex_;
+    ServerProblem lastProblem_ = ServerProblem::None;
+};
+
 // Class mode at run time: the answers of this computer go to the class's
 // server on a thread of their own, so that a server that is slow, away or
 // refuses the login never holds up a child's test. Sending is tried at
@@ -40,9 +74,10 @@ class ClassSync : public QObject {
     Q_OBJECT
 public:
     static constexpr int RetryMilliseconds = 3 * 60 * 1000;
+    // How long the program's end waits for a send in progress.
+    static constexpr int EndWaitMilliseconds = 2000;
 
     ClassSync(ClassServerSetting setting, QString localFilePath);
-    // Waits for a send in progress, at most the connect timeout.
     ~ClassSync() override;
     ClassSync(const ClassSync&) = delete;
     ClassSync& operator=(const ClassSync&) = delete;
@@ -60,22 +95,14 @@ public:
     ServerProblem lastProblem() const;
 
 signals:
-    // After every send, from the sending thread.
+    // After every send.
     void sent(hakoron::SendOutcome outcome);
 
 private:
-    void sendNow();
-
     ClassServerSetting setting_;
     QString localFilePath_;
-    QThread thread_;
-    QObject* worker_ = nullptr; // lives in thread_
-    // Used on thread_ only.
-    std::unique_ptr<HistoryStore> local_;
-    std::unique_ptr<HistoryStore> server_;
-    std::atomic<bool> sendAsked_ = false;
-    mutable std::mutex mutex_;
-    ServerProblem lastProblem_ = ServerProblem::None;
+    QThread* thread_ = nullptr;
+    ClassSyncWorker* worker_ = nullptr; // lives on thread_
 };
 
 } // namespace hakoron

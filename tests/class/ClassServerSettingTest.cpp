@@ -21,14 +21,22 @@ struct TermsCase {
 TEST(ClassServerSetting, libpqTermsAreCheckedAndPassedOnQuoted)
 {
     const std::vector<TermsCase> cases {
-        { "service=hakoron", "service='hakoron';connect_timeout=5;application_name=hakoron", "" },
+        { "service=hakoron",
+          "service='hakoron';connect_timeout=5;application_name=hakoron;tcp_user_timeout=20000;"
+          "options='-c statement_timeout=20000'",
+          "" },
         { "host=db.school.example port=5432 dbname=hakoron user=class3 sslmode=verify-full",
           "host='db.school.example';port='5432';dbname='hakoron';user='class3';sslmode='verify-full';"
-          "connect_timeout=5;application_name=hakoron",
+          "connect_timeout=5;application_name=hakoron;tcp_user_timeout=20000;options='-c statement_timeout=20000'",
           "" },
-        { " HOST = db  connect_timeout=2 application_name='ハコロン 3組' ",
-          "host='db';connect_timeout='2';application_name='ハコロン 3組'", "" },
-        { R"(user='o\'hara' dbname=a\ b)", R"(user='o\'hara';dbname='a b';connect_timeout=5;application_name=hakoron)", "" },
+        { " HOST = db  connect_timeout=2 application_name='ハコロン 3組' tcp_user_timeout=9000",
+          "host='db';connect_timeout='2';application_name='ハコロン 3組';tcp_user_timeout='9000';"
+          "options='-c statement_timeout=20000'",
+          "" },
+        { R"(user='o\'hara' dbname=a\ b)",
+          R"(user='o\'hara';dbname='a b';connect_timeout=5;application_name=hakoron;tcp_user_timeout=20000;)"
+          R"(options='-c statement_timeout=20000')",
+          "" },
         // A password never stands in the settings; it belongs in ~/.pgpass.
         { "host=db password=secret", "", "~/.pgpass" },
         { "host=db sslpassword=secret", "", "~/.pgpass" },
