@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <utility>
+#include <vector>
+
 namespace hakoron {
 
 const QString NoDriverText = QStringLiteral(
@@ -126,8 +129,11 @@ ClassSync::~ClassSync()
     }
     // A send hangs on a server that stopped answering. The program ends
     // without it; the thread and what it holds end with the process, and
-    // the answer waits on this computer for the next start.
+    // the answer waits on this computer for the next start. They are noted
+    // where the process can still find them, as they are not lost but left.
     disconnect(worker_, nullptr, this, nullptr);
+    static auto* const leftRunning = new std::vector<std::pair<QThread*, ClassSyncWorker*>>;
+    leftRunning->emplace_back(thread_, worker_);
 }
 
 void ClassSync::start()
