@@ -9,9 +9,6 @@
 
 namespace hakoron {
 
-const QString NoDriverText = QStringLiteral(
-    "PostgreSQL につなぐ部品（Debian のパッケージ libqt6sql6-psql）がインストールされていません。");
-
 SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int batchSize)
 {
     SendOutcome outcome;
@@ -32,6 +29,29 @@ SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int ba
     }
 }
 
+QString serverProblemText(ServerProblem problem)
+{
+    switch (problem) {
+    case ServerProblem::None:
+        return {};
+    case ServerProblem::Unreachable:
+        return QStringLiteral("クラスのサーバーにつながりません。ネットワークとサーバーを確かめてください。");
+    case ServerProblem::LoginRefused:
+        return QStringLiteral("クラスのサーバーにログインできません。ユーザー名と ~/.pgpass のパスワードを確かめてください。");
+    case ServerProblem::NoRights:
+        return QStringLiteral("クラスのサーバーで、このユーザーには必要な権限がありません。"
+                              "学校の管理者に確かめてもらってください。");
+    case ServerProblem::NotOurs:
+        return QStringLiteral("クラスのサーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
+    case ServerProblem::NoDriver:
+        return QStringLiteral(
+            "PostgreSQL につなぐ部品（Debian のパッケージ libqt6sql6-psql）がインストールされていません。");
+    case ServerProblem::Other:
+        break;
+    }
+    return QStringLiteral("クラスのサーバーを使えませんでした。");
+}
+
 QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, int waiting)
 {
     if (!setting.given)
@@ -41,27 +61,12 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
                       : QStringLiteral("答えはすべてクラスのサーバーへ送りました。");
     if (!setting.server)
         return waitingText + setting.problem;
-    switch (problem) {
-    case ServerProblem::None:
+    if (problem == ServerProblem::None)
         return waitingText;
-    case ServerProblem::Unreachable:
-        return waitingText
-            + QStringLiteral("サーバーにつながりません。つながると自動で送ります（答えはこのコンピューターに残っています）。");
-    case ServerProblem::LoginRefused:
-        return waitingText
-            + QStringLiteral("サーバーにログインできません。ユーザー名と ~/.pgpass のパスワードを確かめてください。");
-    case ServerProblem::NoRights:
-        return waitingText
-            + QStringLiteral("サーバーに書きこむ権限がありません。学校の管理者に、このユーザーの権限を確かめてもらってください。");
-    case ServerProblem::NotOurs:
-        return waitingText
-            + QStringLiteral("サーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
-    case ServerProblem::NoDriver:
-        return waitingText + NoDriverText;
-    case ServerProblem::Other:
-        break;
-    }
-    return waitingText + QStringLiteral("サーバーへ送れませんでした。");
+    const QString kept = waiting > 0
+        ? QStringLiteral("答えはこのコンピューターに残っていて、サーバーが使えるようになると自動で送ります。")
+        : QString();
+    return waitingText + serverProblemText(problem) + kept;
 }
 
 ClassSyncWorker::ClassSyncWorker(ClassServer server, QString localFilePath)

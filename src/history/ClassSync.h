@@ -26,8 +26,8 @@ struct SendOutcome {
 // already holds (its note of having been sent was lost) is not stored twice.
 SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int batchSize = 200);
 
-// Said when Qt's PostgreSQL driver is missing.
-extern const QString NoDriverText;
+// Why the class's server could not be used, for the adults; empty for None.
+QString serverProblemText(ServerProblem problem);
 
 // What the adults are told about class mode: how many answers wait to be
 // sent and why, if the server could not be reached. Empty when class mode

@@ -1,6 +1,5 @@
 #include "parent/ClassReport.h"
 
-#include "history/ClassSync.h"
 #include "parent/ParentReport.h"
 
 namespace hakoron {
@@ -54,26 +53,5 @@ std::optional<MistakeKind> mostFrequentMistake(const std::map<MistakeKind, int>&
 }
 
 QString classCsvFileName(const QString& className) { return className + QStringLiteral("のようす.csv"); }
-
-QString serverProblemText(ServerProblem problem)
-{
-    switch (problem) {
-    case ServerProblem::None:
-        return {};
-    case ServerProblem::Unreachable:
-        return QStringLiteral("クラスのサーバーにつながりません。ネットワークとサーバーを確かめてください。");
-    case ServerProblem::LoginRefused:
-        return QStringLiteral("クラスのサーバーにログインできません。ユーザー名と ~/.pgpass のパスワードを確かめてください。");
-    case ServerProblem::NoRights:
-        return QStringLiteral("クラスのサーバーで、このユーザーには答えを読む権限がありません。");
-    case ServerProblem::NotOurs:
-        return QStringLiteral("クラスのサーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
-    case ServerProblem::NoDriver:
-        return NoDriverText;
-    case ServerProblem::Other:
-        break;
-    }
-    return QStringLiteral("クラスのサーバーから読めませんでした。");
-}
 
 } // namespace hakoron

@@ -55,7 +55,4 @@ std::optional<MistakeKind> mostFrequentMistake(const std::map<MistakeKind, int>&
 // The file name a class's CSV export offers first.
 QString classCsvFileName(const QString& className);
 
-// The text of why the server could not be used, for the teacher.
-QString serverProblemText(ServerProblem problem);
-
 } // namespace hakoron

@@ -1,17 +1,15 @@
 #include "parent/ClassViewWindow.h"
 
+#include "history/ClassSync.h"
+#include "parent/CsvExport.h"
 #include "parent/ParentViewWindow.h"
-#include "platform/Prompter.h"
 #include "ui/ScreenFont.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,19 +20,9 @@ namespace {
     constexpr int WindowWidth = 900;
     constexpr int WindowHeight = 600;
 
-    const QString CsvFilter = QStringLiteral("CSVファイル(*.csv)|*.csv|すべてのファイル(*.*)|*.*");
-
-    QString exportFolder()
-    {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-    }
-
     QLabel* noteLabel(const QString& text, const char* name, QWidget* parent)
     {
-        auto* label = new QLabel(text, parent);
-        label->setObjectName(QLatin1String(name));
-        label->setWordWrap(true);
+        QLabel* label = wrappedLabel(text, name, parent);
         label->setFont(screenFont(15));
         return label;
     }
@@ -151,20 +139,9 @@ void ClassViewWindow::openChild(int row)
 
 void ClassViewWindow::exportClassCsv()
 {
-    const std::optional<QString> path
-        = prompter_.chooseFileToSave(this, { QStringLiteral("CSVで書き出す"), CsvFilter,
-                                             QDir(exportFolder()).filePath(classCsvFileName(report_.className())),
-                                             QStringLiteral("csv") });
-    if (!path)
-        return;
-    if (!writeCsvTable(*path, ClassReport::csvHeader(), report_.csvRows())) {
-        prompter_.showMessage(this,
-                              QStringLiteral("CSVファイルを書き出せませんでした。保存先のフォルダーに書き込めるか、"
-                                             "ディスクに空きがあるか確かめてください。"),
-                              QStringLiteral("書き出せません"));
-        return;
-    }
-    exportStatus_->setText(QStringLiteral("「%1」に書き出しました。").arg(QFileInfo(*path).fileName()));
+    exportCsv(prompter_, this, *exportStatus_, classCsvFileName(report_.className()), [this](const QString& path) {
+        return writeCsvTable(path, ClassReport::csvHeader(), report_.csvRows());
+    });
 }
 
 } // namespace hakoron

@@ -4,6 +4,7 @@
 #include "core/QuestionFile.h"
 #include "core/Surface.h"
 #include "history/HistoryStore.h"
+#include "parent/CsvExport.h"
 #include "parent/ParentCharts.h"
 #include "platform/Prompter.h"
 #include "ui/ScreenFont.h"
@@ -11,13 +12,11 @@
 #include "worksheet/Worksheet.h"
 
 #include <QChartView>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -30,25 +29,6 @@ namespace {
     // Fits a 1024 x 768 screen whole, the wrong-answer list beside its picture.
     constexpr int WindowWidth = 1000;
     constexpr int WindowHeight = 680;
-
-    const QString CsvFilter = QStringLiteral("CSVファイル(*.csv)|*.csv|すべてのファイル(*.*)|*.*");
-
-    // Where an export is offered first: the user's Documents folder, or
-    // their home folder when it has none, where a parent looks for files;
-    // never the hidden data folder the program runs in.
-    QString exportFolder()
-    {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-    }
-
-    QLabel* wrappedLabel(const QString& text, const char* name, QWidget* parent)
-    {
-        auto* label = new QLabel(text, parent);
-        label->setObjectName(QLatin1String(name));
-        label->setWordWrap(true);
-        return label;
-    }
 
     // A figure with its caption above it.
     QWidget* totalBox(const QString& caption, const QString& value, const char* name, QWidget* parent)
@@ -316,8 +296,7 @@ void ParentViewWindow::showWrongAnswer(int row)
 
 void ParentViewWindow::exportChildCsv()
 {
-    if (const std::optional<QString> path = chooseCsvFile(childCsvFileName(report_.child())))
-        writeCsv(*path, store_.answersOf(report_.child()));
+    exportAnswers(childCsvFileName(report_.child()), store_.answersOf(report_.child()));
 }
 
 // The heaps of the child's wrong-question file, the one the review asks from,
@@ -345,26 +324,13 @@ void ParentViewWindow::printWrongQuestions()
 
 void ParentViewWindow::exportEveryoneCsv()
 {
-    if (const std::optional<QString> path = chooseCsvFile(everyoneCsvFileName()))
-        writeCsv(*path, store_.allAnswers());
+    exportAnswers(everyoneCsvFileName(), store_.allAnswers());
 }
 
-std::optional<QString> ParentViewWindow::chooseCsvFile(const QString& fileName)
+void ParentViewWindow::exportAnswers(const QString& fileName, const std::vector<AnswerRecord>& answers)
 {
-    return prompter_.chooseFileToSave(this, { QStringLiteral("CSVで書き出す"), CsvFilter,
-                                              QDir(exportFolder()).filePath(fileName), QStringLiteral("csv") });
-}
-
-void ParentViewWindow::writeCsv(const QString& path, const std::vector<AnswerRecord>& answers)
-{
-    if (!writeHistoryCsv(path, answers)) {
-        prompter_.showMessage(this,
-                              QStringLiteral("CSVファイルを書き出せませんでした。保存先のフォルダーに書き込めるか、"
-                                             "ディスクに空きがあるか確かめてください。"),
-                              QStringLiteral("書き出せません"));
-        return;
-    }
-    exportStatus_->setText(QStringLiteral("「%1」に書き出しました。").arg(QFileInfo(path).fileName()));
+    exportCsv(prompter_, this, *exportStatus_, fileName,
+              [&answers](const QString& path) { return writeHistoryCsv(path, answers); });
 }
 
 } // namespace hakoron

@@ -53,8 +53,7 @@ private:
     QWidget* createLevelPage();
     QWidget* createWrongAnswersPage();
     QWidget* createExportRow();
-    std::optional<QString> chooseCsvFile(const QString& fileName);
-    void writeCsv(const QString& path, const std::vector<AnswerRecord>& answers);
+    void exportAnswers(const QString& fileName, const std::vector<AnswerRecord>& answers);
 
     ParentReport report_;
     Prompter& prompter_;

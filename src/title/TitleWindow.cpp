@@ -275,15 +275,7 @@ void TitleWindow::openParentView()
     const std::optional<QString> child = childForParentView();
     if (!child)
         return;
-    ParentGateDialog gate(services_.random, this);
-    runGate(gate);
-    if (!gate.passed())
-        return;
-    const OpenParentView open = findParentView ? findParentView() : nullptr;
-    const ParentViewRequest request { ParentViewInterfaceVersion, this, &services_, &*child, levelOf(*child) };
-    parentView_ = open != nullptr ? open(&request) : nullptr;
-    if (parentView_ == nullptr)
-        services_.prompter.showMessage(this, ParentViewMissingText, ParentViewTitle);
+    openThroughGate({ ParentViewInterfaceVersion, this, &services_, &*child, levelOf(*child) }, ParentViewTitle);
 }
 
 // The teacher's view of the class on the school's server, behind the same
@@ -297,16 +289,23 @@ void TitleWindow::openClassView()
         services_.prompter.showMessage(this, setting.problem, ClassViewTitle);
         return;
     }
+    ParentViewRequest request { ParentViewInterfaceVersion, this, &services_, nullptr, 0 };
+    request.classScope = true;
+    openThroughGate(request, ClassViewTitle);
+}
+
+// The adults' views open from the module once the gate is passed; without
+// the module the title says so, and the game goes on.
+void TitleWindow::openThroughGate(const ParentViewRequest& request, const QString& title)
+{
     ParentGateDialog gate(services_.random, this);
     runGate(gate);
     if (!gate.passed())
         return;
     const OpenParentView open = findParentView ? findParentView() : nullptr;
-    ParentViewRequest request { ParentViewInterfaceVersion, this, &services_, nullptr, 0 };
-    request.classScope = true;
     parentView_ = open != nullptr ? open(&request) : nullptr;
     if (parentView_ == nullptr)
-        services_.prompter.showMessage(this, ParentViewMissingText, ClassViewTitle);
+        services_.prompter.showMessage(this, ParentViewMissingText, title);
 }
 
 std::optional<QString> TitleWindow::childForParentView()

@@ -88,6 +88,7 @@ private:
     void testScreenClosed();
     void showFileProblem(const QString& text);
     std::optional<QString> childForParentView();
+    void openThroughGate(const ParentViewRequest& request, const QString& title);
     int levelOf(const QString& child) const;
 
     SharedState& state_;

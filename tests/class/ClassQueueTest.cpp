@@ -17,8 +17,8 @@ using testing::answerOf;
 using testing::at;
 using testing::ScratchFolder;
 
-const QString Taro = QStringLiteral("たろう");
-const QString Hanako = QStringLiteral("はなこ");
+using testing::Hanako;
+using testing::Taro;
 const ClassScope ClassOnePc1 { QStringLiteral("1組"), QStringLiteral("pc-01") };
 
 QStringList idsOf(const std::vector<TransferRow>& rows)

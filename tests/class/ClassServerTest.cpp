@@ -21,8 +21,8 @@ using testing::at;
 using testing::PrivatePostgres;
 using testing::ScratchFolder;
 
-const QString Taro = QStringLiteral("たろう");
-const QString Hanako = QStringLiteral("はなこ");
+using testing::Hanako;
+using testing::Taro;
 const ClassScope ClassOnePc1 { QStringLiteral("1組"), QStringLiteral("pc-01") };
 const ClassScope ClassOnePc2 { QStringLiteral("1組"), QStringLiteral("pc-02") };
 const ClassScope ClassTwoPc1 { QStringLiteral("2組"), QStringLiteral("pc-01") };

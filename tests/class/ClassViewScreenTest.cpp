@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QCoreApplication>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ using testing::PrivatePostgres;
 using testing::ScreenHarness;
 using testing::ScratchFolder;
 
-const QString Taro = QStringLiteral("たろう");
-const QString Hanako = QStringLiteral("はなこ");
+using testing::Hanako;
+using testing::Taro;
 
 // A week from Monday 10 March 2025; "today" is its Thursday.
 const QDate Today(2025, 3, 13);
@@ -157,18 +157,20 @@ TEST_F(ClassView, anAnswerRecordedInClassModeReachesTheServerFromItsOwnThread)
     ClassSync sync(setting, h.history.filePath());
     h.history.setClassIdentity(sync.identity());
     h.history.answerWaiting = [&sync] { sync.sendSoon(); };
-    int sends = 0;
-    QObject::connect(&sync, &ClassSync::sent, &sync, [&sends] { ++sends; });
+    // Each send the thread reports ends a turn of the loop; a timer ends it
+    // should the answer never go.
+    QEventLoop loop;
+    QObject::connect(&sync, &ClassSync::sent, &loop, &QEventLoop::quit);
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    giveUp.start(20000);
     sync.start();
     ASSERT_TRUE(h.history.record(answer(Taro, onDay(11, 0), MistakeKind::Right, 1)));
     EXPECT_EQ(h.history.waitingCount(), 1) << "recorded here first";
-    for (int waited = 0; waited < 200 && h.history.waitingCount() > 0; ++waited) {
-        QCoreApplication::processEvents();
-        QThread::msleep(50);
+    while (h.history.waitingCount() > 0 && loop.exec() == 0) {
     }
-    QCoreApplication::processEvents();
     EXPECT_EQ(h.history.waitingCount(), 0);
-    EXPECT_GE(sends, 1);
     EXPECT_EQ(sync.lastProblem(), ServerProblem::None);
     EXPECT_EQ(PrivatePostgres::column(database_, QStringLiteral("SELECT child || ' ' || computer FROM answers")),
               QStringList { Taro + QLatin1Char(' ') + computerName() });

@@ -35,12 +35,8 @@ answer_made_set "$title" 9
 local_count=$(python3 -c "import sqlite3; print(sqlite3.connect('hakoron-history.sqlite').execute('SELECT count(*) FROM unsent').fetchone()[0])")
 [ "$local_count" = "1" ] || { echo "FAIL: $local_count answers wait on the computer, not 1"; exit 1; }
 # The parent's view tells the answer waits, and why.
-eval "$(xdotool getwindowgeometry --shell "$title")"
-xdotool mousemove $((X + 221)) $((Y + 9)) click 1
-gate=$(wait_window '^おうちのかたへ$')
-product=$(read_gate_product "$gate" "$gate_questions")
-xdotool type "$product"; xdotool key Return
-parent_view=$(wait_window 'おうちのかたへ】')
+pass_title_gate "$title" 221 "$gate_questions"
+wait_window 'おうちのかたへ】' >/dev/null
 sleep 1
 shoot class_mode_parent_view
 xdotool key Escape
@@ -52,12 +48,8 @@ answer_made_set "$title" 8
 wait_on_server "SELECT count(*), count(DISTINCT answer_id), sum(is_right) FROM answers" "3|3|1"
 
 # The teacher's view: the title's fourth menu item, behind the gate.
-eval "$(xdotool getwindowgeometry --shell "$title")"
-xdotool mousemove $((X + 333)) $((Y + 9)) click 1
-gate=$(wait_window '^おうちのかたへ$')
-product=$(read_gate_product "$gate" "$gate_questions")
-xdotool type "$product"; xdotool key Return
-view=$(wait_window 'クラスのようす】')
+pass_title_gate "$title" 333 "$gate_questions"
+wait_window 'クラスのようす】' >/dev/null
 sleep 1
 shoot class_view
 kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }

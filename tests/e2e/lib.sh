@@ -162,3 +162,16 @@ answer_made_set() { # title-id typed
   wait_window 'ハコロン？--【タイトル】' >/dev/null
   sleep 0.5
 }
+
+# Opens an adults' menu of the title's menu bar (its item at the given x of
+# the bar) and passes the gate that comes first; a screenshot of the gate is
+# taken under the name given, if any.
+pass_title_gate() { # title-id menu-x gate-tool [screenshot]
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + 9)) click 1
+  local gate product
+  gate=$(wait_window '^おうちのかたへ$')
+  product=$(read_gate_product "$gate" "$3")
+  [ -z "${4:-}" ] || shoot "$4"
+  xdotool type "$product"; xdotool key Return
+}

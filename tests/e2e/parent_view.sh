@@ -15,12 +15,7 @@ answer_made_set "$title" 7
 # The gate asks a product of two numbers from 6 to 9; which one is read off
 # the screen by comparing its question with each question the gate can ask.
 # The title's menu bar: おうちのかたへ(&P) is its third item.
-eval "$(xdotool getwindowgeometry --shell "$title")"
-xdotool mousemove $((X + 221)) $((Y + 9)) click 1
-gate=$(wait_window '^おうちのかたへ$')
-product=$(read_gate_product "$gate" "$gate_questions")
-shoot parent_view_gate
-xdotool type "$product"; xdotool key Return
+pass_title_gate "$title" 221 "$gate_questions" parent_view_gate
 
 view=$(wait_window 'おうちのかたへ】')
 sleep 1

@@ -10,6 +10,10 @@
 
 namespace hakoron::testing {
 
+// The two children of the learning-record tests.
+inline const QString Taro = QStringLiteral("たろう");
+inline const QString Hanako = QStringLiteral("はなこ");
+
 // A local time in March 2025 unless another month is given.
 QDateTime at(int day, int hour, int minute, int second = 0, int millisecond = 0, int month = 3);
 

@@ -23,8 +23,8 @@ using testing::at;
 using testing::heapWithCubesAt;
 using testing::ScratchFolder;
 
-const QString Taro = QStringLiteral("たろう");
-const QString Hanako = QStringLiteral("はなこ");
+using testing::Hanako;
+using testing::Taro;
 
 QString storeName() { return QStringLiteral("hakoron-history.sqlite"); }
 

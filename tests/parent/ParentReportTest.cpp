@@ -33,8 +33,8 @@ using testing::answerOf;
 using testing::at;
 using testing::ScratchFolder;
 
-const QString Taro = QStringLiteral("たろう");
-const QString Hanako = QStringLiteral("はなこ");
+using testing::Hanako;
+using testing::Taro;
 const QDate Today(2025, 3, 20);
 
 // A store of hand-built answers in a scratch folder; the report is Taro's.

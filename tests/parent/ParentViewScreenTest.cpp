@@ -29,8 +29,8 @@ using testing::heapWithCubesAt;
 using testing::PromptKind;
 using testing::ScreenHarness;
 
-const QString Taro = QStringLiteral("たろう");
-const QString Hanako = QStringLiteral("はなこ");
+using testing::Hanako;
+using testing::Taro;
 const QDate Today(2025, 3, 20);
 
 // Six cubes as posed: (1,1,1) (2,1,1) (1,1,2) (1,1,3) (1,2,1) (2,1,2), as
