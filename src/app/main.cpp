@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/ProgramVersion.h"
+#include "app/StartUp.h"
 #include "core/DataFolder.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QTimer>
 
 using namespace hakoron;
 
@@ -44,6 +46,10 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = runWorksheetCommand(commandLine.parser()))
         return *exitCode;
 
+    // A second copy would fight the first over the same files and music.
+    SingleInstanceLock instance(QDir::currentPath());
+    EarlyStart early = beginEarlyStart(instance);
+
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Hakoron"));
     QApplication::setApplicationName(QStringLiteral("Hakoron"));
@@ -54,17 +60,11 @@ int main(int argc, char* argv[])
     QApplication::setFont(screenFont(13));
     QtPrompter prompter;
 
-    // A second copy would fight the first over the same files and music.
-    SingleInstanceLock instance(QDir::currentPath());
-    if (!instance.tryLock()) {
+    if (!early.lockTaken.get()) {
         prompter.showMessage(nullptr, QStringLiteral("「ハコロン」 は すでに うごいています！"),
                              QStringLiteral("ダブルきどう"));
         return 0;
     }
-    // A copy killed while saving can leave its unfinished file beside the
-    // intact record; nobody will finish it.
-    removeLeftoverSaves(QDir::currentPath(), QDateTime::currentDateTimeUtc());
-
     AudioOutput audio;
     SdlMusicDevice musicDevice(audio);
     MediaControl mediaControl(musicDevice);
@@ -91,6 +91,7 @@ int main(int argc, char* argv[])
     }
 
     SharedState state;
+    early.fontConfigurationRead.wait();
     TitleWindow title(state, services);
     // The editor opens over the hidden title; what was changed in its menus
     // becomes the title's.
@@ -115,5 +116,11 @@ int main(int argc, char* argv[])
     QObject::connect(&title, &TitleWindow::unloaded, &application, &QApplication::quit, Qt::QueuedConnection);
     title.load();
     title.show();
+    // Housekeeping the title does not need waits until its window is up.
+    QTimer::singleShot(0, &application, [] {
+        // A copy killed while saving can leave its unfinished file beside
+        // the intact record; nobody will finish it.
+        removeLeftoverSaves(QDir::currentPath(), QDateTime::currentDateTimeUtc());
+    });
     return QApplication::exec();
 }

@@ -15,8 +15,9 @@ namespace {
     QStringList namesEndingWith(const QString& folder, const QString& ending)
     {
         QStringList names;
-        const QFileInfoList files = QDir(folder).entryInfoList({ QStringLiteral("*") + ending },
-                                                               QDir::Files | QDir::Hidden, QDir::Name);
+        // The ending is checked below, exactly; a name filter here would cost
+        // a pattern compiled on every listing and match regardless of case.
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
         for (const QFileInfo& file : files) {
             const QString name = file.fileName();
             if (name.size() > ending.size() && name.endsWith(ending))
