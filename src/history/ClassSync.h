@@ -7,11 +7,11 @@
 #include <QString>
 #include <QThread>
 
-class QTimer;
-
 #include <atomic>
 #include <memory>
 #include <mutex>
+
+class QTimer;
 
 namespace hakoron {
 

@@ -3,8 +3,6 @@
 #include "core/IsoGeometry.h"
 #include "core/SpriteSheet.h"
 
-#include <QtGlobal>
-
 #include <sstream>
 
 namespace hakoron {
@@ -16,18 +14,6 @@ std::ostream& operator<<(std::ostream& out, ShownColour colour)
 }
 
 namespace testing {
-
-namespace {
-
-// The drawing tests never need a display, also not while ctest lists them
-// before it runs them; this runs before main creates the application.
-const bool OffscreenPlatform = [] {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    return true;
-}();
-
-} // namespace
 
 const Surface& sprites()
 {
