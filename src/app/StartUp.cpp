@@ -2,6 +2,11 @@
 
 #include "platform/SingleInstanceLock.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QImageReader>
+
 #include <fontconfig/fontconfig.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -17,6 +22,16 @@ namespace {
     // saved. Raising the calling thread's nice value does not touch the rest
     // of the process on Linux.
     void yieldToTheStart() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10); }
+
+    // A reader that has to find out what an image is asks every format
+    // plugin, and so loads them all; the header of a PNG is enough.
+    void loadImageFormatPlugins()
+    {
+        QByteArray header("\x89PNG\r\n\x1a\n", 8);
+        QBuffer device(&header);
+        device.open(QIODevice::ReadOnly);
+        QImageReader(&device).format();
+    }
 
 } // namespace
 
@@ -34,6 +49,16 @@ EarlyStart beginEarlyStart(SingleInstanceLock& lock)
         FcInit();
     });
     return work;
+}
+
+std::future<void> beginApplicationWarmUp()
+{
+    return std::async(std::launch::async, [] {
+        yieldToTheStart();
+        // Without a bus there is nothing to wait for; Qt reports it itself.
+        QDBusConnection::sessionBus();
+        loadImageFormatPlugins();
+    });
 }
 
 } // namespace hakoron

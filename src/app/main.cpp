@@ -58,6 +58,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.hakoron.hakoron"));
     installJapaneseQtTranslation(application);
     QApplication::setFont(screenFont(13));
+    const std::future<void> warmUp = beginApplicationWarmUp();
     QtPrompter prompter;
 
     if (!early.lockTaken.get()) {

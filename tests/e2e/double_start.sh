@@ -22,8 +22,15 @@ expect_refused() { # log-name screenshot-name
   message=$(wait_window 'ダブルきどう')
   if [ -n "${SCREENSHOT_DIR:-}" ]; then import -window root "$SCREENSHOT_DIR/$2.png"; fi
   xdotool windowactivate --sync "$message" key --window "$message" Return 2>/dev/null || xdotool key Return
-
-  for _ in $(seq 100); do kill -0 "$other" 2>/dev/null || break; sleep 0.1; done
+  # A key sent before the message had the focus is lost; it is sent again each
+  # second while the message is still there, and only to the message.
+  for attempt in $(seq 100); do
+    kill -0 "$other" 2>/dev/null || break
+    if [ $((attempt % 10)) -eq 0 ] && xdotool search --name 'ダブルきどう' >/dev/null 2>&1; then
+      xdotool windowactivate --sync "$message" key --window "$message" Return 2>/dev/null || true
+    fi
+    sleep 0.1
+  done
   if kill -0 "$other" 2>/dev/null; then echo "FAIL: the $1 program did not end"; exit 1; fi
   local code
   wait "$other" && code=0 || code=$?

@@ -21,14 +21,18 @@ start_display() {
   local pipe="$work/display"
   mkfifo "$pipe"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pipe" >/dev/null 2>&1 &
-  started+=($!)
+  local server=$!
+  started+=($server)
   local number
   if ! read -r -t 20 number <"$pipe"; then
     echo "SKIPPED: no X server could be started"; exit 77
   fi
   export DISPLAY=":$number"
+  # With tests running side by side, the server another test is just ending
+  # can still answer on this number; only our own server's lock will do.
   for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && return 0
+    [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$server" ] \
+      && xdotool getmouselocation >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "SKIPPED: the X server did not answer"; exit 77
@@ -51,6 +55,7 @@ wait_window() {
     sleep 0.1
   done
   echo "no window named $title" >&2
+  [ -s "$work/program.log" ] && sed 's/^/program: /' "$work/program.log" >&2
   return 1
 }
 
