@@ -27,7 +27,7 @@ expect_refused() { # log-name screenshot-name
   for attempt in $(seq 100); do
     kill -0 "$other" 2>/dev/null || break
     if [ $((attempt % 10)) -eq 0 ] && xdotool search --name 'ダブルきどう' >/dev/null 2>&1; then
-      xdotool windowactivate --sync "$message" key --window "$message" Return 2>/dev/null || true
+      xdotool windowfocus --sync "$message" key Return 2>/dev/null || true
     fi
     sleep 0.1
   done

@@ -21,18 +21,14 @@ start_display() {
   local pipe="$work/display"
   mkfifo "$pipe"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pipe" >/dev/null 2>&1 &
-  local server=$!
-  started+=($server)
+  started+=($!)
   local number
   if ! read -r -t 20 number <"$pipe"; then
     echo "SKIPPED: no X server could be started"; exit 77
   fi
   export DISPLAY=":$number"
-  # With tests running side by side, the server another test is just ending
-  # can still answer on this number; only our own server's lock will do.
   for _ in $(seq 50); do
-    [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$server" ] \
-      && xdotool getmouselocation >/dev/null 2>&1 && return 0
+    xdotool getmouselocation >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "SKIPPED: the X server did not answer"; exit 77
