@@ -21,7 +21,7 @@ expect_refused() { # log-name screenshot-name
   local message
   message=$(wait_window 'ダブルきどう')
   if [ -n "${SCREENSHOT_DIR:-}" ]; then import -window root "$SCREENSHOT_DIR/$2.png"; fi
-  xdotool windowactivate --sync "$message" key --window "$message" Return 2>/dev/null || xdotool key Return
+  xdotool windowfocus --sync "$message" key Return 2>/dev/null || xdotool key Return
   # A key sent before the message had the focus is lost; it is sent again each
   # second while the message is still there, and only to the message.
   for attempt in $(seq 100); do
