@@ -16,11 +16,11 @@ namespace hakoron {
 
 namespace {
 
-    // The work runs beside the construction of the application object, which
-    // needs a core of its own while the X server takes the other; at the
-    // usual priority these threads slowed it down by nearly as much as they
-    // saved. Raising the calling thread's nice value does not touch the rest
-    // of the process on Linux.
+    // The work runs beside the main thread's own start (the application
+    // object, then the title), which needs a core of its own while the X
+    // server takes the other; at the usual priority these threads slowed it
+    // down by nearly as much as they saved. Raising the calling thread's nice
+    // value does not touch the rest of the process on Linux.
     void yieldToTheStart() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10); }
 
     // A reader that has to find out what an image is asks every format

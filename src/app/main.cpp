@@ -58,7 +58,6 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.hakoron.hakoron"));
     installJapaneseQtTranslation(application);
     QApplication::setFont(screenFont(13));
-    const std::future<void> warmUp = beginApplicationWarmUp();
     QtPrompter prompter;
 
     if (!early.lockTaken.get()) {
@@ -66,6 +65,7 @@ int main(int argc, char* argv[])
                              QStringLiteral("ダブルきどう"));
         return 0;
     }
+    const std::future<void> warmUp = beginApplicationWarmUp();
     AudioOutput audio;
     SdlMusicDevice musicDevice(audio);
     MediaControl mediaControl(musicDevice);
