@@ -1,6 +1,9 @@
 #include "app/StartUp.h"
 
+#include "core/SpriteSheet.h"
+#include "core/Surface.h"
 #include "platform/SingleInstanceLock.h"
+#include "title/TitleWindow.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -47,6 +50,11 @@ EarlyStart beginEarlyStart(SingleInstanceLock& lock)
         // fontconfig is thread-safe; a machine without a usable configuration
         // is left for Qt to report when it first needs a font.
         FcInit();
+    });
+    work.whitePictures = std::async(std::launch::async, [] {
+        yieldToTheStart();
+        return StartPictures { makeWhitePicture(TitleWindow::FormWidth, TitleWindow::FormHeight),
+                               makeWhitePicture(SpriteSheetWidth, SpriteSheetHeight) };
     });
     return work;
 }

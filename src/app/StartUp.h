@@ -1,19 +1,29 @@
 #pragma once
 
+#include <QImage>
+
 #include <future>
 
 namespace hakoron {
 
 class SingleInstanceLock;
 
+// The white pictures the title's picture and the sprite sheet are drawn on.
+struct StartPictures {
+    QImage titleForm;
+    QImage spriteSheet;
+};
+
 // What the start can do on the second core while Qt loads its plugins and
-// connects to the display. Neither needs the application object, nor touches
-// anything it sets up: taking the single-copy lock (two small files, each
-// synced to disk) and reading the font configuration, which the title's
-// first text would otherwise wait for.
+// connects to the display. None of it needs the application object, nor
+// touches anything it sets up: taking the single-copy lock (two small files,
+// each synced to disk); reading the font configuration, which the title's
+// first text would otherwise wait for; and making the white pictures, whose
+// first writes to fresh memory take longer than drawing on them.
 struct EarlyStart {
     std::future<bool> lockTaken;
     std::future<void> fontConfigurationRead;
+    std::future<StartPictures> whitePictures;
 };
 
 // The lock must outlive the returned work.

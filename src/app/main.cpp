@@ -30,6 +30,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <utility>
+
 using namespace hakoron;
 
 int main(int argc, char* argv[])
@@ -74,7 +76,8 @@ int main(int argc, char* argv[])
     HelpWindowService help(helpFolder());
     ClockSeededRandom random;
     QSettings store;
-    const Surface spriteSheet = makeSpriteSheet();
+    StartPictures whitePictures = early.whitePictures.get();
+    const Surface spriteSheet = makeSpriteSheet(std::move(whitePictures.spriteSheet));
     // Opened with the first answer or the parent's view, not at start.
     HistoryStore history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
@@ -93,7 +96,7 @@ int main(int argc, char* argv[])
 
     SharedState state;
     early.fontConfigurationRead.wait();
-    TitleWindow title(state, services);
+    TitleWindow title(state, services, std::move(whitePictures.titleForm));
     // The editor opens over the hidden title; what was changed in its menus
     // becomes the title's.
     title.openEditor = [&state, &services, &title] {

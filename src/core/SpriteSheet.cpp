@@ -1,6 +1,8 @@
 #include "core/SpriteSheet.h"
 
+#include <cassert>
 #include <cmath>
+#include <utility>
 
 namespace hakoron {
 
@@ -95,9 +97,12 @@ QPoint cubeFaceSeed(const IsoGeometry& geometry, CubeFace face)
     return {};
 }
 
-Surface makeSpriteSheet()
+Surface makeSpriteSheet(QImage whitePicture)
 {
-    Surface sheet(SpriteSheetWidth, SpriteSheetHeight);
+    if (whitePicture.isNull())
+        whitePicture = makeWhitePicture(SpriteSheetWidth, SpriteSheetHeight);
+    assert(whitePicture.size() == QSize(SpriteSheetWidth, SpriteSheetHeight));
+    Surface sheet(std::move(whitePicture));
     drawCubePicture(sheet, LargeCubeSprite.Image, TestGeometryConstants);
     drawCubePicture(sheet, SmallCubeSprite.Image, PlayGeometryConstants);
     drawMarkPicture(sheet, RightMarkSprite.Image, insideRing);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace hakoron {
 
@@ -87,22 +88,30 @@ TextMask::TextMask(const QFont& font, const QString& text)
     }
 }
 
+QImage makeWhitePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(toQtColour(White));
+    return picture;
+}
+
 Surface::Surface(int width, int height)
-    : image_(width, height, QImage::Format_RGB32)
+    : Surface(makeWhitePicture(width, height))
+{
+}
+
+Surface::Surface(QImage picture)
+    : image_(std::move(picture).convertToFormat(QImage::Format_RGB32))
     , font_(QStringLiteral("IPAPGothic"))
 {
-    assert(width > 0 && height > 0);
-    image_.fill(toQtColour(White));
+    assert(!image_.isNull());
     font_.setPixelSize(12);
     font_.setStyleStrategy(QFont::NoAntialias);
 }
 
 Surface Surface::fromImage(const QImage& picture)
 {
-    Surface surface(std::max(1, picture.width()), std::max(1, picture.height()));
-    if (!picture.isNull())
-        surface.image_ = picture.convertToFormat(QImage::Format_RGB32);
-    return surface;
+    return Surface(picture.isNull() ? makeWhitePicture(1, 1) : picture);
 }
 
 Rgb Surface::pixel(int x, int y) const

@@ -43,6 +43,11 @@ constexpr Rgb fromQtColour(QRgb colour)
 
 class TextMask;
 
+// A white picture in the surfaces' pixel format. Nearly all the cost of a
+// large one is the first writes to fresh memory, so a picture needed at
+// start can be made ahead, on another thread, and handed to a surface.
+QImage makeWhitePicture(int width, int height);
+
 // An off-screen image with the drawing operations the screens use: a form's
 // persistent image or a hidden picture box.
 //
@@ -59,6 +64,9 @@ public:
     // A white surface with a white back and fill colour, black fore colour,
     // solid one-pixel lines and pixel coordinates.
     Surface(int width, int height);
+    // A surface on the given picture (not null), in the surfaces' pixel
+    // format, with the same colours and settings as a new white one.
+    explicit Surface(QImage picture);
     // A surface holding a copy of a picture, for instance one loaded from a file.
     static Surface fromImage(const QImage& picture);
 

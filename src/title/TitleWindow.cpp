@@ -32,12 +32,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cassert>
+#include <utility>
+
 namespace hakoron {
 
 namespace {
-
-    constexpr int FormWidth = 640;
-    constexpr int FormHeight = 450;
 
     const QString NoChildText = QStringLiteral(
         "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！");
@@ -56,12 +56,13 @@ namespace {
 
 } // namespace
 
-TitleWindow::TitleWindow(SharedState& state, Services& services, QWidget* parent)
+TitleWindow::TitleWindow(SharedState& state, Services& services, QImage whiteForm, QWidget* parent)
     : QMainWindow(parent)
     , state_(state)
     , services_(services)
-    , form_(FormWidth, FormHeight)
+    , form_(whiteForm.isNull() ? makeWhitePicture(FormWidth, FormHeight) : std::move(whiteForm))
 {
+    assert(form_.size() == QSize(FormWidth, FormHeight));
     setObjectName(QStringLiteral("TitleWindow"));
     setWindowIcon(programWindowIcon(services.spriteSheet));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -85,12 +86,14 @@ TitleWindow::~TitleWindow() = default;
 
 void TitleWindow::createControls()
 {
-    childListHeading_ = new QLineEdit(QStringLiteral("あなたの なまえ を えらんでね！"), canvas_);
+    childListHeading_ = new QLineEdit(canvas_);
     childListHeading_->setObjectName(QStringLiteral("childListHeading"));
     childListHeading_->setReadOnly(true);
     childListHeading_->setFocusPolicy(Qt::NoFocus);
     childListHeading_->setAlignment(Qt::AlignCenter);
+    // The font before the text, so the text is laid out once, in its own font.
     childListHeading_->setFont(screenFont(18, QFont::Bold));
+    childListHeading_->setText(QStringLiteral("あなたの なまえ を えらんでね！"));
     childListHeading_->setGeometry(150, 24, 340, 34);
 
     childList_ = new QListWidget(canvas_);

@@ -32,7 +32,13 @@ struct Services;
 class TitleWindow : public QMainWindow {
     Q_OBJECT
 public:
-    TitleWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
+    // The size of the title's picture.
+    static constexpr int FormWidth = 640;
+    static constexpr int FormHeight = 450;
+
+    // The picture is drawn on the given white one of FormWidth x FormHeight,
+    // or on a new one when none is given.
+    TitleWindow(SharedState& state, Services& services, QImage whiteForm = {}, QWidget* parent = nullptr);
     ~TitleWindow() override;
 
     // Everything the title prepares before it first shows, in order.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace hakoron {
@@ -94,6 +95,16 @@ TEST_P(SpriteSheetMask, isWhiteExactlyWherePictureIsDrawnAndBlackElsewhere)
 
 INSTANTIATE_TEST_SUITE_P(SpriteSheet, SpriteSheetMask,
                          ::testing::Values(LargeCubeSprite, SmallCubeSprite, RightMarkSprite, WrongMarkSprite));
+
+// The start makes the sheet's white picture ahead, on another thread.
+TEST(SpriteSheetOnAGivenPicture, isTheSameSheetDrawnOnThatPicture)
+{
+    QImage white = makeWhitePicture(SpriteSheetWidth, SpriteSheetHeight);
+    const uchar* const memory = white.constBits();
+    const Surface sheet = makeSpriteSheet(std::move(white));
+    EXPECT_TRUE(testing::samePixels(sheet, sprites()));
+    EXPECT_EQ(sheet.image().constBits(), memory);
+}
 
 TEST(SpriteSheetMarks, ringIsOpenInTheMiddleAndCrossIsClosed)
 {

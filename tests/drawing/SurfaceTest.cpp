@@ -398,6 +398,43 @@ TEST(SurfaceScale, userUnitsStretchTheHeightAndLeaveTheWidthInPixels)
     EXPECT_EQ(surface.pixel(4, 50), rgb(50, 0, 0));
 }
 
+// Pictures made ahead on another thread, or loaded from files, become
+// surfaces: in the surfaces' own pixel format, with the settings of a new one.
+TEST(SurfaceOnAPicture, keepsThePixelsInTheSurfaceFormatWithTheSettingsOfANewSurface)
+{
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 20, 30));
+    picture.setPixel(2, 1, qRgb(200, 100, 0));
+    const Surface fresh(3, 2);
+    for (const Surface& surface : { Surface(picture), Surface::fromImage(picture) }) {
+        EXPECT_EQ(surface.image().format(), QImage::Format_RGB32);
+        EXPECT_EQ(surface.size(), QSize(3, 2));
+        EXPECT_EQ(surface.pixel(0, 0), rgb(10, 20, 30));
+        EXPECT_EQ(surface.pixel(2, 1), rgb(200, 100, 0));
+        EXPECT_EQ(surface.backColour(), fresh.backColour());
+        EXPECT_EQ(surface.fillColour(), fresh.fillColour());
+        EXPECT_EQ(surface.foreColour(), fresh.foreColour());
+        EXPECT_EQ(surface.drawingState(), fresh.drawingState());
+    }
+}
+
+TEST(SurfaceOnAPicture, aWhitePictureGivesTheSameSurfaceAsANewOneWithoutACopy)
+{
+    QImage white = makeWhitePicture(64, 48);
+    const uchar* const memory = white.constBits();
+    Surface surface(std::move(white));
+    EXPECT_TRUE(samePixels(surface, Surface(64, 48)));
+    surface.setPixel(5, 5, Black);
+    EXPECT_EQ(surface.image().constBits(), memory) << "the surface draws on the picture it was given";
+}
+
+TEST(SurfaceOnAPicture, aNullPictureFromAFileBecomesOneWhitePixel)
+{
+    const Surface surface = Surface::fromImage(QImage());
+    EXPECT_EQ(surface.size(), QSize(1, 1));
+    EXPECT_EQ(surface.pixel(0, 0), White);
+}
+
 TEST(SurfaceState, keepDrawingStatePutsStyleWidthAndScaleBack)
 {
     Surface surface(20, 20);

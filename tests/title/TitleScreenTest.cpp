@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace hakoron {
 namespace {
 
@@ -276,6 +278,24 @@ TEST_F(TitleScreen, theTimerRedrawsTheBackdropAndRestartsMusicThatEnded)
     for (int step = 0; step < 5 && title->formImage().image() == before; ++step)
         title->timerStep();
     EXPECT_NE(title->formImage().image(), before) << "a new palette within a few seconds";
+}
+
+// The start makes the title's white picture ahead, on another thread; the
+// title draws on that very picture, just as on one of its own.
+TEST(TitlePicture, isDrawnOnTheWhitePictureItIsGivenAsOnOneOfItsOwn)
+{
+    ScreenHarness givenHarness;
+    QImage white = makeWhitePicture(TitleWindow::FormWidth, TitleWindow::FormHeight);
+    const uchar* const memory = white.constBits();
+    TitleWindow given(givenHarness.state, givenHarness.services, std::move(white));
+    given.load();
+    ScreenHarness ownHarness;
+    TitleWindow own(ownHarness.state, ownHarness.services);
+    own.load();
+    EXPECT_EQ(given.formImage().image().constBits(), memory);
+    EXPECT_EQ(given.formImage().image(), own.formImage().image());
+    EXPECT_NE(given.formImage().image(), makeWhitePicture(TitleWindow::FormWidth, TitleWindow::FormHeight))
+        << "the backdrop is drawn";
 }
 
 TEST_F(TitleScreen, closingTheTitleSavesTheSettingsAndStopsTheMusic)
