@@ -52,6 +52,10 @@ int main(int argc, char* argv[])
     SingleInstanceLock instance(QDir::currentPath());
     EarlyStart early = beginEarlyStart(instance);
 
+    // Every screen is laid out with its menu bar inside its window. Offering
+    // the menus to a desktop-wide menu would move them out of it, and asking
+    // the session bus whether there is one delays every window.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Hakoron"));
     QApplication::setApplicationName(QStringLiteral("Hakoron"));
