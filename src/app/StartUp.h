@@ -33,8 +33,9 @@ EarlyStart beginEarlyStart(SingleInstanceLock& lock);
 // second core once the application object exists: connecting to the session
 // bus, which the accessibility bridge asks whether a screen reader's bus
 // runs, and loading the image format plugins, which the style's arrow for an
-// overfull menu bar is read with. The title then finds both done instead of waiting for them.
-// The returned work must end before the application object does.
+// overfull menu bar is read with. The title then finds both done instead of
+// waiting for them. The returned work must end before the application object
+// does.
 std::future<void> beginApplicationWarmUp();
 
 } // namespace hakoron
