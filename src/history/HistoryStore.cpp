@@ -26,10 +26,6 @@ namespace {
     constexpr int SqliteCorrupt = 11;
     constexpr int SqliteNotADatabase = 26;
 
-    // Another store on the same file may hold the write lock for a moment;
-    // a child's answer does not wait longer than this for it.
-    constexpr int BusyTimeoutMilliseconds = 200;
-
     // The columns an answer travels between stores with, in TransferRow's
     // order: all but the store's own row number and the answer's id.
     const QStringList TransferColumns {
@@ -220,7 +216,7 @@ HistoryStore::Connection::Connection(SqlEngine engine, const QString& filePath,
         return;
     }
     database.setDatabaseName(filePath);
-    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMilliseconds));
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBusyTimeoutMilliseconds));
 }
 
 HistoryStore::Connection::~Connection()

@@ -1,8 +1,10 @@
 #include "history/SqlDialect.h"
 
+#include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <array>
@@ -93,6 +95,9 @@ namespace {
     constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> PostgresSteps { PostgresToVersion1,
                                                                                            PostgresToVersion2 };
 
+    // SQLite's result code for a lock another connection holds.
+    constexpr int SqliteBusy = 5;
+
     // Any number of the program's own: two computers creating the class's
     // table at once take turns on it.
     constexpr qint64 SchemaLockKey = 0x4861'6b6f'726f'6e32; // "Hakoron2"
@@ -125,6 +130,23 @@ namespace {
         return QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_tables"
                               " WHERE schemaname = current_schema() AND tablename = '%1')")
             .arg(table);
+    }
+
+    // Switching a file to the write-ahead log takes its write lock. While
+    // another store holds that lock to make the tables, SQLite answers
+    // "busy" at once instead of waiting, since both would otherwise wait for
+    // each other; so the switch is tried again for as long as a busy lock is
+    // waited for elsewhere.
+    bool switchToWriteAheadLog(QSqlDatabase& database)
+    {
+        const QDeadlineTimer deadline(SqliteBusyTimeoutMilliseconds);
+        QSqlError error;
+        while (!run(database, QStringLiteral("PRAGMA journal_mode = WAL"), &error)) {
+            if (error.nativeErrorCode() != QString::number(SqliteBusy) || deadline.hasExpired())
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
     }
 
     // Takes the lock that keeps other stores of the database out until the
@@ -162,11 +184,8 @@ bool setUpConnection(QSqlDatabase& database, SqlEngine engine)
     // so none runs while a child waits: SQLite makes one when the store is
     // closed. An answer adds two pages to the log; only a run of thousands of
     // answers reaches the limit that keeps the log from growing for ever.
-    for (const char* setting :
-         { "PRAGMA synchronous = NORMAL", "PRAGMA journal_mode = WAL", "PRAGMA wal_autocheckpoint = 10000" })
-        if (!run(database, QString::fromLatin1(setting)))
-            return false;
-    return true;
+    return run(database, QStringLiteral("PRAGMA synchronous = NORMAL")) && switchToWriteAheadLog(database)
+        && run(database, QStringLiteral("PRAGMA wal_autocheckpoint = 10000"));
 }
 
 std::optional<int> readSchemaVersion(QSqlDatabase& database, SqlEngine engine, QSqlError* error)

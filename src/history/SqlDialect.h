@@ -33,6 +33,10 @@ std::span<const char* const> schemaStep(SqlEngine engine, int version);
 std::optional<int> readSchemaVersion(QSqlDatabase& database, SqlEngine engine, QSqlError* error = nullptr);
 bool writeSchemaVersion(QSqlDatabase& database, SqlEngine engine, int version);
 
+// Another store on the same SQLite file may hold the write lock for a
+// moment; a child's answer does not wait longer than this for it.
+inline constexpr int SqliteBusyTimeoutMilliseconds = 200;
+
 // What each new connection sets before its first statement. False when a
 // setting could not be made.
 bool setUpConnection(QSqlDatabase& database, SqlEngine engine);
