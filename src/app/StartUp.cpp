@@ -51,10 +51,10 @@ EarlyStart beginEarlyStart(SingleInstanceLock& lock)
         // is left for Qt to report when it first needs a font.
         FcInit();
     });
-    work.whitePictures = std::async(std::launch::async, [] {
+    work.pictures = std::async(std::launch::async, [] {
         yieldToTheStart();
         return StartPictures { makeWhitePicture(TitleWindow::FormWidth, TitleWindow::FormHeight),
-                               makeWhitePicture(SpriteSheetWidth, SpriteSheetHeight) };
+                               makeSpriteSheet() };
     });
     return work;
 }
@@ -63,9 +63,11 @@ std::future<void> beginApplicationWarmUp()
 {
     return std::async(std::launch::async, [] {
         yieldToTheStart();
+        // The plugins first: the menu bar, built first, needs them sooner
+        // than the accessibility bridge needs the bus.
+        loadImageFormatPlugins();
         // Without a bus there is nothing to wait for; Qt reports it itself.
         QDBusConnection::sessionBus();
-        loadImageFormatPlugins();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Surface.h"
+
 #include <QImage>
 
 #include <future>
@@ -8,22 +10,23 @@ namespace hakoron {
 
 class SingleInstanceLock;
 
-// The white pictures the title's picture and the sprite sheet are drawn on.
+// What the start draws before the application object exists: the white
+// picture the title's picture is drawn on, and the sprite sheet.
 struct StartPictures {
     QImage titleForm;
-    QImage spriteSheet;
+    Surface spriteSheet;
 };
 
 // What the start can do on the second core while Qt loads its plugins and
 // connects to the display. None of it needs the application object, nor
 // touches anything it sets up: taking the single-copy lock (two small files,
 // each synced to disk); reading the font configuration, which the title's
-// first text would otherwise wait for; and making the white pictures, whose
-// first writes to fresh memory take longer than drawing on them.
+// first text would otherwise wait for; and the pictures, whose first writes
+// to fresh memory take longer than drawing on them.
 struct EarlyStart {
     std::future<bool> lockTaken;
     std::future<void> fontConfigurationRead;
-    std::future<StartPictures> whitePictures;
+    std::future<StartPictures> pictures;
 };
 
 // The lock must outlive the returned work.

@@ -80,8 +80,8 @@ int main(int argc, char* argv[])
     HelpWindowService help(helpFolder());
     ClockSeededRandom random;
     QSettings store;
-    StartPictures whitePictures = early.whitePictures.get();
-    const Surface spriteSheet = makeSpriteSheet(std::move(whitePictures.spriteSheet));
+    StartPictures pictures = early.pictures.get();
+    const Surface spriteSheet = std::move(pictures.spriteSheet);
     // Opened with the first answer or the parent's view, not at start.
     HistoryStore history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
@@ -100,7 +100,7 @@ int main(int argc, char* argv[])
 
     SharedState state;
     early.fontConfigurationRead.wait();
-    TitleWindow title(state, services, std::move(whitePictures.titleForm));
+    TitleWindow title(state, services, std::move(pictures.titleForm));
     // The editor opens over the hidden title; what was changed in its menus
     // becomes the title's.
     title.openEditor = [&state, &services, &title] {

@@ -1,8 +1,6 @@
 #include "core/SpriteSheet.h"
 
-#include <cassert>
 #include <cmath>
-#include <utility>
 
 namespace hakoron {
 
@@ -97,12 +95,9 @@ QPoint cubeFaceSeed(const IsoGeometry& geometry, CubeFace face)
     return {};
 }
 
-Surface makeSpriteSheet(QImage whitePicture)
+Surface makeSpriteSheet()
 {
-    if (whitePicture.isNull())
-        whitePicture = makeWhitePicture(SpriteSheetWidth, SpriteSheetHeight);
-    assert(whitePicture.size() == QSize(SpriteSheetWidth, SpriteSheetHeight));
-    Surface sheet(std::move(whitePicture));
+    Surface sheet(SpriteSheetWidth, SpriteSheetHeight);
     drawCubePicture(sheet, LargeCubeSprite.Image, TestGeometryConstants);
     drawCubePicture(sheet, SmallCubeSprite.Image, PlayGeometryConstants);
     drawMarkPicture(sheet, RightMarkSprite.Image, insideRing);

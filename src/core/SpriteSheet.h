@@ -37,9 +37,9 @@ QPoint cubeFaceSeed(const IsoGeometry& geometry, CubeFace face);
 
 // Draws the whole sheet: both cubes with black one-pixel edges that close
 // every face under the four-neighbour fill rule, the right ring, the wrong
-// cross, and each one's mask. The sheet is drawn on the given white picture
-// of SpriteSheetWidth x SpriteSheetHeight, or on a new one when none is given.
-Surface makeSpriteSheet(QImage whitePicture = {});
+// cross, and each one's mask. It draws no text, so it can be drawn on any
+// thread, also before the application object exists.
+Surface makeSpriteSheet();
 
 // Puts a sprite opaquely over whatever the destination holds: the mask is
 // ORed in (the silhouette turns white), then the picture is ANDed in.

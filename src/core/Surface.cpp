@@ -102,11 +102,8 @@ Surface::Surface(int width, int height)
 
 Surface::Surface(QImage picture)
     : image_(std::move(picture).convertToFormat(QImage::Format_RGB32))
-    , font_(QStringLiteral("IPAPGothic"))
 {
     assert(!image_.isNull());
-    font_.setPixelSize(12);
-    font_.setStyleStrategy(QFont::NoAntialias);
 }
 
 Surface Surface::fromImage(const QImage& picture)
@@ -417,24 +414,36 @@ void Surface::copyScaled(const Surface& picture, QRect sourceArea, QRect destina
 
 void Surface::setFont(int pixelSize, FontWeight weight)
 {
-    font_.setPixelSize(std::max(1, pixelSize));
-    font_.setWeight(weight == FontWeight::Bold ? QFont::Bold : QFont::Normal);
+    fontPixelSize_ = std::max(1, pixelSize);
+    fontWeight_ = weight;
+    font_.reset();
+}
+
+const QFont& Surface::font() const
+{
+    if (!font_) {
+        font_.emplace(QStringLiteral("IPAPGothic"));
+        font_->setPixelSize(fontPixelSize_);
+        font_->setWeight(fontWeight_ == FontWeight::Bold ? QFont::Bold : QFont::Normal);
+        font_->setStyleStrategy(QFont::NoAntialias);
+    }
+    return *font_;
 }
 
 const TextMask& Surface::maskFor(const QString& text) const
 {
     for (const auto& mask : textMasks_)
-        if (mask->Text == text && mask->Font == font_)
+        if (mask->Text == text && mask->Font == font())
             return *mask;
     if (textMasks_.size() >= TextMaskCacheLimit)
         textMasks_.erase(textMasks_.begin());
-    textMasks_.push_back(std::make_shared<const TextMask>(font_, text));
+    textMasks_.push_back(std::make_shared<const TextMask>(font(), text));
     return *textMasks_.back();
 }
 
 int Surface::textWidth(const QString& text) const { return maskFor(text).Advance; }
 
-double Surface::textHeight() const { return QFontMetrics(font_).height() * unitsPerPixel(); }
+double Surface::textHeight() const { return QFontMetrics(font()).height() * unitsPerPixel(); }
 
 void Surface::setCursor(double x, double y)
 {

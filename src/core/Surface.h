@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace hakoron {
@@ -120,7 +121,7 @@ public:
     void copyScaled(const Surface& picture, QRect sourceArea, QRect destinationArea);
 
     void setFont(int pixelSize, FontWeight weight);
-    const QFont& font() const { return font_; }
+    const QFont& font() const;
     // The advance of the text in pixels, as a label sized to it would be wide.
     int textWidth(const QString& text) const;
     // The height of a line of text in the current vertical units.
@@ -153,7 +154,12 @@ private:
     Rgb fillColour_ = White;
     Rgb foreColour_ = Black;
     DrawingState state_;
-    QFont font_;
+    int fontPixelSize_ = 12;
+    FontWeight fontWeight_ = FontWeight::Normal;
+    // Made when text is first measured or drawn: a QFont asks the
+    // application for the screen's resolution, and a surface without text
+    // (the sprite sheet) is drawn before there is an application.
+    mutable std::optional<QFont> font_;
     double cursorX_ = 0.0;
     double cursorY_ = 0.0;
     // A row the flood fill still has to look at, below or above a filled

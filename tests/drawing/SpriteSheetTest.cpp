@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <future>
 #include <vector>
 
 namespace hakoron {
@@ -97,13 +97,11 @@ INSTANTIATE_TEST_SUITE_P(SpriteSheet, SpriteSheetMask,
                          ::testing::Values(LargeCubeSprite, SmallCubeSprite, RightMarkSprite, WrongMarkSprite));
 
 // The start makes the sheet's white picture ahead, on another thread.
-TEST(SpriteSheetOnAGivenPicture, isTheSameSheetDrawnOnThatPicture)
+// The start draws the sheet on a thread of its own.
+TEST(SpriteSheetOnAnotherThread, isTheSameSheet)
 {
-    QImage white = makeWhitePicture(SpriteSheetWidth, SpriteSheetHeight);
-    const uchar* const memory = white.constBits();
-    const Surface sheet = makeSpriteSheet(std::move(white));
+    const Surface sheet = std::async(std::launch::async, [] { return makeSpriteSheet(); }).get();
     EXPECT_TRUE(testing::samePixels(sheet, sprites()));
-    EXPECT_EQ(sheet.image().constBits(), memory);
 }
 
 TEST(SpriteSheetMarks, ringIsOpenInTheMiddleAndCrossIsClosed)

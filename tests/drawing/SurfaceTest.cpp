@@ -488,6 +488,38 @@ TEST(SurfaceText, printingTheSameTextAgainDrawsTheSamePixelsShifted)
                             [&](int x, int y) { return surface.pixel(x - width, y); }));
 }
 
+// The font is made only when text is first measured or drawn; a font set
+// before or after that is the one used.
+TEST(SurfaceText, usesTheLastFontSetWhetherTextWasMeasuredBeforeOrNot)
+{
+    const QString text = QStringLiteral("ハコロン？");
+    const Surface untouched(200, 60);
+    EXPECT_EQ(untouched.font().pixelSize(), 12);
+    EXPECT_FALSE(untouched.font().bold());
+    EXPECT_EQ(untouched.font().styleStrategy(), QFont::NoAntialias);
+    const int defaultWidth = untouched.textWidth(text);
+
+    Surface setFirst(200, 60);
+    setFirst.setFont(27, FontWeight::Bold);
+    Surface measuredFirst(200, 60);
+    measuredFirst.textWidth(text);
+    measuredFirst.setFont(27, FontWeight::Bold);
+    Surface setTwice(200, 60);
+    setTwice.setFont(20, FontWeight::Normal);
+    setTwice.textWidth(text);
+    setTwice.setFont(27, FontWeight::Bold);
+
+    for (const Surface* surface : { &setFirst, &measuredFirst, &setTwice }) {
+        EXPECT_EQ(surface->font().pixelSize(), 27);
+        EXPECT_TRUE(surface->font().bold());
+        EXPECT_EQ(surface->font().family(), untouched.font().family());
+        EXPECT_EQ(surface->font().styleStrategy(), QFont::NoAntialias);
+        EXPECT_EQ(surface->textWidth(text), setFirst.textWidth(text));
+        EXPECT_DOUBLE_EQ(surface->textHeight(), setFirst.textHeight());
+    }
+    EXPECT_GT(setFirst.textWidth(text), defaultWidth);
+}
+
 TEST(SurfaceText, heightFollowsTheVerticalScale)
 {
     Surface surface(40, 256);
