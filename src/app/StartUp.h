@@ -21,8 +21,9 @@ struct StartPictures {
 // connects to the display. None of it needs the application object, nor
 // touches anything it sets up: taking the single-copy lock (two small files,
 // each synced to disk); reading the font configuration, which the title's
-// first text would otherwise wait for; and the pictures, whose first writes
-// to fresh memory take longer than drawing on them.
+// first text would otherwise wait for; the title's white picture, whose
+// first writes to fresh memory take longer than drawing on it; and the
+// sprite sheet.
 struct EarlyStart {
     std::future<bool> lockTaken;
     std::future<void> fontConfigurationRead;
