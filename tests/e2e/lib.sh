@@ -13,10 +13,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A session bus of the test's own, as on every desktop. Without one, the
+# first thing that asks for the bus makes libdbus start one with fork and
+# exec; a fork while another thread holds the AddressSanitizer allocator's
+# lock leaves the child stuck before its exec, and the program waiting for it.
+start_session_bus() {
+  command -v dbus-daemon >/dev/null || return 0
+  local lines
+  mapfile -t lines < <(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null)
+  [ "${#lines[@]}" -eq 2 ] || return 0
+  export DBUS_SESSION_BUS_ADDRESS="${lines[0]}"
+  started+=("${lines[1]}")
+}
+
 start_display() {
   if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "SKIPPED: no Xvfb or xdotool here"; exit 77
   fi
+  start_session_bus
   # Xvfb picks a free display itself and writes its number to the pipe.
   local pipe="$work/display"
   mkfifo "$pipe"
