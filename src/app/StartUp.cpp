@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QImageReader>
+#include <QThread>
 
 #include <fontconfig/fontconfig.h>
 #include <sys/resource.h>
@@ -40,6 +41,11 @@ namespace {
 
 EarlyStart beginEarlyStart(SingleInstanceLock& lock)
 {
+    // Qt takes the first thread that asks for its thread data as its main
+    // thread. The work below makes Qt objects, and when it asked first, the
+    // application object found itself on a foreign thread and input could
+    // wait unseen (a message box that never took its Return key).
+    QThread::currentThread();
     EarlyStart work;
     work.lockTaken = std::async(std::launch::async, [&lock] {
         yieldToTheStart();

@@ -32,9 +32,12 @@ start_display() {
   fi
   start_session_bus
   # Xvfb picks a free display itself and writes its number to the pipe.
+  # Without -noreset it starts afresh whenever its last client leaves (here
+  # the check below), and a program connecting during that got "could not
+  # connect to display" now and then; a desktop's server never does that.
   local pipe="$work/display"
   mkfifo "$pipe"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$pipe" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$pipe" >/dev/null 2>&1 &
   started+=($!)
   local number
   if ! read -r -t 20 number <"$pipe"; then
