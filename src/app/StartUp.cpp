@@ -1,6 +1,5 @@
 #include "app/StartUp.h"
 
-#include "core/SpriteSheet.h"
 #include "core/Surface.h"
 #include "platform/SingleInstanceLock.h"
 #include "title/TitleWindow.h"
@@ -57,10 +56,9 @@ EarlyStart beginEarlyStart(SingleInstanceLock& lock)
         // is left for Qt to report when it first needs a font.
         FcInit();
     });
-    work.pictures = std::async(std::launch::async, [] {
+    work.titleForm = std::async(std::launch::async, [] {
         yieldToTheStart();
-        return StartPictures { makeWhitePicture(TitleWindow::FormWidth, TitleWindow::FormHeight),
-                               makeSpriteSheet() };
+        return makeWhitePicture(TitleWindow::FormWidth, TitleWindow::FormHeight);
     });
     return work;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/Surface.h"
-
 #include <QImage>
 
 #include <future>
@@ -10,24 +8,16 @@ namespace hakoron {
 
 class SingleInstanceLock;
 
-// What the start draws before the application object exists: the white
-// picture the title's picture is drawn on, and the sprite sheet.
-struct StartPictures {
-    QImage titleForm;
-    Surface spriteSheet;
-};
-
 // What the start can do on the second core while Qt loads its plugins and
 // connects to the display. None of it needs the application object, nor
 // touches anything it sets up: taking the single-copy lock (two small files,
 // each synced to disk); reading the font configuration, which the title's
-// first text would otherwise wait for; the title's white picture, whose
-// first writes to fresh memory take longer than drawing on it; and the
-// sprite sheet.
+// first text would otherwise wait for; and the title's white picture, whose
+// first writes to fresh memory take longer than drawing on it.
 struct EarlyStart {
     std::future<bool> lockTaken;
     std::future<void> fontConfigurationRead;
-    std::future<StartPictures> pictures;
+    std::future<QImage> titleForm;
 };
 
 // The lock must outlive the returned work.

@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
+#include "app/PrebuiltSpriteSheet.h"
 #include "app/ProgramVersion.h"
 #include "app/StartUp.h"
 #include "core/DataFolder.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
-#include "core/SpriteSheet.h"
 #include "counting/CountingTestWindow.h"
 #include "editor/QuestionEditorWindow.h"
 #include "history/ClassSync.h"
@@ -80,8 +80,7 @@ int main(int argc, char* argv[])
     HelpWindowService help(helpFolder());
     ClockSeededRandom random;
     QSettings store;
-    StartPictures pictures = early.pictures.get();
-    const Surface spriteSheet = std::move(pictures.spriteSheet);
+    const Surface spriteSheet = prebuiltSpriteSheet();
     // Opened with the first answer or the parent's view, not at start.
     HistoryStore history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
@@ -100,7 +99,7 @@ int main(int argc, char* argv[])
 
     SharedState state;
     early.fontConfigurationRead.wait();
-    TitleWindow title(state, services, std::move(pictures.titleForm));
+    TitleWindow title(state, services, early.titleForm.get());
     // The editor opens over the hidden title; what was changed in its menus
     // becomes the title's.
     title.openEditor = [&state, &services, &title] {

@@ -1,10 +1,10 @@
 #include "DrawingFixtures.h"
 
+#include "app/PrebuiltSpriteSheet.h"
 #include "core/SpriteSheet.h"
 
 #include <gtest/gtest.h>
 
-#include <future>
 #include <vector>
 
 namespace hakoron {
@@ -96,12 +96,17 @@ TEST_P(SpriteSheetMask, isWhiteExactlyWherePictureIsDrawnAndBlackElsewhere)
 INSTANTIATE_TEST_SUITE_P(SpriteSheet, SpriteSheetMask,
                          ::testing::Values(LargeCubeSprite, SmallCubeSprite, RightMarkSprite, WrongMarkSprite));
 
-// The start makes the sheet's white picture ahead, on another thread.
-// The start draws the sheet on a thread of its own.
-TEST(SpriteSheetOnAnotherThread, isTheSameSheet)
+// The program starts with the sheet the build drew: it must be the one the
+// renderer draws now, and drawing on it must not write to the program's own
+// copy of its pixels.
+TEST(PrebuiltSpriteSheet, isTheSheetTheRendererDrawsAndCopiesBeforeAWrite)
 {
-    const Surface sheet = std::async(std::launch::async, [] { return makeSpriteSheet(); }).get();
-    EXPECT_TRUE(testing::samePixels(sheet, sprites()));
+    EXPECT_TRUE(testing::samePixels(prebuiltSpriteSheet(), sprites()));
+    const Rgb nowhereOnTheSheet = rgb(1, 2, 3);
+    Surface drawnOn = prebuiltSpriteSheet();
+    drawnOn.setPixel(0, 0, nowhereOnTheSheet);
+    EXPECT_EQ(drawnOn.pixel(0, 0), nowhereOnTheSheet);
+    EXPECT_EQ(prebuiltSpriteSheet().pixel(0, 0), sprites().pixel(0, 0));
 }
 
 TEST(SpriteSheetMarks, ringIsOpenInTheMiddleAndCrossIsClosed)
