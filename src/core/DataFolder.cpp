@@ -1,9 +1,10 @@
 #include "core/DataFolder.h"
 
+#include "core/AtomicSave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -104,16 +105,13 @@ std::optional<QString> patternNameProblem(const QString& child, const QString& p
 
 QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now)
 {
-    // The six characters are what the atomic save adds to the record's name.
     // A younger leftover may be a save still under way.
-    static const QRegularExpression leftover(
-        QRegularExpression::anchoredPattern(QStringLiteral(".+\\.(dat|wrg|qes|ptn)\\.[A-Za-z0-9]{6}")));
     constexpr qint64 LeftoverAgeMilliseconds = 60 * 1000;
     QStringList removed;
     const QFileInfoList files
         = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& file : files) {
-        if (!leftover.match(file.fileName()).hasMatch())
+        if (!isUnfinishedSaveName(file.fileName()))
             continue;
         if (file.lastModified().msecsTo(now) <= LeftoverAgeMilliseconds)
             continue;
