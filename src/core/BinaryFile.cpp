@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace hakoron {
 
@@ -68,22 +67,6 @@ ReadResult<QByteArray> readFileBytes(const QString& path, qint64 maxBytes)
     if (file.error() != QFileDevice::NoError)
         return FileError { FileProblem::CannotOpen, path, file.errorString() };
     return bytes;
-}
-
-FileStatus replaceFileAtomically(const QString& path, const QByteArray& bytes)
-{
-    if (QFileInfo(path).isDir())
-        return FileError { FileProblem::CannotWrite, path, QStringLiteral("a folder of that name is in the way") };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError { FileProblem::CannotWrite, path, file.errorString() };
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return FileError { FileProblem::CannotWrite, path, file.errorString() };
-    }
-    if (!file.commit())
-        return FileError { FileProblem::CannotWrite, path, file.errorString() };
-    return FileStatus::success();
 }
 
 } // namespace hakoron

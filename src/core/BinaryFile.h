@@ -42,8 +42,4 @@ private:
 // The first maxBytes bytes of a file (the formats ignore anything further).
 ReadResult<QByteArray> readFileBytes(const QString& path, qint64 maxBytes);
 
-// Writes a whole new file beside the old one and renames it into place, so a
-// failed write leaves the old file exactly as it was.
-FileStatus replaceFileAtomically(const QString& path, const QByteArray& bytes);
-
 } // namespace hakoron

@@ -40,12 +40,12 @@ std::optional<QString> fileNameProblem(const QString& name, const QString& endin
 std::optional<QString> patternNameProblem(const QString& child, const QString& patternName,
                                           const QStringList& children);
 
-// Removes what saves cut off part-way left behind. A save writes the new file
-// beside the record as "<record>.<six letters or digits>" and renames it over
-// the record at the end, so a copy killed in between leaves that file and the
-// old record intact. Only such files beside records, wrong-question files,
-// question sets and patterns, last written more than a minute before now, are
-// removed: a younger one may be a save still under way. Returns their names.
+// Removes what saves cut off part-way left behind: the unfinished new file a
+// copy killed while saving leaves beside the intact old one. Only files named
+// as the program names its unfinished saves and last written more than a
+// minute before now are removed (a younger one may be a save still under
+// way); everything else in the folder stays, whatever its name. Returns the
+// names removed.
 QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now);
 
 inline const QString NameRefusedTitle = QStringLiteral("なまえが つかえません");

@@ -16,6 +16,7 @@ enum class FileProblem {
     BadValue,    // a field holds a value the program never writes
     TooMany,     // would need more entries than a 16-bit count holds
     CannotWrite, // the new file could not be written; the old one is untouched
+    DiskFull,    // no room left for the new file; the old one is untouched
 };
 
 struct FileError {

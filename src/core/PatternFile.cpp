@@ -1,5 +1,6 @@
 #include "core/PatternFile.h"
 
+#include "core/AtomicSave.h"
 #include "core/BinaryFile.h"
 
 namespace hakoron {

@@ -1,5 +1,6 @@
 #include "core/QuestionFile.h"
 
+#include "core/AtomicSave.h"
 #include "core/BinaryFile.h"
 #include "core/SharedState.h"
 

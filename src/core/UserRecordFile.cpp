@@ -1,5 +1,6 @@
 #include "core/UserRecordFile.h"
 
+#include "core/AtomicSave.h"
 #include "core/BinaryFile.h"
 #include "core/CodePage932.h"
 #include "core/SharedState.h"

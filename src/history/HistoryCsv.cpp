@@ -1,4 +1,4 @@
-#include "core/BinaryFile.h"
+#include "core/AtomicSave.h"
 #include "history/HistoryStore.h"
 
 #include <QStringList>

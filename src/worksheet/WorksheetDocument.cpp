@@ -1,6 +1,6 @@
 #include "worksheet/WorksheetDocument.h"
 
-#include "core/BinaryFile.h"
+#include "core/AtomicSave.h"
 #include "worksheet/WorksheetLayout.h"
 #include "worksheet/WorksheetPainter.h"
 

@@ -137,7 +137,9 @@ void writeAged(const ScratchFolder& folder, const QString& name, const QDateTime
     ASSERT_TRUE(file.setFileTime(now.addSecs(-ageSeconds), QFileDevice::FileModificationTime));
 }
 
-TEST(DataFolder, removesOnlyLeftoversOfSavesBesideTheProgramsFilesOlderThanAMinute)
+// Only the program's own unfinished saves go, and only old ones: a parent's
+// backup beside a record stays whatever its name, with or without the record.
+TEST(DataFolder, removesOnlyTheProgramsOwnUnfinishedSavesOlderThanAMinute)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const struct {
@@ -145,37 +147,34 @@ TEST(DataFolder, removesOnlyLeftoversOfSavesBesideTheProgramsFilesOlderThanAMinu
         int ageSeconds;
         bool removed;
     } cases[] = {
-        { "Kid.dat.LURtav", 120, true },
-        { "Kid.wrg.abcDEF", 61, true },
-        { "set1.qes.Q1w2E3", 3600, true },
-        { "KidTower.ptn.zzzzzz", 120, true },
-        { "はなこ.dat.AbCdEf", 120, true },
-        { "a.b.dat.QWERTY", 120, true },
-        { "Young.dat.LURtav", 10, false },
-        { "Almost.dat.LURtav", 59, false },
-        { "Ahead.dat.LURtav", -3600, false }, // a clock set back since the save
-        { "Kid.dat", 120, false },
-        { "Kid.dat.bak", 120, false },
-        { "Kid.dat.LURtav7", 120, false },
-        { "Kid.dat.LURta", 120, false },
-        { "Kid.dat.LUR-av", 120, false },
-        { "Kid.dat.LURtav.txt", 120, false },
-        { "Kid.DAT.LURtav", 120, false },
-        { "Kid.txt.LURtav", 120, false },
-        { "Kid.datLURtav", 120, false },
-        { ".dat.LURtav", 120, false },
-        { "notes.LURtav", 120, false },
+        { ".hakoron-unfinished-LURtav", 120, true },
+        { ".hakoron-unfinished-a1B2c3", 3600, true },
+        { ".hakoron-unfinished-Young1", 10, false },
+        { ".hakoron-unfinished-Almost", 59, false },
+        { ".hakoron-unfinished-Ahead1", -3600, false }, // a clock set back since the save
+        { ".hakoron-unfinished-LURtav7", 120, false },
+        { ".hakoron-unfinished-LUR-av", 120, false },
+        { "hakoron-unfinished-LURtav", 120, false },
+        { ".hakoron-unfinished-LURtav.bak", 120, false },
+        { "Kid.dat.backup", 120, false },
+        { "Kid.dat.2024ab", 120, false },
+        { "set.qes.copy01", 120, false },
+        { "Kid.wrg.abcDEF", 120, false },
+        { "KidTower.ptn.zzzzzz", 3600, false },
+        { "notes.txt", 120, false },
         { ".hakoron.lock", 120, false },
     };
     ScratchFolder folder;
+    folder.write(QStringLiteral("set.qes"), "x");
     QStringList expectedRemoved;
     for (const auto& c : cases) {
         writeAged(folder, QString::fromUtf8(c.name), now, c.ageSeconds);
         if (c.removed)
             expectedRemoved << QString::fromUtf8(c.name);
     }
-    // A folder named like a leftover is not a file the save left.
-    ASSERT_TRUE(QDir(folder.folder()).mkdir(QStringLiteral("Folder.dat.ABCDEF")));
+    // Neither a folder nor a link named like an unfinished save is one.
+    ASSERT_TRUE(QDir(folder.folder()).mkdir(QStringLiteral(".hakoron-unfinished-Folder")));
+    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("set.qes")), folder.path(QStringLiteral(".hakoron-unfinished-Linked"))));
 
     QStringList removed = removeLeftoverSaves(folder.folder(), now);
     removed.sort();
@@ -183,7 +182,9 @@ TEST(DataFolder, removesOnlyLeftoversOfSavesBesideTheProgramsFilesOlderThanAMinu
     EXPECT_EQ(removed, expectedRemoved);
     for (const auto& c : cases)
         EXPECT_EQ(folder.exists(QString::fromUtf8(c.name)), !c.removed) << c.name;
-    EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("Folder.dat.ABCDEF"))).isDir());
+    EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral(".hakoron-unfinished-Folder"))).isDir());
+    EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral(".hakoron-unfinished-Linked"))).isSymLink());
+    EXPECT_EQ(folder.read(QStringLiteral("set.qes")), QByteArray("x"));
 }
 
 } // namespace
