@@ -2,6 +2,7 @@
 
 #include "app/ProgramVersion.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace hakoron {
 
 namespace {
 
+    constexpr int FileProblemStatus = 1;
     constexpr int MistakeStatus = 2;
 
     // The options QGuiApplication and QApplication take out of argv
@@ -96,7 +98,8 @@ QString CommandLine::helpText() const
                           "ハコロン？ (Hakoron): counting cubes for young children.\n"
                           "hakoron starts the game in the per-user data folder\n"
                           "($XDG_DATA_HOME/Hakoron or ~/.local/share/Hakoron), making it on first use;\n"
-                          "hakoron-game starts it in the current folder.\n"
+                          "hakoron-game starts it in the current folder, or in the one --data-folder names.\n"
+                          "File names given to the options are read in the current folder.\n"
                           "\n"
                           "Options:\n")
         + options
@@ -110,6 +113,26 @@ QString CommandLine::versionText() { return QStringLiteral("Hakoron %1\n").arg(Q
 CommandLineExit CommandLine::mistake(const QString& what) const
 {
     return { QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(programName_, what), MistakeStatus };
+}
+
+QCommandLineOption dataFolderOption()
+{
+    return { QStringLiteral("data-folder"),
+             QStringLiteral("Keep the records, question sets and patterns in DIR (made if missing)."),
+             QStringLiteral("DIR") };
+}
+
+std::optional<CommandLineExit> enterDataFolder(const CommandLine& commandLine)
+{
+    const QString folder = commandLine.value(dataFolderOption().names().first());
+    if (folder.isEmpty())
+        return std::nullopt;
+    if (!QDir().mkpath(folder) || !QDir::setCurrent(folder))
+        return CommandLineExit {
+            QStringLiteral("%1: データのフォルダー「%2」を作れないか、開けません。\n").arg(commandLine.programName(), folder),
+            FileProblemStatus
+        };
+    return std::nullopt;
 }
 
 QStringList argumentsOf(int argc, char* argv[])

@@ -42,6 +42,10 @@ public:
     // For a command that reads its options from a parser of its own kind.
     const QCommandLineParser& parser() const { return parser_; }
 
+    // The name the program was started by ("hakoron" through the launcher),
+    // for messages that name the command the user typed.
+    const QString& programName() const { return programName_; }
+
     QString helpText() const;
     static QString versionText();
     // A mistake on the command line found after parse(), worded like the ones
@@ -55,6 +59,17 @@ private:
     QCommandLineOption version_;
     QString programName_ = QStringLiteral("hakoron");
 };
+
+// --data-folder: the folder the game keeps the children's files in, made when
+// the game starts; without it, the current folder. The launcher passes the
+// per-user folder with it, so that file names on the command line stay the
+// user's own.
+QCommandLineOption dataFolderOption();
+
+// Makes the folder --data-folder names, if it is missing, and makes it the
+// current folder, where the game keeps its files. What to print (status 1)
+// when that fails; nothing when it worked or the option was not given.
+std::optional<CommandLineExit> enterDataFolder(const CommandLine& commandLine);
 
 // argv as Qt strings, before any application object exists to decode it.
 QStringList argumentsOf(int argc, char* argv[]);

@@ -39,14 +39,18 @@ int main(int argc, char* argv[])
     // Read before the application object, which needs a display, so that
     // --help and --version answer without one.
     CommandLine commandLine;
+    commandLine.addOption(dataFolderOption());
     for (const QCommandLineOption& option : worksheetOptions())
         commandLine.addOption(option);
     if (const auto exit = commandLine.parse(argumentsOf(argc, argv)))
         return printAndExit(*exit);
     // A worksheet asked for on the command line is written before any window,
-    // lock or sound, so that it also runs where there is no display.
-    if (const std::optional<int> exitCode = runWorksheetCommand(commandLine.parser()))
+    // lock or sound, so that it also runs where there is no display. Its file
+    // names are the current folder's.
+    if (const std::optional<int> exitCode = runWorksheetCommand(commandLine.parser(), commandLine.programName()))
         return *exitCode;
+    if (const auto exit = enterDataFolder(commandLine))
+        return printAndExit(*exit);
 
     // A second copy would fight the first over the same files and music.
     SingleInstanceLock instance(QDir::currentPath());

@@ -4,10 +4,13 @@
 #include "worksheet/WorksheetDocument.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 
 namespace hakoron {
 
@@ -24,10 +27,21 @@ namespace {
     constexpr int ExitFileProblem = 1;
     constexpr int ExitBadOptions = 2;
 
-    int fail(int exitCode, const QString& line)
+    int fail(const QString& commandName, int exitCode, const QString& line)
     {
-        std::fprintf(stderr, "hakoron-game: %s\n", line.toUtf8().constData());
+        std::fprintf(stderr, "%s: %s\n", commandName.toLocal8Bit().constData(), line.toUtf8().constData());
         return exitCode;
+    }
+
+    bool sameFileOnDisk(const struct stat& one, const struct stat& other)
+    {
+        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+    }
+
+    bool startsLikeAPdf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
     }
 
     QString readProblem(const FileError& error)
@@ -41,25 +55,59 @@ namespace {
         case FileProblem::BadValue:
         case FileProblem::TooMany:
         case FileProblem::CannotWrite:
+        case FileProblem::DiskFull:
             break;
         }
         return QStringLiteral("問題ファイル「%1」は壊れています（%2）。").arg(error.path, error.reason);
     }
 
     // Fonts and the PDF writer want an application object; a worksheet
-    // needs no window, so no display either.
-    std::unique_ptr<QGuiApplication> applicationForPainting()
+    // needs no window, so no display either. Without a session's runtime
+    // folder (a batch run by cron) Qt would warn and make one in /tmp: a
+    // private one for this run keeps the batch quiet and leaves nothing.
+    struct PaintingApplication {
+        std::optional<QTemporaryDir> runtimeFolder;
+        std::unique_ptr<QGuiApplication> application;
+    };
+
+    void startPainting(PaintingApplication& painting)
     {
         if (QCoreApplication::instance() != nullptr)
-            return nullptr;
+            return;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            painting.runtimeFolder.emplace();
+            if (painting.runtimeFolder->isValid())
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(painting.runtimeFolder->path()));
+        }
         static int argumentCount = 1;
         static char programName[] = "hakoron-game";
         static char* arguments[] = { programName, nullptr };
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argumentCount, arguments);
+        painting.application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    }
+
+    QString writeProblem(const FileError& error, const QString& output)
+    {
+        if (error.problem == FileProblem::DiskFull)
+            return QStringLiteral("ディスクがいっぱいで「%1」を書き込めません。空きを作ってから、もう一度実行してください。").arg(output);
+        return QStringLiteral("「%1」に書き込めません（%2）。").arg(output, error.reason);
     }
 
 } // namespace
+
+std::optional<QString> worksheetOutputProblem(const QString& questionFile, const QString& output)
+{
+    struct stat existing {};
+    // Nothing there yet (or a link to nothing): the PDF is a new file.
+    if (::stat(QFile::encodeName(output).constData(), &existing) != 0)
+        return std::nullopt;
+    struct stat set {};
+    if (::stat(QFile::encodeName(questionFile).constData(), &set) == 0 && sameFileOnDisk(existing, set))
+        return QStringLiteral("「%1」は問題ファイル「%2」そのものです。別の PDF ファイルを指定してください。").arg(output, questionFile);
+    if (S_ISREG(existing.st_mode) && !startsLikeAPdf(output))
+        return QStringLiteral("「%1」は PDF ではないので上書きしません。別の PDF ファイルを指定してください。").arg(output);
+    return std::nullopt;
+}
 
 QList<QCommandLineOption> worksheetOptions()
 {
@@ -105,27 +153,36 @@ std::variant<WorksheetRequest, QString> worksheetRequestFrom(const QCommandLineP
     return request;
 }
 
-std::optional<int> runWorksheetCommand(const QCommandLineParser& parser)
+std::optional<int> runWorksheetCommand(const QCommandLineParser& parser, const QString& commandName)
 {
-    if (!parser.isSet(WorksheetOption))
+    if (!parser.isSet(WorksheetOption)) {
+        for (const QString& option : { OutputOption, ColumnsOption, GreyOption, KindOption })
+            if (parser.isSet(option))
+                return fail(commandName, ExitBadOptions,
+                            QStringLiteral("--%1 はプリントを作るときのオプションです。--worksheet と一緒に指定してください。").arg(option));
         return std::nullopt;
+    }
     const std::variant<WorksheetRequest, QString> asked = worksheetRequestFrom(parser);
     if (const QString* problem = std::get_if<QString>(&asked))
-        return fail(ExitBadOptions, *problem);
+        return fail(commandName, ExitBadOptions, *problem);
     const WorksheetRequest& request = std::get<WorksheetRequest>(asked);
 
     QuestionList questions;
     const FileStatus read = readQuestionFile(request.QuestionFile, questions);
     if (!read.ok())
-        return fail(ExitFileProblem, readProblem(read.error()));
+        return fail(commandName, ExitFileProblem, readProblem(read.error()));
     if (questions.count() == 0)
-        return fail(ExitFileProblem, QStringLiteral("問題ファイル「%1」には問題がありません。").arg(request.QuestionFile));
+        return fail(commandName, ExitFileProblem,
+                    QStringLiteral("問題ファイル「%1」には問題がありません。").arg(request.QuestionFile));
+    if (const std::optional<QString> problem = worksheetOutputProblem(request.QuestionFile, request.Output))
+        return fail(commandName, ExitBadOptions, *problem);
 
-    const std::unique_ptr<QGuiApplication> application = applicationForPainting();
+    PaintingApplication painting;
+    startPainting(painting);
     const Worksheet worksheet { worksheetTitleOf(request.QuestionFile), questions.records, request.Options };
     const FileStatus written = writeWorksheetPdf(request.Output, worksheet);
     if (!written.ok())
-        return fail(ExitFileProblem, QStringLiteral("「%1」に書き込めません（%2）。").arg(request.Output, written.error().reason));
+        return fail(commandName, ExitFileProblem, writeProblem(written.error(), request.Output));
     return 0;
 }
 

@@ -22,10 +22,16 @@ void addWorksheetOptions(QCommandLineParser& parser);
 
 // Writes the worksheet that was asked for and gives the exit code: 0, or 1
 // for a set that cannot be read or a PDF that cannot be written, 2 for
-// options that make no sense, each with one line on standard error. Empty
-// when no worksheet was asked for. Needs no display: without an application
+// options that make no sense or an output it must not replace, each with one
+// line on standard error that begins with the command's name. Empty when no
+// worksheet option was given. Needs no display: without an application
 // object it makes one on the offscreen platform.
-std::optional<int> runWorksheetCommand(const QCommandLineParser& parser);
+std::optional<int> runWorksheetCommand(const QCommandLineParser& parser, const QString& commandName);
+
+// Why the PDF must not be written there, if it must not: the output is the
+// question set itself (by any path or link), or an existing file that is not
+// a PDF. Only an earlier PDF is replaced.
+std::optional<QString> worksheetOutputProblem(const QString& questionFile, const QString& output);
 
 // The options as read, before any file is touched.
 struct WorksheetRequest {

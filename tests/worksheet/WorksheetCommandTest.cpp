@@ -63,12 +63,30 @@ TEST(WorksheetCommand, refusesOptionsThatMakeNoSenseAndNamesTheOption)
     }
 }
 
-TEST(WorksheetCommand, withoutAWorksheetTheGameStartsAsAlways)
+TEST(WorksheetCommand, withoutAWorksheetOptionTheGameStartsAsAlways)
 {
     QCommandLineParser parser;
     addWorksheetOptions(parser);
-    parser.parse({ QStringLiteral("hakoron-game"), QStringLiteral("--grey") });
-    EXPECT_EQ(runWorksheetCommand(parser), std::nullopt);
+    parser.parse({ QStringLiteral("hakoron-game") });
+    EXPECT_EQ(runWorksheetCommand(parser, QStringLiteral("hakoron-game")), std::nullopt);
+}
+
+// A worksheet's options alone would start the game, which the batch that
+// gave them did not mean: they are refused, and the game does not start.
+TEST(WorksheetCommand, worksheetOptionsWithoutAWorksheetAreRefused)
+{
+    for (const QStringList& arguments : QList<QStringList> {
+             { "--output", "x.pdf" }, { "--columns", "3" }, { "--grey" }, { "--kind", "views" } }) {
+        QCommandLineParser parser;
+        addWorksheetOptions(parser);
+        parser.parse(QStringList { QStringLiteral("hakoron") } + arguments);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(runWorksheetCommand(parser, QStringLiteral("hakoron")), 2) << arguments.join(' ').toStdString();
+        const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(said.startsWith(QStringLiteral("hakoron: ") + arguments.first())) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("--worksheet"))) << said.toStdString();
+        EXPECT_EQ(said.count(QLatin1Char('\n')), 1) << said.toStdString();
+    }
 }
 
 } // namespace

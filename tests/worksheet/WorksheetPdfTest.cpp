@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <unistd.h>
 
 // The worksheet as a teacher's batch makes it: the game run with
 // --worksheet, without a display, and its PDF read back with poppler's tools.
@@ -219,6 +221,58 @@ TEST_F(WorksheetPdf, aSetThatCannotBeReadExitsWithOneLineAndWritesNothing)
             EXPECT_TRUE(errors.contains(set)) << errors.toStdString();
         }
         EXPECT_EQ(folder.read(SetName + QStringLiteral(".pdf")), QByteArray("an older sheet"));
+    }
+}
+
+// The PDF replaces only an earlier PDF: never the set it is made from, by
+// whatever path or link, and never some other file of the user's.
+TEST_F(WorksheetPdf, anOutputThatIsTheSetOrNoPdfIsRefusedAndNothingChanges)
+{
+    const QString set = SetName + QStringLiteral(".qes");
+    const QByteArray setBytes = encodeQuestionRecords(sevenQuestions());
+    const struct {
+        const char* what;
+        QString output;
+        std::function<void(const ScratchFolder&)> prepare;
+        int exitCode;
+    } cases[] = {
+        { "the set itself", set, [](const ScratchFolder&) {}, 2 },
+        { "the set by another path", QStringLiteral("./") + set, [](const ScratchFolder&) {}, 2 },
+        { "the set through a folder and back", QStringLiteral("sub/../") + set,
+          [](const ScratchFolder& here) { QDir(here.folder()).mkdir(QStringLiteral("sub")); }, 2 },
+        { "a link to the set", QStringLiteral("link.pdf"),
+          [&](const ScratchFolder& here) { QFile::link(here.path(set), here.path(QStringLiteral("link.pdf"))); }, 2 },
+        { "a hard link to the set", QStringLiteral("hard.pdf"),
+          [&](const ScratchFolder& here) {
+              ::link(QFile::encodeName(here.path(set)).constData(), QFile::encodeName(here.path(QStringLiteral("hard.pdf"))).constData());
+          },
+          2 },
+        { "a file that is no PDF", QStringLiteral("notes.pdf"),
+          [](const ScratchFolder& here) { here.write(QStringLiteral("notes.pdf"), "a parent's notes"); }, 2 },
+        { "an earlier PDF", QStringLiteral("old.pdf"),
+          [](const ScratchFolder& here) { here.write(QStringLiteral("old.pdf"), "%PDF-1.4 an older sheet"); }, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder here;
+        here.write(set, setBytes);
+        c.prepare(here);
+        const QByteArray before = here.read(c.output);
+        const Finished made = runIn(here.folder(), QStringLiteral(HAKORON_PROGRAM),
+                                    { QStringLiteral("--worksheet"), set, QStringLiteral("--output"), c.output });
+        EXPECT_EQ(made.exitCode, c.exitCode) << made.errors.toStdString();
+        EXPECT_EQ(here.read(set), setBytes);
+        const QString errors = QString::fromUtf8(made.errors);
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+            EXPECT_TRUE(here.read(c.output).startsWith("%PDF-"));
+            EXPECT_NE(here.read(c.output), before);
+            continue;
+        }
+        EXPECT_EQ(here.read(c.output), before);
+        EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
+        EXPECT_TRUE(errors.startsWith(QStringLiteral("hakoron-game: "))) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(c.output)) << errors.toStdString();
     }
 }
 
