@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/ProgramVersion.h"
+#include "support/ScratchFolder.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -131,6 +133,43 @@ TEST(CommandLine, anAddedOptionLeftOutIsNotSet)
     commandLine.addOption({ QStringLiteral("grey"), QStringLiteral("Grey instead of colours.") });
     ASSERT_FALSE(parseWords(commandLine, {}).has_value());
     EXPECT_FALSE(commandLine.isSet(QStringLiteral("grey")));
+}
+
+// The data folder is made and entered only when the game starts; the command
+// line itself touches nothing.
+TEST(CommandLine, theDataFolderIsMadeAndEnteredOrNamedInTheMessage)
+{
+    const QString startedIn = QDir::currentPath();
+    testing::ScratchFolder scratch;
+    scratch.write(QStringLiteral("plain"), "x");
+    const struct {
+        const char* what;
+        QStringList words;
+        std::optional<QString> enters; // nothing: the folder cannot be made
+    } cases[] = {
+        { "no option", {}, startedIn },
+        { "a new nested folder", { "--data-folder", scratch.path("new/Hakoron") }, scratch.path("new/Hakoron") },
+        { "a folder that is there", { "--data-folder=" + scratch.path("new") }, scratch.path("new") },
+        { "below a plain file", { "--data-folder", scratch.path("plain/Hakoron") }, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommandLine commandLine;
+        commandLine.addOption(dataFolderOption());
+        ASSERT_FALSE(commandLine.parse(QStringList { QStringLiteral("/usr/bin/hakoron") } + c.words).has_value());
+        const std::optional<CommandLineExit> exit = enterDataFolder(commandLine);
+        if (c.enters) {
+            EXPECT_FALSE(exit.has_value()) << exit->text.toStdString();
+            EXPECT_EQ(QDir::currentPath(), *c.enters);
+        } else {
+            ASSERT_TRUE(exit.has_value());
+            EXPECT_EQ(exit->status, 1);
+            EXPECT_TRUE(exit->text.startsWith(QStringLiteral("hakoron: "))) << exit->text.toStdString();
+            EXPECT_TRUE(exit->text.contains(scratch.path("plain/Hakoron"))) << exit->text.toStdString();
+            EXPECT_EQ(QDir::currentPath(), startedIn);
+        }
+        ASSERT_TRUE(QDir::setCurrent(startedIn));
+    }
 }
 
 TEST(CommandLine, argumentsAreReadAsUtf8)
