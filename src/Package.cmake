@@ -53,5 +53,8 @@ add_custom_command(
 add_custom_target(hakoron_package_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/package/changelog.gz)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/package/copyright ${CMAKE_BINARY_DIR}/package/changelog.gz
   DESTINATION share/doc/hakoron)
+# What lintian is told to accept, each with the reason beside it.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/package/lintian-overrides
+  DESTINATION share/lintian/overrides RENAME hakoron)
 
 include(CPack)
