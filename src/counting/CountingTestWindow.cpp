@@ -8,6 +8,7 @@
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
 #include "ui/BackgroundMusic.h"
+#include "ui/DigitBox.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenButton.h"
 #include "ui/ScreenCanvas.h"
@@ -44,9 +45,15 @@ namespace {
     // next question. Its heading ends above the ring, below the recolouring hint.
     const QRect AnswerBox(520, 370, 44, 50);
     const QRect AnswerHeading(497, 330, 90, 24);
-    // Typing stops at two digits; the keypad does not, so a third press shows
-    // in the box and is judged rather than silently dropped.
+    // Typing stops at two digits; the keypad goes on to a third, so a third
+    // press shows in the box and is judged rather than silently dropped.
     constexpr int TypedAnswerLength = 2;
+    constexpr int KeypadAnswerLength = 3;
+    // Three digits need a wider box. It keeps the same middle, and is lower so
+    // that its corners stay under the ring (outer radius 37) instead of
+    // showing outside it.
+    const QRect ThreeDigitAnswerBox(AnswerBox.left() - 8, AnswerBox.top() + 3, AnswerBox.width() + 16,
+                                    AnswerBox.height() - 6);
     const QRect KeypadArea(620, 334, 165, 154);
     const QRect BlockPlayButtonPlace(20, 462, 150, 34);
 
@@ -199,9 +206,12 @@ void CountingTestWindow::createAnswerArea()
 {
     answerHeading_ = addLabel("answerHeading", QStringLiteral("こたえ"), AnswerHeading, 16);
     answerHeading_->setAlignment(Qt::AlignCenter);
-    answerBox_ = new QLineEdit(canvas_);
+    answerBox_ = new DigitBox(canvas_);
     answerBox_->setObjectName(QStringLiteral("answerBox"));
     answerBox_->setGeometry(AnswerBox);
+    connect(answerBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        answerBox_->setGeometry(text.size() > TypedAnswerLength ? ThreeDigitAnswerBox : AnswerBox);
+    });
     answerBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
     answerBox_->setAlignment(Qt::AlignCenter);
     answerBox_->setMaxLength(TypedAnswerLength);
@@ -420,6 +430,10 @@ void CountingTestWindow::turnHeap()
 
 void CountingTestWindow::enterDigit(int digit)
 {
+    if (answerBox_->text().size() >= KeypadAnswerLength) {
+        answerBox_->setFocus();
+        return;
+    }
     const QString entered = answerBox_->text() + QString::number(digit);
     answerBox_->setMaxLength(std::max(TypedAnswerLength, static_cast<int>(entered.size())));
     answerBox_->setText(entered);
@@ -473,7 +487,7 @@ void CountingTestWindow::checkAnswer()
     showEndOfTest(outcome);
 }
 
-QRect CountingTestWindow::markSquare() const { return QRect(answerBox_->x() - 18, answerBox_->y() - 15, 80, 80); }
+QRect CountingTestWindow::markSquare() const { return QRect(AnswerBox.x() - 18, AnswerBox.y() - 15, 80, 80); }
 
 void CountingTestWindow::markAnswer(bool right)
 {

@@ -8,6 +8,8 @@
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,9 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hakoron {
 namespace {
@@ -75,11 +80,11 @@ protected:
 // this mark is opaque and the other one is not, the form shows this mark.
 enum class Mark { Right, Wrong };
 
-void expectMark(const Surface& form, const Surface& sheet, QRect answerBox, Mark mark)
+void expectMark(const Surface& form, const Surface& sheet, QRect ring, QRect answerBox, Mark mark)
 {
     const Sprite& shown = mark == Mark::Right ? RightMarkSprite : WrongMarkSprite;
     const Sprite& other = mark == Mark::Right ? WrongMarkSprite : RightMarkSprite;
-    const QPoint corner = answerBox.topLeft() - QPoint(18, 15);
+    const QPoint corner = ring.topLeft();
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 80; ++x) {
             if (answerBox.adjusted(0, 0, 1, 1).contains(corner + QPoint(x, y)))
@@ -107,7 +112,7 @@ TEST_F(TestScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
     EXPECT_TRUE(shown("wonBlockHeading"));
     EXPECT_EQ(control<QLineEdit>("rightAnswerBox")->text(), rightAnswer());
 
-    expectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Right);
+    expectMark(screen->formImage(), h.spriteSheet, screen->markSquare(), screen->answerBoxRect(), Mark::Right);
 
     const QRect square = screen->wonBlockSquare();
     const Rgb block = h.state.MagicBlockList[1].Colour;
@@ -129,7 +134,7 @@ TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
     EXPECT_EQ(kept.value().UserRecord.WrongN, 0);
     EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ posed }));
 
-    expectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), Mark::Wrong);
+    expectMark(screen->formImage(), h.spriteSheet, screen->markSquare(), screen->answerBoxRect(), Mark::Wrong);
     const QPoint corner = screen->answerBoxRect().topLeft() - QPoint(18, 15);
 
     clickButton(*screen, QStringLiteral("nextQuestionButton"));
@@ -198,32 +203,54 @@ TEST_F(TestScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
     EXPECT_EQ(screen->focusWidget(), control("answerBox"));
 }
 
-// The ring goes round the typed number, one digit or two, right or wrong; no
-// control covers it; and the next question leaves nothing of box or ring.
+// The ring goes round the typed number, one digit, two or three from the
+// keypad, right or wrong: the number stays inside its box, box and number sit
+// in the ring's middle, nothing but ring and box is drawn in the ring's square
+// and no control covers it; and the next question leaves nothing of box or ring.
 TEST_F(TestScreen, theRingGoesRoundTheAnswerAndLeavesNoTrace)
 {
     const struct {
         const char* typed;
         bool right;
-    } cases[] = { { "2", true }, { "7", false }, { "12", false }, { "99", false } };
+    } cases[] = { { "2", true }, { "7", false }, { "12", false }, { "99", false }, { "123", false }, { "888", false } };
     // One question more than the cases, so the test never ends on the way.
     std::vector<QuestionRecord> questions(std::size(cases) + 1, frontRow(2));
+    h.state.Settings.Tenkey = 1;
     openQuestions(TestMode::QuestionSet, questions);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        answer(QLatin1String(c.typed));
+        if (std::strlen(c.typed) > 2) {
+            for (const char* digit = c.typed; *digit != '\0'; ++digit)
+                clickButton(*screen, QStringLiteral("keypadKey_%1").arg(QLatin1Char(*digit)));
+            clickButton(*screen, QStringLiteral("keypadOk"));
+        } else {
+            answer(QLatin1String(c.typed));
+        }
         const QRect ring = screen->markSquare();
-        expectMark(screen->formImage(), h.spriteSheet, screen->answerBoxRect(), c.right ? Mark::Right : Mark::Wrong);
-        // The black pixels of the printed number, inside the box.
-        QRect digits;
         const QRect box = screen->answerBoxRect();
+        const Surface& form = screen->formImage();
+        expectMark(form, h.spriteSheet, ring, box, c.right ? Mark::Right : Mark::Wrong);
+        EXPECT_EQ(ring.center(), box.center());
+        // The black pixels of the printed number, inside the box's outline.
+        QRect digits;
         for (int y = box.top() + 1; y < box.bottom(); ++y)
             for (int x = box.left() + 1; x < box.right(); ++x)
-                if (screen->formImage().pixel(x, y) == Black)
+                if (form.pixel(x, y) == Black)
                     digits |= QRect(x, y, 1, 1);
         ASSERT_FALSE(digits.isEmpty());
+        EXPECT_TRUE(box.adjusted(2, 2, -2, -2).contains(digits)) << "the number touches its box";
         EXPECT_LE(std::abs(digits.center().x() - ring.center().x()), 2);
         EXPECT_LE(std::abs(digits.center().y() - ring.center().y()), 3);
+        const Sprite& mark = c.right ? RightMarkSprite : WrongMarkSprite;
+        for (int y = 0; y < ring.height(); ++y)
+            for (int x = 0; x < ring.width(); ++x) {
+                const QPoint point = ring.topLeft() + QPoint(x, y);
+                const bool underMark = h.spriteSheet.pixel(mark.Mask.x() + x, mark.Mask.y() + y) == White;
+                if (!underMark && !box.contains(point)) {
+                    ASSERT_EQ(form.pixel(point.x(), point.y()), screen->backdropImage().pixel(point.x(), point.y()))
+                        << "drawn outside box and ring at " << point.x() << "," << point.y();
+                }
+            }
         for (QWidget* child : screen->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isVisible()) {
                 EXPECT_FALSE(child->geometry().intersects(ring)) << child->objectName().toStdString();
@@ -234,8 +261,86 @@ TEST_F(TestScreen, theRingGoesRoundTheAnswerAndLeavesNoTrace)
         const QRect around = ring.adjusted(-4, -4, 4, 4);
         for (int y = around.top(); y <= around.bottom(); ++y)
             for (int x = around.left(); x <= around.right(); ++x)
-                ASSERT_EQ(screen->formImage().pixel(x, y), screen->backdropImage().pixel(x, y)) << x << "," << y;
+                ASSERT_EQ(form.pixel(x, y), screen->backdropImage().pixel(x, y)) << x << "," << y;
     }
+}
+
+// The dark columns of what a line edit shows inside its frame, as runs of
+// columns: one run a digit, or the number cut at an edge.
+std::vector<std::pair<int, int>> inkRuns(QWidget* box)
+{
+    const QImage shown = box->grab().toImage();
+    std::vector<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int x = 2; x < shown.width() - 2; ++x) {
+        bool ink = false;
+        for (int y = 2; y < shown.height() - 2; ++y)
+            ink = ink || qGray(shown.pixel(x, y)) < 128;
+        if (ink && !inRun)
+            runs.emplace_back(x, x);
+        if (ink)
+            runs.back().second = x;
+        inRun = ink;
+    }
+    return runs;
+}
+
+// Three keypad presses show three whole digits, none cut at the box's edge; a
+// fourth press is not taken, and the next question's box is as before.
+TEST_F(TestScreen, threeKeypadDigitsAllShowInTheAnswerBox)
+{
+    h.state.Settings.Tenkey = 1;
+    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    auto* box = control<QLineEdit>("answerBox");
+    const QRect before = screen->answerBoxRect();
+    for (const char* key : { "keypadKey_1", "keypadKey_2", "keypadKey_3", "keypadKey_4" })
+        clickButton(*screen, QLatin1String(key));
+    EXPECT_EQ(box->text(), QStringLiteral("123"));
+    control("endButton")->setFocus(); // no text cursor in the picture
+    const auto runs = inkRuns(box);
+    ASSERT_EQ(runs.size(), 3U);
+    EXPECT_GT(runs.front().first, 2) << "the first digit is cut";
+    EXPECT_LT(runs.back().second, box->width() - 3) << "the last digit is cut";
+    EXPECT_EQ(screen->answerBoxRect().center(), before.center());
+
+    clickButton(*screen, QStringLiteral("keypadOk"));
+    clickButton(*screen, QStringLiteral("nextQuestionButton"));
+    EXPECT_EQ(screen->answerBoxRect(), before);
+}
+
+// Digits come from the keys or the keypad. The input method is told the box
+// takes nothing from it, and what one sends anyway is not composed in the box:
+// neither the text being composed nor a finished text other than plain digits.
+TEST_F(TestScreen, theAnswerBoxTakesNoInputMethodComposition)
+{
+    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    auto* box = control<QLineEdit>("answerBox");
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(box, &query);
+    EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
+    const struct {
+        const char* what;
+        QString composing;
+        QString finished;
+        QString kept;
+    } cases[] = {
+        { "kana being composed", QStringLiteral("に"), {}, {} },
+        { "full-width digits", {}, QStringLiteral("２"), {} },
+        { "kana", {}, QStringLiteral("に"), {} },
+        { "a full-width digit while more is composed", QStringLiteral("ご"), QStringLiteral("１"), {} },
+        { "plain digits", {}, QStringLiteral("2"), QStringLiteral("2") },
+    };
+    control("endButton")->setFocus(); // no text cursor in the picture
+    for (const auto& c : cases) {
+        box->clear();
+        QInputMethodEvent composition(c.composing, {});
+        composition.setCommitString(c.finished);
+        QApplication::sendEvent(box, &composition);
+        EXPECT_EQ(box->text(), c.kept) << c.what;
+        EXPECT_EQ(inkRuns(box).empty(), c.kept.isEmpty()) << c.what << ": nothing shows in the box";
+    }
+    pressKey(box, Qt::Key_Return);
+    EXPECT_EQ(h.state.UserRecord.RightN, 1) << "the digit that came in is judged";
 }
 
 // Each caption starts where its view does.
