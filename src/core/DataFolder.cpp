@@ -71,8 +71,19 @@ FileStatus deleteChildData(const QString& folder, const QString& child, const QS
 
 bool isBlankName(const QString& name)
 {
-    return std::all_of(name.cbegin(), name.cend(),
-                       [](QChar character) { return character == u' ' || character == u'\u3000'; });
+    // Code points, not UTF-16 units: some format characters lie beyond U+FFFF.
+    const QList<uint> codePoints = name.toUcs4();
+    return std::all_of(codePoints.cbegin(), codePoints.cend(), [](uint codePoint) {
+        switch (QChar::category(static_cast<char32_t>(codePoint))) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Format:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 std::optional<QString> fileNameProblem(const QString& name, const QString& ending)

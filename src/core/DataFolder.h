@@ -27,8 +27,9 @@ QStringList listPatternsOf(const QString& folder, const QString& child, const QS
 // Deletes a child's wrong-question file and that child's pattern files only.
 FileStatus deleteChildData(const QString& folder, const QString& child, const QStringList& children);
 
-// A name with nothing to show: empty, or only half-width and full-width
-// spaces. It would be listed as a blank line.
+// A name with nothing to show: empty, or only spaces of any kind, line and
+// paragraph separators and invisible format characters (zero-width space,
+// byte order mark). It would be listed as a blank line.
 bool isBlankName(const QString& name);
 
 // Why a typed name cannot become the file name (name + ending), as a message

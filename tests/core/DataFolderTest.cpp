@@ -81,22 +81,39 @@ TEST(DataFolder, namesThatWouldLeaveTheFolderOrThatTheFileSystemRefusesAreRefuse
     }
 }
 
-TEST(DataFolder, aNameOfOnlySpacesIsBlank)
+// Anything that shows nothing is blank: spaces of every kind, line and
+// paragraph separators and invisible format characters, in any mix.
+TEST(DataFolder, aNameThatShowsNothingIsBlank)
 {
     const struct {
+        const char* what;
         QString name;
         bool blank;
     } cases[] = {
-        { QString(), true },
-        { QStringLiteral(" "), true },
-        { QStringLiteral("\u3000"), true },
-        { QStringLiteral(" \u3000 \u3000"), true },
-        { QStringLiteral(" たろう "), false },
-        { QStringLiteral("\u3000x"), false },
-        { QStringLiteral("\t"), false }, // a control character, refused for that
+        { "empty", QString(), true },
+        { "a space", QStringLiteral(" "), true },
+        { "an ideographic space", QStringLiteral("\u3000"), true },
+        { "spaces of both widths", QStringLiteral(" \u3000 \u3000"), true },
+        { "two no-break spaces", QStringLiteral("\u00A0\u00A0"), true },
+        { "an em space", QStringLiteral("\u2003"), true },
+        { "a narrow no-break space", QStringLiteral("\u202F"), true },
+        { "a zero-width space", QStringLiteral("\u200B"), true },
+        { "a byte order mark", QStringLiteral("\uFEFF"), true },
+        { "a word joiner and a soft hyphen", QStringLiteral("\u2060\u00AD"), true },
+        { "line and paragraph separators", QStringLiteral("\u2028\u2029"), true },
+        { "a format character beyond U+FFFF", QString::fromUcs4(U"\U000E0001\U000E0020"), true },
+        { "a mix", QStringLiteral(" \u200B\u00A0\u3000\uFEFF\u2003"), true },
+        { "a name between spaces", QStringLiteral(" たろう "), false },
+        { "a letter after a space", QStringLiteral("\u3000x"), false },
+        { "one letter among invisible characters", QStringLiteral("\u200B\u00A0あ\uFEFF\u2003"), false },
+        { "a digit after a zero-width space", QStringLiteral("\u200B1"), false },
+        { "a letter beyond U+FFFF", QString::fromUcs4(U"\u00A0\U00020BB7"), false },
+        { "a lone surrogate", QString(QChar(0xD800)), false },
+        { "a tab, refused as a control character", QStringLiteral("\t"), false },
+        { "a line feed among spaces", QStringLiteral(" \n "), false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(isBlankName(c.name), c.blank) << c.name.toStdString();
+        EXPECT_EQ(isBlankName(c.name), c.blank) << c.what;
 }
 
 TEST(DataFolder, eachRefusedNameGetsTheMessageForItsFault)

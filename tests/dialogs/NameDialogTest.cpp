@@ -344,6 +344,13 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
         { NameDialogMode::AddChild, {}, {}, utf8Text(" "), utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
         { NameDialogMode::SavePattern, utf8Text("たろう"), {}, utf8Text("　"), utf8Text("パターンめいを いれてね！"), utf8Text("パターンめいが はいってません！") },
         { NameDialogMode::EditQuestions, {}, {}, utf8Text(" 　 "), utf8Text("問題ファイル名を入力してください！"), utf8Text("問題ファイル名未入力") },
+        // So would names that only look blank: no-break, em and zero-width spaces, a byte order mark.
+        { NameDialogMode::AddChild, {}, {}, QStringLiteral("\u00A0\u00A0"), utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
+        { NameDialogMode::AddChild, {}, {}, QStringLiteral("\u200B"), utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
+        { NameDialogMode::SavePattern, utf8Text("たろう"), {}, QStringLiteral("\u2003\u200B\u3000"), utf8Text("パターンめいを いれてね！"),
+          utf8Text("パターンめいが はいってません！") },
+        { NameDialogMode::EditQuestions, {}, {}, QStringLiteral("\uFEFF \u00A0"), utf8Text("問題ファイル名を入力してください！"),
+          utf8Text("問題ファイル名未入力") },
         { NameDialogMode::AddChild, {}, {}, utf8Text("../はなこ"), *fileNameProblem(utf8Text("../はなこ"), {}), NameRefusedTitle },
         { NameDialogMode::AddChild, {}, {}, utf8Text(".はなこ"), *fileNameProblem(utf8Text(".はなこ"), {}), NameRefusedTitle },
         { NameDialogMode::AddChild, {}, {}, utf8Text("はな\tこ"),
