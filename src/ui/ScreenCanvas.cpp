@@ -25,9 +25,12 @@ void ScreenCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!onMouseRelease)
         return;
-    // Scaled desktops report fractions of a pixel; they are rounded half to
-    // even like every other conversion in the program, not half up.
-    const QPointF position = event->position();
+    // Scaled desktops report fractions of a pixel, but Qt hands a child widget
+    // its position already rounded half up; the position in the window keeps
+    // the fraction. It is rounded half to even like every other conversion in
+    // the program, so a click on the edge between two cells picks the same one
+    // at every scale.
+    const QPointF position = mapFrom(window(), event->scenePosition());
     onMouseRelease(QPoint(roundHalfEven(position.x()), roundHalfEven(position.y())), event->button());
 }
 

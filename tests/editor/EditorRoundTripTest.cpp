@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@ using testing::bytesOf;
 using testing::clickButton;
 using testing::findControl;
 using testing::pressKey;
+using testing::releaseMouse;
 using testing::PromptKind;
 using testing::TitleScreen;
 using testing::triggerMenu;
@@ -44,11 +44,8 @@ protected:
 
     void clickSquare(int column, int row, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QWidget* canvas = editor->centralWidget();
-        const QPointF place = editor->boardRect().topLeft() + QPoint(25 * (column - 1) + 12, 25 * (4 - row) + 12);
-        QMouseEvent release(QEvent::MouseButtonRelease, place, canvas->mapToGlobal(place), button, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(canvas, &release);
+        releaseMouse(editor->centralWidget(),
+                     editor->boardRect().topLeft() + QPoint(25 * (column - 1) + 12, 25 * (4 - row) + 12), button);
     }
 
     void answer(const QString& typed) const

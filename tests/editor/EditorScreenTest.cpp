@@ -5,7 +5,6 @@
 #include "worksheet/Worksheet.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -31,6 +29,7 @@ using testing::clickButton;
 using testing::expectUncoveredFormColours;
 using testing::findControl;
 using testing::PromptKind;
+using testing::releaseMouse;
 using testing::ScreenHarness;
 using testing::triggerMenu;
 
@@ -62,11 +61,7 @@ struct EditorStage {
     // A mouse release at a point of the board, as the window receives it.
     void release(QPoint onBoard, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QWidget* canvas = screen->centralWidget();
-        const QPointF place = screen->boardRect().topLeft() + onBoard;
-        QMouseEvent event(QEvent::MouseButtonRelease, place, canvas->mapToGlobal(place), button, Qt::NoButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(canvas, &event);
+        releaseMouse(screen->centralWidget(), screen->boardRect().topLeft() + onBoard, button);
     }
     void clickSquare(int column, int row, Qt::MouseButton button = Qt::LeftButton) const
     {

@@ -6,14 +6,12 @@
 #include "play/BlockPlayWindow.h"
 #include "support/ScreenHarness.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <functional>
@@ -55,12 +53,9 @@ protected:
     QString counter(const char* name) const { return control<QLineEdit>(name)->text(); }
 
     // A release of the mouse at a point of the window's client area.
-    void release(QPoint place, Qt::MouseButton button = Qt::LeftButton) const
+    void release(QPointF place, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QWidget* canvas = screen->centralWidget();
-        QMouseEvent event(QEvent::MouseButtonRelease, QPointF(place), canvas->mapToGlobal(QPointF(place)), button,
-                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &event);
+        releaseMouse(screen->centralWidget(), place, button);
     }
     QPoint paletteCell(int block) const
     {

@@ -194,6 +194,28 @@ TEST_F(PlayScreen, releasesOnTheBoardsEdgeLinesActOnColumn8OrNotAtAll)
     EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
 
+// At a scale of 2 a click can fall on half a pixel, and Qt rounds the canvas's
+// position half up: on the edge between two cells that picks the later cell.
+// Rounded half to even, the same edge picks the same cell at every scale.
+TEST_F(PlayScreen, aClickOnHalfAPixelPicksTheBlockRoundedHalfToEven)
+{
+    open(40);
+    const struct {
+        QPointF onPalette;
+        int block;
+    } cases[] = {
+        { { 44.5, 7.0 }, 3 },  // 54.5 in the window; half up: block 4
+        { { 14.5, 14.5 }, 1 }, // half up: block 34, a row lower
+        { { 45.5, 7.0 }, 4 },
+        { { 74.5, 14.5 }, 5 }, // half up: block 38
+        { { 89.5, 7.5 }, 7 },  // 90 either way
+    };
+    for (const auto& c : cases) {
+        release(QPointF(screen->paletteRect().topLeft()) + c.onPalette);
+        EXPECT_EQ(hand(), c.block) << c.onPalette.x() << "," << c.onPalette.y();
+    }
+}
+
 TEST_F(PlayScreen, emptyPaletteCellsAndBlocksOnTheBoardCannotBeTaken)
 {
     open(5);

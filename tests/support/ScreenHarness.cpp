@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
 
 namespace hakoron::testing {
 
@@ -61,6 +62,14 @@ void pressKey(QWidget* widget, int key)
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? QStringLiteral("\r") : QString());
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+void releaseMouse(QWidget* widget, QPointF place, Qt::MouseButton button)
+{
+    const QPointF inWindow = widget->mapTo(widget->window(), place);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(place.toPoint()), inWindow, widget->mapToGlobal(place), button,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/Services.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSettings>
 
@@ -64,6 +65,10 @@ Widget* findControl(const QWidget& window, const QString& name);
 void clickButton(const QWidget& window, const QString& buttonName);
 void triggerMenu(const QWidget& window, const QString& actionName);
 void pressKey(QWidget* widget, int key);
+// A release of the mouse at a point of a widget, as Qt delivers it on a scaled
+// desktop: the widget's position rounded half up to a whole pixel, the
+// window's position with its fraction.
+void releaseMouse(QWidget* widget, QPointF place, Qt::MouseButton button = Qt::LeftButton);
 
 // A point of a screen's form image and its expected red, green and blue.
 struct FormSample {

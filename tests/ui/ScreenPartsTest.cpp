@@ -1,10 +1,9 @@
 #include "core/Random.h"
 #include "core/SpriteSheet.h"
+#include "support/ScreenHarness.h"
 #include "ui/AboutDialog.h"
 #include "ui/ScreenCanvas.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -14,27 +13,35 @@
 namespace hakoron {
 namespace {
 
-// Positions from a desktop scaled by 125 % or 150 % come with fractions.
+// Positions from a desktop scaled by 125 %, 150 % or 200 % come with fractions.
+// Qt hands the canvas its position already rounded half up; the place given on
+// is rounded half to even from the unrounded one, wherever the canvas sits in
+// its window.
 TEST(ScreenCanvas, aMouseReleaseWithFractionsIsRoundedHalfToEven)
 {
     Surface image(200, 100);
-    ScreenCanvas canvas(image, nullptr);
-    std::optional<QPoint> released;
-    canvas.onMouseRelease = [&released](QPoint place, Qt::MouseButton) { released = place; };
+    QWidget window;
+    ScreenCanvas canvas(image, &window);
     const struct {
         QPointF position;
         QPoint expected;
     } cases[] = {
         { { 20.5, 30.5 }, { 20, 30 } }, // half up would give 21, 31
         { { 21.5, 31.5 }, { 22, 32 } },
+        { { 54.5, 0.5 }, { 54, 0 } },
         { { 19.4, 0.6 }, { 19, 1 } },
+        { { 19.6, 7.0 }, { 20, 7 } },
     };
-    for (const auto& c : cases) {
-        QMouseEvent release(QEvent::MouseButtonRelease, c.position, canvas.mapToGlobal(c.position), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&canvas, &release);
-        ASSERT_TRUE(released.has_value());
-        EXPECT_EQ(*released, c.expected) << c.position.x() << "," << c.position.y();
+    for (const QPoint canvasPlace : { QPoint(0, 0), QPoint(7, 31) }) {
+        canvas.move(canvasPlace);
+        for (const auto& c : cases) {
+            std::optional<QPoint> released;
+            canvas.onMouseRelease = [&released](QPoint place, Qt::MouseButton) { released = place; };
+            testing::releaseMouse(&canvas, c.position);
+            ASSERT_TRUE(released.has_value());
+            EXPECT_EQ(*released, c.expected) << c.position.x() << "," << c.position.y() << " with the canvas at "
+                                             << canvasPlace.x() << "," << canvasPlace.y();
+        }
     }
 }
 
