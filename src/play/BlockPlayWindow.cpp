@@ -208,6 +208,9 @@ void BlockPlayWindow::open()
         for (int tier = 1; tier <= BoardSize; ++tier)
             tierList_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
     }
+    // Tall enough for every tier's row: a scroll bar would take the width the
+    // captions need and hide the top tiers.
+    tierList_->resize(tierList_->width(), BoardSize * tierList_->sizeHintForRow(0) + 2 * tierList_->frameWidth());
     selectFirstTier();
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());

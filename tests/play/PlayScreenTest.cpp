@@ -1,5 +1,7 @@
 #include "PlayScreenFixture.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,26 @@ TEST_F(PlayScreen, opensWithAnEmptyBoardEveryBlockInThePaletteBlock1InHandAndTie
     EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
 
+// Eight tiers, eight whole rows: no scroll bar, no caption cut, and the list
+// ends above the button under it.
+TEST_F(PlayScreen, theTierListShowsEveryTierWithoutAScrollBar)
+{
+    open(3);
+    QApplication::processEvents(); // the list lays its rows out on the next turn of the event loop
+    auto* tiers = control<QListWidget>("tierList");
+    ASSERT_EQ(tiers->count(), 8);
+    EXPECT_FALSE(tiers->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(tiers->horizontalScrollBar()->isVisible());
+    const QRect viewport = tiers->viewport()->rect();
+    for (int row = 0; row < tiers->count(); ++row) {
+        QListWidgetItem* item = tiers->item(row);
+        const QRect place = tiers->visualItemRect(item);
+        EXPECT_TRUE(viewport.contains(place)) << "row " << row + 1 << " is cut";
+        EXPECT_LE(tiers->fontMetrics().horizontalAdvance(item->text()), place.width()) << "row " << row + 1;
+    }
+    EXPECT_LT(tiers->geometry().bottom(), control("readPatternButton")->geometry().top());
+}
+
 TEST_F(PlayScreen, controlsSitAtTheirPlaces)
 {
     open(3);
@@ -49,7 +71,7 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
         { "readPatternButton", QRect(515, 152, 125, 25) },      { "savePatternButton", QRect(515, 184, 125, 25) },
         { "knockDownButton", QRect(515, 345, 125, 25) }, { "planViewsButton", QRect(515, 376, 125, 25) },
         { "turnButton", QRect(515, 407, 125, 25) }, { "countButton", QRect(515, 438, 125, 25) },
-        { "backButton", QRect(515, 500, 125, 25) },     { "tierList", QRect(544, 39, 73, 104) },
+        { "backButton", QRect(515, 500, 125, 25) },     { "tierList", QRect(544, 39, 73, 106) },
         { "usedBlocksBox", QRect(443, 232, 57, 36) }, { "countedBlocksBox", QRect(580, 232, 60, 36) },
         { "freeBlocksBox", QRect(580, 296, 60, 36) }, { "turnArrow", QRect(140, 250, 33, 33) },
     };
@@ -63,7 +85,7 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
         QRect named;
     } labels[] = {
         { "boardHeading", QPoint(344, 23), "ブロックをおくところ", screen->boardRect() },
-        { "tierListHeading", QPoint(544, 23), "していだん", QRect(544, 39, 73, 104) },
+        { "tierListHeading", QPoint(544, 23), "していだん", QRect(544, 39, 73, 106) },
         { "usedBlocksHeading", QPoint(375, 215), "つかったブロックすう", QRect(443, 232, 57, 36) },
         { "countedBlocksHeading", QPoint(521, 215), "カウントブロックすう", QRect(580, 232, 60, 36) },
         { "freeBlocksHeading", QPoint(514, 280), "つかえるブロックすう", QRect(580, 296, 60, 36) },
