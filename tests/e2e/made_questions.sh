@@ -2,15 +2,17 @@
 # Journey (b): a question set of two questions is made in the editor and
 # saved, then the child Hana plays it in the test with made questions,
 # answers both right and is told the test is over with full marks.
-# It starts beside two unfinished saves of an earlier run: the old one is gone
-# once the title is up, the young one is left.
+# It starts beside two unfinished saves of an earlier run and a parent's old
+# backup: the old unfinished save is gone once the title is up, the young one
+# and the backup are left.
 source "$(dirname "$0")/lib.sh"
 mkdir -p "$work/data"
-touch -d '2 minutes ago' "$work/data/kazu.qes.LURtav"
-touch "$work/data/kazu.qes.ABCdef"
+touch -d '2 minutes ago' "$work/data/.hakoron-unfinished-LURtav" "$work/data/kazu.qes.backup"
+touch "$work/data/.hakoron-unfinished-ABCdef"
 open_title
-[ ! -e kazu.qes.LURtav ] || { echo "FAIL: the old unfinished save is still there"; exit 1; }
-[ -e kazu.qes.ABCdef ] || { echo "FAIL: the young unfinished save was removed"; exit 1; }
+[ ! -e .hakoron-unfinished-LURtav ] || { echo "FAIL: the old unfinished save is still there"; exit 1; }
+[ -e .hakoron-unfinished-ABCdef ] || { echo "FAIL: the young unfinished save was removed"; exit 1; }
+[ -e kazu.qes.backup ] || { echo "FAIL: the parent's backup was removed"; exit 1; }
 add_child "$title" Hana
 
 # The title's menu bar: 問題をつくる(&M) is its second item.
