@@ -17,7 +17,9 @@ AnswerRecord generatedAnswer(const QString& child, int index)
     answer.heap = QString(64, QLatin1Char('0'));
     for (int cell = index % 7; cell < 64; cell += 5)
         answer.heap[cell] = QLatin1Char('1');
-    answer.kind = AllMistakeKinds[index % 4 == 0 ? 1 + index / 4 % 7 : 0];
+    // Every fourth answer wrong, of each kind in turn.
+    const int wrongKinds = static_cast<int>(AllMistakeKinds.size()) - 1;
+    answer.kind = AllMistakeKinds[index % 4 == 0 ? 1 + index / 4 % wrongKinds : 0];
     answer.right = answer.kind == MistakeKind::Right;
     answer.rightCount = 10 + index % 20;
     answer.typedAnswer = QString::number(answer.right ? answer.rightCount : answer.rightCount + 2);

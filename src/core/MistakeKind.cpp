@@ -29,6 +29,8 @@ namespace {
           u"一つ二つ数え飛ばしたようです。前の列から順に、指でさしながら数えてみましょう。" },
         { MistakeKind::FarOff, "far-off", u"大きく違う",
           u"まだ当て推量のようです。小さな山から、ヒントを見ながら一緒に数えてみましょう。" },
+        { MistakeKind::WrittenDifferently, "written-differently", u"かきかたが ちがう",
+          u"数は合っていますが、「07」や全角の「７」のように書いています。数字だけを一緒に打ってみましょう。" },
     } };
 
     const KindText& textOf(MistakeKind kind)
@@ -64,10 +66,12 @@ MistakeKind classifyAnswer(const QString& typed, const HeapCounts& counts)
     if (isPlainCount(typed, counts.cubes))
         return MistakeKind::Right;
     const std::optional<int> answer = readTypedCount(typed);
+    if (!answer)
+        return MistakeKind::NoAnswer;
     // The right count in another form was still judged wrong; none of the
     // counting mistakes fits it, only the way it was written.
-    if (!answer || *answer == counts.cubes)
-        return MistakeKind::NoAnswer;
+    if (*answer == counts.cubes)
+        return MistakeKind::WrittenDifferently;
     if (*answer == counts.cubesThatShow && counts.cubesThatShow < counts.cubes)
         return MistakeKind::OnlyCubesThatShow;
     if (*answer == counts.columns && counts.columns < counts.cubes)

@@ -25,30 +25,33 @@ struct HeapCounts {
 // Counts the heap as the test screen's picture draws it with this geometry.
 HeapCounts countHeap(const TestGrid& heap, const IsoGeometry& geometry);
 
-// The kinds of answer a parent is told about, in the order they are checked:
-// a wrong answer that fits more than one kind takes the first.
+// The kinds of answer a parent is told about. Files keep a kind by its key
+// (mistakeKindKey), never by its number; a new kind still goes at the end.
 enum class MistakeKind {
     Right,
-    // Empty, not a number, or the right count in a form the test does not
-    // take ("07", "７"): the slip is in the writing, not the counting.
-    NoAnswer,
+    NoAnswer,          // empty, or not a number at all
     OnlyCubesThatShow, // the hidden cubes were left out
     OnlySeenFromAbove, // one per column, as seen from above
     FacesCounted,      // faces instead of cubes
     LittleOver,        // one or two too many
     LittleUnder,       // one or two too few
     FarOff,
+    // The right count in a form the test does not take ("07", "８", " 8"):
+    // the slip is in the writing, not the counting.
+    WrittenDifferently,
 };
 
+// In the order they are checked: a wrong answer that fits more than one kind
+// takes the first.
 inline constexpr std::array AllMistakeKinds {
-    MistakeKind::Right,        MistakeKind::NoAnswer,   MistakeKind::OnlyCubesThatShow,
-    MistakeKind::OnlySeenFromAbove, MistakeKind::FacesCounted, MistakeKind::LittleOver,
-    MistakeKind::LittleUnder,  MistakeKind::FarOff,
+    MistakeKind::Right,          MistakeKind::NoAnswer,      MistakeKind::WrittenDifferently,
+    MistakeKind::OnlyCubesThatShow, MistakeKind::OnlySeenFromAbove, MistakeKind::FacesCounted,
+    MistakeKind::LittleOver,     MistakeKind::LittleUnder,   MistakeKind::FarOff,
 };
 
 // The kind of the typed answer for a heap with these counts. Right exactly
 // when the test judges the answer right; the other kinds read the answer as
-// readTypedCount does, so "０５" and " 5" count as 5.
+// readTypedCount does, so "０５" and " 5" count as 5 whatever the heap.
 MistakeKind classifyAnswer(const QString& typed, const HeapCounts& counts);
 
 // A short Japanese name for the parent, and one line of what to try together.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 
@@ -191,7 +192,7 @@ TEST(ClassifyAnswer, anAnswerThatFitsTwoKindsTakesTheOneCheckedFirst)
 
 // Only the plain digits of the count are right, as the test judges it; the
 // mistakes read the answer as a parent would, and the right count in another
-// form was a slip in writing, not in counting.
+// form is a slip in writing, a kind of its own.
 TEST(ClassifyAnswer, judgesRightAsTheTestDoesAndReadsOtherFormsForTheMistakes)
 {
     const struct {
@@ -199,9 +200,9 @@ TEST(ClassifyAnswer, judgesRightAsTheTestDoesAndReadsOtherFormsForTheMistakes)
         MistakeKind kind;
     } cases[] = {
         { "10", MistakeKind::Right },
-        { "010", MistakeKind::NoAnswer },
-        { " 10", MistakeKind::NoAnswer },
-        { "１０", MistakeKind::NoAnswer },
+        { "010", MistakeKind::WrittenDifferently },
+        { " 10", MistakeKind::WrittenDifferently },
+        { "１０", MistakeKind::WrittenDifferently },
         { "+10", MistakeKind::NoAnswer },
         { "７", MistakeKind::OnlyCubesThatShow },
         { "07", MistakeKind::OnlyCubesThatShow },
@@ -219,6 +220,93 @@ TEST(ClassifyAnswer, judgesRightAsTheTestDoesAndReadsOtherFormsForTheMistakes)
                   CountingTest::isAnswerRight(typed, TenCubes.cubes))
             << "\"" << c.typed << "\"";
     }
+}
+
+// Heaps of every size with nothing hidden, one cube per column and three
+// faces per cube, so that only the distance from the count decides.
+constexpr HeapCounts flatRow(int cubes) { return { cubes, cubes, cubes, 3 * cubes }; }
+
+// A full-width digit or a leading zero reads the same on any heap; the
+// reading is checked against the count only afterwards.
+TEST(ClassifyAnswer, readsEveryTypedTextTheSameWayWhateverTheHeap)
+{
+    const struct {
+        const char* typed;
+        int cubes;
+        MistakeKind kind;
+    } cases[] = {
+        { "8", 8, MistakeKind::Right },
+        { "８", 8, MistakeKind::WrittenDifferently },
+        { "08", 8, MistakeKind::WrittenDifferently },
+        { "７", 9, MistakeKind::LittleUnder },
+        { "07", 9, MistakeKind::LittleUnder },
+        { "7", 9, MistakeKind::LittleUnder },
+        { "6", 6, MistakeKind::Right },
+        { "06", 6, MistakeKind::WrittenDifferently },
+        { "０６", 6, MistakeKind::WrittenDifferently },
+        { "006", 6, MistakeKind::WrittenDifferently },
+        { "6 ", 6, MistakeKind::WrittenDifferently },
+        { "\u3000６", 6, MistakeKind::WrittenDifferently },
+        { "９", 6, MistakeKind::FarOff },
+        { "５", 6, MistakeKind::LittleUnder },
+        { "６４", 64, MistakeKind::WrittenDifferently },
+        { "064", 64, MistakeKind::WrittenDifferently },
+        { "６３", 64, MistakeKind::LittleUnder },
+        { "0", 0, MistakeKind::Right },
+        { "00", 0, MistakeKind::WrittenDifferently },
+        { "０", 0, MistakeKind::WrittenDifferently },
+        { "", 6, MistakeKind::NoAnswer },
+        { " ", 6, MistakeKind::NoAnswer },
+        { "ろく", 6, MistakeKind::NoAnswer },
+        { "六", 6, MistakeKind::NoAnswer },
+        { "6a", 6, MistakeKind::NoAnswer },
+        { "-6", 6, MistakeKind::NoAnswer },
+        { "6.0", 6, MistakeKind::NoAnswer },
+        { "0 6", 6, MistakeKind::NoAnswer },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(classifyAnswer(QString::fromUtf8(c.typed), flatRow(c.cubes)), c.kind)
+            << "\"" << c.typed << "\" on " << c.cubes;
+}
+
+// History files and exports keep the key: a key once given keeps its kind.
+TEST(MistakeKindKey, everyKindKeepsTheKeyFilesAlreadyHold)
+{
+    const struct {
+        MistakeKind kind;
+        const char* key;
+    } cases[] = {
+        { MistakeKind::Right, "right" },
+        { MistakeKind::NoAnswer, "no-answer" },
+        { MistakeKind::OnlyCubesThatShow, "only-cubes-that-show" },
+        { MistakeKind::OnlySeenFromAbove, "only-seen-from-above" },
+        { MistakeKind::FacesCounted, "faces-counted" },
+        { MistakeKind::LittleOver, "little-over" },
+        { MistakeKind::LittleUnder, "little-under" },
+        { MistakeKind::FarOff, "far-off" },
+        { MistakeKind::WrittenDifferently, "written-differently" },
+    };
+    ASSERT_EQ(std::size(cases), AllMistakeKinds.size());
+    for (const auto& c : cases) {
+        EXPECT_EQ(mistakeKindKey(c.kind), QLatin1String(c.key));
+        EXPECT_EQ(mistakeKindFromKey(QLatin1String(c.key)), c.kind) << c.key;
+        EXPECT_NE(std::find(AllMistakeKinds.begin(), AllMistakeKinds.end(), c.kind), AllMistakeKinds.end()) << c.key;
+    }
+    EXPECT_EQ(mistakeKindFromKey(QStringLiteral("written")), std::nullopt);
+}
+
+TEST(MistakeKindName, theWritingSlipHasItsOwnNameAndSuggestion)
+{
+    EXPECT_EQ(mistakeKindName(MistakeKind::WrittenDifferently), QStringLiteral("かきかたが ちがう"));
+    const QString suggestion = mistakeKindSuggestion(MistakeKind::WrittenDifferently);
+    EXPECT_FALSE(suggestion.contains(QLatin1Char('\n')));
+    for (const MistakeKind kind : AllMistakeKinds) {
+        if (kind == MistakeKind::WrittenDifferently || kind == MistakeKind::Right)
+            continue;
+        EXPECT_NE(mistakeKindName(kind), mistakeKindName(MistakeKind::WrittenDifferently)) << kind;
+        EXPECT_NE(mistakeKindSuggestion(kind), suggestion) << kind;
+    }
+    EXPECT_TRUE(suggestion.endsWith(QStringLiteral("みましょう。"))) << suggestion.toStdString();
 }
 
 } // namespace
