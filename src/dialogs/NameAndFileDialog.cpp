@@ -249,11 +249,13 @@ void NameAndFileDialog::addChild()
 
 // The learning record goes first: when it cannot be emptied, the old files
 // stay too and nobody inherits the answers of the child before. A file in the
-// record's place that is no database holds no answers to forget.
+// record's place that is no database, or a damaged one, is never read again:
+// it holds no answers to forget.
 bool NameAndFileDialog::forgetChild(const QString& name, const QStringList& children)
 {
     if (history_ != nullptr && !history_->removeChild(name)
-        && history_->condition() != HistoryCondition::NotADatabase)
+        && history_->condition() != HistoryCondition::NotADatabase
+        && history_->condition() != HistoryCondition::Damaged)
         return false;
     return deleteChildData(state_.ProgramFolder, name, children).ok();
 }

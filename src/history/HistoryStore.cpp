@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
@@ -19,8 +20,10 @@ namespace {
 
     const QString HistoryFileName = QStringLiteral("hakoron-history.sqlite");
 
-    // Every SQLite database starts with these 16 bytes.
+    // Every SQLite database starts with these 16 bytes, the first of a
+    // header 100 bytes long.
     const QByteArray SqliteHeader("SQLite format 3\0", 16);
+    constexpr qint64 SqliteHeaderLength = 100;
 
     // SQLite's result codes for a file it cannot read as a database.
     constexpr int SqliteCorrupt = 11;
@@ -54,7 +57,7 @@ namespace {
         "SELECT child, answered_at_ms, utc_offset, mode, level, question_number, set_name, heap, turn,"
         " typed_answer, right_count, is_right, kind, turns, hint_opened, cubes_painted, seconds FROM answers ");
 
-    enum class FileState { Usable, NotADatabase, Unreadable };
+    enum class FileState { Usable, ReadOnly, NotADatabase, Damaged, Unreadable };
 
     // Looks at the file before SQLite does: SQLite opens any file, and the
     // first statement that writes would start turning it into a database.
@@ -74,14 +77,38 @@ namespace {
         const QByteArray start = file.read(SqliteHeader.size());
         if (file.error() != QFileDevice::NoError)
             return FileState::Unreadable;
-        return start == SqliteHeader ? FileState::Usable : FileState::NotADatabase;
+        if (start != SqliteHeader)
+            return FileState::NotADatabase;
+        if (info.size() < SqliteHeaderLength)
+            return FileState::Damaged;
+        // SQLite would make its log and the log's index beside a file it may
+        // only read, and leave them behind empty.
+        if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+            return FileState::ReadOnly;
+        return FileState::Usable;
+    }
+
+    // SQLite's primary result code in the error, 0 when there is none.
+    int sqliteCode(const QSqlError& error)
+    {
+        bool number = false;
+        const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+        return number ? code : 0;
     }
 
     bool isDamageError(const QSqlError& error)
     {
-        bool number = false;
-        const int code = error.nativeErrorCode().toInt(&number) & 0xff; // the primary code
-        return number && (code == SqliteCorrupt || code == SqliteNotADatabase);
+        const int code = sqliteCode(error);
+        return code == SqliteCorrupt || code == SqliteNotADatabase;
+    }
+
+    // Read without locks, log or index: nothing is made beside the file.
+    // Answers a crashed run left in a log are read through that log.
+    QString readOnlyName(const QString& filePath)
+    {
+        const bool logLeft = QFileInfo::exists(filePath + QStringLiteral("-wal"));
+        return QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded)
+            + (logLeft ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));
     }
 
     // Named after the connection's own address, which no other live
@@ -180,10 +207,12 @@ struct HistoryStore::Connection {
         Ready,
         Failed,       // could not be opened or brought up to date now
         NotADatabase, // SQLite cannot read the file as a database
+        Damaged,      // SQLite reads it as a database and finds it broken
         NotOurs,      // made by a newer version of this program, or by another program
     };
+    enum class Access { ReadWrite, ReadOnly };
 
-    Connection(SqlEngine engine, const QString& filePath, const std::optional<ClassServer>& server);
+    Connection(SqlEngine engine, const QString& filePath, const std::optional<ClassServer>& server, Access access);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -192,22 +221,31 @@ struct HistoryStore::Connection {
     bool run(const QString& statement);
     std::optional<QSqlQuery> run(const QString& statement, const QVariantList& values);
     bool insertAnswer(const AnswerRecord& answer, const std::optional<ClassScope>& identity);
+    // Inserts the answer and takes it back: nothing is written.
+    bool tryInsert(const AnswerRecord& answer);
     bool removeChild(const QString& child);
     bool markSent(const std::vector<TransferRow>& rows);
     bool receive(const std::vector<TransferRow>& rows);
     bool inTransaction(const std::function<bool()>& work);
+    void noteError(const QSqlError& error);
     // The last failure's text, for telling what went wrong on a server.
     QString lastError;
+    // A statement found the file broken.
+    bool damaged = false;
+    // Something was written through this connection, so its log is started.
+    bool wrote = false;
 
     SqlEngine engine;
+    Access access;
     QString name;
     QSqlDatabase database;
     std::optional<QSqlQuery> insert; // prepared once, used for every answer
 };
 
 HistoryStore::Connection::Connection(SqlEngine engine, const QString& filePath,
-                                     const std::optional<ClassServer>& server)
+                                     const std::optional<ClassServer>& server, Access access)
     : engine(engine)
+    , access(access)
     , name(uniqueConnectionName(this))
     , database(QSqlDatabase::addDatabase(driverName(engine), name))
 {
@@ -215,8 +253,14 @@ HistoryStore::Connection::Connection(SqlEngine engine, const QString& filePath,
         database.setConnectOptions(server->connectOptions);
         return;
     }
+    const QString busyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBusyTimeoutMilliseconds);
+    if (access == Access::ReadOnly) {
+        database.setDatabaseName(readOnlyName(filePath));
+        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;") + busyTimeout);
+        return;
+    }
     database.setDatabaseName(filePath);
-    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(SqliteBusyTimeoutMilliseconds));
+    database.setConnectOptions(busyTimeout);
 }
 
 HistoryStore::Connection::~Connection()
@@ -239,10 +283,15 @@ HistoryStore::Connection::Opening HistoryStore::Connection::start()
     const std::optional<int> version = readSchemaVersion(database, engine, &error);
     if (!version) {
         lastError = error.text();
-        return engine == SqlEngine::SQLite && isDamageError(error) ? Opening::NotADatabase : Opening::Failed;
+        if (engine == SqlEngine::SQLite && sqliteCode(error) == SqliteNotADatabase)
+            return Opening::NotADatabase;
+        return engine == SqlEngine::SQLite && sqliteCode(error) == SqliteCorrupt ? Opening::Damaged : Opening::Failed;
     }
     if (*version > CurrentSchemaVersion)
         return Opening::NotOurs;
+    // Only read: a store of any version this program made reads alike.
+    if (access == Access::ReadOnly)
+        return *version == 0 ? Opening::NotOurs : Opening::Ready;
     // A file is looked at before anything changes it. On a shared server
     // another computer may be creating the store right now: there only the
     // creation itself, under its lock, can tell.
@@ -273,8 +322,14 @@ bool HistoryStore::Connection::run(const QString& statement)
     QSqlQuery query(database);
     if (query.exec(statement))
         return true;
-    lastError = query.lastError().text();
+    noteError(query.lastError());
     return false;
+}
+
+void HistoryStore::Connection::noteError(const QSqlError& error)
+{
+    lastError = error.text();
+    damaged = damaged || (engine == SqlEngine::SQLite && isDamageError(error));
 }
 
 // The query executed and on its first row, if any; empty when it failed.
@@ -287,7 +342,7 @@ std::optional<QSqlQuery> HistoryStore::Connection::run(const QString& statement,
         query.addBindValue(value);
     done = done && query.exec();
     if (!done) {
-        lastError = query.lastError().text();
+        noteError(query.lastError());
         return std::nullopt;
     }
     query.next();
@@ -320,6 +375,8 @@ bool HistoryStore::Connection::insertAnswer(const AnswerRecord& answer, const st
         for (int index = 0; index < values.size(); ++index)
             query.bindValue(index + 1, values[index]);
         const bool written = query.exec();
+        if (!written)
+            noteError(query.lastError());
         query.finish();
         return written;
     };
@@ -329,6 +386,17 @@ bool HistoryStore::Connection::insertAnswer(const AnswerRecord& answer, const st
     return inTransaction([&] {
         return write() && run(QStringLiteral("INSERT INTO unsent (answer_id) VALUES (?)"), { answerId }).has_value();
     });
+}
+
+bool HistoryStore::Connection::tryInsert(const AnswerRecord& answer)
+{
+    if (!database.transaction()) {
+        noteError(database.lastError());
+        return false;
+    }
+    const bool inserted = insertAnswer(answer, std::nullopt);
+    database.rollback();
+    return inserted;
 }
 
 bool HistoryStore::Connection::removeChild(const QString& child)
@@ -393,18 +461,25 @@ HistoryStore::Connection* HistoryStore::open() const
         return connection_.get();
     if (refused_)
         return nullptr;
-    switch (server_ ? FileState::Usable : classifyFile(filePath_)) {
+    const FileState state = server_ ? FileState::Usable : classifyFile(filePath_);
+    switch (state) {
     case FileState::Usable:
         break;
+    case FileState::ReadOnly:
+        condition_ = HistoryCondition::ReadOnly;
+        break;
     case FileState::NotADatabase:
-        refused_ = true;
-        condition_ = HistoryCondition::NotADatabase;
+        refuse(HistoryCondition::NotADatabase);
+        return nullptr;
+    case FileState::Damaged:
+        refuse(HistoryCondition::Damaged);
         return nullptr;
     case FileState::Unreadable:
         markIncomplete();
         return nullptr;
     }
-    auto connection = std::make_unique<Connection>(engine(), filePath_, server_);
+    const auto access = state == FileState::ReadOnly ? Connection::Access::ReadOnly : Connection::Access::ReadWrite;
+    auto connection = std::make_unique<Connection>(engine(), filePath_, server_, access);
     const Connection::Opening opening = connection->start();
     if (server_) {
         // A server may come back, or be fixed, while the program runs: it is
@@ -424,8 +499,10 @@ HistoryStore::Connection* HistoryStore::open() const
         connection_ = std::move(connection);
         return connection_.get();
     case Connection::Opening::NotADatabase:
-        refused_ = true;
-        condition_ = HistoryCondition::NotADatabase;
+        refuse(HistoryCondition::NotADatabase);
+        return nullptr;
+    case Connection::Opening::Damaged:
+        refuse(HistoryCondition::Damaged);
         return nullptr;
     case Connection::Opening::NotOurs:
         refused_ = true;
@@ -444,21 +521,62 @@ void HistoryStore::markIncomplete() const
         condition_ = HistoryCondition::Incomplete;
 }
 
+void HistoryStore::refuse(HistoryCondition why) const
+{
+    refused_ = true;
+    condition_ = why;
+}
+
+void HistoryStore::noteFileFailure() const
+{
+    if (connection_ && connection_->damaged) {
+        // Nothing more is written to it, and it is not opened again this run.
+        connection_.reset();
+        refuse(HistoryCondition::Damaged);
+        return;
+    }
+    markIncomplete();
+}
+
 bool HistoryStore::record(const AnswerRecord& answer)
 {
     // Nothing here is meant to throw; should memory run out all the same,
     // the answer is lost and the test goes on.
     try {
         Connection* connection = open();
-        if (connection && connection->insertAnswer(answer, identity_)) {
+        if (connection && connection->access == Connection::Access::ReadWrite
+            && connection->insertAnswer(answer, identity_)) {
+            connection->wrote = true;
             if (identity_ && answerWaiting)
                 answerWaiting();
             return true;
         }
+        if (connection)
+            noteFileFailure();
     } catch (...) {
     }
+    ++lostAnswers_;
     markIncomplete();
     return false;
+}
+
+void HistoryStore::openForAnswers(const AnswerRecord& sample)
+{
+    Connection* connection = server_ ? nullptr : open();
+    if (connection == nullptr || connection->access == Connection::Access::ReadOnly || connection->wrote)
+        return;
+    // The first write of a run starts a new log, and SQLite waits for the
+    // disk to hold the log's header before it goes on; later writes append
+    // without waiting. Writing the version the store already has is the
+    // smallest write there is. SQLite may find a broken page only when an
+    // answer goes in, so the sample goes in and is taken back first: a
+    // damaged file is found before anything is written to it.
+    connection->wrote = connection->tryInsert(sample)
+        && connection->run(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion));
+    // Anything but damage (another store holding the lock a moment, say)
+    // is left to the first answer to find.
+    if (!connection->wrote && connection->damaged)
+        noteFileFailure();
 }
 
 void HistoryStore::setClassIdentity(std::optional<ClassScope> identity) { identity_ = std::move(identity); }
@@ -541,7 +659,7 @@ std::optional<QSqlQuery> HistoryStore::select(const QString& statement, const QV
     if (!query && server_)
         noteServerFailure(connection->lastError);
     else if (!query)
-        markIncomplete();
+        noteFileFailure();
     return query;
 }
 

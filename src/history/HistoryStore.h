@@ -70,6 +70,8 @@ enum class HistoryCondition {
     Complete,     // every answer of this run was recorded (or none was given yet)
     Incomplete,   // the store could not be opened or written at least once this run
     NotADatabase, // a file that is not a database stands where the store should be; left untouched
+    Damaged,      // the store's file is cut short or broken inside; left untouched
+    ReadOnly,     // the file or its folder may not be written: what it holds is read, nothing is added
 };
 
 struct DayCount {
@@ -113,6 +115,14 @@ public:
 
     // False when the answer could not be written.
     bool record(const AnswerRecord& answer);
+    // Opens the file now and makes the first write of the run, which waits
+    // for the disk, so that the first answer costs no more than later ones.
+    // The test screen calls it once it is shown, with an answer like those
+    // to come, which is tried and taken back first.
+    void openForAnswers(const AnswerRecord& sample);
+    // The answers that could not be recorded since the store was made: in
+    // the program, those of this run.
+    int lostAnswers() const { return lostAnswers_; }
     // Answers recorded from now on carry the class and computer and wait to
     // be sent to the class's server; none is the store as it is at home.
     void setClassIdentity(std::optional<ClassScope> identity);
@@ -168,6 +178,10 @@ private:
     // Null when the file cannot be used now; condition_ then says why.
     Connection* open() const;
     void markIncomplete() const;
+    // The file is not opened again this run.
+    void refuse(HistoryCondition why) const;
+    // After a statement failed on the file: a damaged file is refused.
+    void noteFileFailure() const;
     // The statement run with the values bound, standing on its first row;
     // empty when the store cannot be read, which makes it incomplete.
     std::optional<QSqlQuery> select(const QString& statement, const QVariantList& values) const;
@@ -188,6 +202,7 @@ private:
     // Set once the file turned out to be something the store must not write
     // to: it is not opened again this run.
     mutable bool refused_ = false;
+    int lostAnswers_ = 0;
 };
 
 // The answers as CSV for a spreadsheet: UTF-8 with a byte-order mark, a header

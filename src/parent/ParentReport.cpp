@@ -51,6 +51,29 @@ namespace {
         return QStringLiteral("%1問目").arg(answer.questionNumber);
     }
 
+    // What is wrong with the file, for each condition but a complete one.
+    QString fileNote(HistoryCondition condition)
+    {
+        switch (condition) {
+        case HistoryCondition::Complete:
+        case HistoryCondition::Incomplete:
+            break;
+        case HistoryCondition::NotADatabase:
+            return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではないため、"
+                                  "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
+                                  "次に起動したときから記録が始まります。");
+        case HistoryCondition::Damaged:
+            return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は壊れているため、"
+                                  "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
+                                  "次に起動したときから新しい記録が始まります。");
+        case HistoryCondition::ReadOnly:
+            return QStringLiteral("データフォルダーの「hakoron-history.sqlite」かデータフォルダーに書き込めないため、"
+                                  "これまでの記録を表示するだけで、新しい答えは記録されません。書き込めるようにすると、"
+                                  "次に起動したときから記録されます。");
+        }
+        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」を開けないか、書き込めないことがありました。");
+    }
+
     WrongAnswerRow wrongAnswerRowOf(const AnswerRecord& answer)
     {
         return {
@@ -80,21 +103,22 @@ ParentReport::ParentReport(const HistoryStore& store, QString child, QDate today
         wrongAnswers_.push_back(wrongAnswerRowOf(answer));
     // Asked last: a query that failed on the way has marked the store.
     condition_ = store.condition();
+    lostAnswers_ = store.lostAnswers();
 }
 
 std::optional<QString> ParentReport::conditionNote() const
 {
-    switch (condition_) {
-    case HistoryCondition::Complete:
-        break;
-    case HistoryCondition::Incomplete:
-        return QStringLiteral("記録が一部欠けています。記録できなかった答えがあるため、"
-                              "下の数字は実際より少ないことがあります。");
-    case HistoryCondition::NotADatabase:
-        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではないため、"
-                              "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、次の答えから記録が始まります。");
-    }
-    return std::nullopt;
+    if (condition_ == HistoryCondition::Complete && lostAnswers_ == 0)
+        return std::nullopt;
+    QStringList lines;
+    if (lostAnswers_ > 0)
+        lines.append(QStringLiteral("記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
+                         .arg(lostAnswers_));
+    else if (condition_ == HistoryCondition::Incomplete)
+        lines.append(QStringLiteral("記録が一部欠けています。下の数字は実際より少ないことがあります。"));
+    if (condition_ != HistoryCondition::Complete)
+        lines.append(fileNote(condition_));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QStringList ParentReport::dayLabels() const

@@ -61,7 +61,8 @@ public:
     const QString& child() const { return child_; }
     bool hasHistory() const { return totals_.answers > 0; }
     HistoryCondition condition() const { return condition_; }
-    // A line saying why the figures may be short; empty when nothing is amiss.
+    // Why the figures may be short: how many answers of this run were lost,
+    // then what is wrong with the file. Empty when nothing is amiss.
     std::optional<QString> conditionNote() const;
 
     // The last DaysShown days, oldest first, today included.
@@ -87,6 +88,7 @@ private:
     QDate today_;
     int level_ = 0;
     HistoryCondition condition_ = HistoryCondition::Complete;
+    int lostAnswers_ = 0;
     HistoryTotals totals_;
     std::vector<DayCount> days_;
     std::vector<KindRow> kinds_;

@@ -11,7 +11,7 @@ namespace hakoron {
 
 struct Services;
 
-inline constexpr int ParentViewInterfaceVersion = 2;
+inline constexpr int ParentViewInterfaceVersion = 3;
 
 struct ParentViewRequest {
     int version = ParentViewInterfaceVersion;

@@ -269,7 +269,8 @@ QWidget* ParentViewWindow::createExportRow()
     auto* everyone = new QPushButton(QStringLiteral("全員の記録をCSVで書き出す…"), row);
     everyone->setObjectName(QStringLiteral("exportEveryoneCsvButton"));
     // A file the store refuses to read would give a file of column names only.
-    everyone->setEnabled(report_.condition() != HistoryCondition::NotADatabase);
+    everyone->setEnabled(report_.condition() != HistoryCondition::NotADatabase
+                         && report_.condition() != HistoryCondition::Damaged);
     connect(everyone, &QPushButton::clicked, this, &ParentViewWindow::exportEveryoneCsv);
     layout->addWidget(everyone);
     everyone->setVisible(onThisComputer);

@@ -538,6 +538,28 @@ TEST_F(NameDialogWithHistory, aFileThatIsNoLearningRecordDoesNotStopTheNewStart)
     EXPECT_EQ(folder.read(QStringLiteral("hakoron-history.sqlite")), QByteArray("a shopping list"));
 }
 
+// Nor does a record cut short, which the program never reads again.
+TEST_F(NameDialogWithHistory, aDamagedLearningRecordDoesNotStopTheNewStart)
+{
+    writeRecord(QStringLiteral("Taro"), 5, 3);
+    const ScratchFolder elsewhere;
+    {
+        HistoryStore earlier(historyFilePath(elsewhere.folder()));
+        AnswerRecord answer;
+        answer.child = QStringLiteral("Taro");
+        answer.answeredAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
+        ASSERT_TRUE(earlier.record(answer));
+    }
+    const QByteArray cut = elsewhere.read(QStringLiteral("hakoron-history.sqlite")).left(3000);
+    folder.write(QStringLiteral("hakoron-history.sqlite"), cut);
+    overwriteTaro();
+
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(state.CurrentChild, QStringLiteral("Taro"));
+    EXPECT_EQ(history.condition(), HistoryCondition::Damaged);
+    EXPECT_EQ(folder.read(QStringLiteral("hakoron-history.sqlite")), cut);
+}
+
 TEST_F(NameDialog, aRecordThatCannotBeWrittenIsReportedAndTheCurrentChildStays)
 {
     useUnwritableFolder();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -346,14 +347,17 @@ TEST(HistoryStore, aPlaceThatCannotHoldTheFileMakesTheStoreIncomplete)
 }
 
 // Permissions do not bind root, so as root the store runs in a child process
-// that has become the unprivileged user "nobody" first.
-void becomeUnprivilegedIfRoot(const QString& folder)
+// that has become the unprivileged user "nobody" first, owning the folder
+// (and the file, when one is given).
+void becomeUnprivilegedIfRoot(const QString& folder, const QString& file = QString())
 {
     if (geteuid() != 0)
         return;
     constexpr uid_t nobody = 65534;
-    if (chown(QFile::encodeName(folder).constData(), nobody, nobody) != 0 || setgid(nobody) != 0
-        || setuid(nobody) != 0)
+    const auto own = [](const QString& path) {
+        return chown(QFile::encodeName(path).constData(), nobody, nobody) == 0;
+    };
+    if (!own(folder) || (!file.isEmpty() && !own(file)) || setgid(nobody) != 0 || setuid(nobody) != 0)
         _exit(3);
 }
 
@@ -387,6 +391,178 @@ TEST(HistoryStore, oneLostAnswerKeepsTheStoreIncompleteAfterRecordingWorksAgain)
     EXPECT_TRUE(store.record(later));
     EXPECT_EQ(store.answersOf(Taro), std::vector { later });
     EXPECT_EQ(store.condition(), HistoryCondition::Incomplete);
+    EXPECT_EQ(store.lostAnswers(), 1);
+}
+
+// A store of a few pages, written and closed, as a run leaves it.
+QByteArray closedStoreOfAnswers(int count)
+{
+    ScratchFolder folder;
+    const QString path = historyFilePath(folder.folder());
+    {
+        HistoryStore store(path);
+        for (int index = 0; index < count; ++index)
+            EXPECT_TRUE(store.record(answerOf(Taro, at(3, 9, index / 60, index % 60), MistakeKind::FarOff)));
+    }
+    return folder.read(storeName());
+}
+
+// A record cut short, by a full disk or a copy that stopped, or with a page
+// overwritten, is still a database to SQLite, only a broken one: it is
+// called damaged, not foreign, whether SQLite finds it out on opening or at
+// the first answer.
+TEST(HistoryStore, aTruncatedOrBrokenStoreIsDamagedAndLeftByteForByte)
+{
+    const QByteArray whole = closedStoreOfAnswers(300);
+    ASSERT_GT(whole.size(), 8 * 4096);
+    QByteArray secondPageBroken = whole;
+    secondPageBroken.replace(4096, 4096, noise(4096));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        { "cut within the header", whole.left(60) },
+        { "cut within the first page", whole.left(1000) },
+        { "cut after the first page", whole.left(4096) },
+        { "cut in the middle", whole.left(whole.size() / 2 + 123) },
+        { "cut one page short", whole.left(whole.size() - 4096) },
+        { "the second page overwritten", secondPageBroken },
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        folder.write(storeName(), c.bytes);
+        {
+            HistoryStore store(folder.path(storeName()));
+            store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+            EXPECT_FALSE(store.record(answerOf(Taro, at(4, 9, 0), MistakeKind::Right))) << c.name;
+            EXPECT_EQ(store.condition(), HistoryCondition::Damaged) << c.name;
+            EXPECT_TRUE(store.answersOf(Taro).empty()) << c.name;
+            EXPECT_FALSE(store.record(answerOf(Taro, at(4, 9, 1), MistakeKind::Right))) << c.name;
+            EXPECT_EQ(store.condition(), HistoryCondition::Damaged) << c.name;
+            EXPECT_EQ(store.lostAnswers(), 2) << c.name;
+        }
+        EXPECT_EQ(folder.read(storeName()), c.bytes) << c.name;
+        EXPECT_EQ(filesIn(folder), QStringList { storeName() }) << c.name;
+    }
+}
+
+// Opening ahead of the first answer makes the file, or on a history an
+// earlier run closed starts a new log, so that the disk is waited for then
+// and not at the answer.
+TEST(HistoryStore, openingForAnswersMakesTheStoreOrStartsItsLogBeforeAnyAnswer)
+{
+    ScratchFolder folder;
+    const QString path = historyFilePath(folder.folder());
+    const QString log = path + QStringLiteral("-wal");
+    const AnswerRecord earlier = answerOf(Taro, at(2, 9, 0), MistakeKind::FarOff);
+    {
+        HistoryStore store(path);
+        store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+        EXPECT_TRUE(folder.exists(storeName()));
+        EXPECT_EQ(store.condition(), HistoryCondition::Complete);
+        EXPECT_TRUE(store.allAnswers().empty());
+        ASSERT_TRUE(store.record(earlier));
+    }
+    ASSERT_FALSE(QFileInfo::exists(log)) << "closing writes the log into the file";
+    HistoryStore store(path);
+    store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+    EXPECT_GT(QFileInfo(log).size(), 0) << "the log holds the first write of the run";
+    EXPECT_EQ(store.answersOf(Taro), std::vector { earlier });
+    const AnswerRecord later = answerOf(Taro, at(3, 9, 0), MistakeKind::Right);
+    ASSERT_TRUE(store.record(later));
+    EXPECT_EQ(store.answersOf(Taro), (std::vector { earlier, later }));
+    EXPECT_EQ(OtherConnection(path).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+}
+
+TEST(HistoryStore, openingForAnswersLeavesAFileThatIsNotADatabaseAlone)
+{
+    ScratchFolder folder;
+    folder.write(storeName(), "kazu,8\n");
+    HistoryStore store(folder.path(storeName()));
+    store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+    EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);
+    EXPECT_EQ(folder.read(storeName()), QByteArray("kazu,8\n"));
+    EXPECT_EQ(filesIn(folder), QStringList { storeName() });
+}
+
+// Exit codes of the read-only store's process, one for each check that failed.
+enum ReadOnlyCheck : int {
+    AllHeld = 0,
+    NotReadOnlyBeforeAnswers = 20,
+    AnswersNotRead,
+    AnswerRecorded,
+    NotReadOnlyAfterAnswers,
+    LossNotCounted,
+    FilesLeftBeside,
+};
+
+int checkReadOnlyStore(const QString& directory, const QString& file)
+{
+    {
+        HistoryStore store(file);
+        if (store.condition() != HistoryCondition::ReadOnly)
+            return NotReadOnlyBeforeAnswers;
+        if (store.answersOf(Taro).size() != 2)
+            return AnswersNotRead;
+        store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+        if (store.record(answerOf(Taro, at(4, 9, 0), MistakeKind::Right)))
+            return AnswerRecorded;
+        if (store.condition() != HistoryCondition::ReadOnly)
+            return NotReadOnlyAfterAnswers;
+        if (store.lostAnswers() != 1)
+            return LossNotCounted;
+    }
+    const QStringList left = QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return left == QStringList { storeName() } ? AllHeld : FilesLeftBeside;
+}
+
+// A history the user may only read (a copy from another account, a folder
+// on a read-only medium) shows what it holds and gains nothing, not even
+// the log and index files SQLite makes beside a database it opens.
+TEST(HistoryStore, aReadOnlyStoreIsReadAndLeavesNoFilesBeside)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QByteArray twoAnswers = closedStoreOfAnswers(2);
+    const struct {
+        const char* name;
+        bool fileWritable;
+        bool folderWritable;
+    } cases[] = {
+        { "a read-only file in a writable folder", false, true },
+        { "a writable file in a read-only folder", true, false },
+        { "both read-only", false, false },
+    };
+    for (const auto& c : cases) {
+        ScratchFolder scratch;
+        // A name that must be escaped where SQLite takes the file as a URI.
+        const QString directory = scratch.path(QStringLiteral("記録 #1?%20"));
+        ASSERT_TRUE(QDir().mkdir(directory));
+        QFile::setPermissions(scratch.path(QString()), QFile::permissions(scratch.path(QString()))
+                                                           | QFileDevice::ExeOther);
+        const QString file = directory + QLatin1Char('/') + storeName();
+        QFile store(file);
+        ASSERT_TRUE(store.open(QIODevice::WriteOnly) && store.write(twoAnswers) == twoAnswers.size());
+        store.close();
+        EXPECT_EXIT(
+            {
+                becomeUnprivilegedIfRoot(directory, file);
+                QFile::setPermissions(file, QFileDevice::ReadOwner
+                                          | (c.fileWritable ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
+                QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                               | (c.folderWritable ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
+                _exit(checkReadOnlyStore(directory, file));
+            },
+            ::testing::ExitedWithCode(AllHeld), "")
+            << c.name << " (exit codes: see ReadOnlyCheck)";
+        QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(written.readAll(), twoAnswers) << c.name;
+        EXPECT_EQ(QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList { storeName() })
+            << c.name;
+    }
 }
 
 TEST(HistoryStore, removingAChildRemovesExactlyThatNamesAnswers)

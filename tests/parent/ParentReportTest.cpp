@@ -248,6 +248,57 @@ TEST(ParentReportCondition, saysWhyTheFiguresMayBeShort)
     }
 }
 
+enum class StoreFault { TextFile, Truncated, MissingFolder };
+
+QByteArray truncatedStore()
+{
+    ScratchFolder folder;
+    {
+        HistoryStore store(historyFilePath(folder.folder()));
+        for (int minute = 0; minute < 60; ++minute)
+            EXPECT_TRUE(store.record(answerOf(Taro, at(3, 9, minute), MistakeKind::FarOff)));
+    }
+    const QByteArray whole = folder.read(QStringLiteral("hakoron-history.sqlite"));
+    return whole.left(whole.size() / 2 + 7);
+}
+
+// The answers lost in this run come first, counted; then what is wrong with
+// the file, where a file cut short is damaged, not someone else's.
+TEST(ParentReportCondition, countsTheAnswersLostThisRunBesideWhatIsWrongWithTheFile)
+{
+    const struct {
+        StoreFault fault;
+        int lost;
+        const char16_t* fileNoteStart;
+        const char16_t* notSaid;
+    } cases[] = {
+        { StoreFault::TextFile, 2, u"データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではない", u"壊れて" },
+        { StoreFault::Truncated, 1, u"データフォルダーの「hakoron-history.sqlite」は壊れている", u"ファイルではない" },
+        { StoreFault::MissingFolder, 3, u"データフォルダーの「hakoron-history.sqlite」を開けないか、書き込めない",
+          u"ファイルではない" },
+    };
+    const QByteArray truncated = truncatedStore();
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        QString path = historyFilePath(folder.folder());
+        if (c.fault == StoreFault::TextFile)
+            folder.write(QStringLiteral("hakoron-history.sqlite"), "kazu,8\n");
+        if (c.fault == StoreFault::Truncated)
+            folder.write(QStringLiteral("hakoron-history.sqlite"), truncated);
+        if (c.fault == StoreFault::MissingFolder)
+            path = historyFilePath(folder.path(QStringLiteral("gone")));
+        HistoryStore store(path);
+        for (int answer = 0; answer < c.lost; ++answer)
+            EXPECT_FALSE(store.record(answerOf(Taro, at(20, 9, answer), MistakeKind::Right)));
+        const QStringList lines = ParentReport(store, Taro, Today, 1).conditionNote().value_or(QString()).split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
+                                .arg(c.lost));
+        EXPECT_TRUE(lines[1].startsWith(QString::fromUtf16(c.fileNoteStart))) << lines[1].toStdString();
+        EXPECT_FALSE(lines[1].contains(QString::fromUtf16(c.notSaid))) << lines[1].toStdString();
+    }
+}
+
 TEST(CountAxis, endsAboveTheMostOnAWholeStepWithAtMostSixTicks)
 {
     const struct {

@@ -276,15 +276,17 @@ TEST_F(ParentView, aChildWithoutAnswersGetsAMessageInsteadOfEmptyCharts)
 }
 
 // A file of that name that is not a database is named to the parent and
-// left exactly as it was.
+// left exactly as it was; the answer it cost is counted.
 TEST_F(ParentView, aDamagedStoreIsNamedAndLeftUntouched)
 {
     const QByteArray text("たろう,5\nはなこ,7\n");
     h.folder.write(QStringLiteral("hakoron-history.sqlite"), text);
+    EXPECT_FALSE(h.history.record(answerOf(Taro, at(20, 9, 0), MistakeKind::Right)));
     open();
     const QString note = control<QLabel>("conditionNote")->text();
     EXPECT_TRUE(note.contains(QStringLiteral("「hakoron-history.sqlite」は学習記録のファイルではない"))) << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("そのままにしてあります")));
+    EXPECT_TRUE(note.contains(QStringLiteral("1問の答えを記録できませんでした"))) << note.toStdString();
     EXPECT_TRUE(control<QLabel>("noHistoryNote")->isVisible());
     EXPECT_FALSE(control<QPushButton>("exportEveryoneCsvButton")->isEnabled());
     view.reset();
