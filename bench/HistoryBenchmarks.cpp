@@ -3,8 +3,16 @@
 // history at once.
 
 #include "GeneratedHistory.h"
+#include "core/Random.h"
+#include "counting/CountingTest.h"
+
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
 
 namespace hakoron {
 namespace {
@@ -67,6 +75,158 @@ void parentViewOfTenThousandAnswers(benchmark::State& run)
         benchmark::DoNotOptimize(levels.data());
     }
 }
+
+// How a quiz meets the learning record.
+enum class Recording {
+    None,              // no record at all: what the rest of the answer step costs
+    OpenedAtTheAnswer, // the record opened by the first answer itself
+    OpenedWithScreen,  // the record opened once the screen is shown, before any answer
+};
+
+constexpr int QuestionsOfARun = 21;
+
+// One run of the program as far as the record goes: the history that earlier
+// runs left, closed; a made set of questions; the record opened the way the
+// variant says. Every answer step is CountingTest::checkAnswer, the whole of
+// what the screen's answer step does with the record: it describes and
+// classifies the answer and writes it. The rest of the screen's step is the
+// same with and without a record.
+class QuizRun {
+public:
+    QuizRun(const QString& historyPath, Recording recording)
+        : store_(historyPath)
+    {
+        state_.ProgramFolder = QFileInfo(historyPath).absolutePath() + QLatin1Char('/');
+        state_.CurrentChild = Child;
+        state_.Settings = Settings::defaults();
+        state_.Settings.Check = 1;
+        state_.TestMode = TestMode::QuestionSet;
+        state_.QuestionList.QuestionFilePath = state_.ProgramFolder + QStringLiteral("かず.qes");
+        for (int number = 1; number <= QuestionsOfARun; ++number)
+            state_.QuestionList.records.push_back(questionNumbered(number));
+        if (recording != Recording::None)
+            test_.recordAnswersIn(store_);
+        test_.open();
+        if (recording == Recording::OpenedWithScreen)
+            openingSeconds_ = timed([this] { test_.openRecord(); });
+    }
+
+    // What opening the record took, in the screen's first moment.
+    double openingSeconds() const { return openingSeconds_; }
+
+    // The seconds one answer step takes; the next question is posed afterwards.
+    double answerStep(int number)
+    {
+        const QString typed = typedAnswer(number, state_.Test.AnswerCount);
+        const double seconds = timed([&] { benchmark::DoNotOptimize(test_.checkAnswer(typed).right); });
+        test_.nextQuestion();
+        return seconds;
+    }
+
+    int lostAnswers() const { return store_.lostAnswers(); }
+
+private:
+    template <typename Work>
+    static double timed(Work work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    // Columns of one to four cubes over the floor, a different heap each time.
+    static QuestionRecord questionNumbered(int number)
+    {
+        QuestionRecord record;
+        for (int x = 1; x <= 4; ++x)
+            for (int z = 1; z <= 4; ++z)
+                for (int y = 1; y <= (number + 3 * x + 5 * z) % 5; ++y)
+                    record.filled(x, y, z) = 1;
+        return record;
+    }
+
+    // Right, a little under, and the right count written with a leading
+    // zero, in turn, so that each kind of answer is classified.
+    static QString typedAnswer(int number, int count)
+    {
+        switch (number % 3) {
+        case 0:
+            return QString::number(count);
+        case 1:
+            return QString::number(std::max(0, count - 1));
+        }
+        return QStringLiteral("0") + QString::number(count);
+    }
+
+    SharedState state_;
+    double openingSeconds_ = 0;
+    ClockSeededRandom random_ { 20250303 };
+    HistoryStore store_;
+    CountingTest test_ { state_, random_ };
+};
+
+// Each repetition is one run of the program on the history the previous run
+// closed: timed is the first answer step of the run alone.
+void firstAnswerStep(benchmark::State& run, Recording recording)
+{
+    static QTemporaryDir folder;
+    static const QString path = filledStore(folder, { { Child, 3000 } });
+    for (auto _ : run) {
+        QuizRun quiz(path, recording);
+        run.SetIterationTime(quiz.answerStep(1));
+        if (quiz.lostAnswers() != 0)
+            run.SkipWithError("the answer was not recorded");
+    }
+}
+
+// Each repetition is one run: timed is the opening of the record that the
+// screen does once it is shown, which the first answer no longer waits for.
+void recordOpeningWithTheScreen(benchmark::State& run)
+{
+    static QTemporaryDir folder;
+    static const QString path = filledStore(folder, { { Child, 3000 } });
+    for (auto _ : run) {
+        QuizRun quiz(path, Recording::OpenedWithScreen);
+        run.SetIterationTime(quiz.openingSeconds());
+    }
+}
+
+// Each repetition is one run: timed is the slowest of its answer steps after
+// the first.
+void slowestLaterAnswerStep(benchmark::State& run, Recording recording)
+{
+    static QTemporaryDir folder;
+    static const QString path = filledStore(folder, { { Child, 3000 } });
+    for (auto _ : run) {
+        QuizRun quiz(path, recording);
+        quiz.answerStep(1);
+        double slowest = 0;
+        for (int number = 2; number <= QuestionsOfARun; ++number)
+            slowest = std::max(slowest, quiz.answerStep(number));
+        run.SetIterationTime(slowest);
+        if (quiz.lostAnswers() != 0)
+            run.SkipWithError("an answer was not recorded");
+    }
+}
+
+double slowest(const std::vector<double>& times) { return *std::max_element(times.begin(), times.end()); }
+
+// Ten runs, each one iteration, and the slowest of them reported as "max".
+void asTenRuns(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Iterations(1)
+        ->Repetitions(10)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("max", slowest);
+}
+
+BENCHMARK_CAPTURE(firstAnswerStep, notRecording, Recording::None)->Apply(asTenRuns);
+BENCHMARK_CAPTURE(firstAnswerStep, recordOpenedAtTheAnswer, Recording::OpenedAtTheAnswer)->Apply(asTenRuns);
+BENCHMARK_CAPTURE(firstAnswerStep, recordOpenedWithTheScreen, Recording::OpenedWithScreen)->Apply(asTenRuns);
+BENCHMARK(recordOpeningWithTheScreen)->Apply(asTenRuns);
+BENCHMARK_CAPTURE(slowestLaterAnswerStep, notRecording, Recording::None)->Apply(asTenRuns);
+BENCHMARK_CAPTURE(slowestLaterAnswerStep, recordOpenedWithTheScreen, Recording::OpenedWithScreen)->Apply(asTenRuns);
 
 BENCHMARK(recordOneAnswer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(openAndRecordTheFirstAnswer)->Unit(benchmark::kMicrosecond);

@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     ClockSeededRandom random;
     QSettings store;
     const Surface spriteSheet = prebuiltSpriteSheet();
-    // Opened with the first answer or the parent's view, not at start.
+    // Opened once a test screen is shown, or with the parent's view, not at start.
     HistoryStore history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
 

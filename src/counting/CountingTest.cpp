@@ -79,6 +79,12 @@ void CountingTest::recordAnswersIn(HistoryStore& history, std::function<QDateTim
     activity_.posedAt = clock_();
 }
 
+void CountingTest::openRecord()
+{
+    if (history_ != nullptr)
+        history_->openForAnswers(describeAnswer(QString(), false));
+}
+
 AnswerRecord CountingTest::describeAnswer(const QString& typed, bool right) const
 {
     AnswerRecord answer;
@@ -97,7 +103,10 @@ AnswerRecord CountingTest::describeAnswer(const QString& typed, bool right) cons
     answer.typedAnswer = typed;
     answer.rightCount = state_.Test.AnswerCount;
     answer.right = right;
-    answer.kind = classifyAnswer(typed, countHeap(state_.TestGrid, state_.TestGeometry));
+    // Only a wrong answer needs the heap drawn into a buffer to count what
+    // the picture shows.
+    answer.kind = right ? MistakeKind::Right
+                        : classifyAnswer(typed, countHeap(state_.TestGrid, state_.TestGeometry));
     answer.turns = activity_.turns;
     answer.hintOpened = activity_.hintOpened;
     answer.cubesPainted = activity_.cubesPainted;

@@ -67,6 +67,9 @@ public:
     // Every judged answer goes into the learning record from now on; the
     // clock says when questions are posed and answered.
     void recordAnswersIn(HistoryStore& history, std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+    // Opens that record before the first answer, so that answer costs no
+    // more than the others.
+    void openRecord();
     // What the child does with the question on screen.
     void noteTurn() { ++activity_.turns; }
     void noteHintOpened() { activity_.hintOpened = true; }

@@ -6,6 +6,7 @@
 #include "support/ScriptedRandom.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -152,9 +153,63 @@ TEST_F(AnswerRecording, aStoreThatCannotBeWrittenLeavesTheTestGoing)
     EXPECT_EQ(state.UserRecord.WrongN, 1);
     EXPECT_TRUE(folder.exists(QStringLiteral("たろう.wrg"))) << "the wrong question is still kept for the review";
     EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);
+    EXPECT_EQ(store.lostAnswers(), 1);
     QFile file(historyFilePath(folder.folder()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), notADatabase);
+}
+
+// The record reads what was typed as a parent would, whatever the heap: on
+// eight cubes a full-width eight is the right count written another way,
+// where before it counted as no answer at all.
+TEST_F(AnswerRecording, keepsWhatWasTypedAndReadsItTheSameWayOnEveryHeap)
+{
+    const struct {
+        const char* typed;
+        bool right;
+        MistakeKind kind;
+    } cases[] = {
+        { "8", true, MistakeKind::Right },
+        { "８", false, MistakeKind::WrittenDifferently },
+        { "08", false, MistakeKind::WrittenDifferently },
+        { "７", false, MistakeKind::OnlyCubesThatShow },
+        { "07", false, MistakeKind::OnlyCubesThatShow },
+        { "", false, MistakeKind::NoAnswer },
+        { "はち", false, MistakeKind::NoAnswer },
+    };
+    askQuestionSet(std::vector<QuestionRecord>(std::size(cases), twoByTwoByTwo()));
+    for (const auto& c : cases) {
+        EXPECT_EQ(test.checkAnswer(QString::fromUtf8(c.typed)).right, c.right) << c.typed;
+        test.nextQuestion();
+    }
+    const std::vector<AnswerRecord> answers = recorded();
+    ASSERT_EQ(answers.size(), std::size(cases));
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        EXPECT_EQ(answers[index].typedAnswer, QString::fromUtf8(cases[index].typed));
+        EXPECT_EQ(answers[index].kind, cases[index].kind) << cases[index].typed;
+    }
+}
+
+// Opened ahead, the history an earlier run closed gets its new log before
+// the child answers; the first answer then only adds to the log.
+TEST_F(AnswerRecording, theRecordOpensBeforeTheFirstAnswerWhenAsked)
+{
+    const QString path = historyFilePath(folder.folder());
+    {
+        AnswerRecord yesterdays;
+        yesterdays.child = QStringLiteral("たろう");
+        yesterdays.answeredAt = now.addDays(-1);
+        HistoryStore earlierRun(path);
+        ASSERT_TRUE(earlierRun.record(yesterdays));
+    }
+    askQuestionSet({ frontRow(2) });
+    const QString log = path + QStringLiteral("-wal");
+    EXPECT_FALSE(QFileInfo::exists(log)) << "nothing is opened before it is asked for";
+    test.openRecord();
+    EXPECT_GT(QFileInfo(log).size(), 0);
+    EXPECT_EQ(recorded().size(), 1U);
+    test.checkAnswer(QStringLiteral("2"));
+    EXPECT_EQ(recorded().size(), 2U);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -716,6 +717,30 @@ TEST_F(TestScreen, onlyThePlainDigitsOfTheAnswerAreRight)
         clickButton(*screen, QStringLiteral("nextQuestionButton"));
     }
     EXPECT_EQ(h.state.UserRecord.RightN, 1);
+}
+
+// The screen comes up first; the learning record opens as soon as the event
+// loop is back, so the first answer pays nothing for opening the file or
+// starting the run's log.
+TEST_F(TestScreen, theRecordIsOpenOnceTheScreenIsShownAndBeforeAnyAnswer)
+{
+    const QString path = historyFilePath(h.folder.folder());
+    const QString log = path + QStringLiteral("-wal");
+    {
+        AnswerRecord yesterdays;
+        yesterdays.child = QStringLiteral("Taro");
+        yesterdays.answeredAt = QDateTime::currentDateTime().addDays(-1);
+        HistoryStore earlierRun(path);
+        ASSERT_TRUE(earlierRun.record(yesterdays));
+    }
+    ASSERT_FALSE(QFileInfo::exists(log)) << "an earlier run closed its history";
+    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(3) });
+    EXPECT_FALSE(QFileInfo::exists(log)) << "opening waits for the screen";
+    QApplication::processEvents();
+    EXPECT_GT(QFileInfo(log).size(), 0) << "the log is started before the first answer";
+    EXPECT_EQ(h.history.allAnswers().size(), 1U);
+    answer(QStringLiteral("2"));
+    EXPECT_EQ(h.history.allAnswers().size(), 2U);
 }
 
 } // namespace
