@@ -78,9 +78,9 @@ void parentViewOfTenThousandAnswers(benchmark::State& run)
 
 // How a quiz meets the learning record.
 enum class Recording {
-    None,              // no record at all: what the rest of the answer step costs
+    None, // no record at all: what the rest of the answer step costs
     OpenedAtTheAnswer, // the record opened by the first answer itself
-    OpenedWithScreen,  // the record opened once the screen is shown, before any answer
+    OpenedWithScreen, // the record opened once the screen is shown, before any answer
 };
 
 constexpr int QuestionsOfARun = 21;

@@ -92,7 +92,8 @@ int main(int argc, char* argv[])
         std::free(event);
         if (!mapped || windowTitle(connection, window) != wanted)
             continue;
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
+        const auto elapsed
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
         std::printf("%d %lld\n", static_cast<int>(pid), static_cast<long long>(elapsed.count()));
         xcb_disconnect(connection);
         return 0;

@@ -36,7 +36,8 @@ QImage drawnIcon()
 QImage iconOfSide(const QImage& drawn, int side)
 {
     const int growth = (side + drawn.width() - 1) / drawn.width();
-    const QImage grown = growth > 1 ? drawn.scaled(drawn.size() * growth, Qt::IgnoreAspectRatio, Qt::FastTransformation) : drawn;
+    const QImage grown
+        = growth > 1 ? drawn.scaled(drawn.size() * growth, Qt::IgnoreAspectRatio, Qt::FastTransformation) : drawn;
     return grown.convertToFormat(QImage::Format_ARGB32_Premultiplied)
         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);

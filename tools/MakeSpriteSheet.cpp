@@ -21,11 +21,12 @@ int main(int argc, char* argv[])
     }
     // Sized by the constants the program wraps the pixels with, so that a
     // sheet drawn larger than they say does not compile.
-    std::fprintf(out, "// Drawn by hakoron_make_sprite_sheet; not edited by hand.\n"
-                      "#include \"app/PrebuiltSpriteSheet.h\"\n"
-                      "#include \"core/SpriteSheet.h\"\n\n"
-                      "namespace hakoron {\n\n"
-                      "alignas(16) const std::uint32_t PrebuiltSpriteSheetPixels[SpriteSheetWidth * SpriteSheetHeight] = {");
+    std::fprintf(out,
+                 "// Drawn by hakoron_make_sprite_sheet; not edited by hand.\n"
+                 "#include \"app/PrebuiltSpriteSheet.h\"\n"
+                 "#include \"core/SpriteSheet.h\"\n\n"
+                 "namespace hakoron {\n\n"
+                 "alignas(16) const std::uint32_t PrebuiltSpriteSheetPixels[SpriteSheetWidth * SpriteSheetHeight] = {");
     for (int y = 0; y < sheet.height(); ++y) {
         for (int x = 0; x < sheet.width(); ++x)
             std::fprintf(out, "%s0x%08x,", x % 8 == 0 ? "\n    " : " ", static_cast<unsigned>(sheet.pixel(x, y)));

@@ -12,34 +12,35 @@ namespace hakoron {
 
 namespace {
 
-    constexpr int FileProblemStatus = 1;
-    constexpr int MistakeStatus = 2;
+constexpr int FileProblemStatus = 1;
+constexpr int MistakeStatus = 2;
 
-    // The options QGuiApplication and QApplication take out of argv
-    // themselves. They are read here only so that they are not refused.
-    void acceptQtOwnOptions(QCommandLineParser& parser)
-    {
-        const char* const withValue[] = {
-            "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
-            "qwindowicon", "qwindowtitle", "session", "display", "geometry", "name", "style", "stylesheet",
-        };
-        const char* const flags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
-        for (const char* name : withValue)
-            parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-        for (const char* name : flags)
-            parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString()));
-    }
+// The options QGuiApplication and QApplication take out of argv
+// themselves. They are read here only so that they are not refused.
+void acceptQtOwnOptions(QCommandLineParser& parser)
+{
+    const char* const withValue[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin",  "qmljsdebugger", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",      "name",
+        "style",       "stylesheet",
+    };
+    const char* const flags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync" };
+    for (const char* name : withValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : flags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString()));
+}
 
-    QString namesOf(const QCommandLineOption& option)
-    {
-        QStringList names;
-        for (const QString& name : option.names())
-            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        QString text = names.join(QStringLiteral(", "));
-        if (!option.valueName().isEmpty())
-            text += QStringLiteral(" <%1>").arg(option.valueName());
-        return text;
-    }
+QString namesOf(const QCommandLineOption& option)
+{
+    QStringList names;
+    for (const QString& name : option.names())
+        names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QStringLiteral(" <%1>").arg(option.valueName());
+    return text;
+}
 
 } // namespace
 
@@ -128,10 +129,9 @@ std::optional<CommandLineExit> enterDataFolder(const CommandLine& commandLine)
     if (folder.isEmpty())
         return std::nullopt;
     if (!QDir().mkpath(folder) || !QDir::setCurrent(folder))
-        return CommandLineExit {
-            QStringLiteral("%1: データのフォルダー「%2」を作れないか、開けません。\n").arg(commandLine.programName(), folder),
-            FileProblemStatus
-        };
+        return CommandLineExit { QStringLiteral("%1: データのフォルダー「%2」を作れないか、開けません。\n")
+                                     .arg(commandLine.programName(), folder),
+                                 FileProblemStatus };
     return std::nullopt;
 }
 

@@ -19,22 +19,22 @@ namespace hakoron {
 
 namespace {
 
-    // The work runs beside the main thread's own start (the application
-    // object, then the title), which needs a core of its own while the X
-    // server takes the other; at the usual priority these threads slowed it
-    // down by nearly as much as they saved. Raising the calling thread's nice
-    // value does not touch the rest of the process on Linux.
-    void yieldToTheStart() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10); }
+// The work runs beside the main thread's own start (the application
+// object, then the title), which needs a core of its own while the X
+// server takes the other; at the usual priority these threads slowed it
+// down by nearly as much as they saved. Raising the calling thread's nice
+// value does not touch the rest of the process on Linux.
+void yieldToTheStart() { setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10); }
 
-    // A reader that has to find out what an image is asks every format
-    // plugin, and so loads them all; the header of a PNG is enough.
-    void loadImageFormatPlugins()
-    {
-        QByteArray header("\x89PNG\r\n\x1a\n", 8);
-        QBuffer device(&header);
-        device.open(QIODevice::ReadOnly);
-        QImageReader(&device).format();
-    }
+// A reader that has to find out what an image is asks every format
+// plugin, and so loads them all; the header of a PNG is enough.
+void loadImageFormatPlugins()
+{
+    QByteArray header("\x89PNG\r\n\x1a\n", 8);
+    QBuffer device(&header);
+    device.open(QIODevice::ReadOnly);
+    QImageReader(&device).format();
+}
 
 } // namespace
 

@@ -15,106 +15,106 @@ namespace hakoron {
 
 namespace {
 
-    const QString UnfinishedSavePrefix = QStringLiteral(".hakoron-unfinished-");
-    constexpr int UnfinishedSaveMarkLength = 6;
-    // Six characters of 62 make a clash with an earlier leftover rare; a few
-    // tries make it harmless.
-    constexpr int UnfinishedSaveNameTries = 20;
+const QString UnfinishedSavePrefix = QStringLiteral(".hakoron-unfinished-");
+constexpr int UnfinishedSaveMarkLength = 6;
+// Six characters of 62 make a clash with an earlier leftover rare; a few
+// tries make it harmless.
+constexpr int UnfinishedSaveNameTries = 20;
 
-    QString randomMark()
+QString randomMark()
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString mark;
+    for (int index = 0; index < UnfinishedSaveMarkLength; ++index)
+        mark += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
+    return mark;
+}
+
+FileError systemError(const QString& path, int error)
+{
+    const bool full = error == ENOSPC || error == EDQUOT;
+    return FileError { full ? FileProblem::DiskFull : FileProblem::CannotWrite, path,
+                       QString::fromLocal8Bit(std::strerror(error)) };
+}
+
+// The file the bytes are meant for: a link's target, so that the link
+// itself is not replaced by a plain file.
+QString fileBehind(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : path;
+}
+
+// The unfinished file: open, then either renamed into place or removed.
+class UnfinishedSave {
+public:
+    ~UnfinishedSave()
     {
-        static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        QString mark;
-        for (int index = 0; index < UnfinishedSaveMarkLength; ++index)
-            mark += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof alphabet - 1))]);
-        return mark;
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (!name_.isEmpty())
+            ::unlink(name_.constData());
     }
 
-    FileError systemError(const QString& path, int error)
+    int open(const QString& folder)
     {
-        const bool full = error == ENOSPC || error == EDQUOT;
-        return FileError { full ? FileProblem::DiskFull : FileProblem::CannotWrite, path,
-                           QString::fromLocal8Bit(std::strerror(error)) };
-    }
-
-    // The file the bytes are meant for: a link's target, so that the link
-    // itself is not replaced by a plain file.
-    QString fileBehind(const QString& path)
-    {
-        const QFileInfo info(path);
-        return info.isSymLink() ? info.symLinkTarget() : path;
-    }
-
-    // The unfinished file: open, then either renamed into place or removed.
-    class UnfinishedSave {
-    public:
-        ~UnfinishedSave()
-        {
-            if (descriptor_ >= 0)
-                ::close(descriptor_);
-            if (!name_.isEmpty())
-                ::unlink(name_.constData());
-        }
-
-        int open(const QString& folder)
-        {
-            for (int attempt = 0; attempt < UnfinishedSaveNameTries; ++attempt) {
-                const QByteArray name = QFile::encodeName(folder + QLatin1Char('/') + UnfinishedSavePrefix + randomMark());
-                descriptor_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-                if (descriptor_ >= 0) {
-                    name_ = name;
-                    return 0;
-                }
-                if (errno != EEXIST)
-                    return errno;
+        for (int attempt = 0; attempt < UnfinishedSaveNameTries; ++attempt) {
+            const QByteArray name = QFile::encodeName(folder + QLatin1Char('/') + UnfinishedSavePrefix + randomMark());
+            descriptor_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (descriptor_ >= 0) {
+                name_ = name;
+                return 0;
             }
-            return EEXIST;
-        }
-
-        // The permissions of the file being replaced, so a save changes
-        // only the contents.
-        int keepPermissionsOf(const QByteArray& target)
-        {
-            struct stat old {};
-            if (::stat(target.constData(), &old) != 0)
-                return errno == ENOENT ? 0 : errno;
-            return ::fchmod(descriptor_, old.st_mode & 07777) == 0 ? 0 : errno;
-        }
-
-        int write(const QByteArray& bytes)
-        {
-            qsizetype written = 0;
-            while (written < bytes.size()) {
-                const ssize_t step = ::write(descriptor_, bytes.constData() + written, size_t(bytes.size() - written));
-                if (step < 0 && errno == EINTR)
-                    continue;
-                if (step < 0)
-                    return errno;
-                written += step;
-            }
-            return 0;
-        }
-
-        // The contents reach the disk before the name does, so a power cut
-        // leaves the old file or the new one, never an empty one.
-        int finish(const QByteArray& target)
-        {
-            if (::fsync(descriptor_) != 0)
+            if (errno != EEXIST)
                 return errno;
-            const int closed = ::close(descriptor_);
-            descriptor_ = -1;
-            if (closed != 0)
-                return errno;
-            if (::rename(name_.constData(), target.constData()) != 0)
-                return errno;
-            name_.clear();
-            return 0;
         }
+        return EEXIST;
+    }
 
-    private:
-        int descriptor_ = -1;
-        QByteArray name_;
-    };
+    // The permissions of the file being replaced, so a save changes
+    // only the contents.
+    int keepPermissionsOf(const QByteArray& target)
+    {
+        struct stat old { };
+        if (::stat(target.constData(), &old) != 0)
+            return errno == ENOENT ? 0 : errno;
+        return ::fchmod(descriptor_, old.st_mode & 07777) == 0 ? 0 : errno;
+    }
+
+    int write(const QByteArray& bytes)
+    {
+        qsizetype written = 0;
+        while (written < bytes.size()) {
+            const ssize_t step = ::write(descriptor_, bytes.constData() + written, size_t(bytes.size() - written));
+            if (step < 0 && errno == EINTR)
+                continue;
+            if (step < 0)
+                return errno;
+            written += step;
+        }
+        return 0;
+    }
+
+    // The contents reach the disk before the name does, so a power cut
+    // leaves the old file or the new one, never an empty one.
+    int finish(const QByteArray& target)
+    {
+        if (::fsync(descriptor_) != 0)
+            return errno;
+        const int closed = ::close(descriptor_);
+        descriptor_ = -1;
+        if (closed != 0)
+            return errno;
+        if (::rename(name_.constData(), target.constData()) != 0)
+            return errno;
+        name_.clear();
+        return 0;
+    }
+
+private:
+    int descriptor_ = -1;
+    QByteArray name_;
+};
 
 } // namespace
 
@@ -139,8 +139,9 @@ FileStatus replaceFileAtomically(const QString& path, const QByteArray& bytes)
 
 bool isUnfinishedSaveName(const QString& fileName)
 {
-    static const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(UnfinishedSavePrefix) + QStringLiteral("[A-Za-z0-9]{%1}").arg(UnfinishedSaveMarkLength)));
+    static const QRegularExpression unfinished(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(UnfinishedSavePrefix)
+                                            + QStringLiteral("[A-Za-z0-9]{%1}").arg(UnfinishedSaveMarkLength)));
     return unfinished.match(fileName).hasMatch();
 }
 

@@ -89,8 +89,7 @@ void drawTitleLettering(Surface& target, const LetteringStyle& style)
     if (textWidth <= 0 || lineHeight <= 0.0)
         return;
     if (style.Shadow == Shadow::On)
-        printRows(target, style.Text, textWidth, lineHeight,
-                  { Black, style.Offset, lineHeight / 2 + style.Offset });
+        printRows(target, style.Text, textWidth, lineHeight, { Black, style.Offset, lineHeight / 2 + style.Offset });
     printRows(target, style.Text, textWidth, lineHeight, { style.Colour, 0, lineHeight / 2 });
 }
 

@@ -39,7 +39,7 @@ public:
 
     bool filled(int x, int y, int z) const { return at(x, y, z).Filled != 0; }
 
-    void clear() { cells_.fill(Cell{}); }
+    void clear() { cells_.fill(Cell {}); }
 
     int countFilled() const
     {

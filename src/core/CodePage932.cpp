@@ -11,47 +11,47 @@ namespace hakoron {
 
 namespace {
 
-    // One open conversion, closed when it goes out of scope.
-    class Converter {
-    public:
-        Converter(const char* to, const char* from)
-            : handle_(iconv_open(to, from))
-        {
-        }
-        ~Converter()
-        {
-            if (valid())
-                iconv_close(handle_);
-        }
-        Converter(const Converter&) = delete;
-        Converter& operator=(const Converter&) = delete;
+// One open conversion, closed when it goes out of scope.
+class Converter {
+public:
+    Converter(const char* to, const char* from)
+        : handle_(iconv_open(to, from))
+    {
+    }
+    ~Converter()
+    {
+        if (valid())
+            iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
 
-        bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
 
-        // Converts all of input; nothing when any part of it cannot be converted.
-        std::optional<QByteArray> convert(const QByteArray& input)
-        {
-            if (!valid())
-                return std::nullopt;
-            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-            QByteArray output(input.size() * 4 + 16, '\0');
-            char* in = const_cast<char*>(input.constData());
-            std::size_t inLeft = static_cast<std::size_t>(input.size());
-            char* out = output.data();
-            std::size_t outLeft = static_cast<std::size_t>(output.size());
-            if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
-                return std::nullopt;
-            if (iconv(handle_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
-                return std::nullopt;
-            output.truncate(output.size() - static_cast<qsizetype>(outLeft));
-            return output;
-        }
+    // Converts all of input; nothing when any part of it cannot be converted.
+    std::optional<QByteArray> convert(const QByteArray& input)
+    {
+        if (!valid())
+            return std::nullopt;
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        QByteArray output(input.size() * 4 + 16, '\0');
+        char* in = const_cast<char*>(input.constData());
+        std::size_t inLeft = static_cast<std::size_t>(input.size());
+        char* out = output.data();
+        std::size_t outLeft = static_cast<std::size_t>(output.size());
+        if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
+        if (iconv(handle_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
+            return std::nullopt;
+        output.truncate(output.size() - static_cast<qsizetype>(outLeft));
+        return output;
+    }
 
-    private:
-        iconv_t handle_;
-    };
+private:
+    iconv_t handle_;
+};
 
-    constexpr std::int32_t QuestionMark = 0x3F;
+constexpr std::int32_t QuestionMark = 0x3F;
 
 } // namespace
 

@@ -11,8 +11,7 @@ using Rgb = std::uint32_t;
 
 constexpr Rgb rgb(int red, int green, int blue)
 {
-    return static_cast<Rgb>(red & 0xFF) | (static_cast<Rgb>(green & 0xFF) << 8)
-        | (static_cast<Rgb>(blue & 0xFF) << 16);
+    return static_cast<Rgb>(red & 0xFF) | (static_cast<Rgb>(green & 0xFF) << 8) | (static_cast<Rgb>(blue & 0xFF) << 16);
 }
 
 constexpr int redOf(Rgb colour) { return static_cast<int>(colour & 0xFF); }

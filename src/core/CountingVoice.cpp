@@ -4,10 +4,10 @@ namespace hakoron {
 
 namespace {
 
-    QString voiceFile(int value, bool followed)
-    {
-        return QStringLiteral("Wav%1%2").arg(value).arg(followed ? QStringLiteral("a.wav") : QStringLiteral(".wav"));
-    }
+QString voiceFile(int value, bool followed)
+{
+    return QStringLiteral("Wav%1%2").arg(value).arg(followed ? QStringLiteral("a.wav") : QStringLiteral(".wav"));
+}
 
 } // namespace
 

@@ -12,25 +12,25 @@ namespace hakoron {
 
 namespace {
 
-    // Names of the regular files with that ending, without it.
-    QStringList namesEndingWith(const QString& folder, const QString& ending)
-    {
-        QStringList names;
-        // The ending is checked below, exactly; a name filter here would cost
-        // a pattern compiled on every listing and match regardless of case.
-        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-        for (const QFileInfo& file : files) {
-            const QString name = file.fileName();
-            if (name.size() > ending.size() && name.endsWith(ending))
-                names << name.left(name.size() - ending.size());
-        }
-        return names;
+// Names of the regular files with that ending, without it.
+QStringList namesEndingWith(const QString& folder, const QString& ending)
+{
+    QStringList names;
+    // The ending is checked below, exactly; a name filter here would cost
+    // a pattern compiled on every listing and match regardless of case.
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& file : files) {
+        const QString name = file.fileName();
+        if (name.size() > ending.size() && name.endsWith(ending))
+            names << name.left(name.size() - ending.size());
     }
+    return names;
+}
 
-    const QString PatternEnding = QStringLiteral(".ptn");
+const QString PatternEnding = QStringLiteral(".ptn");
 
-    // Linux allows 255 bytes in a file name.
-    constexpr qsizetype LongestFileName = 255;
+// Linux allows 255 bytes in a file name.
+constexpr qsizetype LongestFileName = 255;
 
 } // namespace
 
@@ -105,8 +105,7 @@ std::optional<QString> fileNameProblem(const QString& name, const QString& endin
     return std::nullopt;
 }
 
-std::optional<QString> patternNameProblem(const QString& child, const QString& patternName,
-                                          const QStringList& children)
+std::optional<QString> patternNameProblem(const QString& child, const QString& patternName, const QStringList& children)
 {
     if (ownerOfPattern(child + patternName, children + QStringList { child }) != child)
         return QStringLiteral("その パターンめいは ほかの ひとの なまえと まざって しまうので つかえません。"
@@ -119,8 +118,7 @@ QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now)
     // A younger leftover may be a save still under way.
     constexpr qint64 LeftoverAgeMilliseconds = 60 * 1000;
     QStringList removed;
-    const QFileInfoList files
-        = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& file : files) {
         if (!isUnfinishedSaveName(file.fileName()))
             continue;

@@ -10,13 +10,13 @@
 namespace hakoron {
 
 enum class FileProblem {
-    Missing,     // no file of that name
-    CannotOpen,  // exists but cannot be opened for reading (a folder, no permission)
-    TooShort,    // ends before the fields its counts announce
-    BadValue,    // a field holds a value the program never writes
-    TooMany,     // would need more entries than a 16-bit count holds
+    Missing, // no file of that name
+    CannotOpen, // exists but cannot be opened for reading (a folder, no permission)
+    TooShort, // ends before the fields its counts announce
+    BadValue, // a field holds a value the program never writes
+    TooMany, // would need more entries than a 16-bit count holds
     CannotWrite, // the new file could not be written; the old one is untouched
-    DiskFull,    // no room left for the new file; the old one is untouched
+    DiskFull, // no room left for the new file; the old one is untouched
 };
 
 struct FileError {

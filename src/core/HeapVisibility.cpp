@@ -110,7 +110,8 @@ std::vector<ShowingCube> cubesThatShow(const TestGrid& heap, const IsoGeometry& 
         const auto shows = [&parts](StampPart part) { return parts[static_cast<std::size_t>(part)]; };
         const bool anyPart = std::find(parts.begin(), parts.end(), true) != parts.end();
         if (anyPart)
-            showing.push_back({ drawn[index], shows(StampPart::Front), shows(StampPart::Top), shows(StampPart::Right) });
+            showing.push_back(
+                { drawn[index], shows(StampPart::Front), shows(StampPart::Top), shows(StampPart::Right) });
     }
     return showing;
 }

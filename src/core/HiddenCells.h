@@ -25,7 +25,7 @@ inline constexpr std::array<CellOffset, 9> HiddenCellOffsets { {
 } };
 
 struct OffsetPair {
-    int first;  // entry number in HiddenCellOffsets
+    int first; // entry number in HiddenCellOffsets
     int second;
 };
 

@@ -149,8 +149,7 @@ void drawHeap(Surface& picture, GridKind kind, const SharedState& state, const S
         drawCubesOf(picture, state.PlayGrid, geometry, state, spriteSheet, cubeSpriteOf(kind));
 }
 
-QRect drawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state,
-               const Surface& spriteSheet)
+QRect drawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet)
 {
     drawHeap(picture.Image, kind, state, spriteSheet);
     return showPicture(form, picture);

@@ -59,7 +59,6 @@ void drawHeap(Surface& picture, GridKind kind, const SharedState& state, const S
 // Draws the heap into the hidden picture and copies it onto the form in one
 // step, so the child never sees half a heap. Returns the part of the form
 // that changed.
-QRect drawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state,
-               const Surface& spriteSheet);
+QRect drawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet);
 
 } // namespace hakoron

@@ -13,9 +13,9 @@ namespace hakoron {
 // What a heap offers a child who counts it the wrong way, as the test screen
 // draws it at one turn.
 struct HeapCounts {
-    int cubes = 0;         // every cube of the heap
+    int cubes = 0; // every cube of the heap
     int cubesThatShow = 0; // cubes with at least one pixel drawn in the picture, edges included
-    int columns = 0;       // floor cells holding a cube: what is seen from above
+    int columns = 0; // floor cells holding a cube: what is seen from above
     // Front, top and right faces with some of their fill in the picture; a
     // face seen by its edges alone does not count.
     int facesThatShow = 0;
@@ -29,12 +29,12 @@ HeapCounts countHeap(const TestGrid& heap, const IsoGeometry& geometry);
 // (mistakeKindKey), never by its number; a new kind still goes at the end.
 enum class MistakeKind {
     Right,
-    NoAnswer,          // empty, or not a number at all
+    NoAnswer, // empty, or not a number at all
     OnlyCubesThatShow, // the hidden cubes were left out
     OnlySeenFromAbove, // one per column, as seen from above
-    FacesCounted,      // faces instead of cubes
-    LittleOver,        // one or two too many
-    LittleUnder,       // one or two too few
+    FacesCounted, // faces instead of cubes
+    LittleOver, // one or two too many
+    LittleUnder, // one or two too few
     FarOff,
     // The right count in a form the test does not take ("07", "８", " 8"):
     // the slip is in the writing, not the counting.
@@ -44,9 +44,15 @@ enum class MistakeKind {
 // In the order they are checked: a wrong answer that fits more than one kind
 // takes the first.
 inline constexpr std::array AllMistakeKinds {
-    MistakeKind::Right,          MistakeKind::NoAnswer,      MistakeKind::WrittenDifferently,
-    MistakeKind::OnlyCubesThatShow, MistakeKind::OnlySeenFromAbove, MistakeKind::FacesCounted,
-    MistakeKind::LittleOver,     MistakeKind::LittleUnder,   MistakeKind::FarOff,
+    MistakeKind::Right,
+    MistakeKind::NoAnswer,
+    MistakeKind::WrittenDifferently,
+    MistakeKind::OnlyCubesThatShow,
+    MistakeKind::OnlySeenFromAbove,
+    MistakeKind::FacesCounted,
+    MistakeKind::LittleOver,
+    MistakeKind::LittleUnder,
+    MistakeKind::FarOff,
 };
 
 // The kind of the typed answer for a heap with these counts. Right exactly

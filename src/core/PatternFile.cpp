@@ -7,19 +7,19 @@ namespace hakoron {
 
 namespace {
 
-    constexpr std::size_t shapeIndex(int x, int y) { return static_cast<std::size_t>(8 * (x - 1) + (y - 1)); }
-    constexpr std::size_t cellIndex(int x, int y, int z)
-    {
-        return static_cast<std::size_t>(64 * (x - 1) + 8 * (y - 1) + (z - 1));
-    }
+constexpr std::size_t shapeIndex(int x, int y) { return static_cast<std::size_t>(8 * (x - 1) + (y - 1)); }
+constexpr std::size_t cellIndex(int x, int y, int z)
+{
+    return static_cast<std::size_t>(64 * (x - 1) + 8 * (y - 1) + (z - 1));
+}
 
-    std::int16_t lowestFreeBlock(const MagicBlockList& blocks)
-    {
-        for (int number = 1; number <= blocks.count(); ++number)
-            if (blocks[number].BlockFree == 1)
-                return static_cast<std::int16_t>(number);
-        return 0;
-    }
+std::int16_t lowestFreeBlock(const MagicBlockList& blocks)
+{
+    for (int number = 1; number <= blocks.count(); ++number)
+        if (blocks[number].BlockFree == 1)
+            return static_cast<std::int16_t>(number);
+    return 0;
+}
 
 } // namespace
 

@@ -13,15 +13,14 @@
 
 namespace hakoron {
 
-
 // A kept heap of the play board: whether block numbers follow, one byte per
 // column and tier whose bit z - 1 is the cube in row z, and optionally the
 // block number of every cell.
 struct PatternData {
     std::int16_t PatternWithBlocks = 0;
-    std::array<std::uint8_t, 64> shape {};          // byte of (x, y) at 8 (x - 1) + (y - 1)
-    std::array<std::int16_t, 512> blockNumbers {};  // cell (x, y, z) at 64 (x - 1) + 8 (y - 1) + (z - 1)
-    bool complete = true;                           // false when the file ended before its last field
+    std::array<std::uint8_t, 64> shape {}; // byte of (x, y) at 8 (x - 1) + (y - 1)
+    std::array<std::int16_t, 512> blockNumbers {}; // cell (x, y, z) at 64 (x - 1) + 8 (y - 1) + (z - 1)
+    bool complete = true; // false when the file ended before its last field
 
     bool cube(int x, int y, int z) const;
     std::int16_t blockNumber(int x, int y, int z) const;

@@ -151,8 +151,8 @@ Rgb seenFaceColour(PlanView view, const FaceColours& faces)
     return faces.Front;
 }
 
-QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
-                    const SharedState& state, PlanViewScreen& screen)
+QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind, const SharedState& state,
+                    PlanViewScreen& screen)
 {
     const PlanPanelLayout layout = planPanelLayoutOf(kind);
     Surface& image = panel.Image;
@@ -206,8 +206,8 @@ PlanViewPlacement playScreenPlacement(QPoint blockPaletteTopLeft, int labelHeigh
     PlanViewPlacement placement;
     placement.Panel = QRect(panelTopLeft, layout.Surface);
     for (const PlanView view : PlanViewsInOrder)
-        placement.Labels[indexOf(view)] = QRect(panelTopLeft.x() + layout.viewLeft(view),
-                                                blockPaletteTopLeft.y() + 10, layout.viewWidth(), labelHeight);
+        placement.Labels[indexOf(view)] = QRect(panelTopLeft.x() + layout.viewLeft(view), blockPaletteTopLeft.y() + 10,
+                                                layout.viewWidth(), labelHeight);
     placement.Picture3D = QRect(10, 10, PlayPictureWidth, playPictureHeight(PlayGeometryConstants));
     return placement;
 }

@@ -19,7 +19,7 @@ struct SharedState;
 // The five panels from left to right.
 enum class PlanView { Front = 1, Right, Back, Left, Above };
 inline constexpr std::array<PlanView, 5> PlanViewsInOrder { PlanView::Front, PlanView::Right, PlanView::Back,
-                                                           PlanView::Left, PlanView::Above };
+                                                            PlanView::Left, PlanView::Above };
 
 // The captions of the labels over the panels and the labels' control names.
 QString planViewCaption(PlanView view);
@@ -68,8 +68,8 @@ Rgb seenFaceColour(PlanView view, const FaceColours& faces);
 // covers, shows the labels and copies the panel onto the form; block play's
 // panel is framed together with its label row. Returns the part of the form
 // that changed.
-QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
-                    const SharedState& state, PlanViewScreen& screen);
+QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind, const SharedState& state,
+                    PlanViewScreen& screen);
 
 // Paints the backdrop back over the panel and its label row, hides the labels
 // and lets the screen take over. Returns the part of the form that changed.

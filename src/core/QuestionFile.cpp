@@ -8,41 +8,41 @@ namespace hakoron {
 
 namespace {
 
-    constexpr int CellsPerRecord = 64;
-    constexpr qint64 BytesPerRecord = 2 * CellsPerRecord;
-    constexpr qint64 LargestFile = 2 + BytesPerRecord * MaxQuestionCount;
+constexpr int CellsPerRecord = 64;
+constexpr qint64 BytesPerRecord = 2 * CellsPerRecord;
+constexpr qint64 LargestFile = 2 + BytesPerRecord * MaxQuestionCount;
 
-    FileError problem(FileProblem problem, const QString& path, const char* reason)
-    {
-        return FileError { problem, path, QString::fromLatin1(reason) };
-    }
+FileError problem(FileProblem problem, const QString& path, const char* reason)
+{
+    return FileError { problem, path, QString::fromLatin1(reason) };
+}
 
-    // The editor stacks cubes from the bottom and the generator builds columns
-    // without gaps, so a cube over an empty cell only comes from a damaged file.
-    bool hasFloatingCube(const QuestionRecord& record)
-    {
-        for (int x = 1; x <= QuestionRecord::Size; ++x)
-            for (int z = 1; z <= QuestionRecord::Size; ++z)
-                for (int y = 2; y <= QuestionRecord::Size; ++y)
-                    if (record.filled(x, y, z) != 0 && record.filled(x, y - 1, z) == 0)
-                        return true;
-        return false;
-    }
+// The editor stacks cubes from the bottom and the generator builds columns
+// without gaps, so a cube over an empty cell only comes from a damaged file.
+bool hasFloatingCube(const QuestionRecord& record)
+{
+    for (int x = 1; x <= QuestionRecord::Size; ++x)
+        for (int z = 1; z <= QuestionRecord::Size; ++z)
+            for (int y = 2; y <= QuestionRecord::Size; ++y)
+                if (record.filled(x, y, z) != 0 && record.filled(x, y - 1, z) == 0)
+                    return true;
+    return false;
+}
 
-    ReadResult<std::vector<QuestionRecord>> readRecords(const QString& path)
-    {
-        ReadResult<QByteArray> bytes = readFileBytes(path, LargestFile);
-        if (!bytes.ok())
-            return bytes.error();
-        return decodeQuestionRecords(bytes.value(), path);
-    }
+ReadResult<std::vector<QuestionRecord>> readRecords(const QString& path)
+{
+    ReadResult<QByteArray> bytes = readFileBytes(path, LargestFile);
+    if (!bytes.ok())
+        return bytes.error();
+    return decodeQuestionRecords(bytes.value(), path);
+}
 
-    FileStatus writeRecords(const QString& path, const std::vector<QuestionRecord>& records)
-    {
-        if (records.size() > static_cast<std::size_t>(MaxQuestionCount))
-            return problem(FileProblem::TooMany, path, "more questions than a 16-bit count holds");
-        return replaceFileAtomically(path, encodeQuestionRecords(records));
-    }
+FileStatus writeRecords(const QString& path, const std::vector<QuestionRecord>& records)
+{
+    if (records.size() > static_cast<std::size_t>(MaxQuestionCount))
+        return problem(FileProblem::TooMany, path, "more questions than a 16-bit count holds");
+    return replaceFileAtomically(path, encodeQuestionRecords(records));
+}
 
 } // namespace
 

@@ -5,26 +5,10 @@
 namespace hakoron {
 
 const std::array<LevelParameters, 20> LevelTable { {
-    { 4, 1, 1, 4 },
-    { 1, 1, 4, 4 },
-    { 4, 1, 2, 8 },
-    { 2, 1, 4, 8 },
-    { 4, 1, 3, 12 },
-    { 3, 1, 4, 12 },
-    { 4, 1, 4, 16 },
-    { 2, 2, 3, 10 },
-    { 3, 2, 2, 10 },
-    { 3, 2, 3, 20 },
-    { 4, 2, 3, 24 },
-    { 3, 2, 4, 24 },
-    { 4, 2, 4, 28 },
-    { 3, 3, 3, 32 },
-    { 4, 3, 3, 36 },
-    { 3, 3, 4, 36 },
-    { 4, 3, 4, 40 },
-    { 3, 4, 4, 50 },
-    { 4, 4, 3, 50 },
-    { 4, 4, 4, 88 },
+    { 4, 1, 1, 4 },  { 1, 1, 4, 4 },  { 4, 1, 2, 8 },  { 2, 1, 4, 8 },  { 4, 1, 3, 12 },
+    { 3, 1, 4, 12 }, { 4, 1, 4, 16 }, { 2, 2, 3, 10 }, { 3, 2, 2, 10 }, { 3, 2, 3, 20 },
+    { 4, 2, 3, 24 }, { 3, 2, 4, 24 }, { 4, 2, 4, 28 }, { 3, 3, 3, 32 }, { 4, 3, 3, 36 },
+    { 3, 3, 4, 36 }, { 4, 3, 4, 40 }, { 3, 4, 4, 50 }, { 4, 4, 3, 50 }, { 4, 4, 4, 88 },
 } };
 
 void setLevelParameters(int level, LevelParameters& parameters)
@@ -37,37 +21,37 @@ void setLevelParameters(int level, LevelParameters& parameters)
 
 namespace {
 
-    void emptyForNewQuestion(TestGrid& grid, std::int16_t& rotationQuarter)
-    {
-        grid.clear();
-        rotationQuarter = 1;
-    }
+void emptyForNewQuestion(TestGrid& grid, std::int16_t& rotationQuarter)
+{
+    grid.clear();
+    rotationQuarter = 1;
+}
 
-    constexpr double GroundFillRate = 0.7;
-    constexpr double StackFillRate = 0.5;
+constexpr double GroundFillRate = 0.7;
+constexpr double StackFillRate = 0.5;
 
-    // A neighbour counts when it lies on the grid; it covers when its cell one
-    // tier up is filled. Columns have no gaps, so that one cell is enough.
-    bool neighbourCovers(const TestGrid& grid, int x, int y, int z, const CellOffset& offset)
-    {
-        const int column = x + offset.dx;
-        const int row = z + offset.dz;
-        const int tier = y + 1;
-        if (!TestGrid::contains(column, tier, row))
-            return false;
-        return grid.filled(column, tier, row);
-    }
+// A neighbour counts when it lies on the grid; it covers when its cell one
+// tier up is filled. Columns have no gaps, so that one cell is enough.
+bool neighbourCovers(const TestGrid& grid, int x, int y, int z, const CellOffset& offset)
+{
+    const int column = x + offset.dx;
+    const int row = z + offset.dz;
+    const int tier = y + 1;
+    if (!TestGrid::contains(column, tier, row))
+        return false;
+    return grid.filled(column, tier, row);
+}
 
-    void emptyColumnFrom(TestGrid& grid, int x, int fromTier, int z)
-    {
-        for (int tier = fromTier; tier <= TestGrid::Size; ++tier)
-            grid.at(x, tier, z).Filled = 0;
-    }
+void emptyColumnFrom(TestGrid& grid, int x, int fromTier, int z)
+{
+    for (int tier = fromTier; tier <= TestGrid::Size; ++tier)
+        grid.at(x, tier, z).Filled = 0;
+}
 
-    void emptyNeighbourColumn(TestGrid& grid, int x, int y, int z, const CellOffset& offset)
-    {
-        emptyColumnFrom(grid, x + offset.dx, y + 1, z + offset.dz);
-    }
+void emptyNeighbourColumn(TestGrid& grid, int x, int y, int z, const CellOffset& offset)
+{
+    emptyColumnFrom(grid, x + offset.dx, y + 1, z + offset.dz);
+}
 
 } // namespace
 

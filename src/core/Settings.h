@@ -8,12 +8,12 @@ namespace hakoron {
 
 // The five switches and the music file, named after their keys in the store.
 struct Settings {
-    std::int16_t Check = 0;  // 0 thin hidden cubes away, 1 ask as built, 2 ask and urge a turn
-    std::int16_t Hint = 0;   // hint button: 0 unused, 1 used
-    std::int16_t Count = 0;  // counting voice: 0 off, 1 on
+    std::int16_t Check = 0; // 0 thin hidden cubes away, 1 ask as built, 2 ask and urge a turn
+    std::int16_t Hint = 0; // hint button: 0 unused, 1 used
+    std::int16_t Count = 0; // counting voice: 0 off, 1 on
     std::int16_t Tenkey = 0; // on-screen keypad: 0 hidden, 1 shown
-    std::int16_t BGM = 0;    // music: 0 none, 1 MIDI, 2 WAV
-    QString BGM_FN;          // full path of the music file, "" for none
+    std::int16_t BGM = 0; // music: 0 none, 1 MIDI, 2 WAV
+    QString BGM_FN; // full path of the music file, "" for none
 
     bool operator==(const Settings&) const = default;
 

@@ -6,16 +6,16 @@ namespace hakoron {
 
 namespace {
 
-    const QString Group = QStringLiteral("Setting");
+const QString Group = QStringLiteral("Setting");
 
-    std::int16_t readSwitch(const QSettings& store, const QString& key, std::int16_t fallback, int largest)
-    {
-        bool isNumber = false;
-        const int value = store.value(key).toString().trimmed().toInt(&isNumber);
-        if (!isNumber || value < 0 || value > largest)
-            return fallback;
-        return static_cast<std::int16_t>(value);
-    }
+std::int16_t readSwitch(const QSettings& store, const QString& key, std::int16_t fallback, int largest)
+{
+    bool isNumber = false;
+    const int value = store.value(key).toString().trimmed().toInt(&isNumber);
+    if (!isNumber || value < 0 || value > largest)
+        return fallback;
+    return static_cast<std::int16_t>(value);
+}
 
 } // namespace
 

@@ -399,7 +399,8 @@ void Surface::copyScaled(const Surface& picture, QRect sourceArea, QRect destina
         sourceColumns.push_back(sourceArea.left()
                                 + sourceOf(x - destinationArea.left(), sourceArea.width(), destinationArea.width()));
     for (int y = to.top(); y <= to.bottom(); ++y) {
-        const int sourceY = sourceArea.top() + sourceOf(y - destinationArea.top(), sourceArea.height(), destinationArea.height());
+        const int sourceY
+            = sourceArea.top() + sourceOf(y - destinationArea.top(), sourceArea.height(), destinationArea.height());
         if (sourceY < 0 || sourceY >= picture.height())
             continue;
         const QRgb* in = rowOf(picture.image_, sourceY);

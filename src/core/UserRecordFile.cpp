@@ -9,18 +9,18 @@ namespace hakoron {
 
 namespace {
 
-    constexpr std::int16_t ColourTag = 3; // the stored type of a 32-bit integer
+constexpr std::int16_t ColourTag = 3; // the stored type of a 32-bit integer
 
-    // Counters, 32767 blocks of 6 bytes, the switches and a name of 32767
-    // characters of 4 bytes: nothing a record holds lies further in.
-    constexpr qint64 LargestRecord = 20 + 6LL * 32767 + 4LL * 32767;
+// Counters, 32767 blocks of 6 bytes, the switches and a name of 32767
+// characters of 4 bytes: nothing a record holds lies further in.
+constexpr qint64 LargestRecord = 20 + 6LL * 32767 + 4LL * 32767;
 
-    FileError damaged(FileProblem problem, const QString& path, const char* reason)
-    {
-        return FileError { problem, path, QString::fromLatin1(reason) };
-    }
+FileError damaged(FileProblem problem, const QString& path, const char* reason)
+{
+    return FileError { problem, path, QString::fromLatin1(reason) };
+}
 
-    bool inRange(std::int16_t value, int low, int high) { return value >= low && value <= high; }
+bool inRange(std::int16_t value, int low, int high) { return value >= low && value <= high; }
 
 } // namespace
 

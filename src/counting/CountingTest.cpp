@@ -105,8 +105,7 @@ AnswerRecord CountingTest::describeAnswer(const QString& typed, bool right) cons
     answer.right = right;
     // Only a wrong answer needs the heap drawn into a buffer to count what
     // the picture shows.
-    answer.kind = right ? MistakeKind::Right
-                        : classifyAnswer(typed, countHeap(state_.TestGrid, state_.TestGeometry));
+    answer.kind = right ? MistakeKind::Right : classifyAnswer(typed, countHeap(state_.TestGrid, state_.TestGeometry));
     answer.turns = activity_.turns;
     answer.hintOpened = activity_.hintOpened;
     answer.cubesPainted = activity_.cubesPainted;
@@ -229,9 +228,11 @@ int scoreOf(int right, int count)
 QString scoreMessage(int score)
 {
     if (score >= 100)
-        return QStringLiteral("もんだいは おわりました！たいへん よく できました。これからも このちょうしで がんばりましょう！");
+        return QStringLiteral(
+            "もんだいは おわりました！たいへん よく できました。これからも このちょうしで がんばりましょう！");
     if (score >= 80)
-        return QStringLiteral("もんだいは おわりました！よく がんばりましたね。きをつけて このちょうしで がんばりましょう！");
+        return QStringLiteral(
+            "もんだいは おわりました！よく がんばりましたね。きをつけて このちょうしで がんばりましょう！");
     if (score >= 50)
         return QStringLiteral(
             "もんだいは おわりました！がんばりましたね。もうすこし きをつけて このちょうしで がんばりましょう！");
@@ -255,8 +256,8 @@ FileStatus closeTest(SharedState& state)
 {
     FileStatus reviewStatus;
     if (state.TestMode == TestMode::Review)
-        reviewStatus = rewriteWrongQuestionFile(state.Test.WrongQuestionFilePath, state.QuestionList,
-                                                state.Test.ClearedMarks);
+        reviewStatus
+            = rewriteWrongQuestionFile(state.Test.WrongQuestionFilePath, state.QuestionList, state.Test.ClearedMarks);
     if (state.TestMode != TestMode::MagicBlocks) {
         const Settings testSettings = state.Settings;
         const FileStatus restored = readUserRecord(state);

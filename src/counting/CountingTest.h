@@ -23,17 +23,17 @@ enum class TestPhase { Asking, Answered, Counting, Counted, Finished, AllPassed 
 // Everything one answer changed, for the screen to show.
 struct AnswerOutcome {
     bool right = false;
-    std::optional<Rgb> wonBlock;              // magic-block test: the colour of the block just earned
-    std::optional<FileError> wrongFileError;  // magic-block test: the heap could not be kept for the review
-    std::optional<int> score;                 // question-set test, after its last question
-    QString endMessage;                       // empty while the test goes on
+    std::optional<Rgb> wonBlock; // magic-block test: the colour of the block just earned
+    std::optional<FileError> wrongFileError; // magic-block test: the heap could not be kept for the review
+    std::optional<int> score; // question-set test, after its last question
+    QString endMessage; // empty while the test goes on
 };
 
 // One step of counting the heap away.
 struct CountStep {
     bool tookCube = false; // false once the heap is empty: nothing more happens
-    int counted = 0;       // cubes taken so far, shown and spoken
-    bool ended = false;    // the count reached the answer: the counting stops
+    int counted = 0; // cubes taken so far, shown and spoken
+    bool ended = false; // the count reached the answer: the counting stops
 };
 
 // What the child did between posing and answering, for the learning record.

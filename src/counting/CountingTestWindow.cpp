@@ -32,49 +32,48 @@ namespace hakoron {
 
 namespace {
 
-    // The client area; the computed places of the heap and the plan views
-    // follow from its width. An odd width minus the panel's 441 halves evenly,
-    // so the panel and its labels (width minus 440, halved) start together.
-    constexpr int FormWidth = 789;
-    constexpr int FormHeight = 640;
-    constexpr int PlanLabelHeight = 20;
+// The client area; the computed places of the heap and the plan views
+// follow from its width. An odd width minus the panel's 441 halves evenly,
+// so the panel and its labels (width minus 440, halved) start together.
+constexpr int FormWidth = 789;
+constexpr int FormHeight = 640;
+constexpr int PlanLabelHeight = 20;
 
-    // The right/wrong ring is 80 x 80 with its corner 18 left of and 15 above
-    // the answer box; a 44 x 50 box sits in its middle, so the ring goes round
-    // the number, and the box stays inside the square that is erased for the
-    // next question. Its heading ends above the ring, below the recolouring hint.
-    const QRect AnswerBox(520, 370, 44, 50);
-    const QRect AnswerHeading(497, 330, 90, 24);
-    // Typing stops at two digits; the keypad goes on to a third, so a third
-    // press shows in the box and is judged rather than silently dropped.
-    constexpr int TypedAnswerLength = 2;
-    constexpr int KeypadAnswerLength = 3;
-    // Three digits need a wider box. It keeps the same middle, and is lower so
-    // that its corners stay under the ring (outer radius 37) instead of
-    // showing outside it.
-    const QRect ThreeDigitAnswerBox(AnswerBox.left() - 8, AnswerBox.top() + 3, AnswerBox.width() + 16,
-                                    AnswerBox.height() - 6);
-    const QRect KeypadArea(620, 334, 165, 154);
-    const QRect BlockPlayButtonPlace(20, 462, 150, 34);
+// The right/wrong ring is 80 x 80 with its corner 18 left of and 15 above
+// the answer box; a 44 x 50 box sits in its middle, so the ring goes round
+// the number, and the box stays inside the square that is erased for the
+// next question. Its heading ends above the ring, below the recolouring hint.
+const QRect AnswerBox(520, 370, 44, 50);
+const QRect AnswerHeading(497, 330, 90, 24);
+// Typing stops at two digits; the keypad goes on to a third, so a third
+// press shows in the box and is judged rather than silently dropped.
+constexpr int TypedAnswerLength = 2;
+constexpr int KeypadAnswerLength = 3;
+// Three digits need a wider box. It keeps the same middle, and is lower so
+// that its corners stay under the ring (outer radius 37) instead of
+// showing outside it.
+const QRect ThreeDigitAnswerBox(AnswerBox.left() - 8, AnswerBox.top() + 3, AnswerBox.width() + 16,
+                                AnswerBox.height() - 6);
+const QRect KeypadArea(620, 334, 165, 154);
+const QRect BlockPlayButtonPlace(20, 462, 150, 34);
 
+BackdropPalette paletteOf(const SharedState& state)
+{
+    if (state.TestMode == TestMode::QuestionSet)
+        return BackdropPalette::Green;
+    if (state.TestMode == TestMode::Review)
+        return BackdropPalette::Blue;
+    return BackdropPalette::Yellow;
+}
 
-    BackdropPalette paletteOf(const SharedState& state)
-    {
-        if (state.TestMode == TestMode::QuestionSet)
-            return BackdropPalette::Green;
-        if (state.TestMode == TestMode::Review)
-            return BackdropPalette::Blue;
-        return BackdropPalette::Yellow;
-    }
-
-    QString captionOf(const SharedState& state)
-    {
-        if (state.TestMode == TestMode::QuestionSet)
-            return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
-        if (state.TestMode == TestMode::Review)
-            return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
-        return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
-    }
+QString captionOf(const SharedState& state)
+{
+    if (state.TestMode == TestMode::QuestionSet)
+        return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
+    if (state.TestMode == TestMode::Review)
+        return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
+    return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
+}
 
 } // namespace
 
@@ -133,7 +132,8 @@ void CountingTestWindow::createControls()
     levelNumber_ = addLabel("levelNumber", QStringLiteral("99"), QRect(134, 82, 60, 26), 16);
     questionHeading_ = addLabel("questionHeading", QStringLiteral("もんだいすう"), QRect(20, 114, 110, 26), 16);
     questionNumber_ = addLabel("questionNumber", QStringLiteral("999"), QRect(134, 114, 94, 26), 16);
-    blockCountHeading_ = addLabel("blockCountHeading", QStringLiteral("マジックブロックすう"), QRect(20, 146, 190, 26), 16);
+    blockCountHeading_
+        = addLabel("blockCountHeading", QStringLiteral("マジックブロックすう"), QRect(20, 146, 190, 26), 16);
     blockCountNumber_ = addLabel("blockCountNumber", QStringLiteral("999"), QRect(214, 146, 70, 26), 16);
     for (QLabel* label : { levelHeading_, levelNumber_, questionHeading_, questionNumber_ })
         label->hide();
@@ -190,12 +190,13 @@ void CountingTestWindow::createTierViewCompanions()
     connect(tierList_, &QListWidget::currentRowChanged, this, &CountingTestWindow::showTier);
     connect(tierList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { tierChosen(tierList_->row(item)); });
-    standardColoursButton_ = addButton("standardColoursButton", QStringLiteral("ひょうじゅんのブロック(&C)"),
-                                       QRect(618, 242, 166, 30));
+    standardColoursButton_
+        = addButton("standardColoursButton", QStringLiteral("ひょうじゅんのブロック(&C)"), QRect(618, 242, 166, 30));
     standardColoursButton_->setFont(screenFont(12, QFont::Bold));
     connect(standardColoursButton_, &QPushButton::clicked, this, &CountingTestWindow::restoreStandardColours);
-    recolourHint_ = addLabel("recolourHint", QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
-                             QRect(510, 288, 274, 40), 12);
+    recolourHint_
+        = addLabel("recolourHint", QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
+                   QRect(510, 288, 274, 40), 12);
     recolourHint_->setWordWrap(true);
     for (QWidget* widget : std::initializer_list<QWidget*> { tierViewHeading_, tierListHeading_, tierList_,
                                                              standardColoursButton_, recolourHint_ })
@@ -328,11 +329,12 @@ void CountingTestWindow::paintBackdrop()
 void CountingTestWindow::layOutPictures()
 {
     const PlanViewPlacement placement = testScreenPlacement(FormWidth, PlanLabelHeight);
-    planViewPicture_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
+    planViewPicture_
+        = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     for (std::size_t index = 0; index < planLabels_.size(); ++index)
         planLabels_[index]->setGeometry(placement.Labels[index]);
     heapPicture_ = PictureBox { Surface(placement.Picture3D.width(), placement.Picture3D.height()),
-                          placement.Picture3D.topLeft() };
+                                placement.Picture3D.topLeft() };
     computeOrigin(state_.TestGeometry, TestGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     const QRect square = wonBlockSquare();
     wonBlockHeading_->setGeometry(blockPlayButton_->x(), square.top() - 24, blockPlayButton_->width(), 24);
@@ -734,11 +736,11 @@ bool CountingTestWindow::saveBeforeClosing()
         const FileStatus saved = closeTest(state_);
         if (saved.ok())
             return true;
-        const Answer answer = services_.prompter.confirm(
-            this,
-            QStringLiteral("きろくを ほぞんできませんでした。ほぞんしないで おわりますか？"
-                           "（「いいえ」で もういちど ためします）"),
-            QStringLiteral("きろく できません"));
+        const Answer answer
+            = services_.prompter.confirm(this,
+                                         QStringLiteral("きろくを ほぞんできませんでした。ほぞんしないで おわりますか？"
+                                                        "（「いいえ」で もういちど ためします）"),
+                                         QStringLiteral("きろく できません"));
         if (answer == Answer::Yes)
             return true;
     }

@@ -21,29 +21,29 @@ namespace hakoron {
 
 namespace {
 
-    // The layout is given in twips; 15 twips are one pixel.
-    constexpr int TwipsPerPixel = 15;
+// The layout is given in twips; 15 twips are one pixel.
+constexpr int TwipsPerPixel = 15;
 
-    QRect twips(int left, int top, int width, int height)
-    {
-        return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
-    }
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+}
 
-    // 6300 x 1680 twips hold every control at its place with a margin to spare.
-    const QSize ClientSize = twips(0, 0, 6300, 1680).size();
-    const QColor Yellow(255, 255, 0);
+// 6300 x 1680 twips hold every control at its place with a margin to spare.
+const QSize ClientSize = twips(0, 0, 6300, 1680).size();
+const QColor Yellow(255, 255, 0);
 
-    const QString RecordEnding = QStringLiteral(".dat");
-    const QString QuestionEnding = QStringLiteral(".qes");
-    const QString PatternEnding = QStringLiteral(".ptn");
+const QString RecordEnding = QStringLiteral(".dat");
+const QString QuestionEnding = QStringLiteral(".qes");
+const QString PatternEnding = QStringLiteral(".ptn");
 
-    template <typename Widget>
-    Widget* place(Widget* widget, const char* name, const QRect& area)
-    {
-        widget->setObjectName(QLatin1String(name));
-        widget->setGeometry(area);
-        return widget;
-    }
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, const QRect& area)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(area);
+    return widget;
+}
 
 } // namespace
 
@@ -224,7 +224,8 @@ void NameAndFileDialog::addChild()
     const QStringList children = listChildren(state_.ProgramFolder);
     const bool known = QFileInfo::exists(state_.ProgramFolder + name + RecordEnding);
     if (known) {
-        if (prompter_.confirm(this, QStringLiteral("このなまえはだれかがいれています。まえのデータをけしてもいいですか？"),
+        if (prompter_.confirm(this,
+                              QStringLiteral("このなまえはだれかがいれています。まえのデータをけしてもいいですか？"),
                               QStringLiteral("まえのデータをけしますよ"))
             == Answer::No)
             return;
@@ -253,8 +254,7 @@ void NameAndFileDialog::addChild()
 // it holds no answers to forget.
 bool NameAndFileDialog::forgetChild(const QString& name, const QStringList& children)
 {
-    if (history_ != nullptr && !history_->removeChild(name)
-        && history_->condition() != HistoryCondition::NotADatabase
+    if (history_ != nullptr && !history_->removeChild(name) && history_->condition() != HistoryCondition::NotADatabase
         && history_->condition() != HistoryCondition::Damaged)
         return false;
     return deleteChildData(state_.ProgramFolder, name, children).ok();
@@ -422,9 +422,10 @@ void NameAndFileDialog::nameQuestionFile()
     const QString path = state_.ProgramFolder + name + QuestionEnding;
     const bool exists = QFileInfo::exists(path);
     if (exists
-        && prompter_.confirm(this,
-                             QStringLiteral("この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？"),
-                             QStringLiteral("問題ファイル消去確認"))
+        && prompter_.confirm(
+               this,
+               QStringLiteral("この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？"),
+               QStringLiteral("問題ファイル消去確認"))
             == Answer::No)
         return;
     QuestionList fresh;

@@ -21,20 +21,20 @@ class HistoryStore;
 
 // What the dialog is asked to do.
 enum class NameDialogMode {
-    AddChild,        // type a new child's name and write a fresh record
-    SavePattern,     // name the block pattern about to be kept
-    ReadPattern,     // choose one of the child's block patterns
-    EditQuestions,   // choose a question file to edit, or name a new one
+    AddChild, // type a new child's name and write a fresh record
+    SavePattern, // name the block pattern about to be kept
+    ReadPattern, // choose one of the child's block patterns
+    EditQuestions, // choose a question file to edit, or name a new one
     ChooseQuestions, // choose a question file for a test
 };
 
 // What the dialog hands back once OK was pressed and its work is done.
 struct NameDialogChoice {
-    QString name;            // the child's, pattern's or question set's name
-    QString filePath;        // the file that name stands for in the data folder
+    QString name; // the child's, pattern's or question set's name
+    QString filePath; // the file that name stands for in the data folder
     bool withBlocks = false; // SavePattern: keep the blocks' numbers too
-    bool newChild = false;   // AddChild: a name that had no record before
-    QuestionList questions;  // EditQuestions, ChooseQuestions: the file as read
+    bool newChild = false; // AddChild: a name that had no record before
+    QuestionList questions; // EditQuestions, ChooseQuestions: the file as read
 };
 
 // Messages for files that could not be read, written or deleted; the file
@@ -45,8 +45,8 @@ inline const QString QuestionFileUnwritableText
     = QStringLiteral("もんだいファイルを つくれませんでした！フォルダに かきこめるか たしかめてください。");
 inline const QString RecordUnwritableText
     = QStringLiteral("なまえを とうろく できませんでした！フォルダに かきこめるか おうちの ひとに みてもらってね。");
-inline const QString OldDataUndeletableText
-    = QStringLiteral("まえの データを けせませんでした！なまえは とうろく していません。おうちの ひとに みてもらってね。");
+inline const QString OldDataUndeletableText = QStringLiteral(
+    "まえの データを けせませんでした！なまえは とうろく していません。おうちの ひとに みてもらってね。");
 inline const QString UnreadableTitle = QStringLiteral("よみこめません");
 inline const QString UnwritableTitle = QStringLiteral("かきこめません");
 inline const QString UndeletableTitle = QStringLiteral("けせません");

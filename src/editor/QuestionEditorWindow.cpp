@@ -30,33 +30,34 @@ namespace hakoron {
 
 namespace {
 
-    constexpr int TwipsPerPixel = 15;
+constexpr int TwipsPerPixel = 15;
 
-    constexpr QRect fromTwips(int left, int top, int width, int height)
-    {
-        return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
-    }
+constexpr QRect fromTwips(int left, int top, int width, int height)
+{
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+}
 
-    // 8370 x 6600 twips as a client area holds every control at its place
-    // with a margin on the right and at the bottom.
-    constexpr QSize ClientSize(8370 / TwipsPerPixel, 6600 / TwipsPerPixel);
-    constexpr QRect BoardPlace = fromTwips(6240, 900, 1515, 1515);
+// 8370 x 6600 twips as a client area holds every control at its place
+// with a margin on the right and at the bottom.
+constexpr QSize ClientSize(8370 / TwipsPerPixel, 6600 / TwipsPerPixel);
+constexpr QRect BoardPlace = fromTwips(6240, 900, 1515, 1515);
 
-    const int HeadingPixels = pixelsFromPoints(12);
-    const int BoardHeadingPixels = pixelsFromPoints(9.75);
-    constexpr int ButtonPixels = 13;
-    constexpr int PositionLabelWidth = 1410 / TwipsPerPixel;
+const int HeadingPixels = pixelsFromPoints(12);
+const int BoardHeadingPixels = pixelsFromPoints(9.75);
+constexpr int ButtonPixels = 13;
+constexpr int PositionLabelWidth = 1410 / TwipsPerPixel;
 
-    const QString FullColumnText = QStringLiteral("ここにはブロックは積めません！");
-    const QString FullColumnTitle = QStringLiteral("ブロックフル！");
-    const QString ListFullText = QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。");
-    const QString ListFullTitle = QStringLiteral("問題数オーバー");
-    const QString SaveFailedText
-        = QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
-                         "作った問題はそのまま残っています。");
-    const QString SaveFailedTitle = QStringLiteral("問題ファイル保存エラー");
+const QString FullColumnText = QStringLiteral("ここにはブロックは積めません！");
+const QString FullColumnTitle = QStringLiteral("ブロックフル！");
+const QString ListFullText
+    = QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。");
+const QString ListFullTitle = QStringLiteral("問題数オーバー");
+const QString SaveFailedText
+    = QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
+                     "作った問題はそのまま残っています。");
+const QString SaveFailedTitle = QStringLiteral("問題ファイル保存エラー");
 
-    QString questionItem(int number) { return fullWidthNumber(number) + QStringLiteral("問目"); }
+QString questionItem(int number) { return fullWidthNumber(number) + QStringLiteral("問目"); }
 } // namespace
 
 QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& services, QWidget* parent)
@@ -134,12 +135,14 @@ void QuestionEditorWindow::createControls()
     connect(turn, &QPushButton::clicked, this, &QuestionEditorWindow::turnHeap);
     auto* add = addButton("addQuestionButton", QStringLiteral("新しい問題(&A)"), fromTwips(120, 6000, 1950, 495));
     connect(add, &QPushButton::clicked, this, &QuestionEditorWindow::addQuestion);
-    nextQuestionButton_ = addButton("nextQuestionButton", QStringLiteral("次の問題(&N)"), fromTwips(2160, 5400, 1800, 495));
+    nextQuestionButton_
+        = addButton("nextQuestionButton", QStringLiteral("次の問題(&N)"), fromTwips(2160, 5400, 1800, 495));
     connect(nextQuestionButton_, &QPushButton::clicked, this, &QuestionEditorWindow::nextQuestion);
     previousQuestionButton_
         = addButton("previousQuestionButton", QStringLiteral("前の問題(&P)"), fromTwips(2160, 6000, 1800, 495));
     connect(previousQuestionButton_, &QPushButton::clicked, this, &QuestionEditorWindow::previousQuestion);
-    auto* clear = addButton("clearQuestionButton", QStringLiteral("現問題クリア(&C)"), fromTwips(4080, 5400, 1800, 495));
+    auto* clear
+        = addButton("clearQuestionButton", QStringLiteral("現問題クリア(&C)"), fromTwips(4080, 5400, 1800, 495));
     connect(clear, &QPushButton::clicked, this, &QuestionEditorWindow::clearQuestion);
     deleteQuestionButton_
         = addButton("deleteQuestionButton", QStringLiteral("現問題削除(&D)"), fromTwips(4080, 6000, 1800, 495));
@@ -183,9 +186,11 @@ void QuestionEditorWindow::refillQuestionChooser()
 
 void QuestionEditorWindow::showQuestion()
 {
-    questionNumber_->setText(fullWidthNumber(editor_.current()) + QStringLiteral("/") + fullWidthNumber(editor_.count()));
+    questionNumber_->setText(fullWidthNumber(editor_.current()) + QStringLiteral("/")
+                             + fullWidthNumber(editor_.count()));
     // The given width holds short sets; a long set's position widens it to the right, where nothing stands.
-    questionNumber_->resize(std::max(PositionLabelWidth, questionNumber_->sizeHint().width()), questionNumber_->height());
+    questionNumber_->resize(std::max(PositionLabelWidth, questionNumber_->sizeHint().width()),
+                            questionNumber_->height());
     // Not a choice of the user: activated() only follows the user's own picks.
     questionChooser_->setCurrentIndex(editor_.current() - 1);
     redrawPlacingBoard();
@@ -205,7 +210,10 @@ void QuestionEditorWindow::redrawPlacingBoard()
     refresh(showPicture(form_, boardPicture_));
 }
 
-void QuestionEditorWindow::redrawHeap() { refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet)); }
+void QuestionEditorWindow::redrawHeap()
+{
+    refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
+}
 
 void QuestionEditorWindow::mouseReleased(QPoint place, Qt::MouseButton button)
 {

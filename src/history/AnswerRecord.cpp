@@ -3,8 +3,8 @@
 namespace hakoron {
 
 namespace {
-    constexpr int HeapSize = TestGrid::Size;
-    constexpr int CellCount = HeapSize * HeapSize * HeapSize;
+constexpr int HeapSize = TestGrid::Size;
+constexpr int CellCount = HeapSize * HeapSize * HeapSize;
 } // namespace
 
 QString heapCellsText(const TestGrid& heap)

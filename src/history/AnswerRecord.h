@@ -16,19 +16,19 @@ struct AnswerRecord {
     QString child;
     QDateTime answeredAt; // local time; the store gives it back with the offset from UTC it had
     TestMode mode = TestMode::MagicBlocks;
-    int level = 0;          // the magic-block test's level; 0 in the other modes
+    int level = 0; // the magic-block test's level; 0 in the other modes
     int questionNumber = 0; // made sets and reviews, from 1; 0 in the magic-block test
-    QString setName;        // the made set's name; empty otherwise
-    QString heap;           // the heap as posed, in heapCellsText's order
-    int turn = 0;           // quarter turns from the posed heap to the one answered, 0..3
+    QString setName; // the made set's name; empty otherwise
+    QString heap; // the heap as posed, in heapCellsText's order
+    int turn = 0; // quarter turns from the posed heap to the one answered, 0..3
     QString typedAnswer;
     int rightCount = 0;
     bool right = false;
     MistakeKind kind = MistakeKind::Right;
-    int turns = 0;          // how often the child turned the heap
+    int turns = 0; // how often the child turned the heap
     bool hintOpened = false; // plan views or tier view
     bool cubesPainted = false;
-    double seconds = 0;     // from posing to answering
+    double seconds = 0; // from posing to answering
     bool operator==(const AnswerRecord&) const = default;
 };
 

@@ -13,91 +13,107 @@ namespace hakoron {
 
 namespace {
 
-    const QString DatabaseKey = QStringLiteral("Class/Database");
-    const QString NameKey = QStringLiteral("Class/Name");
-    const QString DatabaseVariable = QStringLiteral("HAKORON_DATABASE");
-    const QString NameVariable = QStringLiteral("HAKORON_CLASS");
+const QString DatabaseKey = QStringLiteral("Class/Database");
+const QString NameKey = QStringLiteral("Class/Name");
+const QString DatabaseVariable = QStringLiteral("HAKORON_DATABASE");
+const QString NameVariable = QStringLiteral("HAKORON_CLASS");
 
-    constexpr int ConnectTimeoutSeconds = 5;
-    constexpr int LineTimeoutMilliseconds = 20000;
+constexpr int ConnectTimeoutSeconds = 5;
+constexpr int LineTimeoutMilliseconds = 20000;
 
-    // libpq's terms that say where the server is, who logs in and how the
-    // line is secured. Others are refused, so that a misspelt term is found
-    // at once instead of being ignored.
-    const std::set<QString> KnownTerms {
-        QStringLiteral("service"),     QStringLiteral("host"),        QStringLiteral("hostaddr"),
-        QStringLiteral("port"),        QStringLiteral("dbname"),      QStringLiteral("user"),
-        QStringLiteral("passfile"),    QStringLiteral("sslmode"),     QStringLiteral("sslrootcert"),
-        QStringLiteral("sslcert"),     QStringLiteral("sslkey"),      QStringLiteral("sslcrl"),
-        QStringLiteral("sslcrldir"),   QStringLiteral("sslsni"),      QStringLiteral("gssencmode"),
-        QStringLiteral("krbsrvname"),  QStringLiteral("channel_binding"), QStringLiteral("connect_timeout"),
-        QStringLiteral("application_name"), QStringLiteral("target_session_attrs"), QStringLiteral("keepalives"),
-        QStringLiteral("keepalives_idle"), QStringLiteral("keepalives_interval"), QStringLiteral("keepalives_count"),
-        QStringLiteral("tcp_user_timeout"),
-    };
+// libpq's terms that say where the server is, who logs in and how the
+// line is secured. Others are refused, so that a misspelt term is found
+// at once instead of being ignored.
+const std::set<QString> KnownTerms {
+    QStringLiteral("service"),
+    QStringLiteral("host"),
+    QStringLiteral("hostaddr"),
+    QStringLiteral("port"),
+    QStringLiteral("dbname"),
+    QStringLiteral("user"),
+    QStringLiteral("passfile"),
+    QStringLiteral("sslmode"),
+    QStringLiteral("sslrootcert"),
+    QStringLiteral("sslcert"),
+    QStringLiteral("sslkey"),
+    QStringLiteral("sslcrl"),
+    QStringLiteral("sslcrldir"),
+    QStringLiteral("sslsni"),
+    QStringLiteral("gssencmode"),
+    QStringLiteral("krbsrvname"),
+    QStringLiteral("channel_binding"),
+    QStringLiteral("connect_timeout"),
+    QStringLiteral("application_name"),
+    QStringLiteral("target_session_attrs"),
+    QStringLiteral("keepalives"),
+    QStringLiteral("keepalives_idle"),
+    QStringLiteral("keepalives_interval"),
+    QStringLiteral("keepalives_count"),
+    QStringLiteral("tcp_user_timeout"),
+};
 
-    // Secrets that must not stand in a settings file.
-    const std::set<QString> SecretTerms { QStringLiteral("password"), QStringLiteral("sslpassword") };
+// Secrets that must not stand in a settings file.
+const std::set<QString> SecretTerms { QStringLiteral("password"), QStringLiteral("sslpassword") };
 
-    using Term = std::pair<QString, QString>;
+using Term = std::pair<QString, QString>;
 
-    // libpq's key = value list: values may be quoted with single quotes, and
-    // a backslash takes the next character as it is.
-    std::optional<std::vector<Term>> splitTerms(const QString& text, QString& problem)
-    {
-        std::vector<Term> terms;
-        qsizetype at = 0;
-        const auto skipSpaces = [&] {
-            while (at < text.size() && text[at].isSpace())
-                ++at;
-        };
-        const auto unreadable = [&] {
-            problem = QStringLiteral("クラスのサーバーの設定が読めません（%1 文字目のあたり）。").arg(at + 1);
-            return std::nullopt;
-        };
-        for (skipSpaces(); at < text.size(); skipSpaces()) {
-            QString key;
-            while (at < text.size() && (text[at].isLetterOrNumber() || text[at] == QLatin1Char('_')))
-                key += text[at++];
-            skipSpaces();
-            if (key.isEmpty() || at >= text.size() || text[at] != QLatin1Char('='))
-                return unreadable();
+// libpq's key = value list: values may be quoted with single quotes, and
+// a backslash takes the next character as it is.
+std::optional<std::vector<Term>> splitTerms(const QString& text, QString& problem)
+{
+    std::vector<Term> terms;
+    qsizetype at = 0;
+    const auto skipSpaces = [&] {
+        while (at < text.size() && text[at].isSpace())
             ++at;
-            skipSpaces();
-            QString value;
-            const bool quoted = at < text.size() && text[at] == QLatin1Char('\'');
-            if (quoted)
-                ++at;
-            for (; at < text.size(); ++at) {
-                const QChar character = text[at];
-                if (quoted ? character == QLatin1Char('\'') : character.isSpace())
-                    break;
-                if (character == QLatin1Char('\\') && ++at >= text.size())
-                    return unreadable();
-                value += text[at];
-            }
-            if (quoted && at >= text.size())
+    };
+    const auto unreadable = [&] {
+        problem = QStringLiteral("クラスのサーバーの設定が読めません（%1 文字目のあたり）。").arg(at + 1);
+        return std::nullopt;
+    };
+    for (skipSpaces(); at < text.size(); skipSpaces()) {
+        QString key;
+        while (at < text.size() && (text[at].isLetterOrNumber() || text[at] == QLatin1Char('_')))
+            key += text[at++];
+        skipSpaces();
+        if (key.isEmpty() || at >= text.size() || text[at] != QLatin1Char('='))
+            return unreadable();
+        ++at;
+        skipSpaces();
+        QString value;
+        const bool quoted = at < text.size() && text[at] == QLatin1Char('\'');
+        if (quoted)
+            ++at;
+        for (; at < text.size(); ++at) {
+            const QChar character = text[at];
+            if (quoted ? character == QLatin1Char('\'') : character.isSpace())
+                break;
+            if (character == QLatin1Char('\\') && ++at >= text.size())
                 return unreadable();
-            if (quoted)
-                ++at;
-            terms.emplace_back(key.toLower(), value);
+            value += text[at];
         }
-        return terms;
+        if (quoted && at >= text.size())
+            return unreadable();
+        if (quoted)
+            ++at;
+        terms.emplace_back(key.toLower(), value);
     }
+    return terms;
+}
 
-    QString quotedValue(QString value)
-    {
-        value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-        value.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-        return QLatin1Char('\'') + value + QLatin1Char('\'');
-    }
+QString quotedValue(QString value)
+{
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + value + QLatin1Char('\'');
+}
 
-    QString firstGiven(const QProcessEnvironment& environment, const QString& variable, QSettings& store,
-                       const QString& key)
-    {
-        const QString fromEnvironment = environment.value(variable).trimmed();
-        return fromEnvironment.isEmpty() ? store.value(key).toString().trimmed() : fromEnvironment;
-    }
+QString firstGiven(const QProcessEnvironment& environment, const QString& variable, QSettings& store,
+                   const QString& key)
+{
+    const QString fromEnvironment = environment.value(variable).trimmed();
+    return fromEnvironment.isEmpty() ? store.value(key).toString().trimmed() : fromEnvironment;
+}
 
 } // namespace
 

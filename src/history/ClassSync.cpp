@@ -17,8 +17,8 @@ SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int ba
         if (rows.empty())
             return outcome;
         if (!server.receive(rows)) {
-            outcome.problem = server.serverProblem() == ServerProblem::None ? ServerProblem::Other
-                                                                             : server.serverProblem();
+            outcome.problem
+                = server.serverProblem() == ServerProblem::None ? ServerProblem::Other : server.serverProblem();
             return outcome;
         }
         outcome.sent += static_cast<int>(rows.size());
@@ -37,7 +37,8 @@ QString serverProblemText(ServerProblem problem)
     case ServerProblem::Unreachable:
         return QStringLiteral("クラスのサーバーにつながりません。ネットワークとサーバーを確かめてください。");
     case ServerProblem::LoginRefused:
-        return QStringLiteral("クラスのサーバーにログインできません。ユーザー名と ~/.pgpass のパスワードを確かめてください。");
+        return QStringLiteral(
+            "クラスのサーバーにログインできません。ユーザー名と ~/.pgpass のパスワードを確かめてください。");
     case ServerProblem::NoRights:
         return QStringLiteral("クラスのサーバーで、このユーザーには必要な権限がありません。"
                               "学校の管理者に確かめてもらってください。");
@@ -56,9 +57,9 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
 {
     if (!setting.given)
         return {};
-    const QString waitingText
-        = waiting > 0 ? QStringLiteral("クラスのサーバーへまだ送っていない答えが %1 件あります。").arg(waiting)
-                      : QStringLiteral("答えはすべてクラスのサーバーへ送りました。");
+    const QString waitingText = waiting > 0
+        ? QStringLiteral("クラスのサーバーへまだ送っていない答えが %1 件あります。").arg(waiting)
+        : QStringLiteral("答えはすべてクラスのサーバーへ送りました。");
     if (!setting.server)
         return waitingText + setting.problem;
     if (problem == ServerProblem::None)

@@ -18,183 +18,196 @@ namespace hakoron {
 
 namespace {
 
-    const QString HistoryFileName = QStringLiteral("hakoron-history.sqlite");
+const QString HistoryFileName = QStringLiteral("hakoron-history.sqlite");
 
-    // Every SQLite database starts with these 16 bytes, the first of a
-    // header 100 bytes long.
-    const QByteArray SqliteHeader("SQLite format 3\0", 16);
-    constexpr qint64 SqliteHeaderLength = 100;
+// Every SQLite database starts with these 16 bytes, the first of a
+// header 100 bytes long.
+const QByteArray SqliteHeader("SQLite format 3\0", 16);
+constexpr qint64 SqliteHeaderLength = 100;
 
-    // SQLite's result codes for a file it cannot read as a database.
-    constexpr int SqliteCorrupt = 11;
-    constexpr int SqliteNotADatabase = 26;
+// SQLite's result codes for a file it cannot read as a database.
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
 
-    // The columns an answer travels between stores with, in TransferRow's
-    // order: all but the store's own row number and the answer's id.
-    const QStringList TransferColumns {
-        QStringLiteral("child"),         QStringLiteral("answered_at"), QStringLiteral("answered_at_ms"),
-        QStringLiteral("utc_offset"),    QStringLiteral("mode"),        QStringLiteral("level"),
-        QStringLiteral("question_number"), QStringLiteral("set_name"),  QStringLiteral("heap"),
-        QStringLiteral("turn"),          QStringLiteral("typed_answer"), QStringLiteral("right_count"),
-        QStringLiteral("is_right"),      QStringLiteral("kind"),        QStringLiteral("turns"),
-        QStringLiteral("hint_opened"),   QStringLiteral("cubes_painted"), QStringLiteral("seconds"),
-        QStringLiteral("class_name"),    QStringLiteral("computer"),
-    };
+// The columns an answer travels between stores with, in TransferRow's
+// order: all but the store's own row number and the answer's id.
+const QStringList TransferColumns {
+    QStringLiteral("child"),
+    QStringLiteral("answered_at"),
+    QStringLiteral("answered_at_ms"),
+    QStringLiteral("utc_offset"),
+    QStringLiteral("mode"),
+    QStringLiteral("level"),
+    QStringLiteral("question_number"),
+    QStringLiteral("set_name"),
+    QStringLiteral("heap"),
+    QStringLiteral("turn"),
+    QStringLiteral("typed_answer"),
+    QStringLiteral("right_count"),
+    QStringLiteral("is_right"),
+    QStringLiteral("kind"),
+    QStringLiteral("turns"),
+    QStringLiteral("hint_opened"),
+    QStringLiteral("cubes_painted"),
+    QStringLiteral("seconds"),
+    QStringLiteral("class_name"),
+    QStringLiteral("computer"),
+};
 
-    QString insertStatement()
-    {
-        const QString placeholders = QStringLiteral(", ?").repeated(TransferColumns.size());
-        return QStringLiteral("INSERT INTO answers (answer_id, %1) VALUES (?%2)")
-            .arg(TransferColumns.join(QStringLiteral(", ")), placeholders);
-    }
+QString insertStatement()
+{
+    const QString placeholders = QStringLiteral(", ?").repeated(TransferColumns.size());
+    return QStringLiteral("INSERT INTO answers (answer_id, %1) VALUES (?%2)")
+        .arg(TransferColumns.join(QStringLiteral(", ")), placeholders);
+}
 
-    // An answer the server already holds is left as it is: sending twice
-    // after a lost reply stores it once.
-    QString receiveStatement() { return insertStatement() + QStringLiteral(" ON CONFLICT (answer_id) DO NOTHING"); }
+// An answer the server already holds is left as it is: sending twice
+// after a lost reply stores it once.
+QString receiveStatement() { return insertStatement() + QStringLiteral(" ON CONFLICT (answer_id) DO NOTHING"); }
 
-    // The columns answerFrom reads, in its order.
-    const QString SelectAnswers = QStringLiteral(
-        "SELECT child, answered_at_ms, utc_offset, mode, level, question_number, set_name, heap, turn,"
-        " typed_answer, right_count, is_right, kind, turns, hint_opened, cubes_painted, seconds FROM answers ");
+// The columns answerFrom reads, in its order.
+const QString SelectAnswers = QStringLiteral(
+    "SELECT child, answered_at_ms, utc_offset, mode, level, question_number, set_name, heap, turn,"
+    " typed_answer, right_count, is_right, kind, turns, hint_opened, cubes_painted, seconds FROM answers ");
 
-    enum class FileState { Usable, ReadOnly, NotADatabase, Damaged, Unreadable };
+enum class FileState { Usable, ReadOnly, NotADatabase, Damaged, Unreadable };
 
-    // Looks at the file before SQLite does: SQLite opens any file, and the
-    // first statement that writes would start turning it into a database.
-    // A missing or empty file becomes the store.
-    FileState classifyFile(const QString& path)
-    {
-        const QFileInfo info(path);
-        if (!info.exists())
-            return FileState::Usable;
-        if (!info.isFile())
-            return FileState::Unreadable;
-        if (info.size() == 0)
-            return FileState::Usable;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return FileState::Unreadable;
-        const QByteArray start = file.read(SqliteHeader.size());
-        if (file.error() != QFileDevice::NoError)
-            return FileState::Unreadable;
-        if (start != SqliteHeader)
-            return FileState::NotADatabase;
-        if (info.size() < SqliteHeaderLength)
-            return FileState::Damaged;
-        // SQLite would make its log and the log's index beside a file it may
-        // only read, and leave them behind empty.
-        if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
-            return FileState::ReadOnly;
+// Looks at the file before SQLite does: SQLite opens any file, and the
+// first statement that writes would start turning it into a database.
+// A missing or empty file becomes the store.
+FileState classifyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
         return FileState::Usable;
-    }
+    if (!info.isFile())
+        return FileState::Unreadable;
+    if (info.size() == 0)
+        return FileState::Usable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileState::Unreadable;
+    const QByteArray start = file.read(SqliteHeader.size());
+    if (file.error() != QFileDevice::NoError)
+        return FileState::Unreadable;
+    if (start != SqliteHeader)
+        return FileState::NotADatabase;
+    if (info.size() < SqliteHeaderLength)
+        return FileState::Damaged;
+    // SQLite would make its log and the log's index beside a file it may
+    // only read, and leave them behind empty.
+    if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+        return FileState::ReadOnly;
+    return FileState::Usable;
+}
 
-    // SQLite's primary result code in the error, 0 when there is none.
-    int sqliteCode(const QSqlError& error)
-    {
-        bool number = false;
-        const int code = error.nativeErrorCode().toInt(&number) & 0xff;
-        return number ? code : 0;
-    }
+// SQLite's primary result code in the error, 0 when there is none.
+int sqliteCode(const QSqlError& error)
+{
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    return number ? code : 0;
+}
 
-    bool isDamageError(const QSqlError& error)
-    {
-        const int code = sqliteCode(error);
-        return code == SqliteCorrupt || code == SqliteNotADatabase;
-    }
+bool isDamageError(const QSqlError& error)
+{
+    const int code = sqliteCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
 
-    // Read without locks, log or index: nothing is made beside the file.
-    // Answers a crashed run left in a log are read through that log.
-    QString readOnlyName(const QString& filePath)
-    {
-        const bool logLeft = QFileInfo::exists(filePath + QStringLiteral("-wal"));
-        return QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded)
-            + (logLeft ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));
-    }
+// Read without locks, log or index: nothing is made beside the file.
+// Answers a crashed run left in a log are read through that log.
+QString readOnlyName(const QString& filePath)
+{
+    const bool logLeft = QFileInfo::exists(filePath + QStringLiteral("-wal"));
+    return QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded)
+        + (logLeft ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));
+}
 
-    // Named after the connection's own address, which no other live
-    // connection shares. A counter would not do: the parent's view module
-    // carries its own copy of this code, and its count would start again at
-    // 1 beside a connection of the program's.
-    QString uniqueConnectionName(const void* connection)
-    {
-        return QStringLiteral("hakoron-history-%1").arg(reinterpret_cast<quintptr>(connection), 0, 16);
-    }
+// Named after the connection's own address, which no other live
+// connection shares. A counter would not do: the parent's view module
+// carries its own copy of this code, and its count would start again at
+// 1 beside a connection of the program's.
+QString uniqueConnectionName(const void* connection)
+{
+    return QStringLiteral("hakoron-history-%1").arg(reinterpret_cast<quintptr>(connection), 0, 16);
+}
 
-    QVariantList followedBy(QVariantList values, std::initializer_list<QVariant> more)
-    {
-        for (const QVariant& value : more)
-            values.append(value);
-        return values;
-    }
+QVariantList followedBy(QVariantList values, std::initializer_list<QVariant> more)
+{
+    for (const QVariant& value : more)
+        values.append(value);
+    return values;
+}
 
-    // A null QString would be bound as NULL, which the NOT NULL columns refuse.
-    QVariant textValue(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
+// A null QString would be bound as NULL, which the NOT NULL columns refuse.
+QVariant textValue(const QString& text) { return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text); }
 
-    qint64 startOfDayMilliseconds(QDate day) { return day.startOfDay().toMSecsSinceEpoch(); }
+qint64 startOfDayMilliseconds(QDate day) { return day.startOfDay().toMSecsSinceEpoch(); }
 
-    // The time as the child's clock showed it. A fixed offset costs nothing
-    // to apply, where local time looks up the time zone for every answer,
-    // which alone would take most of the time a long history takes to read.
-    QDateTime clockTime(const QVariant& milliseconds, const QVariant& offset)
-    {
-        return QDateTime::fromMSecsSinceEpoch(milliseconds.toLongLong(), Qt::OffsetFromUTC, offset.toInt());
-    }
+// The time as the child's clock showed it. A fixed offset costs nothing
+// to apply, where local time looks up the time zone for every answer,
+// which alone would take most of the time a long history takes to read.
+QDateTime clockTime(const QVariant& milliseconds, const QVariant& offset)
+{
+    return QDateTime::fromMSecsSinceEpoch(milliseconds.toLongLong(), Qt::OffsetFromUTC, offset.toInt());
+}
 
-    // The answer in the row answerFrom is at; empty when a key is not one
-    // this program knows.
-    std::optional<AnswerRecord> answerFrom(const QSqlQuery& query)
-    {
-        const std::optional<TestMode> mode = testModeFromKey(query.value(3).toString());
-        const std::optional<MistakeKind> kind = mistakeKindFromKey(query.value(12).toString());
-        if (!mode || !kind)
-            return std::nullopt;
-        AnswerRecord answer;
-        answer.child = query.value(0).toString();
-        answer.answeredAt = clockTime(query.value(1), query.value(2));
-        answer.mode = *mode;
-        answer.level = query.value(4).toInt();
-        answer.questionNumber = query.value(5).toInt();
-        answer.setName = query.value(6).toString();
-        answer.heap = query.value(7).toString();
-        answer.turn = query.value(8).toInt();
-        answer.typedAnswer = query.value(9).toString();
-        answer.rightCount = query.value(10).toInt();
-        answer.right = query.value(11).toBool();
-        answer.kind = *kind;
-        answer.turns = query.value(13).toInt();
-        answer.hintOpened = query.value(14).toBool();
-        answer.cubesPainted = query.value(15).toBool();
-        answer.seconds = query.value(16).toDouble();
-        return answer;
-    }
+// The answer in the row answerFrom is at; empty when a key is not one
+// this program knows.
+std::optional<AnswerRecord> answerFrom(const QSqlQuery& query)
+{
+    const std::optional<TestMode> mode = testModeFromKey(query.value(3).toString());
+    const std::optional<MistakeKind> kind = mistakeKindFromKey(query.value(12).toString());
+    if (!mode || !kind)
+        return std::nullopt;
+    AnswerRecord answer;
+    answer.child = query.value(0).toString();
+    answer.answeredAt = clockTime(query.value(1), query.value(2));
+    answer.mode = *mode;
+    answer.level = query.value(4).toInt();
+    answer.questionNumber = query.value(5).toInt();
+    answer.setName = query.value(6).toString();
+    answer.heap = query.value(7).toString();
+    answer.turn = query.value(8).toInt();
+    answer.typedAnswer = query.value(9).toString();
+    answer.rightCount = query.value(10).toInt();
+    answer.right = query.value(11).toBool();
+    answer.kind = *kind;
+    answer.turns = query.value(13).toInt();
+    answer.hintOpened = query.value(14).toBool();
+    answer.cubesPainted = query.value(15).toBool();
+    answer.seconds = query.value(16).toDouble();
+    return answer;
+}
 
-    // The answer's values in TransferColumns' order.
-    QVariantList transferValues(const AnswerRecord& answer, const ClassScope& identity)
-    {
-        const QDateTime local = answer.answeredAt.toLocalTime();
-        return {
-            textValue(answer.child),
-            localTimeText(local),
-            local.toMSecsSinceEpoch(),
-            local.offsetFromUtc(),
-            testModeKey(answer.mode),
-            answer.level,
-            answer.questionNumber,
-            textValue(answer.setName),
-            textValue(answer.heap),
-            answer.turn,
-            textValue(answer.typedAnswer),
-            answer.rightCount,
-            answer.right ? 1 : 0,
-            mistakeKindKey(answer.kind),
-            answer.turns,
-            answer.hintOpened ? 1 : 0,
-            answer.cubesPainted ? 1 : 0,
-            answer.seconds,
-            textValue(identity.className),
-            textValue(identity.computer),
-        };
-    }
+// The answer's values in TransferColumns' order.
+QVariantList transferValues(const AnswerRecord& answer, const ClassScope& identity)
+{
+    const QDateTime local = answer.answeredAt.toLocalTime();
+    return {
+        textValue(answer.child),
+        localTimeText(local),
+        local.toMSecsSinceEpoch(),
+        local.offsetFromUtc(),
+        testModeKey(answer.mode),
+        answer.level,
+        answer.questionNumber,
+        textValue(answer.setName),
+        textValue(answer.heap),
+        answer.turn,
+        textValue(answer.typedAnswer),
+        answer.rightCount,
+        answer.right ? 1 : 0,
+        mistakeKindKey(answer.kind),
+        answer.turns,
+        answer.hintOpened ? 1 : 0,
+        answer.cubesPainted ? 1 : 0,
+        answer.seconds,
+        textValue(identity.className),
+        textValue(identity.computer),
+    };
+}
 
 } // namespace
 
@@ -205,10 +218,10 @@ namespace {
 struct HistoryStore::Connection {
     enum class Opening {
         Ready,
-        Failed,       // could not be opened or brought up to date now
+        Failed, // could not be opened or brought up to date now
         NotADatabase, // SQLite cannot read the file as a database
-        Damaged,      // SQLite reads it as a database and finds it broken
-        NotOurs,      // made by a newer version of this program, or by another program
+        Damaged, // SQLite reads it as a database and finds it broken
+        NotOurs, // made by a newer version of this program, or by another program
     };
     enum class Access { ReadWrite, ReadOnly };
 
@@ -402,7 +415,8 @@ bool HistoryStore::Connection::tryInsert(const AnswerRecord& answer)
 bool HistoryStore::Connection::removeChild(const QString& child)
 {
     return inTransaction([&] {
-        return run(QStringLiteral("DELETE FROM unsent WHERE answer_id IN (SELECT answer_id FROM answers WHERE child = ?)"),
+        return run(QStringLiteral(
+                       "DELETE FROM unsent WHERE answer_id IN (SELECT answer_id FROM answers WHERE child = ?)"),
                    { textValue(child) })
                    .has_value()
             && run(QStringLiteral("DELETE FROM answers WHERE child = ?"), { textValue(child) }).has_value();
@@ -489,8 +503,8 @@ HistoryStore::Connection* HistoryStore::open() const
             connection_ = std::move(connection);
             return connection_.get();
         }
-        serverProblem_ = opening == Connection::Opening::NotOurs ? ServerProblem::NotOurs
-                                                                 : serverProblemOf(connection->lastError);
+        serverProblem_
+            = opening == Connection::Opening::NotOurs ? ServerProblem::NotOurs : serverProblemOf(connection->lastError);
         markIncomplete();
         return nullptr;
     }
@@ -735,11 +749,11 @@ std::map<MistakeKind, int> HistoryStore::mistakeKinds(const QString& child, std:
 {
     std::map<MistakeKind, int> counts;
     const qint64 from = since ? startOfDayMilliseconds(*since) : std::numeric_limits<qint64>::min();
-    std::optional<QSqlQuery> query = select(
-        QStringLiteral("SELECT kind, count(*) FROM answers"
-                       " WHERE %1 AND answered_at_ms >= ? AND is_right = 0 GROUP BY kind")
-            .arg(childIs()),
-        followedBy(childValues(child), { from }));
+    std::optional<QSqlQuery> query
+        = select(QStringLiteral("SELECT kind, count(*) FROM answers"
+                                " WHERE %1 AND answered_at_ms >= ? AND is_right = 0 GROUP BY kind")
+                     .arg(childIs()),
+                 followedBy(childValues(child), { from }));
     if (!query)
         return counts;
     for (bool row = query->isValid(); row; row = query->next())
@@ -751,11 +765,10 @@ std::map<MistakeKind, int> HistoryStore::mistakeKinds(const QString& child, std:
 std::vector<LevelPoint> HistoryStore::levelOverTime(const QString& child) const
 {
     std::vector<LevelPoint> points;
-    std::optional<QSqlQuery> query
-        = select(QStringLiteral("SELECT answered_at_ms, utc_offset, level FROM answers"
-                                " WHERE %1 AND mode = ? ORDER BY answered_at_ms, id")
-                     .arg(childIs()),
-                 followedBy(childValues(child), { testModeKey(TestMode::MagicBlocks) }));
+    std::optional<QSqlQuery> query = select(QStringLiteral("SELECT answered_at_ms, utc_offset, level FROM answers"
+                                                           " WHERE %1 AND mode = ? ORDER BY answered_at_ms, id")
+                                                .arg(childIs()),
+                                            followedBy(childValues(child), { testModeKey(TestMode::MagicBlocks) }));
     if (!query)
         return points;
     for (bool row = query->isValid(); row; row = query->next())
@@ -766,12 +779,12 @@ std::vector<LevelPoint> HistoryStore::levelOverTime(const QString& child) const
 HistoryTotals HistoryStore::totals(const QString& child) const
 {
     HistoryTotals totals;
-    std::optional<QSqlQuery> counts = select(
-        QStringLiteral("SELECT count(*), coalesce(sum(is_right), 0),"
-                       " coalesce(sum(CASE WHEN turns > 0 OR hint_opened <> 0 THEN 1 ELSE 0 END), 0)"
-                       " FROM answers WHERE %1")
-            .arg(childIs()),
-        childValues(child));
+    std::optional<QSqlQuery> counts
+        = select(QStringLiteral("SELECT count(*), coalesce(sum(is_right), 0),"
+                                " coalesce(sum(CASE WHEN turns > 0 OR hint_opened <> 0 THEN 1 ELSE 0 END), 0)"
+                                " FROM answers WHERE %1")
+                     .arg(childIs()),
+                 childValues(child));
     if (!counts || !counts->isValid())
         return totals;
     totals.answers = counts->value(0).toInt();
@@ -781,9 +794,9 @@ HistoryTotals HistoryStore::totals(const QString& child) const
         return totals;
     // The middle answer, or the two middle ones of an even count.
     const int middleCount = totals.answers % 2 == 0 ? 2 : 1;
-    std::optional<QSqlQuery> middle
-        = select(QStringLiteral("SELECT seconds FROM answers WHERE %1 ORDER BY seconds LIMIT ? OFFSET ?").arg(childIs()),
-                 followedBy(childValues(child), { middleCount, (totals.answers - 1) / 2 }));
+    std::optional<QSqlQuery> middle = select(
+        QStringLiteral("SELECT seconds FROM answers WHERE %1 ORDER BY seconds LIMIT ? OFFSET ?").arg(childIs()),
+        followedBy(childValues(child), { middleCount, (totals.answers - 1) / 2 }));
     if (!middle)
         return totals;
     double sum = 0;
@@ -824,11 +837,11 @@ std::vector<ClassMemberFigures> HistoryStore::classMembers(const QString& classN
         member.right = counts->value(3).toInt();
     }
     // The level of each child's newest magic-block answer.
-    std::optional<QSqlQuery> levels = select(
-        QStringLiteral("SELECT child, computer, level FROM (SELECT child, computer, level, row_number() OVER"
-                       " (PARTITION BY child, computer ORDER BY answered_at_ms DESC, id DESC) AS newest"
-                       " FROM answers WHERE class_name = ? AND mode = ?) ranked WHERE newest = 1"),
-        { textValue(className), testModeKey(TestMode::MagicBlocks) });
+    std::optional<QSqlQuery> levels
+        = select(QStringLiteral("SELECT child, computer, level FROM (SELECT child, computer, level, row_number() OVER"
+                                " (PARTITION BY child, computer ORDER BY answered_at_ms DESC, id DESC) AS newest"
+                                " FROM answers WHERE class_name = ? AND mode = ?) ranked WHERE newest = 1"),
+                 { textValue(className), testModeKey(TestMode::MagicBlocks) });
     for (bool row = levels && levels->isValid(); row; row = levels->next())
         memberAt(*levels).level = levels->value(2).toInt();
     std::optional<QSqlQuery> kinds = select(

@@ -7,10 +7,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,11 +39,11 @@ struct ClassScope {
 // Why a class's server could not be used, as far as its answer tells.
 enum class ServerProblem {
     None,
-    Unreachable,  // no answer from the server, or it refused the connection
+    Unreachable, // no answer from the server, or it refused the connection
     LoginRefused, // wrong or missing password, or no such role
-    NoRights,     // the role may not create or write the table
-    NotOurs,      // a table of another program, or of a newer version
-    NoDriver,     // Qt's PostgreSQL driver is not installed
+    NoRights, // the role may not create or write the table
+    NotOurs, // a table of another program, or of a newer version
+    NoDriver, // Qt's PostgreSQL driver is not installed
     Other,
 };
 
@@ -59,19 +59,19 @@ struct ClassMemberFigures {
     QString child;
     QString computer;
     int answers = 0; // in the range
-    int right = 0;   // in the range
-    int level = 0;   // the magic-block test's level at the child's last answer in it, ever; 0 if none
+    int right = 0; // in the range
+    int level = 0; // the magic-block test's level at the child's last answer in it, ever; 0 if none
     std::map<MistakeKind, int> mistakes; // wrong answers in the range by kind
     bool operator==(const ClassMemberFigures&) const = default;
 };
 
 // How much the parent's view can trust what the store holds.
 enum class HistoryCondition {
-    Complete,     // every answer of this run was recorded (or none was given yet)
-    Incomplete,   // the store could not be opened or written at least once this run
+    Complete, // every answer of this run was recorded (or none was given yet)
+    Incomplete, // the store could not be opened or written at least once this run
     NotADatabase, // a file that is not a database stands where the store should be; left untouched
-    Damaged,      // the store's file is cut short or broken inside; left untouched
-    ReadOnly,     // the file or its folder may not be written: what it holds is read, nothing is added
+    Damaged, // the store's file is cut short or broken inside; left untouched
+    ReadOnly, // the file or its folder may not be written: what it holds is read, nothing is added
 };
 
 struct DayCount {

@@ -13,151 +13,151 @@ namespace hakoron {
 
 namespace {
 
-    // SQLite. Version 1 is the store as this computer first kept it.
-    constexpr std::array SqliteToVersion1 {
-        "CREATE TABLE answers ("
-        " id INTEGER PRIMARY KEY,"
-        " child TEXT NOT NULL,"
-        " answered_at TEXT NOT NULL," // ISO 8601 local time, for people reading the file
-        " answered_at_ms INTEGER NOT NULL," // milliseconds since 1970 UTC, for order and ranges
-        " utc_offset INTEGER NOT NULL," // seconds ahead of UTC on the clock the child saw
-        " mode TEXT NOT NULL,"
-        " level INTEGER NOT NULL,"
-        " question_number INTEGER NOT NULL,"
-        " set_name TEXT NOT NULL,"
-        " heap TEXT NOT NULL,"
-        " turn INTEGER NOT NULL,"
-        " typed_answer TEXT NOT NULL,"
-        " right_count INTEGER NOT NULL,"
-        " is_right INTEGER NOT NULL,"
-        " kind TEXT NOT NULL,"
-        " turns INTEGER NOT NULL,"
-        " hint_opened INTEGER NOT NULL,"
-        " cubes_painted INTEGER NOT NULL,"
-        " seconds REAL NOT NULL)",
-        // Every query names one child, most of them a time range too; the
-        // index serves lookups by child alone as well.
-        "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
-    };
-    // Version 2 gives every answer an id of its own, the same on this
-    // computer and on the class's server, and the class and computer it was
-    // given on. Answers given before have no class; they get fresh ids.
-    // Answers waiting for the server are listed in unsent.
-    constexpr std::array SqliteToVersion2 {
-        "ALTER TABLE answers ADD COLUMN answer_id TEXT NOT NULL DEFAULT ''",
-        "ALTER TABLE answers ADD COLUMN class_name TEXT NOT NULL DEFAULT ''",
-        "ALTER TABLE answers ADD COLUMN computer TEXT NOT NULL DEFAULT ''",
-        "UPDATE answers SET answer_id = lower(hex(randomblob(16)))",
-        "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
-        "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
-        "CREATE TABLE unsent (answer_id TEXT PRIMARY KEY)",
-    };
+// SQLite. Version 1 is the store as this computer first kept it.
+constexpr std::array SqliteToVersion1 {
+    "CREATE TABLE answers ("
+    " id INTEGER PRIMARY KEY,"
+    " child TEXT NOT NULL,"
+    " answered_at TEXT NOT NULL," // ISO 8601 local time, for people reading the file
+    " answered_at_ms INTEGER NOT NULL," // milliseconds since 1970 UTC, for order and ranges
+    " utc_offset INTEGER NOT NULL," // seconds ahead of UTC on the clock the child saw
+    " mode TEXT NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " question_number INTEGER NOT NULL,"
+    " set_name TEXT NOT NULL,"
+    " heap TEXT NOT NULL,"
+    " turn INTEGER NOT NULL,"
+    " typed_answer TEXT NOT NULL,"
+    " right_count INTEGER NOT NULL,"
+    " is_right INTEGER NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " turns INTEGER NOT NULL,"
+    " hint_opened INTEGER NOT NULL,"
+    " cubes_painted INTEGER NOT NULL,"
+    " seconds REAL NOT NULL)",
+    // Every query names one child, most of them a time range too; the
+    // index serves lookups by child alone as well.
+    "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
+};
+// Version 2 gives every answer an id of its own, the same on this
+// computer and on the class's server, and the class and computer it was
+// given on. Answers given before have no class; they get fresh ids.
+// Answers waiting for the server are listed in unsent.
+constexpr std::array SqliteToVersion2 {
+    "ALTER TABLE answers ADD COLUMN answer_id TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN class_name TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN computer TEXT NOT NULL DEFAULT ''",
+    "UPDATE answers SET answer_id = lower(hex(randomblob(16)))",
+    "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
+    "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
+    "CREATE TABLE unsent (answer_id TEXT PRIMARY KEY)",
+};
 
-    // PostgreSQL: the same table in the server's types, and a table for the
-    // version, which PostgreSQL has no pragma for.
-    constexpr std::array PostgresToVersion1 {
-        "CREATE TABLE schema_version (version INTEGER NOT NULL)",
-        "INSERT INTO schema_version (version) VALUES (0)",
-        "CREATE TABLE answers ("
-        " id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-        " child TEXT NOT NULL,"
-        " answered_at TEXT NOT NULL,"
-        " answered_at_ms BIGINT NOT NULL,"
-        " utc_offset INTEGER NOT NULL,"
-        " mode TEXT NOT NULL,"
-        " level INTEGER NOT NULL,"
-        " question_number INTEGER NOT NULL,"
-        " set_name TEXT NOT NULL,"
-        " heap TEXT NOT NULL,"
-        " turn INTEGER NOT NULL,"
-        " typed_answer TEXT NOT NULL,"
-        " right_count INTEGER NOT NULL,"
-        " is_right INTEGER NOT NULL,"
-        " kind TEXT NOT NULL,"
-        " turns INTEGER NOT NULL,"
-        " hint_opened INTEGER NOT NULL,"
-        " cubes_painted INTEGER NOT NULL,"
-        " seconds DOUBLE PRECISION NOT NULL)",
-        "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
-    };
-    constexpr std::array PostgresToVersion2 {
-        "ALTER TABLE answers ADD COLUMN answer_id TEXT",
-        "ALTER TABLE answers ADD COLUMN class_name TEXT NOT NULL DEFAULT ''",
-        "ALTER TABLE answers ADD COLUMN computer TEXT NOT NULL DEFAULT ''",
-        "UPDATE answers SET answer_id = md5(id::text || ':' || random()::text)",
-        "ALTER TABLE answers ALTER COLUMN answer_id SET NOT NULL",
-        "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
-        "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
-    };
+// PostgreSQL: the same table in the server's types, and a table for the
+// version, which PostgreSQL has no pragma for.
+constexpr std::array PostgresToVersion1 {
+    "CREATE TABLE schema_version (version INTEGER NOT NULL)",
+    "INSERT INTO schema_version (version) VALUES (0)",
+    "CREATE TABLE answers ("
+    " id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
+    " child TEXT NOT NULL,"
+    " answered_at TEXT NOT NULL,"
+    " answered_at_ms BIGINT NOT NULL,"
+    " utc_offset INTEGER NOT NULL,"
+    " mode TEXT NOT NULL,"
+    " level INTEGER NOT NULL,"
+    " question_number INTEGER NOT NULL,"
+    " set_name TEXT NOT NULL,"
+    " heap TEXT NOT NULL,"
+    " turn INTEGER NOT NULL,"
+    " typed_answer TEXT NOT NULL,"
+    " right_count INTEGER NOT NULL,"
+    " is_right INTEGER NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " turns INTEGER NOT NULL,"
+    " hint_opened INTEGER NOT NULL,"
+    " cubes_painted INTEGER NOT NULL,"
+    " seconds DOUBLE PRECISION NOT NULL)",
+    "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
+};
+constexpr std::array PostgresToVersion2 {
+    "ALTER TABLE answers ADD COLUMN answer_id TEXT",
+    "ALTER TABLE answers ADD COLUMN class_name TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN computer TEXT NOT NULL DEFAULT ''",
+    "UPDATE answers SET answer_id = md5(id::text || ':' || random()::text)",
+    "ALTER TABLE answers ALTER COLUMN answer_id SET NOT NULL",
+    "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
+    "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
+};
 
-    constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> SqliteSteps { SqliteToVersion1,
-                                                                                         SqliteToVersion2 };
-    constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> PostgresSteps { PostgresToVersion1,
-                                                                                           PostgresToVersion2 };
+constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> SqliteSteps { SqliteToVersion1,
+                                                                                       SqliteToVersion2 };
+constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> PostgresSteps { PostgresToVersion1,
+                                                                                         PostgresToVersion2 };
 
-    // SQLite's result code for a lock another connection holds.
-    constexpr int SqliteBusy = 5;
+// SQLite's result code for a lock another connection holds.
+constexpr int SqliteBusy = 5;
 
-    // Any number of the program's own: two computers creating the class's
-    // table at once take turns on it.
-    constexpr qint64 SchemaLockKey = 0x4861'6b6f'726f'6e32; // "Hakoron2"
+// Any number of the program's own: two computers creating the class's
+// table at once take turns on it.
+constexpr qint64 SchemaLockKey = 0x4861'6b6f'726f'6e32; // "Hakoron2"
 
-    bool run(QSqlDatabase& database, const QString& statement, QSqlError* error = nullptr)
-    {
-        QSqlQuery query(database);
-        if (query.exec(statement))
-            return true;
+bool run(QSqlDatabase& database, const QString& statement, QSqlError* error = nullptr)
+{
+    QSqlQuery query(database);
+    if (query.exec(statement))
+        return true;
+    if (error != nullptr)
+        *error = query.lastError();
+    return false;
+}
+
+std::optional<QVariant> firstValue(QSqlDatabase& database, const QString& statement, QSqlError* error = nullptr)
+{
+    QSqlQuery query(database);
+    if (!query.exec(statement) || !query.next()) {
         if (error != nullptr)
             *error = query.lastError();
-        return false;
+        return std::nullopt;
     }
+    return query.value(0);
+}
 
-    std::optional<QVariant> firstValue(QSqlDatabase& database, const QString& statement, QSqlError* error = nullptr)
-    {
-        QSqlQuery query(database);
-        if (!query.exec(statement) || !query.next()) {
-            if (error != nullptr)
-                *error = query.lastError();
-            return std::nullopt;
-        }
-        return query.value(0);
-    }
+// Asked of the catalog table itself, which each statement reads afresh:
+// a store that waited for another one's lock sees the table it made.
+QString postgresTableExists(const QString& table)
+{
+    return QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_tables"
+                          " WHERE schemaname = current_schema() AND tablename = '%1')")
+        .arg(table);
+}
 
-    // Asked of the catalog table itself, which each statement reads afresh:
-    // a store that waited for another one's lock sees the table it made.
-    QString postgresTableExists(const QString& table)
-    {
-        return QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_tables"
-                              " WHERE schemaname = current_schema() AND tablename = '%1')")
-            .arg(table);
+// Switching a file to the write-ahead log takes its write lock. While
+// another store holds that lock to make the tables, SQLite answers
+// "busy" at once instead of waiting, since both would otherwise wait for
+// each other; so the switch is tried again for as long as a busy lock is
+// waited for elsewhere.
+bool switchToWriteAheadLog(QSqlDatabase& database)
+{
+    const QDeadlineTimer deadline(SqliteBusyTimeoutMilliseconds);
+    QSqlError error;
+    while (!run(database, QStringLiteral("PRAGMA journal_mode = WAL"), &error)) {
+        if (error.nativeErrorCode() != QString::number(SqliteBusy) || deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
     }
+    return true;
+}
 
-    // Switching a file to the write-ahead log takes its write lock. While
-    // another store holds that lock to make the tables, SQLite answers
-    // "busy" at once instead of waiting, since both would otherwise wait for
-    // each other; so the switch is tried again for as long as a busy lock is
-    // waited for elsewhere.
-    bool switchToWriteAheadLog(QSqlDatabase& database)
-    {
-        const QDeadlineTimer deadline(SqliteBusyTimeoutMilliseconds);
-        QSqlError error;
-        while (!run(database, QStringLiteral("PRAGMA journal_mode = WAL"), &error)) {
-            if (error.nativeErrorCode() != QString::number(SqliteBusy) || deadline.hasExpired())
-                return false;
-            QThread::msleep(1);
-        }
-        return true;
-    }
-
-    // Takes the lock that keeps other stores of the database out until the
-    // transaction ends.
-    bool beginExclusive(QSqlDatabase& database, SqlEngine engine, QSqlError* error)
-    {
-        if (engine == SqlEngine::SQLite)
-            return run(database, QStringLiteral("BEGIN IMMEDIATE"), error);
-        return run(database, QStringLiteral("BEGIN"), error)
-            && run(database, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SchemaLockKey), error);
-    }
+// Takes the lock that keeps other stores of the database out until the
+// transaction ends.
+bool beginExclusive(QSqlDatabase& database, SqlEngine engine, QSqlError* error)
+{
+    if (engine == SqlEngine::SQLite)
+        return run(database, QStringLiteral("BEGIN IMMEDIATE"), error);
+    return run(database, QStringLiteral("BEGIN"), error)
+        && run(database, QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(SchemaLockKey), error);
+}
 
 } // namespace
 
@@ -194,12 +194,14 @@ std::optional<int> readSchemaVersion(QSqlDatabase& database, SqlEngine engine, Q
         const std::optional<QVariant> version = firstValue(database, QStringLiteral("PRAGMA user_version"), error);
         return version ? std::optional<int>(version->toInt()) : std::nullopt;
     }
-    const std::optional<QVariant> table = firstValue(database, postgresTableExists(QStringLiteral("schema_version")), error);
+    const std::optional<QVariant> table
+        = firstValue(database, postgresTableExists(QStringLiteral("schema_version")), error);
     if (!table)
         return std::nullopt;
     if (!table->toBool())
         return 0;
-    const std::optional<QVariant> version = firstValue(database, QStringLiteral("SELECT max(version) FROM schema_version"), error);
+    const std::optional<QVariant> version
+        = firstValue(database, QStringLiteral("SELECT max(version) FROM schema_version"), error);
     return version ? std::optional<int>(version->toInt()) : std::nullopt;
 }
 

@@ -26,8 +26,8 @@ ClassReport::ClassReport(const HistoryStore& server, QString className, QDate to
 
 QStringList ClassReport::csvHeader()
 {
-    return { QStringLiteral("名前"), QStringLiteral("コンピューター"), QStringLiteral("今週の答え"),
-             QStringLiteral("今週の正答率"), QStringLiteral("レベル"), QStringLiteral("今週多い間違い") };
+    return { QStringLiteral("名前"),         QStringLiteral("コンピューター"), QStringLiteral("今週の答え"),
+             QStringLiteral("今週の正答率"), QStringLiteral("レベル"),         QStringLiteral("今週多い間違い") };
 }
 
 std::vector<QStringList> ClassReport::csvRows() const

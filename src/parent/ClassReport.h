@@ -15,11 +15,11 @@ namespace hakoron {
 struct ClassRow {
     QString child;
     QString computer;
-    QString answers;      // this week's answers, "0" for a child who has not played
-    QString rightShare;   // this week's, "—" without answers
-    QString level;        // levelText of the newest magic-block answer, "—" without one
+    QString answers; // this week's answers, "0" for a child who has not played
+    QString rightShare; // this week's, "—" without answers
+    QString level; // levelText of the newest magic-block answer, "—" without one
     QString commonMistake; // this week's most frequent kind, "—" without wrong answers
-    int levelNumber = 0;  // for opening the child's own view
+    int levelNumber = 0; // for opening the child's own view
     bool operator==(const ClassRow&) const = default;
 };
 

@@ -17,20 +17,20 @@ namespace hakoron {
 
 namespace {
 
-    constexpr int WindowWidth = 900;
-    constexpr int WindowHeight = 600;
+constexpr int WindowWidth = 900;
+constexpr int WindowHeight = 600;
 
-    QLabel* noteLabel(const QString& text, const char* name, QWidget* parent)
-    {
-        QLabel* label = wrappedLabel(text, name, parent);
-        label->setFont(screenFont(15));
-        return label;
-    }
+QLabel* noteLabel(const QString& text, const char* name, QWidget* parent)
+{
+    QLabel* label = wrappedLabel(text, name, parent);
+    label->setFont(screenFont(15));
+    return label;
+}
 
 } // namespace
 
-ClassViewWindow::ClassViewWindow(ClassReport report, ClassServer server, Prompter& prompter,
-                                 const Surface& spriteSheet, QWidget* parent)
+ClassViewWindow::ClassViewWindow(ClassReport report, ClassServer server, Prompter& prompter, const Surface& spriteSheet,
+                                 QWidget* parent)
     : QDialog(parent)
     , report_(std::move(report))
     , server_(std::move(server))
@@ -62,7 +62,8 @@ void ClassViewWindow::addHeading()
         problem->setStyleSheet(QStringLiteral("color: #b00020;"));
         layout()->addWidget(problem);
     } else if (report_.rows().empty()) {
-        layout()->addWidget(noteLabel(QStringLiteral("このクラスの答えは、まだサーバーに届いていません。"), "emptyNote", this));
+        layout()->addWidget(
+            noteLabel(QStringLiteral("このクラスの答えは、まだサーバーに届いていません。"), "emptyNote", this));
     }
 }
 
@@ -81,8 +82,8 @@ QTreeWidget* ClassViewWindow::createList()
     list_->setHeaderLabels({ QStringLiteral("名前"), QStringLiteral("コンピューター"), QStringLiteral("今週の答え"),
                              QStringLiteral("正答率"), QStringLiteral("レベル"), QStringLiteral("多い間違い") });
     for (const ClassRow& row : report_.rows()) {
-        auto* item = new QTreeWidgetItem(list_, { row.child, row.computer, row.answers, row.rightShare, row.level,
-                                                  row.commonMistake });
+        auto* item = new QTreeWidgetItem(
+            list_, { row.child, row.computer, row.answers, row.rightShare, row.level, row.commonMistake });
         for (int column = 2; column <= 4; ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -139,9 +140,8 @@ void ClassViewWindow::openChild(int row)
 
 void ClassViewWindow::exportClassCsv()
 {
-    exportCsv(prompter_, this, *exportStatus_, classCsvFileName(report_.className()), [this](const QString& path) {
-        return writeCsvTable(path, ClassReport::csvHeader(), report_.csvRows());
-    });
+    exportCsv(prompter_, this, *exportStatus_, classCsvFileName(report_.className()),
+              [this](const QString& path) { return writeCsvTable(path, ClassReport::csvHeader(), report_.csvRows()); });
 }
 
 } // namespace hakoron

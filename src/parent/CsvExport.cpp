@@ -11,15 +11,15 @@ namespace hakoron {
 
 namespace {
 
-    const QString CsvFilter = QStringLiteral("CSVファイル(*.csv)|*.csv|すべてのファイル(*.*)|*.*");
+const QString CsvFilter = QStringLiteral("CSVファイル(*.csv)|*.csv|すべてのファイル(*.*)|*.*");
 
-    // Where a parent looks for files; never the hidden data folder the
-    // program runs in.
-    QString exportFolder()
-    {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-    }
+// Where a parent looks for files; never the hidden data folder the
+// program runs in.
+QString exportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 } // namespace
 
@@ -27,7 +27,8 @@ void exportCsv(Prompter& prompter, QWidget* owner, QLabel& status, const QString
                const std::function<bool(const QString& path)>& write)
 {
     const std::optional<QString> path = prompter.chooseFileToSave(
-        owner, { QStringLiteral("CSVで書き出す"), CsvFilter, QDir(exportFolder()).filePath(fileName), QStringLiteral("csv") });
+        owner,
+        { QStringLiteral("CSVで書き出す"), CsvFilter, QDir(exportFolder()).filePath(fileName), QStringLiteral("csv") });
     if (!path)
         return;
     if (!write(*path)) {

@@ -20,33 +20,33 @@ namespace hakoron {
 
 namespace {
 
-    constexpr int MostTicks = 6;
+constexpr int MostTicks = 6;
 
-    const QColor RightColour(76, 175, 80);
-    const QColor WrongColour(229, 115, 115);
-    const QColor LevelColour(33, 150, 243);
+const QColor RightColour(76, 175, 80);
+const QColor WrongColour(229, 115, 115);
+const QColor LevelColour(33, 150, 243);
 
-    QChartView* chartViewOf(QChart* chart, const char* name, QWidget* parent)
-    {
-        chart->setTitleFont(screenFont(15, QFont::Bold));
-        chart->legend()->setFont(screenFont(13));
-        chart->setMargins(QMargins(4, 4, 4, 4));
-        auto* view = new QChartView(chart, parent);
-        view->setObjectName(QLatin1String(name));
-        view->setRenderHint(QPainter::Antialiasing);
-        return view;
-    }
+QChartView* chartViewOf(QChart* chart, const char* name, QWidget* parent)
+{
+    chart->setTitleFont(screenFont(15, QFont::Bold));
+    chart->legend()->setFont(screenFont(13));
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
 
-    QValueAxis* countAxis(int most)
-    {
-        const CountAxis place = countAxisFor(most);
-        auto* axis = new QValueAxis;
-        axis->setRange(0, place.top);
-        axis->setTickCount(place.tickCount);
-        axis->setLabelFormat(QStringLiteral("%d"));
-        axis->setLabelsFont(screenFont(12));
-        return axis;
-    }
+QValueAxis* countAxis(int most)
+{
+    const CountAxis place = countAxisFor(most);
+    auto* axis = new QValueAxis;
+    axis->setRange(0, place.top);
+    axis->setTickCount(place.tickCount);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setLabelsFont(screenFont(12));
+    return axis;
+}
 
 } // namespace
 

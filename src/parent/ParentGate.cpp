@@ -8,10 +8,10 @@ namespace hakoron {
 
 namespace {
 
-    int drawFactor(RandomSource& random)
-    {
-        return ParentGate::Smallest - 1 + random.between1And(ParentGate::Largest - ParentGate::Smallest + 1);
-    }
+int drawFactor(RandomSource& random)
+{
+    return ParentGate::Smallest - 1 + random.between1And(ParentGate::Largest - ParentGate::Smallest + 1);
+}
 
 } // namespace
 

@@ -18,8 +18,7 @@ ParentGateDialog::ParentGateDialog(RandomSource& random, QWidget* parent)
     setWindowTitle(QStringLiteral("おうちのかたへ"));
     auto* layout = new QVBoxLayout(this);
     auto* explanation = new QLabel(
-        QStringLiteral("ここから先は、おうちのかた向けの画面です。\n次の計算の答えを数字で入力してください。"),
-        this);
+        QStringLiteral("ここから先は、おうちのかた向けの画面です。\n次の計算の答えを数字で入力してください。"), this);
     explanation->setObjectName(QStringLiteral("gateExplanation"));
     layout->addWidget(explanation);
 

@@ -20,72 +20,72 @@ QString percentOf(int part, int whole)
 
 namespace {
 
-    // The kinds in the order they are checked, each with its counts.
-    std::vector<KindRow> kindRowsOf(const std::map<MistakeKind, int>& allTime, const std::map<MistakeKind, int>& lastWeek)
-    {
-        std::vector<KindRow> rows;
-        for (const MistakeKind kind : AllMistakeKinds) {
-            const auto counted = allTime.find(kind);
-            if (kind == MistakeKind::Right || counted == allTime.end() || counted->second == 0)
-                continue;
-            const auto recent = lastWeek.find(kind);
-            rows.push_back({ kind, mistakeKindName(kind), counted->second,
-                             recent == lastWeek.end() ? 0 : recent->second, mistakeKindSuggestion(kind) });
-        }
-        // Stable, so kinds as frequent as each other keep the order they are checked in.
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const KindRow& left, const KindRow& right) { return left.allTime > right.allTime; });
-        return rows;
+// The kinds in the order they are checked, each with its counts.
+std::vector<KindRow> kindRowsOf(const std::map<MistakeKind, int>& allTime, const std::map<MistakeKind, int>& lastWeek)
+{
+    std::vector<KindRow> rows;
+    for (const MistakeKind kind : AllMistakeKinds) {
+        const auto counted = allTime.find(kind);
+        if (kind == MistakeKind::Right || counted == allTime.end() || counted->second == 0)
+            continue;
+        const auto recent = lastWeek.find(kind);
+        rows.push_back({ kind, mistakeKindName(kind), counted->second, recent == lastWeek.end() ? 0 : recent->second,
+                         mistakeKindSuggestion(kind) });
     }
+    // Stable, so kinds as frequent as each other keep the order they are checked in.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const KindRow& left, const KindRow& right) { return left.allTime > right.allTime; });
+    return rows;
+}
 
-    QString levelOrSetOf(const AnswerRecord& answer)
-    {
-        switch (answer.mode) {
-        case TestMode::MagicBlocks:
-            return QStringLiteral("レベル %1").arg(answer.level);
-        case TestMode::QuestionSet:
-            return QStringLiteral("「%1」 %2問目").arg(answer.setName).arg(answer.questionNumber);
-        case TestMode::Review:
-            break;
-        }
-        return QStringLiteral("%1問目").arg(answer.questionNumber);
+QString levelOrSetOf(const AnswerRecord& answer)
+{
+    switch (answer.mode) {
+    case TestMode::MagicBlocks:
+        return QStringLiteral("レベル %1").arg(answer.level);
+    case TestMode::QuestionSet:
+        return QStringLiteral("「%1」 %2問目").arg(answer.setName).arg(answer.questionNumber);
+    case TestMode::Review:
+        break;
     }
+    return QStringLiteral("%1問目").arg(answer.questionNumber);
+}
 
-    // What is wrong with the file, for each condition but a complete one.
-    QString fileNote(HistoryCondition condition)
-    {
-        switch (condition) {
-        case HistoryCondition::Complete:
-        case HistoryCondition::Incomplete:
-            break;
-        case HistoryCondition::NotADatabase:
-            return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではないため、"
-                                  "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
-                                  "次に起動したときから記録が始まります。");
-        case HistoryCondition::Damaged:
-            return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は壊れているため、"
-                                  "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
-                                  "次に起動したときから新しい記録が始まります。");
-        case HistoryCondition::ReadOnly:
-            return QStringLiteral("データフォルダーの「hakoron-history.sqlite」かデータフォルダーに書き込めないため、"
-                                  "これまでの記録を表示するだけで、新しい答えは記録されません。書き込めるようにすると、"
-                                  "次に起動したときから記録されます。");
-        }
-        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」を開けないか、書き込めないことがありました。");
+// What is wrong with the file, for each condition but a complete one.
+QString fileNote(HistoryCondition condition)
+{
+    switch (condition) {
+    case HistoryCondition::Complete:
+    case HistoryCondition::Incomplete:
+        break;
+    case HistoryCondition::NotADatabase:
+        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではないため、"
+                              "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
+                              "次に起動したときから記録が始まります。");
+    case HistoryCondition::Damaged:
+        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は壊れているため、"
+                              "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
+                              "次に起動したときから新しい記録が始まります。");
+    case HistoryCondition::ReadOnly:
+        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」かデータフォルダーに書き込めないため、"
+                              "これまでの記録を表示するだけで、新しい答えは記録されません。書き込めるようにすると、"
+                              "次に起動したときから記録されます。");
     }
+    return QStringLiteral("データフォルダーの「hakoron-history.sqlite」を開けないか、書き込めないことがありました。");
+}
 
-    WrongAnswerRow wrongAnswerRowOf(const AnswerRecord& answer)
-    {
-        return {
-            answer.answeredAt.toString(QStringLiteral("yyyy/MM/dd HH:mm")),
-            testModeName(answer.mode),
-            levelOrSetOf(answer),
-            answer.typedAnswer.isEmpty() ? QStringLiteral("（空欄）") : answer.typedAnswer,
-            QString::number(answer.rightCount),
-            mistakeKindName(answer.kind),
-            answer,
-        };
-    }
+WrongAnswerRow wrongAnswerRowOf(const AnswerRecord& answer)
+{
+    return {
+        answer.answeredAt.toString(QStringLiteral("yyyy/MM/dd HH:mm")),
+        testModeName(answer.mode),
+        levelOrSetOf(answer),
+        answer.typedAnswer.isEmpty() ? QStringLiteral("（空欄）") : answer.typedAnswer,
+        QString::number(answer.rightCount),
+        mistakeKindName(answer.kind),
+        answer,
+    };
+}
 
 } // namespace
 
@@ -112,8 +112,9 @@ std::optional<QString> ParentReport::conditionNote() const
         return std::nullopt;
     QStringList lines;
     if (lostAnswers_ > 0)
-        lines.append(QStringLiteral("記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
-                         .arg(lostAnswers_));
+        lines.append(
+            QStringLiteral("記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
+                .arg(lostAnswers_));
     else if (condition_ == HistoryCondition::Incomplete)
         lines.append(QStringLiteral("記録が一部欠けています。下の数字は実際より少ないことがあります。"));
     if (condition_ != HistoryCondition::Complete)

@@ -26,9 +26,9 @@ struct KindRow {
 // One wrong answer of the list, as its columns read, with the answer itself
 // for drawing its heap.
 struct WrongAnswerRow {
-    QString answeredAt;  // "2025/03/20 09:30" on the clock the child saw
-    QString mode;        // the test, in Japanese: testModeName
-    QString levelOrSet;  // "レベル 5", "「ふゆ」 3問目" or "3問目"
+    QString answeredAt; // "2025/03/20 09:30" on the clock the child saw
+    QString mode; // the test, in Japanese: testModeName
+    QString levelOrSet; // "レベル 5", "「ふゆ」 3問目" or "3問目"
     QString typedAnswer; // "（空欄）" when nothing was typed
     QString rightCount;
     QString kind;

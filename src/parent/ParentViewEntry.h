@@ -15,7 +15,7 @@ inline constexpr int ParentViewInterfaceVersion = 3;
 
 struct ParentViewRequest {
     int version = ParentViewInterfaceVersion;
-    QWidget* owner = nullptr;    // the title; the view is modal to it
+    QWidget* owner = nullptr; // the title; the view is modal to it
     Services* services = nullptr; // the learning record, prompts and sprite sheet
     const QString* child = nullptr; // null for the class view
     int level = 0; // the child's level from their record; 0 when it could not be read

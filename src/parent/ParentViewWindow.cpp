@@ -26,41 +26,41 @@ namespace hakoron {
 
 namespace {
 
-    // Fits a 1024 x 768 screen whole, the wrong-answer list beside its picture.
-    constexpr int WindowWidth = 1000;
-    constexpr int WindowHeight = 680;
+// Fits a 1024 x 768 screen whole, the wrong-answer list beside its picture.
+constexpr int WindowWidth = 1000;
+constexpr int WindowHeight = 680;
 
-    // A figure with its caption above it.
-    QWidget* totalBox(const QString& caption, const QString& value, const char* name, QWidget* parent)
-    {
-        auto* box = new QFrame(parent);
-        box->setFrameShape(QFrame::StyledPanel);
-        auto* layout = new QVBoxLayout(box);
-        auto* heading = wrappedLabel(caption, "", box);
-        heading->setAlignment(Qt::AlignCenter);
-        layout->addWidget(heading);
-        auto* figure = new QLabel(value, box);
-        figure->setObjectName(QLatin1String(name));
-        figure->setFont(screenFont(22, QFont::Bold));
-        figure->setAlignment(Qt::AlignCenter);
-        layout->addWidget(figure);
-        return box;
-    }
+// A figure with its caption above it.
+QWidget* totalBox(const QString& caption, const QString& value, const char* name, QWidget* parent)
+{
+    auto* box = new QFrame(parent);
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(box);
+    auto* heading = wrappedLabel(caption, "", box);
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+    auto* figure = new QLabel(value, box);
+    figure->setObjectName(QLatin1String(name));
+    figure->setFont(screenFont(22, QFont::Bold));
+    figure->setAlignment(Qt::AlignCenter);
+    layout->addWidget(figure);
+    return box;
+}
 
-    QTableWidgetItem* tableItem(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
-    {
-        auto* item = new QTableWidgetItem(text);
-        item->setTextAlignment(alignment);
-        item->setFlags(Qt::ItemIsEnabled);
-        return item;
-    }
+QTableWidgetItem* tableItem(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
 
-    QString turnText(int turn)
-    {
-        if (turn % 4 == 0)
-            return QStringLiteral("出題されたときの向きで答えました。");
-        return QStringLiteral("出題されたときから%1回まわした向きで答えました。").arg(turn % 4);
-    }
+QString turnText(int turn)
+{
+    if (turn % 4 == 0)
+        return QStringLiteral("出題されたときの向きで答えました。");
+    return QStringLiteral("出題されたときから%1回まわした向きで答えました。").arg(turn % 4);
+}
 
 } // namespace
 
@@ -124,9 +124,10 @@ void ParentViewWindow::addNoHistoryNote()
 {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->addStretch(1);
-    QLabel* empty = addNote("noHistoryNote", QStringLiteral("まだ記録がありません。%1さんがテストで答えると、"
-                                                          "ここに答えた数や間違いの種類が表示されます。")
-                                                 .arg(report_.child()));
+    QLabel* empty = addNote("noHistoryNote",
+                            QStringLiteral("まだ記録がありません。%1さんがテストで答えると、"
+                                           "ここに答えた数や間違いの種類が表示されます。")
+                                .arg(report_.child()));
     empty->setAlignment(Qt::AlignCenter);
     layout->addStretch(1);
 }
@@ -160,7 +161,8 @@ QWidget* ParentViewWindow::createTotalsPanel()
     layout->addWidget(totalBox(QStringLiteral("正解の割合"), totals.rightShare, "rightShare", panel));
     layout->addWidget(totalBox(QStringLiteral("今のレベル"), totals.level, "currentLevel", panel));
     // The long captions are broken where they read well, not where the box ends.
-    layout->addWidget(totalBox(QStringLiteral("1問にかかった時間\n（中央値）"), totals.medianSeconds, "medianSeconds", panel));
+    layout->addWidget(
+        totalBox(QStringLiteral("1問にかかった時間\n（中央値）"), totals.medianSeconds, "medianSeconds", panel));
     layout->addWidget(totalBox(QStringLiteral("回すかヒントを見てから\n答えた割合"), totals.turnedOrHintShare,
                                "turnedOrHintShare", panel));
     return panel;
@@ -193,7 +195,8 @@ QWidget* ParentViewWindow::createKindTable()
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(3, QHeaderView::Stretch);
     // Every kind in sight without scrolling: there are seven at most.
-    table->setFixedHeight(header->sizeHint().height() + table->rowCount() * table->verticalHeader()->defaultSectionSize()
+    table->setFixedHeight(header->sizeHint().height()
+                          + table->rowCount() * table->verticalHeader()->defaultSectionSize()
                           + 2 * table->frameWidth());
     return table;
 }
@@ -205,8 +208,8 @@ QWidget* ParentViewWindow::createLevelPage()
     if (QChartView* chart = makeLevelChart(report_, page))
         layout->addWidget(chart);
     else
-        layout->addWidget(wrappedLabel(QStringLiteral("マジックブロック獲得テストの記録はまだありません。"),
-                                       "noLevelNote", page));
+        layout->addWidget(
+            wrappedLabel(QStringLiteral("マジックブロック獲得テストの記録はまだありません。"), "noLevelNote", page));
     return page;
 }
 
@@ -217,17 +220,16 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
     wrongAnswerList_ = new QTreeWidget(page);
     wrongAnswerList_->setObjectName(QStringLiteral("wrongAnswerList"));
     wrongAnswerList_->setRootIsDecorated(false);
-    wrongAnswerList_->setHeaderLabels({ QStringLiteral("日時"), QStringLiteral("テスト"), QStringLiteral("レベル・問題"),
-                                        QStringLiteral("答え"), QStringLiteral("正しい数"),
-                                        QStringLiteral("間違いの種類") });
+    wrongAnswerList_->setHeaderLabels({ QStringLiteral("日時"), QStringLiteral("テスト"),
+                                        QStringLiteral("レベル・問題"), QStringLiteral("答え"),
+                                        QStringLiteral("正しい数"), QStringLiteral("間違いの種類") });
     for (const WrongAnswerRow& row : report_.wrongAnswers())
         new QTreeWidgetItem(wrongAnswerList_,
                             { row.answeredAt, row.mode, row.levelOrSet, row.typedAnswer, row.rightCount, row.kind });
     for (int column = 0; column < wrongAnswerList_->columnCount(); ++column)
         wrongAnswerList_->resizeColumnToContents(column);
-    connect(wrongAnswerList_, &QTreeWidget::currentItemChanged, this, [this] {
-        showWrongAnswer(wrongAnswerList_->indexOfTopLevelItem(wrongAnswerList_->currentItem()));
-    });
+    connect(wrongAnswerList_, &QTreeWidget::currentItemChanged, this,
+            [this] { showWrongAnswer(wrongAnswerList_->indexOfTopLevelItem(wrongAnswerList_->currentItem())); });
     layout->addWidget(wrongAnswerList_, 1);
 
     auto* side = new QVBoxLayout;
@@ -238,7 +240,8 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
     heapPicture_->setWordWrap(true);
     // The picture draws its own black frame, at the edge of the label.
     heapPicture_->setStyleSheet(QStringLiteral("background: white;"));
-    heapPicture_->setText(QStringLiteral("左の一覧から選ぶと、そのとき%1さんが見た箱の山が表示されます。").arg(report_.child()));
+    heapPicture_->setText(
+        QStringLiteral("左の一覧から選ぶと、そのとき%1さんが見た箱の山が表示されます。").arg(report_.child()));
     side->addWidget(heapPicture_);
     heapCaption_ = wrappedLabel(QString(), "answeredHeapCaption", page);
     heapCaption_->setFixedWidth(heapPicture_->width());
@@ -323,10 +326,7 @@ void ParentViewWindow::printWrongQuestions()
     openPrintPreview(Worksheet { wrongQuestionsTitle(child), wrong.records, WorksheetOptions {} });
 }
 
-void ParentViewWindow::exportEveryoneCsv()
-{
-    exportAnswers(everyoneCsvFileName(), store_.allAnswers());
-}
+void ParentViewWindow::exportEveryoneCsv() { exportAnswers(everyoneCsvFileName(), store_.allAnswers()); }
 
 void ParentViewWindow::exportAnswers(const QString& fileName, const std::vector<AnswerRecord>& answers)
 {

@@ -20,7 +20,8 @@ QString assetsFolderFor(const QString& programFolder, const QString& buildTreeFo
 
 QString assetsFolder()
 {
-    const QString programFolder = QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QString();
+    const QString programFolder
+        = QCoreApplication::instance() != nullptr ? QCoreApplication::applicationDirPath() : QString();
     return assetsFolderFor(programFolder, QStringLiteral(HAKORON_BUILD_ASSETS_FOLDER));
 }
 

@@ -4,16 +4,16 @@ namespace hakoron {
 
 namespace {
 
-    QString qtPatterns(const QString& pipePatterns)
-    {
-        QStringList patterns = pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& pattern : patterns) {
-            pattern = pattern.trimmed();
-            if (pattern == QLatin1String("*.*"))
-                pattern = QStringLiteral("*");
-        }
-        return patterns.join(QLatin1Char(' '));
+QString qtPatterns(const QString& pipePatterns)
+{
+    QStringList patterns = pipePatterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) {
+        pattern = pattern.trimmed();
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
     }
+    return patterns.join(QLatin1Char(' '));
+}
 
 } // namespace
 

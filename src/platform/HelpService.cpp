@@ -20,24 +20,24 @@ namespace hakoron {
 
 namespace {
 
-    void showPage(QTextBrowser& browser, const QString& path)
-    {
-        if (QFileInfo(path).isFile())
-            browser.setSource(QUrl::fromLocalFile(path));
-        else
-            browser.setPlainText(QStringLiteral("この ページは まだ ありません"));
-    }
+void showPage(QTextBrowser& browser, const QString& path)
+{
+    if (QFileInfo(path).isFile())
+        browser.setSource(QUrl::fromLocalFile(path));
+    else
+        browser.setPlainText(QStringLiteral("この ページは まだ ありません"));
+}
 
-    QDialog* makeHelpWindow(QWidget* owner)
-    {
-        auto* window = new QDialog(owner);
-        window->setObjectName(QStringLiteral("helpWindow"));
-        window->setWindowTitle(QStringLiteral("ハコロン？--【ヘルプ】"));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowModality(Qt::WindowModal);
-        window->resize(640, 480);
-        return window;
-    }
+QDialog* makeHelpWindow(QWidget* owner)
+{
+    auto* window = new QDialog(owner);
+    window->setObjectName(QStringLiteral("helpWindow"));
+    window->setWindowTitle(QStringLiteral("ハコロン？--【ヘルプ】"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    window->resize(640, 480);
+    return window;
+}
 
 } // namespace
 

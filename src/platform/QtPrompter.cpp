@@ -15,37 +15,37 @@ namespace hakoron {
 
 namespace {
 
-    QColor qtColour(Rgb colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
+QColor qtColour(Rgb colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
 
-    Rgb programColour(const QColor& colour) { return rgb(colour.red(), colour.green(), colour.blue()); }
+Rgb programColour(const QColor& colour) { return rgb(colour.red(), colour.green(), colour.blue()); }
 
-    // The dialog blocks the screen that asked, not every window of the program.
-    void makeModalTo(QDialog& dialog) { dialog.setWindowModality(Qt::WindowModal); }
+// The dialog blocks the screen that asked, not every window of the program.
+void makeModalTo(QDialog& dialog) { dialog.setWindowModality(Qt::WindowModal); }
 
-    void placeInitialName(QFileDialog& dialog, const QString& initialName)
-    {
-        if (initialName.isEmpty())
-            return;
-        const QFileInfo initial(initialName);
-        if (initialName.contains(QLatin1Char('/')))
-            dialog.setDirectory(initial.absolutePath());
-        dialog.selectFile(initial.fileName());
-    }
+void placeInitialName(QFileDialog& dialog, const QString& initialName)
+{
+    if (initialName.isEmpty())
+        return;
+    const QFileInfo initial(initialName);
+    if (initialName.contains(QLatin1Char('/')))
+        dialog.setDirectory(initial.absolutePath());
+    dialog.selectFile(initial.fileName());
+}
 
-    // Qt's own chooser, so its buttons speak Japanese; the chosen path, or
-    // empty when it was cancelled.
-    std::optional<QString> runFileChooser(QFileDialog& dialog, const QString& pipeFilter, const QString& initialName)
-    {
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        // Shows the descriptions as the screens wrote them, without Qt's pattern suffix.
-        dialog.setOption(QFileDialog::HideNameFilterDetails);
-        dialog.setNameFilters(nameFiltersFromPipeList(pipeFilter));
-        placeInitialName(dialog, initialName);
-        makeModalTo(dialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().constFirst();
-    }
+// Qt's own chooser, so its buttons speak Japanese; the chosen path, or
+// empty when it was cancelled.
+std::optional<QString> runFileChooser(QFileDialog& dialog, const QString& pipeFilter, const QString& initialName)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Shows the descriptions as the screens wrote them, without Qt's pattern suffix.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(nameFiltersFromPipeList(pipeFilter));
+    placeInitialName(dialog, initialName);
+    makeModalTo(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
 
 } // namespace
 
@@ -99,7 +99,8 @@ QTranslator* installJapaneseQtTranslation(QCoreApplication& application)
 {
     auto* translator = new QTranslator(&application);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"), folder)
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          folder)
         || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return nullptr;

@@ -18,151 +18,144 @@ namespace hakoron {
 
 namespace {
 
-    const char* const SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-    const char* const MixerLibraryName = "libSDL2_mixer-2.0.so.0";
-    constexpr int PollInterval = 5; // milliseconds
-    constexpr int WaitMargin = 1000; // milliseconds beyond a sound's own length
+const char* const SoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+const char* const MixerLibraryName = "libSDL2_mixer-2.0.so.0";
+constexpr int PollInterval = 5; // milliseconds
+constexpr int WaitMargin = 1000; // milliseconds beyond a sound's own length
 
-    // SDL2_mixer and everything it pulls in (SDL, the sound servers' client
-    // libraries, the synthesizer, the decoders) is some forty libraries. They
-    // are loaded with the first sound, so a start that plays nothing does not
-    // wait for them. Every call below goes through this table.
-    struct MixerLibrary {
-        decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
-        decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
-        decltype(&SDL_SetHint) setHint = nullptr;
-        decltype(&SDL_SetHintWithPriority) setHintWithPriority = nullptr;
-        decltype(&SDL_ResetHint) resetHint = nullptr;
-        decltype(&SDL_Delay) delay = nullptr;
-        decltype(&SDL_RWFromFile) readFromFile = nullptr;
-        decltype(&Mix_OpenAudio) openAudio = nullptr;
-        decltype(&Mix_CloseAudio) closeAudio = nullptr;
-        decltype(&Mix_QuerySpec) querySpec = nullptr;
-        decltype(&Mix_Init) init = nullptr;
-        decltype(&Mix_Quit) quit = nullptr;
-        decltype(&Mix_SetSoundFonts) setSoundFonts = nullptr;
-        decltype(&Mix_LoadMUS) loadMusic = nullptr;
-        decltype(&Mix_FreeMusic) freeMusic = nullptr;
-        decltype(&Mix_GetMusicType) musicType = nullptr;
-        decltype(&Mix_MusicDuration) musicDuration = nullptr;
-        decltype(&Mix_GetMusicPosition) musicPosition = nullptr;
-        decltype(&Mix_PlayMusic) playMusic = nullptr;
-        decltype(&Mix_SetMusicPosition) setMusicPosition = nullptr;
-        decltype(&Mix_PlayingMusic) playingMusic = nullptr;
-        decltype(&Mix_HaltMusic) haltMusic = nullptr;
-        decltype(&Mix_LoadWAV_RW) loadWave = nullptr;
-        decltype(&Mix_FreeChunk) freeChunk = nullptr;
-        decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
-        decltype(&Mix_Playing) playing = nullptr;
-        decltype(&Mix_HaltChannel) haltChannel = nullptr;
-    };
+// SDL2_mixer and everything it pulls in (SDL, the sound servers' client
+// libraries, the synthesizer, the decoders) is some forty libraries. They
+// are loaded with the first sound, so a start that plays nothing does not
+// wait for them. Every call below goes through this table.
+struct MixerLibrary {
+    decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
+    decltype(&SDL_SetHint) setHint = nullptr;
+    decltype(&SDL_SetHintWithPriority) setHintWithPriority = nullptr;
+    decltype(&SDL_ResetHint) resetHint = nullptr;
+    decltype(&SDL_Delay) delay = nullptr;
+    decltype(&SDL_RWFromFile) readFromFile = nullptr;
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
+    decltype(&Mix_Init) init = nullptr;
+    decltype(&Mix_Quit) quit = nullptr;
+    decltype(&Mix_SetSoundFonts) setSoundFonts = nullptr;
+    decltype(&Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_GetMusicType) musicType = nullptr;
+    decltype(&Mix_MusicDuration) musicDuration = nullptr;
+    decltype(&Mix_GetMusicPosition) musicPosition = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_SetMusicPosition) setMusicPosition = nullptr;
+    decltype(&Mix_PlayingMusic) playingMusic = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWave = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+};
 
-    template <typename Function>
-    bool resolve(QLibrary& library, Function& function, const char* name)
-    {
-        function = reinterpret_cast<Function>(library.resolve(name));
-        return function != nullptr;
-    }
+template <typename Function>
+bool resolve(QLibrary& library, Function& function, const char* name)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
 
-    // Loads the library on the first call; empty when it is missing or lacks a function.
-    const MixerLibrary* mixerLibrary()
-    {
-        static const std::optional<MixerLibrary> loaded = []() -> std::optional<MixerLibrary> {
-            QLibrary library(QString::fromLatin1(MixerLibraryName));
-            if (!library.load())
-                return std::nullopt;
-            // SDL's own functions are found through SDL2_mixer, which loads SDL.
-            MixerLibrary mixer;
-            const bool complete = resolve(library, mixer.initSubSystem, "SDL_InitSubSystem")
-                && resolve(library, mixer.quitSubSystem, "SDL_QuitSubSystem")
-                && resolve(library, mixer.setHint, "SDL_SetHint")
-                && resolve(library, mixer.setHintWithPriority, "SDL_SetHintWithPriority")
-                && resolve(library, mixer.resetHint, "SDL_ResetHint") && resolve(library, mixer.delay, "SDL_Delay")
-                && resolve(library, mixer.readFromFile, "SDL_RWFromFile")
-                && resolve(library, mixer.openAudio, "Mix_OpenAudio")
-                && resolve(library, mixer.closeAudio, "Mix_CloseAudio")
-                && resolve(library, mixer.querySpec, "Mix_QuerySpec") && resolve(library, mixer.init, "Mix_Init")
-                && resolve(library, mixer.quit, "Mix_Quit")
-                && resolve(library, mixer.setSoundFonts, "Mix_SetSoundFonts")
-                && resolve(library, mixer.loadMusic, "Mix_LoadMUS")
-                && resolve(library, mixer.freeMusic, "Mix_FreeMusic")
-                && resolve(library, mixer.musicType, "Mix_GetMusicType")
-                && resolve(library, mixer.musicDuration, "Mix_MusicDuration")
-                && resolve(library, mixer.musicPosition, "Mix_GetMusicPosition")
-                && resolve(library, mixer.playMusic, "Mix_PlayMusic")
-                && resolve(library, mixer.setMusicPosition, "Mix_SetMusicPosition")
-                && resolve(library, mixer.playingMusic, "Mix_PlayingMusic")
-                && resolve(library, mixer.haltMusic, "Mix_HaltMusic")
-                && resolve(library, mixer.loadWave, "Mix_LoadWAV_RW")
-                && resolve(library, mixer.freeChunk, "Mix_FreeChunk")
-                && resolve(library, mixer.playChannel, "Mix_PlayChannelTimed")
-                && resolve(library, mixer.playing, "Mix_Playing")
-                && resolve(library, mixer.haltChannel, "Mix_HaltChannel");
-            if (!complete)
-                return std::nullopt;
-            return mixer;
-        }();
-        return loaded ? &*loaded : nullptr;
-    }
+// Loads the library on the first call; empty when it is missing or lacks a function.
+const MixerLibrary* mixerLibrary()
+{
+    static const std::optional<MixerLibrary> loaded = []() -> std::optional<MixerLibrary> {
+        QLibrary library(QString::fromLatin1(MixerLibraryName));
+        if (!library.load())
+            return std::nullopt;
+        // SDL's own functions are found through SDL2_mixer, which loads SDL.
+        MixerLibrary mixer;
+        const bool complete = resolve(library, mixer.initSubSystem, "SDL_InitSubSystem")
+            && resolve(library, mixer.quitSubSystem, "SDL_QuitSubSystem")
+            && resolve(library, mixer.setHint, "SDL_SetHint")
+            && resolve(library, mixer.setHintWithPriority, "SDL_SetHintWithPriority")
+            && resolve(library, mixer.resetHint, "SDL_ResetHint") && resolve(library, mixer.delay, "SDL_Delay")
+            && resolve(library, mixer.readFromFile, "SDL_RWFromFile")
+            && resolve(library, mixer.openAudio, "Mix_OpenAudio")
+            && resolve(library, mixer.closeAudio, "Mix_CloseAudio")
+            && resolve(library, mixer.querySpec, "Mix_QuerySpec") && resolve(library, mixer.init, "Mix_Init")
+            && resolve(library, mixer.quit, "Mix_Quit") && resolve(library, mixer.setSoundFonts, "Mix_SetSoundFonts")
+            && resolve(library, mixer.loadMusic, "Mix_LoadMUS") && resolve(library, mixer.freeMusic, "Mix_FreeMusic")
+            && resolve(library, mixer.musicType, "Mix_GetMusicType")
+            && resolve(library, mixer.musicDuration, "Mix_MusicDuration")
+            && resolve(library, mixer.musicPosition, "Mix_GetMusicPosition")
+            && resolve(library, mixer.playMusic, "Mix_PlayMusic")
+            && resolve(library, mixer.setMusicPosition, "Mix_SetMusicPosition")
+            && resolve(library, mixer.playingMusic, "Mix_PlayingMusic")
+            && resolve(library, mixer.haltMusic, "Mix_HaltMusic") && resolve(library, mixer.loadWave, "Mix_LoadWAV_RW")
+            && resolve(library, mixer.freeChunk, "Mix_FreeChunk")
+            && resolve(library, mixer.playChannel, "Mix_PlayChannelTimed")
+            && resolve(library, mixer.playing, "Mix_Playing") && resolve(library, mixer.haltChannel, "Mix_HaltChannel");
+        if (!complete)
+            return std::nullopt;
+        return mixer;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
-    // Only called once the output is open, so the library is there.
-    const MixerLibrary& mixer() { return *mixerLibrary(); }
+// Only called once the output is open, so the library is there.
+const MixerLibrary& mixer() { return *mixerLibrary(); }
 
-    bool openMixer()
-    {
-        if (mixer().initSubSystem(SDL_INIT_AUDIO) != 0)
-            return false;
-        if (mixer().openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
-            return true;
-        mixer().quitSubSystem(SDL_INIT_AUDIO);
+bool openMixer()
+{
+    if (mixer().initSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    }
+    if (mixer().openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+        return true;
+    mixer().quitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
 
-    bool openSilentMixer()
-    {
-        mixer().setHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        const bool opened = openMixer();
-        mixer().resetHint(SDL_HINT_AUDIODRIVER);
-        return opened;
-    }
+bool openSilentMixer()
+{
+    mixer().setHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = openMixer();
+    mixer().resetHint(SDL_HINT_AUDIODRIVER);
+    return opened;
+}
 
-    Mix_MusicType musicTypeOf(MediaDeviceKind kind)
-    {
-        return kind == MediaDeviceKind::Sequencer ? MUS_MID : MUS_WAV;
-    }
+Mix_MusicType musicTypeOf(MediaDeviceKind kind) { return kind == MediaDeviceKind::Sequencer ? MUS_MID : MUS_WAV; }
 
-    int milliseconds(double seconds) { return seconds < 0 ? -1 : static_cast<int>(seconds * 1000.0 + 0.5); }
+int milliseconds(double seconds) { return seconds < 0 ? -1 : static_cast<int>(seconds * 1000.0 + 0.5); }
 
-    int chunkMilliseconds(const Mix_Chunk& chunk)
-    {
-        int frequency = 0;
-        Uint16 format = 0;
-        int channels = 0;
-        if (mixer().querySpec(&frequency, &format, &channels) == 0 || frequency == 0 || channels == 0)
-            return 0;
-        const int bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
-        return static_cast<int>(1000LL * chunk.alen / (static_cast<long long>(bytesPerFrame) * frequency));
-    }
+int chunkMilliseconds(const Mix_Chunk& chunk)
+{
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (mixer().querySpec(&frequency, &format, &channels) == 0 || frequency == 0 || channels == 0)
+        return 0;
+    const int bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    return static_cast<int>(1000LL * chunk.alen / (static_cast<long long>(bytesPerFrame) * frequency));
+}
 
-    // Lets the event loop repaint and run timers while the sound plays, but
-    // holds back user input; gives up after the deadline in case the device stalls.
-    void waitWhile(const std::function<bool()>& busy, QDeadlineTimer deadline)
-    {
-        if (QCoreApplication::instance() == nullptr) {
-            while (busy() && !deadline.hasExpired())
-                mixer().delay(PollInterval);
-            return;
-        }
-        QEventLoop loop;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-            if (!busy() || deadline.hasExpired())
-                loop.quit();
-        });
-        poll.start(PollInterval);
-        if (busy())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+// Lets the event loop repaint and run timers while the sound plays, but
+// holds back user input; gives up after the deadline in case the device stalls.
+void waitWhile(const std::function<bool()>& busy, QDeadlineTimer deadline)
+{
+    if (QCoreApplication::instance() == nullptr) {
+        while (busy() && !deadline.hasExpired())
+            mixer().delay(PollInterval);
+        return;
     }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!busy() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(PollInterval);
+    if (busy())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 } // namespace
 
@@ -223,10 +216,7 @@ int SdlMusicDevice::length() const
     return std::max(0, milliseconds(mixer().musicDuration(music_)));
 }
 
-int SdlMusicDevice::position() const
-{
-    return music_ == nullptr ? -1 : milliseconds(mixer().musicPosition(music_));
-}
+int SdlMusicDevice::position() const { return music_ == nullptr ? -1 : milliseconds(mixer().musicPosition(music_)); }
 
 void SdlMusicDevice::start(int from)
 {
@@ -253,7 +243,8 @@ void playWaveAndWait(AudioOutput& output, const QString& file)
         return;
     const int channel = mixer().playChannel(-1, chunk, 0, -1);
     if (channel >= 0)
-        waitWhile([channel] { return mixer().playing(channel) != 0; }, QDeadlineTimer(chunkMilliseconds(*chunk) + WaitMargin));
+        waitWhile([channel] { return mixer().playing(channel) != 0; },
+                  QDeadlineTimer(chunkMilliseconds(*chunk) + WaitMargin));
     mixer().freeChunk(chunk);
 }
 

@@ -34,7 +34,10 @@ private:
 // one music stream in the mixer, so the program has one of these.
 class SdlMusicDevice final : public MediaDevice {
 public:
-    explicit SdlMusicDevice(AudioOutput& output) : output_(output) { }
+    explicit SdlMusicDevice(AudioOutput& output)
+        : output_(output)
+    {
+    }
     ~SdlMusicDevice() override;
     SdlMusicDevice(const SdlMusicDevice&) = delete;
     SdlMusicDevice& operator=(const SdlMusicDevice&) = delete;

@@ -7,15 +7,15 @@ namespace hakoron {
 
 namespace {
 
-    QString defaultSessionFolder()
-    {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : runtime;
-    }
+QString defaultSessionFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::TempLocation) : runtime;
+}
 
-    // A dot-file, so that no listing of children, question sets or patterns
-    // takes it for one of the family's files.
-    const QString DataFolderLockName = QStringLiteral(".hakoron.lock");
+// A dot-file, so that no listing of children, question sets or patterns
+// takes it for one of the family's files.
+const QString DataFolderLockName = QStringLiteral(".hakoron.lock");
 
 } // namespace
 

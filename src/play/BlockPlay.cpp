@@ -10,13 +10,13 @@ namespace hakoron {
 
 namespace {
 
-    constexpr BoardCell NoCell {};
+constexpr BoardCell NoCell {};
 
-    // A point is first taken to the nearest whole pixel.
-    int cellOf(double pixels, int cellSize)
-    {
-        return static_cast<int>(std::floor(roundHalfEven(pixels) / static_cast<double>(cellSize)));
-    }
+// A point is first taken to the nearest whole pixel.
+int cellOf(double pixels, int cellSize)
+{
+    return static_cast<int>(std::floor(roundHalfEven(pixels) / static_cast<double>(cellSize)));
+}
 
 } // namespace
 
@@ -73,7 +73,10 @@ bool BlockPlay::chooseBlock(int block)
     return true;
 }
 
-void BlockPlay::chooseTier(int tier) { progress_.ChosenTier = static_cast<std::int16_t>(std::clamp(tier, 1, BoardSize)); }
+void BlockPlay::chooseTier(int tier)
+{
+    progress_.ChosenTier = static_cast<std::int16_t>(std::clamp(tier, 1, BoardSize));
+}
 
 std::int16_t BlockPlay::nextBlockAfter(int placed) const
 {

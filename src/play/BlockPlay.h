@@ -43,9 +43,9 @@ enum class PlayPhase { Idle, Counting };
 // One step of the counting knock-down.
 struct KnockDownStep {
     bool tookCube = false; // false on an empty board: the step does nothing
-    int block = 0;         // the block that went back into the palette
-    int counted = 0;       // cubes taken since the counting started, shown and spoken
-    bool ended = false;    // the last cube went: the counting is over
+    int block = 0; // the block that went back into the palette
+    int counted = 0; // cubes taken since the counting started, shown and spoken
+    bool ended = false; // the last cube went: the counting is over
 };
 
 // The rules of block play on the shared PlayGrid and MagicBlockList, with the

@@ -30,31 +30,30 @@ namespace hakoron {
 
 namespace {
 
-    // The client area holds every control at its given place with a few
-    // pixels to spare at the right and the bottom.
-    constexpr int FormWidth = 650;
-    constexpr int FormHeight = 545;
-    constexpr int LabelPixels = 12;   // 9 point bold
-    constexpr int CounterPixels = 27; // 20.25 point bold
-    constexpr int LabelHeight = 16; // a label ends just above the control it names
+// The client area holds every control at its given place with a few
+// pixels to spare at the right and the bottom.
+constexpr int FormWidth = 650;
+constexpr int FormHeight = 545;
+constexpr int LabelPixels = 12; // 9 point bold
+constexpr int CounterPixels = 27; // 20.25 point bold
+constexpr int LabelHeight = 16; // a label ends just above the control it names
 
-    const QPoint HeapTopLeft(10, 10);
-    const QPoint BoardTopLeft(344, 40);
-    const QPoint PaletteTopLeft(10, 296);
+const QPoint HeapTopLeft(10, 10);
+const QPoint BoardTopLeft(344, 40);
+const QPoint PaletteTopLeft(10, 296);
 
-    const QString Caption = QStringLiteral("ハコロン？--【マジックブロックあそび】");
-    const QString PaletteCaption = QStringLiteral("つかえるブロック");
-    const QString PlanViewsCaption = QStringLiteral("へいめんず");
-    const QString CountCaption = QStringLiteral("かぞえながらくずす(&C)");
-    const QString StopCaption = QStringLiteral("やめる");
+const QString Caption = QStringLiteral("ハコロン？--【マジックブロックあそび】");
+const QString PaletteCaption = QStringLiteral("つかえるブロック");
+const QString PlanViewsCaption = QStringLiteral("へいめんず");
+const QString CountCaption = QStringLiteral("かぞえながらくずす(&C)");
+const QString StopCaption = QStringLiteral("やめる");
 
-
-    // A strict inside test: a release on a picture's outer edge belongs to none.
-    bool inside(QRect area, QPoint point)
-    {
-        return area.left() < point.x() && point.x() < area.left() + area.width() && area.top() < point.y()
-            && point.y() < area.top() + area.height();
-    }
+// A strict inside test: a release on a picture's outer edge belongs to none.
+bool inside(QRect area, QPoint point)
+{
+    return area.left() < point.x() && point.x() < area.left() + area.width() && area.top() < point.y()
+        && point.y() < area.top() + area.height();
+}
 } // namespace
 
 BlockPlayWindow::BlockPlayWindow(SharedState& state, Services& services, QWidget* parent)
@@ -147,7 +146,8 @@ void BlockPlayWindow::createCounters()
 {
     addLabel("usedBlocksHeading", QStringLiteral("つかったブロックすう"), QRect(375, 215, 0, 0));
     usedBlocksBox_ = addCounter("usedBlocksBox", QRect(443, 232, 57, 36));
-    countedBlocksHeading_ = addLabel("countedBlocksHeading", QStringLiteral("カウントブロックすう"), QRect(521, 215, 0, 0));
+    countedBlocksHeading_
+        = addLabel("countedBlocksHeading", QStringLiteral("カウントブロックすう"), QRect(521, 215, 0, 0));
     countedBlocksBox_ = addCounter("countedBlocksBox", QRect(580, 232, 60, 36));
     countedBlocksHeading_->hide();
     countedBlocksBox_->hide();
@@ -157,7 +157,8 @@ void BlockPlayWindow::createCounters()
 
 void BlockPlayWindow::createButtons()
 {
-    readPatternButton_ = addButton("readPatternButton", QStringLiteral("パターンよみこみ(&R)"), QRect(515, 152, 125, 25));
+    readPatternButton_
+        = addButton("readPatternButton", QStringLiteral("パターンよみこみ(&R)"), QRect(515, 152, 125, 25));
     connect(readPatternButton_, &QPushButton::clicked, this, &BlockPlayWindow::chooseAndReadPattern);
     savePatternButton_ = addButton("savePatternButton", QStringLiteral("パターンきろく(&S)"), QRect(515, 184, 125, 25));
     connect(savePatternButton_, &QPushButton::clicked, this, &BlockPlayWindow::nameAndSavePattern);
@@ -188,7 +189,8 @@ void BlockPlayWindow::createPlanLabels()
 void BlockPlayWindow::layOutPictures()
 {
     const PlanViewPlacement placement = playScreenPlacement(PaletteTopLeft, LabelHeight);
-    planViewPicture_ = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
+    planViewPicture_
+        = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     for (std::size_t index = 0; index < planLabels_.size(); ++index)
         planLabels_[index]->setGeometry(placement.Labels[index]);
 }
@@ -244,7 +246,10 @@ void BlockPlayWindow::refresh(QRect area)
         canvas_->update(area);
 }
 
-void BlockPlayWindow::say(const QString& text, const QString& title) { services_.prompter.showMessage(this, text, title); }
+void BlockPlayWindow::say(const QString& text, const QString& title)
+{
+    services_.prompter.showMessage(this, text, title);
+}
 
 // ---- drawing
 
@@ -254,7 +259,10 @@ void BlockPlayWindow::showCounters()
     freeBlocksBox_->setText(QString::number(play_.progress().FreeBlockCount));
 }
 
-void BlockPlayWindow::drawHeap() { refresh(drawGrid(form_, heapPicture_, GridKind::Play, state_, services_.spriteSheet)); }
+void BlockPlayWindow::drawHeap()
+{
+    refresh(drawGrid(form_, heapPicture_, GridKind::Play, state_, services_.spriteSheet));
+}
 
 void BlockPlayWindow::redrawPlayBoard()
 {
@@ -427,8 +435,9 @@ bool BlockPlayWindow::countingRunning() const { return countingTimer_->isActive(
 void BlockPlayWindow::setCountingControls(PlayPhase phase)
 {
     const bool idle = phase == PlayPhase::Idle;
-    for (QWidget* control : std::initializer_list<QWidget*> { backButton_, readPatternButton_, savePatternButton_,
-                                                              tierList_, knockDownButton_, planViewsButton_, turnButton_ })
+    for (QWidget* control :
+         std::initializer_list<QWidget*> { backButton_, readPatternButton_, savePatternButton_, tierList_,
+                                           knockDownButton_, planViewsButton_, turnButton_ })
         control->setEnabled(idle);
     countButton_->setText(idle ? CountCaption : StopCaption);
     countedBlocksHeading_->setVisible(!idle);

@@ -6,40 +6,40 @@ namespace hakoron {
 
 namespace {
 
-    // White inside a black outline, with dotted lines every cellSize pixels
-    // between the outer edges.
-    void drawDottedGrid(Surface& picture, int cellSize)
-    {
-        const int right = picture.width() - 1;
-        const int bottom = picture.height() - 1;
-        const KeepDrawingState keep(picture);
-        picture.setDrawingState({});
-        picture.setBackColour(White);
-        picture.clear();
-        picture.outline({ 0, 0 }, { right, bottom }, Black);
-        picture.setLineStyle(LineStyle::Dotted);
-        for (int x = cellSize; x < right; x += cellSize)
-            picture.line({ x, 0 }, { x, bottom }, Black);
-        for (int y = cellSize; y < bottom; y += cellSize)
-            picture.line({ 0, y }, { right, y }, Black);
-    }
+// White inside a black outline, with dotted lines every cellSize pixels
+// between the outer edges.
+void drawDottedGrid(Surface& picture, int cellSize)
+{
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    const KeepDrawingState keep(picture);
+    picture.setDrawingState({});
+    picture.setBackColour(White);
+    picture.clear();
+    picture.outline({ 0, 0 }, { right, bottom }, Black);
+    picture.setLineStyle(LineStyle::Dotted);
+    for (int x = cellSize; x < right; x += cellSize)
+        picture.line({ x, 0 }, { x, bottom }, Black);
+    for (int y = cellSize; y < bottom; y += cellSize)
+        picture.line({ 0, y }, { right, y }, Black);
+}
 
-    void fillCell(Surface& picture, QPoint corner, int cellSize, Rgb colour)
-    {
-        picture.setFillColour(colour);
-        picture.box(corner, corner + QPoint(cellSize, cellSize), Black);
-        picture.setFillColour(White);
-    }
+void fillCell(Surface& picture, QPoint corner, int cellSize, Rgb colour)
+{
+    picture.setFillColour(colour);
+    picture.box(corner, corner + QPoint(cellSize, cellSize), Black);
+    picture.setFillColour(White);
+}
 
-    void frameCell(Surface& picture, QPoint corner, int cellSize)
-    {
-        const KeepDrawingState keep(picture);
-        picture.setDrawingState({});
-        picture.setLineWidth(2);
-        picture.outline(corner, corner + QPoint(cellSize, cellSize), White);
-    }
+void frameCell(Surface& picture, QPoint corner, int cellSize)
+{
+    const KeepDrawingState keep(picture);
+    picture.setDrawingState({});
+    picture.setLineWidth(2);
+    picture.outline(corner, corner + QPoint(cellSize, cellSize), White);
+}
 
-    QPoint boardCellCorner(int x, int z) { return { BoardCellSize * (x - 1), BoardCellSize * (BoardSize - z) }; }
+QPoint boardCellCorner(int x, int z) { return { BoardCellSize * (x - 1), BoardCellSize * (BoardSize - z) }; }
 
 } // namespace
 

@@ -39,20 +39,20 @@ namespace hakoron {
 
 namespace {
 
-    const QString NoChildText = QStringLiteral(
-        "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！");
-    const QString NoChildTitle = QStringLiteral("りようしゃ とうろく なし");
+const QString NoChildText = QStringLiteral(
+    "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！");
+const QString NoChildTitle = QStringLiteral("りようしゃ とうろく なし");
 
-    // The parent's view speaks to adults, in kanji.
-    const QString ParentViewTitle = QStringLiteral("おうちのかたへ");
-    const QString ClassViewTitle = QStringLiteral("クラスのようす");
-    const QString NoChildForParentText = QStringLiteral(
-        "お子さまがまだ登録されていません。「りようしゃとうろく」で登録して、テストで答えると記録が残ります。");
-    const QString ChooseChildForParentText
-        = QStringLiteral("記録を見たいお子さまの名前を、タイトル画面の一覧で選んでから開いてください。");
-    const QString ParentViewMissingText = QStringLiteral(
-        "おうちのかた向けの画面（hakoron-parent-view.so）がインストールされていないため、開けません。"
-        "ゲームはこのまま続けられます。");
+// The parent's view speaks to adults, in kanji.
+const QString ParentViewTitle = QStringLiteral("おうちのかたへ");
+const QString ClassViewTitle = QStringLiteral("クラスのようす");
+const QString NoChildForParentText = QStringLiteral(
+    "お子さまがまだ登録されていません。「りようしゃとうろく」で登録して、テストで答えると記録が残ります。");
+const QString ChooseChildForParentText
+    = QStringLiteral("記録を見たいお子さまの名前を、タイトル画面の一覧で選んでから開いてください。");
+const QString ParentViewMissingText
+    = QStringLiteral("おうちのかた向けの画面（hakoron-parent-view.so）がインストールされていないため、開けません。"
+                     "ゲームはこのまま続けられます。");
 
 } // namespace
 
@@ -103,14 +103,14 @@ void TitleWindow::createControls()
     childList_->installEventFilter(this);
     connect(childList_, &QListWidget::itemDoubleClicked, this, &TitleWindow::startMagicBlockTest);
 
-    magicBlockTestButton_ = addButton("magicBlockTestButton", QStringLiteral("マジックブロックかくとくテストモード(&C)"),
-                                      QRect(120, 210, 400, 40));
+    magicBlockTestButton_ = addButton(
+        "magicBlockTestButton", QStringLiteral("マジックブロックかくとくテストモード(&C)"), QRect(120, 210, 400, 40));
     connect(magicBlockTestButton_, &QPushButton::clicked, this, &TitleWindow::startMagicBlockTest);
-    questionSetTestButton_ = addButton("questionSetTestButton", QStringLiteral("つくったもんだいによるテストモード(&M)"),
-                                       QRect(120, 258, 400, 40));
+    questionSetTestButton_ = addButton(
+        "questionSetTestButton", QStringLiteral("つくったもんだいによるテストモード(&M)"), QRect(120, 258, 400, 40));
     connect(questionSetTestButton_, &QPushButton::clicked, this, &TitleWindow::startQuestionSetTest);
-    reviewButton_ = addButton("reviewButton", QStringLiteral("まちがったもんだいふくしゅうモード(&F)"),
-                              QRect(120, 306, 400, 40));
+    reviewButton_
+        = addButton("reviewButton", QStringLiteral("まちがったもんだいふくしゅうモード(&F)"), QRect(120, 306, 400, 40));
     connect(reviewButton_, &QPushButton::clicked, this, &TitleWindow::startReview);
     addChildButton_ = addButton("addChildButton", QStringLiteral("りようしゃとうろく(&S)"), QRect(120, 370, 195, 40));
     connect(addChildButton_, &QPushButton::clicked, this, &TitleWindow::addChild);
@@ -180,7 +180,9 @@ bool TitleWindow::chooseChild()
     state_.ChildFile = state_.ProgramFolder + name + QStringLiteral(".dat");
     if (readUserRecord(state_).ok())
         return true;
-    showFileProblem(QStringLiteral("「%1」さんの きろくが よみこめませんでした！ファイルが こわれているかもしれません。").arg(name));
+    showFileProblem(
+        QStringLiteral("「%1」さんの きろくが よみこめませんでした！ファイルが こわれているかもしれません。")
+            .arg(name));
     return false;
 }
 
@@ -238,9 +240,9 @@ void TitleWindow::startReview()
         return;
     }
     if (state_.QuestionList.count() == 0) {
-        services_.prompter.showMessage(this,
-                                       QStringLiteral("まちがったもんだいで ふくしゅうしていない もんだいは ありません！"),
-                                       QStringLiteral("ふくしゅう もんだい なし"));
+        services_.prompter.showMessage(
+            this, QStringLiteral("まちがったもんだいで ふくしゅうしていない もんだいは ありません！"),
+            QStringLiteral("ふくしゅう もんだい なし"));
         restoreTitleSettings();
         return;
     }
@@ -327,8 +329,7 @@ std::optional<QString> TitleWindow::childForParentView()
 // Read without making the child current: looking at the record starts no test.
 int TitleWindow::levelOf(const QString& child) const
 {
-    const ReadResult<ChildRecord> record
-        = readUserRecordFile(state_.ProgramFolder + child + QStringLiteral(".dat"));
+    const ReadResult<ChildRecord> record = readUserRecordFile(state_.ProgramFolder + child + QStringLiteral(".dat"));
     return record.ok() ? record.value().UserRecord.LevelN : 0;
 }
 

@@ -14,18 +14,18 @@ namespace hakoron {
 
 namespace {
 
-    // Places are given in twips, 15 to a pixel.
-    constexpr int twips(int twips) { return (twips + 7) / 15; }
+// Places are given in twips, 15 to a pixel.
+constexpr int twips(int twips) { return (twips + 7) / 15; }
 
-    QLabel* addLabel(QWidget* parent, const QString& text, QPoint place, int pixelSize, bool bold, const char* colour)
-    {
-        auto* label = new QLabel(text, parent);
-        label->setFont(screenFont(pixelSize, bold ? QFont::Bold : QFont::Normal));
-        label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
-        label->move(place);
-        label->adjustSize();
-        return label;
-    }
+QLabel* addLabel(QWidget* parent, const QString& text, QPoint place, int pixelSize, bool bold, const char* colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(screenFont(pixelSize, bold ? QFont::Bold : QFont::Normal));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
 
 } // namespace
 

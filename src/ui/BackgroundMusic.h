@@ -5,7 +5,6 @@
 
 namespace hakoron {
 
-
 // The one piece of music that plays under every screen, looped by the
 // title's one-second timer. A file that cannot be opened plays nothing and
 // says nothing.

@@ -8,14 +8,14 @@ namespace hakoron {
 
 namespace {
 
-    constexpr Qt::InputMethodHints DigitHints = Qt::ImhDigitsOnly | Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText;
+constexpr Qt::InputMethodHints DigitHints = Qt::ImhDigitsOnly | Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText;
 
-    bool plainDigits(const QString& text)
-    {
-        return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar character) {
-                   return character >= u'0' && character <= u'9';
-               });
-    }
+bool plainDigits(const QString& text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar character) {
+        return character >= u'0' && character <= u'9';
+    });
+}
 
 } // namespace
 

@@ -17,33 +17,33 @@ namespace hakoron {
 
 namespace {
 
-    const char* const SwitchNames[] = { "hiddenCubes", "hint", "countVoice", "keypad", "music" };
+const char* const SwitchNames[] = { "hiddenCubes", "hint", "countVoice", "keypad", "music" };
 
-    std::size_t indexOf(Switch which) { return static_cast<std::size_t>(which); }
+std::size_t indexOf(Switch which) { return static_cast<std::size_t>(which); }
 
-    std::int16_t& field(Settings& settings, Switch which)
-    {
-        switch (which) {
-        case Switch::Check:
-            return settings.Check;
-        case Switch::Hint:
-            return settings.Hint;
-        case Switch::Count:
-            return settings.Count;
-        case Switch::Tenkey:
-            return settings.Tenkey;
-        case Switch::BGM:
-            break;
-        }
-        return settings.BGM;
+std::int16_t& field(Settings& settings, Switch which)
+{
+    switch (which) {
+    case Switch::Check:
+        return settings.Check;
+    case Switch::Hint:
+        return settings.Hint;
+    case Switch::Count:
+        return settings.Count;
+    case Switch::Tenkey:
+        return settings.Tenkey;
+    case Switch::BGM:
+        break;
     }
+    return settings.BGM;
+}
 
-    QAction* addNamedAction(QMenu* menu, const QString& caption, const QString& name)
-    {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        return action;
-    }
+QAction* addNamedAction(QMenu* menu, const QString& caption, const QString& name)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
 
 } // namespace
 
@@ -56,8 +56,8 @@ ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state,
 {
     addSettingsMenu();
     const bool onTitle = screen == Screen::Title;
-    QAction* makeQuestions = window.menuBar()->addAction(onTitle ? QStringLiteral("問題をつくる(&M)")
-                                                                 : QStringLiteral("問題を作る(&M)"));
+    QAction* makeQuestions
+        = window.menuBar()->addAction(onTitle ? QStringLiteral("問題をつくる(&M)") : QStringLiteral("問題を作る(&M)"));
     makeQuestions->setObjectName(QStringLiteral("makeQuestions"));
     makeQuestions->setEnabled(onTitle);
     connect(makeQuestions, &QAction::triggered, this, &ScreenMenus::makeQuestionsRequested);
@@ -93,8 +93,8 @@ void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& ti
     QMenu* submenu = settings->addMenu(title);
     submenu->setObjectName(QLatin1String(SwitchNames[indexOf(which)]) + QStringLiteral("Menu"));
     for (int index = 0; index < items.size(); ++index) {
-        QAction* item = addNamedAction(submenu, items[index],
-                                       QStringLiteral("%1_%2").arg(QLatin1String(SwitchNames[indexOf(which)])).arg(index));
+        QAction* item = addNamedAction(
+            submenu, items[index], QStringLiteral("%1_%2").arg(QLatin1String(SwitchNames[indexOf(which)])).arg(index));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, which, index] { switchChosen(which, index); });
         items_[indexOf(which)].push_back(item);
@@ -127,7 +127,8 @@ void ScreenMenus::addHelpMenu()
     connect(addNamedAction(help, QStringLiteral("この画面の説明(&G)"), QStringLiteral("screenHelp")),
             &QAction::triggered, this, &ScreenMenus::showScreenHelp);
     help->addSeparator();
-    const QString about = screen_ == Screen::Test ? QStringLiteral("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)");
+    const QString about
+        = screen_ == Screen::Test ? QStringLiteral("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)");
     connect(addNamedAction(help, about, QStringLiteral("about")), &QAction::triggered, this, &ScreenMenus::showAbout);
 }
 

@@ -7,38 +7,39 @@ namespace hakoron {
 
 namespace {
 
-    // The geometry the test screen draws with, centred in its picture.
-    IsoGeometry pictureGeometry()
-    {
-        IsoGeometry geometry = TestGeometryConstants;
-        computeOrigin(geometry, TestGrid::Size, static_cast<int>(HeapPictureWidth), static_cast<int>(HeapPictureHeight));
-        return geometry;
-    }
+// The geometry the test screen draws with, centred in its picture.
+IsoGeometry pictureGeometry()
+{
+    IsoGeometry geometry = TestGeometryConstants;
+    computeOrigin(geometry, TestGrid::Size, static_cast<int>(HeapPictureWidth), static_cast<int>(HeapPictureHeight));
+    return geometry;
+}
 
-    // Which cubes a heap needs depends on how the screen's cube sprite covers
-    // its neighbours; the sheet is drawn once.
-    const Surface& spriteSheet()
-    {
-        static const Surface sheet = makeSpriteSheet();
-        return sheet;
-    }
+// Which cubes a heap needs depends on how the screen's cube sprite covers
+// its neighbours; the sheet is drawn once.
+const Surface& spriteSheet()
+{
+    static const Surface sheet = makeSpriteSheet();
+    return sheet;
+}
 
-    QPolygonF faceCorners(const IsoGeometry& geometry, QPointF front, CubeFace face)
-    {
-        const double edge = geometry.Edge;
-        const QPointF back(geometry.DepthX, -geometry.DepthY);
-        const QPointF across(edge, 0.0);
-        const QPointF down(0.0, edge);
-        switch (face) {
-        case CubeFace::Front:
-            return QPolygonF({ front, front + across, front + across + down, front + down });
-        case CubeFace::Top:
-            return QPolygonF({ front, front + back, front + back + across, front + across });
-        case CubeFace::Right:
-            return QPolygonF({ front + across, front + across + back, front + across + back + down, front + across + down });
-        }
-        return {};
+QPolygonF faceCorners(const IsoGeometry& geometry, QPointF front, CubeFace face)
+{
+    const double edge = geometry.Edge;
+    const QPointF back(geometry.DepthX, -geometry.DepthY);
+    const QPointF across(edge, 0.0);
+    const QPointF down(0.0, edge);
+    switch (face) {
+    case CubeFace::Front:
+        return QPolygonF({ front, front + across, front + across + down, front + down });
+    case CubeFace::Top:
+        return QPolygonF({ front, front + back, front + back + across, front + across });
+    case CubeFace::Right:
+        return QPolygonF(
+            { front + across, front + across + back, front + across + back + down, front + across + down });
     }
+    return {};
+}
 
 } // namespace
 

@@ -18,7 +18,7 @@ namespace hakoron {
 
 namespace {
 
-    const QString ModuleFile = QStringLiteral("hakoron_print_preview.so");
+const QString ModuleFile = QStringLiteral("hakoron_print_preview.so");
 
 } // namespace
 
@@ -56,7 +56,8 @@ void showPrintPreview(QWidget* parent, Prompter& prompter, const Worksheet& work
 {
     const MakePrintPreview make = loadPrintPreview();
     if (make == nullptr) {
-        prompter.showMessage(parent, QStringLiteral("いんさつの ぶひんが みつかりません。ハコロンを いれなおしてください。"),
+        prompter.showMessage(parent,
+                             QStringLiteral("いんさつの ぶひんが みつかりません。ハコロンを いれなおしてください。"),
                              QStringLiteral("いんさつ できません"));
         return;
     }

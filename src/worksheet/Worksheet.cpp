@@ -6,9 +6,6 @@ namespace hakoron {
 
 QString worksheetTitleOf(const QString& questionFilePath) { return QFileInfo(questionFilePath).completeBaseName(); }
 
-QString wrongQuestionsTitle(const QString& child)
-{
-    return QStringLiteral("%1さんの まちがった もんだい").arg(child);
-}
+QString wrongQuestionsTitle(const QString& child) { return QStringLiteral("%1さんの まちがった もんだい").arg(child); }
 
 } // namespace hakoron

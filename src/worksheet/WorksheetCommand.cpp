@@ -16,109 +16,114 @@ namespace hakoron {
 
 namespace {
 
-    const QString WorksheetOption = QStringLiteral("worksheet");
-    const QString OutputOption = QStringLiteral("output");
-    const QString ColumnsOption = QStringLiteral("columns");
-    const QString GreyOption = QStringLiteral("grey");
-    const QString KindOption = QStringLiteral("kind");
-    const QString CountingKind = QStringLiteral("count");
-    const QString ViewsKind = QStringLiteral("views");
+const QString WorksheetOption = QStringLiteral("worksheet");
+const QString OutputOption = QStringLiteral("output");
+const QString ColumnsOption = QStringLiteral("columns");
+const QString GreyOption = QStringLiteral("grey");
+const QString KindOption = QStringLiteral("kind");
+const QString CountingKind = QStringLiteral("count");
+const QString ViewsKind = QStringLiteral("views");
 
-    constexpr int ExitFileProblem = 1;
-    constexpr int ExitBadOptions = 2;
+constexpr int ExitFileProblem = 1;
+constexpr int ExitBadOptions = 2;
 
-    int fail(const QString& commandName, int exitCode, const QString& line)
-    {
-        std::fprintf(stderr, "%s: %s\n", commandName.toLocal8Bit().constData(), line.toUtf8().constData());
-        return exitCode;
+int fail(const QString& commandName, int exitCode, const QString& line)
+{
+    std::fprintf(stderr, "%s: %s\n", commandName.toLocal8Bit().constData(), line.toUtf8().constData());
+    return exitCode;
+}
+
+bool sameFileOnDisk(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool startsLikeAPdf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
+}
+
+QString readProblem(const FileError& error)
+{
+    switch (error.problem) {
+    case FileProblem::Missing:
+        return QStringLiteral("問題ファイル「%1」が見つかりません。").arg(error.path);
+    case FileProblem::CannotOpen:
+        return QStringLiteral("問題ファイル「%1」を開けません。").arg(error.path);
+    case FileProblem::TooShort:
+    case FileProblem::BadValue:
+    case FileProblem::TooMany:
+    case FileProblem::CannotWrite:
+    case FileProblem::DiskFull:
+        break;
     }
+    return QStringLiteral("問題ファイル「%1」は壊れています（%2）。").arg(error.path, error.reason);
+}
 
-    bool sameFileOnDisk(const struct stat& one, const struct stat& other)
-    {
-        return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+// Fonts and the PDF writer want an application object; a worksheet
+// needs no window, so no display either. Without a session's runtime
+// folder (a batch run by cron) Qt would warn and make one in /tmp: a
+// private one for this run keeps the batch quiet and leaves nothing.
+struct PaintingApplication {
+    std::optional<QTemporaryDir> runtimeFolder;
+    std::unique_ptr<QGuiApplication> application;
+};
+
+void startPainting(PaintingApplication& painting)
+{
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        painting.runtimeFolder.emplace();
+        if (painting.runtimeFolder->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(painting.runtimeFolder->path()));
     }
+    static int argumentCount = 1;
+    static char programName[] = "hakoron-game";
+    static char* arguments[] = { programName, nullptr };
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    painting.application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+}
 
-    bool startsLikeAPdf(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) && file.read(5) == "%PDF-";
-    }
-
-    QString readProblem(const FileError& error)
-    {
-        switch (error.problem) {
-        case FileProblem::Missing:
-            return QStringLiteral("問題ファイル「%1」が見つかりません。").arg(error.path);
-        case FileProblem::CannotOpen:
-            return QStringLiteral("問題ファイル「%1」を開けません。").arg(error.path);
-        case FileProblem::TooShort:
-        case FileProblem::BadValue:
-        case FileProblem::TooMany:
-        case FileProblem::CannotWrite:
-        case FileProblem::DiskFull:
-            break;
-        }
-        return QStringLiteral("問題ファイル「%1」は壊れています（%2）。").arg(error.path, error.reason);
-    }
-
-    // Fonts and the PDF writer want an application object; a worksheet
-    // needs no window, so no display either. Without a session's runtime
-    // folder (a batch run by cron) Qt would warn and make one in /tmp: a
-    // private one for this run keeps the batch quiet and leaves nothing.
-    struct PaintingApplication {
-        std::optional<QTemporaryDir> runtimeFolder;
-        std::unique_ptr<QGuiApplication> application;
-    };
-
-    void startPainting(PaintingApplication& painting)
-    {
-        if (QCoreApplication::instance() != nullptr)
-            return;
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-            painting.runtimeFolder.emplace();
-            if (painting.runtimeFolder->isValid())
-                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(painting.runtimeFolder->path()));
-        }
-        static int argumentCount = 1;
-        static char programName[] = "hakoron-game";
-        static char* arguments[] = { programName, nullptr };
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        painting.application = std::make_unique<QGuiApplication>(argumentCount, arguments);
-    }
-
-    QString writeProblem(const FileError& error, const QString& output)
-    {
-        if (error.problem == FileProblem::DiskFull)
-            return QStringLiteral("ディスクがいっぱいで「%1」を書き込めません。空きを作ってから、もう一度実行してください。").arg(output);
-        return QStringLiteral("「%1」に書き込めません（%2）。").arg(output, error.reason);
-    }
+QString writeProblem(const FileError& error, const QString& output)
+{
+    if (error.problem == FileProblem::DiskFull)
+        return QStringLiteral(
+                   "ディスクがいっぱいで「%1」を書き込めません。空きを作ってから、もう一度実行してください。")
+            .arg(output);
+    return QStringLiteral("「%1」に書き込めません（%2）。").arg(output, error.reason);
+}
 
 } // namespace
 
 std::optional<QString> worksheetOutputProblem(const QString& questionFile, const QString& output)
 {
-    struct stat existing {};
+    struct stat existing { };
     // Nothing there yet (or a link to nothing): the PDF is a new file.
     if (::stat(QFile::encodeName(output).constData(), &existing) != 0)
         return std::nullopt;
-    struct stat set {};
+    struct stat set { };
     if (::stat(QFile::encodeName(questionFile).constData(), &set) == 0 && sameFileOnDisk(existing, set))
-        return QStringLiteral("「%1」は問題ファイル「%2」そのものです。別の PDF ファイルを指定してください。").arg(output, questionFile);
+        return QStringLiteral("「%1」は問題ファイル「%2」そのものです。別の PDF ファイルを指定してください。")
+            .arg(output, questionFile);
     if (S_ISREG(existing.st_mode) && !startsLikeAPdf(output))
-        return QStringLiteral("「%1」は PDF ではないので上書きしません。別の PDF ファイルを指定してください。").arg(output);
+        return QStringLiteral("「%1」は PDF ではないので上書きしません。別の PDF ファイルを指定してください。")
+            .arg(output);
     return std::nullopt;
 }
 
 QList<QCommandLineOption> worksheetOptions()
 {
     return {
-        { WorksheetOption, QStringLiteral("問題ファイル SET.qes をプリント（PDF）にする。"), QStringLiteral("SET.qes") },
+        { WorksheetOption, QStringLiteral("問題ファイル SET.qes をプリント（PDF）にする。"),
+          QStringLiteral("SET.qes") },
         { OutputOption, QStringLiteral("プリントを書き出す PDF ファイル。"), QStringLiteral("SET.pdf") },
         { ColumnsOption, QStringLiteral("横に並べる問題の数（1〜3、ふつうは 2）。"), QStringLiteral("1..3"),
           QStringLiteral("2") },
         { GreyOption, QStringLiteral("白黒の印刷機のために、ブロックの面を 3 つの灰色でぬる。") },
-        { KindOption, QStringLiteral("count: 数える問題（ふつう）、views: 見る向きの問題。"), QStringLiteral("count|views"),
-          CountingKind },
+        { KindOption, QStringLiteral("count: 数える問題（ふつう）、views: 見る向きの問題。"),
+          QStringLiteral("count|views"), CountingKind },
     };
 }
 
@@ -158,8 +163,10 @@ std::optional<int> runWorksheetCommand(const QCommandLineParser& parser, const Q
     if (!parser.isSet(WorksheetOption)) {
         for (const QString& option : { OutputOption, ColumnsOption, GreyOption, KindOption })
             if (parser.isSet(option))
-                return fail(commandName, ExitBadOptions,
-                            QStringLiteral("--%1 はプリントを作るときのオプションです。--worksheet と一緒に指定してください。").arg(option));
+                return fail(
+                    commandName, ExitBadOptions,
+                    QStringLiteral("--%1 はプリントを作るときのオプションです。--worksheet と一緒に指定してください。")
+                        .arg(option));
         return std::nullopt;
     }
     const std::variant<WorksheetRequest, QString> asked = worksheetRequestFrom(parser);

@@ -13,8 +13,8 @@ namespace hakoron {
 
 namespace {
 
-    constexpr double PointsPerInch = 72.0;
-    constexpr double MarginMillimetres = 15.0;
+constexpr double PointsPerInch = 72.0;
+constexpr double MarginMillimetres = 15.0;
 
 } // namespace
 

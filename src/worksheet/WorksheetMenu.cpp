@@ -9,14 +9,14 @@ namespace hakoron {
 
 namespace {
 
-    // The help menu stays last, where every screen has it.
-    QAction* helpMenuOf(QMenuBar& bar)
-    {
-        for (QAction* action : bar.actions())
-            if (action->menu() != nullptr && action->menu()->objectName() == QStringLiteral("helpMenu"))
-                return action;
-        return nullptr;
-    }
+// The help menu stays last, where every screen has it.
+QAction* helpMenuOf(QMenuBar& bar)
+{
+    for (QAction* action : bar.actions())
+        if (action->menu() != nullptr && action->menu()->objectName() == QStringLiteral("helpMenu"))
+            return action;
+    return nullptr;
+}
 
 } // namespace
 

@@ -12,189 +12,192 @@ namespace hakoron {
 
 namespace {
 
-    constexpr int GridCells = 4;
-    constexpr double RuleWidth = 1.0;
-    constexpr double GridLineWidth = 0.6;
-    constexpr double GridFrameWidth = 1.0;
-    constexpr double WritingLineWidth = 0.6;
-    constexpr double AnswerBadgeHeight = 20.0;
-    // One large heap a row would make its answer blank shout.
-    constexpr double LargestAnswerBlankText = 22.0;
-    constexpr double AnswerBadgeGap = 6.0;
-    const QColor FooterColour(96, 96, 96);
+constexpr int GridCells = 4;
+constexpr double RuleWidth = 1.0;
+constexpr double GridLineWidth = 0.6;
+constexpr double GridFrameWidth = 1.0;
+constexpr double WritingLineWidth = 0.6;
+constexpr double AnswerBadgeHeight = 20.0;
+// One large heap a row would make its answer blank shout.
+constexpr double LargestAnswerBlankText = 22.0;
+constexpr double AnswerBadgeGap = 6.0;
+const QColor FooterColour(96, 96, 96);
 
-    const QString AnswerBlankText = QStringLiteral("（　　）こ");
-    const QString AnswersHeading = QStringLiteral("　こたえ");
+const QString AnswerBlankText = QStringLiteral("（　　）こ");
+const QString AnswersHeading = QStringLiteral("　こたえ");
 
-    QColor qtColour(Rgb colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
+QColor qtColour(Rgb colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
 
-    // Text sizes are given as the height of the letters' box in points; the
-    // painter's unit is a point, so a pixel size of the font is one.
-    QFont paperFont(double height, QFont::Weight weight = QFont::Normal)
-    {
-        QFont font = screenFont(std::max(1, qRound(height)), weight);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        return font;
-    }
+// Text sizes are given as the height of the letters' box in points; the
+// painter's unit is a point, so a pixel size of the font is one.
+QFont paperFont(double height, QFont::Weight weight = QFont::Normal)
+{
+    QFont font = screenFont(std::max(1, qRound(height)), weight);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
 
-    Rgb faceColour(CubeFace face, const FaceColours& faces)
-    {
-        switch (face) {
-        case CubeFace::Front:
-            return faces.Front;
-        case CubeFace::Top:
-            return faces.Top;
-        case CubeFace::Right:
-            return faces.Right;
-        }
+Rgb faceColour(CubeFace face, const FaceColours& faces)
+{
+    switch (face) {
+    case CubeFace::Front:
         return faces.Front;
+    case CubeFace::Top:
+        return faces.Top;
+    case CubeFace::Right:
+        return faces.Right;
     }
+    return faces.Front;
+}
 
-    QRectF gridCell(const QRectF& grid, int column, int row)
-    {
-        const double size = grid.width() / GridCells;
-        return QRectF(grid.left() + (column - 1) * size, grid.top() + (row - 1) * size, size, size);
+QRectF gridCell(const QRectF& grid, int column, int row)
+{
+    const double size = grid.width() / GridCells;
+    return QRectF(grid.left() + (column - 1) * size, grid.top() + (row - 1) * size, size, size);
+}
+
+void paintText(QPainter& painter, const QRectF& box, const QString& text, double height, int alignment,
+               QFont::Weight weight = QFont::Normal)
+{
+    painter.setFont(paperFont(height, weight));
+    painter.drawText(box, alignment | Qt::TextSingleLine, text);
+}
+
+// A number in a rounded box, sized to fit however many digits it has.
+void paintNumberBadge(QPainter& painter, const QRectF& badge, int number)
+{
+    const QString digits = QString::number(number);
+    const double height = std::min(badge.height() * 0.72, badge.width() * 0.95 / (0.6 * digits.size() + 0.2));
+    const double line = badge.height() / 20.0;
+    painter.setPen(QPen(Qt::black, line));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(badge.adjusted(line / 2, line / 2, -line / 2, -line / 2), badge.height() / 4,
+                            badge.height() / 4);
+    paintText(painter, badge, digits, height, Qt::AlignCenter, QFont::Bold);
+}
+
+// A grid for the child to colour in: thin lines, a firmer frame.
+void paintEmptyGrid(QPainter& painter, const QRectF& grid)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, GridLineWidth));
+    const double size = grid.width() / GridCells;
+    for (int line = 1; line < GridCells; ++line) {
+        painter.drawLine(QPointF(grid.left() + line * size, grid.top()),
+                         QPointF(grid.left() + line * size, grid.bottom()));
+        painter.drawLine(QPointF(grid.left(), grid.top() + line * size),
+                         QPointF(grid.right(), grid.top() + line * size));
     }
+    painter.setPen(QPen(Qt::black, GridFrameWidth));
+    painter.drawRect(grid);
+}
 
-    void paintText(QPainter& painter, const QRectF& box, const QString& text, double height, int alignment,
-                   QFont::Weight weight = QFont::Normal)
-    {
-        painter.setFont(paperFont(height, weight));
-        painter.drawText(box, alignment | Qt::TextSingleLine, text);
-    }
+void paintViewCaption(QPainter& painter, const ViewPlace& place, PlanView view)
+{
+    painter.setPen(Qt::black);
+    paintText(painter, place.Caption, planViewCaption(view), place.Caption.height() * 0.8,
+              Qt::AlignHCenter | Qt::AlignBottom);
+}
 
-    // A number in a rounded box, sized to fit however many digits it has.
-    void paintNumberBadge(QPainter& painter, const QRectF& badge, int number)
-    {
-        const QString digits = QString::number(number);
-        const double height = std::min(badge.height() * 0.72, badge.width() * 0.95 / (0.6 * digits.size() + 0.2));
-        const double line = badge.height() / 20.0;
-        painter.setPen(QPen(Qt::black, line));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(badge.adjusted(line / 2, line / 2, -line / 2, -line / 2), badge.height() / 4,
-                                badge.height() / 4);
-        paintText(painter, badge, digits, height, Qt::AlignCenter, QFont::Bold);
-    }
+void paintHeading(QPainter& painter, const Worksheet& worksheet, const WorksheetPage& page)
+{
+    const QRectF box = page.Heading;
+    const QFont font = paperFont(box.height() * 0.6, QFont::Bold);
+    const QFontMetricsF metrics(font);
+    const QString ending = page.Role == PageRole::Answers ? AnswersHeading : QString();
+    const QString title
+        = metrics.elidedText(worksheet.Title, Qt::ElideRight, box.width() - metrics.horizontalAdvance(ending));
+    painter.setPen(Qt::black);
+    painter.setFont(font);
+    painter.drawText(box.adjusted(0, 0, 0, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title + ending);
+    painter.setPen(QPen(Qt::black, RuleWidth));
+    painter.drawLine(QPointF(box.left(), box.bottom() - RuleWidth), QPointF(box.right(), box.bottom() - RuleWidth));
+}
 
-    // A grid for the child to colour in: thin lines, a firmer frame.
-    void paintEmptyGrid(QPainter& painter, const QRectF& grid)
-    {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, GridLineWidth));
-        const double size = grid.width() / GridCells;
-        for (int line = 1; line < GridCells; ++line) {
-            painter.drawLine(QPointF(grid.left() + line * size, grid.top()), QPointF(grid.left() + line * size, grid.bottom()));
-            painter.drawLine(QPointF(grid.left(), grid.top() + line * size), QPointF(grid.right(), grid.top() + line * size));
-        }
-        painter.setPen(QPen(Qt::black, GridFrameWidth));
-        painter.drawRect(grid);
-    }
-
-    void paintViewCaption(QPainter& painter, const ViewPlace& place, PlanView view)
-    {
+// "なまえ" and a line to write on, then a month and a day to fill in.
+void paintNameLine(QPainter& painter, const QRectF& box)
+{
+    const QFont font = paperFont(box.height() * 0.55);
+    const QFontMetricsF metrics(font);
+    const double baseline = box.top() + box.height() * 0.72;
+    const double underline = baseline + 3.0;
+    const double blank = box.height() * 2.0;
+    const auto writeLine = [&](double from, double to) {
+        painter.setPen(QPen(Qt::black, WritingLineWidth));
+        painter.drawLine(QPointF(from, underline), QPointF(to, underline));
+    };
+    const auto word = [&](double left, const QString& text) {
         painter.setPen(Qt::black);
-        paintText(painter, place.Caption, planViewCaption(view), place.Caption.height() * 0.8,
-                  Qt::AlignHCenter | Qt::AlignBottom);
-    }
+        painter.drawText(QPointF(left, baseline), text);
+        return left + metrics.horizontalAdvance(text);
+    };
+    painter.setFont(font);
+    const double nameEnd = word(box.left(), QStringLiteral("なまえ")) + 6.0;
+    writeLine(nameEnd, box.left() + box.width() * 0.55);
 
-    void paintHeading(QPainter& painter, const Worksheet& worksheet, const WorksheetPage& page)
-    {
-        const QRectF box = page.Heading;
-        const QFont font = paperFont(box.height() * 0.6, QFont::Bold);
-        const QFontMetricsF metrics(font);
-        const QString ending = page.Role == PageRole::Answers ? AnswersHeading : QString();
-        const QString title
-            = metrics.elidedText(worksheet.Title, Qt::ElideRight, box.width() - metrics.horizontalAdvance(ending));
+    const QString month = QStringLiteral("がつ");
+    const QString day = QStringLiteral("にち");
+    double left = box.right() - 2.0 * blank - metrics.horizontalAdvance(month) - metrics.horizontalAdvance(day);
+    writeLine(left, left + blank);
+    left = word(left + blank, month);
+    writeLine(left, left + blank);
+    word(left + blank, day);
+}
+
+void paintInstruction(QPainter& painter, WorksheetKind kind, const QRectF& box)
+{
+    const QString text = kind == WorksheetKind::Views
+        ? QStringLiteral("まえ・みぎ・うしろ・ひだり・うえ から みると どう みえるかな？ ますを ぬりましょう。")
+        : QStringLiteral("つみきは いくつ あるかな？ （　）に かずを かきましょう。");
+    painter.setPen(Qt::black);
+    paintText(painter, box, text, box.height() * 0.6, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void paintQuestion(QPainter& painter, const Worksheet& worksheet, const HeapPlace& place)
+{
+    const TestGrid grid = worksheet.Questions[static_cast<std::size_t>(place.Number - 1)].toGrid();
+    paintHeap(painter, grid, place.Frame, paperFaces(worksheet.Options.Shading));
+    paintNumberBadge(painter, place.NumberBadge, place.Number);
+    if (!place.AnswerBlank.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.setFont(font);
-        painter.drawText(box.adjusted(0, 0, 0, -4), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title + ending);
-        painter.setPen(QPen(Qt::black, RuleWidth));
-        painter.drawLine(QPointF(box.left(), box.bottom() - RuleWidth), QPointF(box.right(), box.bottom() - RuleWidth));
+        paintText(painter, place.AnswerBlank, AnswerBlankText,
+                  std::min(place.AnswerBlank.height() * 0.7, LargestAnswerBlankText),
+                  Qt::AlignRight | Qt::AlignVCenter);
     }
-
-    // "なまえ" and a line to write on, then a month and a day to fill in.
-    void paintNameLine(QPainter& painter, const QRectF& box)
-    {
-        const QFont font = paperFont(box.height() * 0.55);
-        const QFontMetricsF metrics(font);
-        const double baseline = box.top() + box.height() * 0.72;
-        const double underline = baseline + 3.0;
-        const double blank = box.height() * 2.0;
-        const auto writeLine = [&](double from, double to) {
-            painter.setPen(QPen(Qt::black, WritingLineWidth));
-            painter.drawLine(QPointF(from, underline), QPointF(to, underline));
-        };
-        const auto word = [&](double left, const QString& text) {
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(left, baseline), text);
-            return left + metrics.horizontalAdvance(text);
-        };
-        painter.setFont(font);
-        const double nameEnd = word(box.left(), QStringLiteral("なまえ")) + 6.0;
-        writeLine(nameEnd, box.left() + box.width() * 0.55);
-
-        const QString month = QStringLiteral("がつ");
-        const QString day = QStringLiteral("にち");
-        double left = box.right() - 2.0 * blank - metrics.horizontalAdvance(month) - metrics.horizontalAdvance(day);
-        writeLine(left, left + blank);
-        left = word(left + blank, month);
-        writeLine(left, left + blank);
-        word(left + blank, day);
+    for (std::size_t index = 0; index < place.Views.size(); ++index) {
+        paintViewCaption(painter, place.Views[index], PlanViewsInOrder[index]);
+        paintEmptyGrid(painter, place.Views[index].Grid);
     }
+}
 
-    void paintInstruction(QPainter& painter, WorksheetKind kind, const QRectF& box)
-    {
-        const QString text = kind == WorksheetKind::Views
-            ? QStringLiteral("まえ・みぎ・うしろ・ひだり・うえ から みると どう みえるかな？ ますを ぬりましょう。")
-            : QStringLiteral("つみきは いくつ あるかな？ （　）に かずを かきましょう。");
+void paintAnswer(QPainter& painter, const Worksheet& worksheet, const AnswerPlace& place)
+{
+    const QuestionRecord& question = worksheet.Questions[static_cast<std::size_t>(place.Number - 1)];
+    const double badgeHeight = std::min(place.NumberBox.height(), AnswerBadgeHeight);
+    const double badgeWidth = std::min(place.NumberBox.width() - AnswerBadgeGap, badgeHeight * 1.3);
+    const QRectF badge(place.NumberBox.right() - AnswerBadgeGap - badgeWidth, place.NumberBox.top(), badgeWidth,
+                       badgeHeight);
+    paintNumberBadge(painter, badge, place.Number);
+    if (!place.Count.isEmpty()) {
         painter.setPen(Qt::black);
-        paintText(painter, box, text, box.height() * 0.6, Qt::AlignLeft | Qt::AlignVCenter);
+        const QRectF besideBadge(place.Count.left(), badge.top(), place.Count.width(), badgeHeight);
+        paintText(painter, besideBadge, QString::number(question.countCubes()) + QStringLiteral("こ"),
+                  badgeHeight * 0.8, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    const TestGrid grid = question.toGrid();
+    for (std::size_t index = 0; index < place.Views.size(); ++index) {
+        paintViewCaption(painter, place.Views[index], PlanViewsInOrder[index]);
+        paintPlanView(painter, grid, PlanViewsInOrder[index], place.Views[index].Grid,
+                      paperFaces(worksheet.Options.Shading));
+    }
+}
 
-    void paintQuestion(QPainter& painter, const Worksheet& worksheet, const HeapPlace& place)
-    {
-        const TestGrid grid = worksheet.Questions[static_cast<std::size_t>(place.Number - 1)].toGrid();
-        paintHeap(painter, grid, place.Frame, paperFaces(worksheet.Options.Shading));
-        paintNumberBadge(painter, place.NumberBadge, place.Number);
-        if (!place.AnswerBlank.isEmpty()) {
-            painter.setPen(Qt::black);
-            paintText(painter, place.AnswerBlank, AnswerBlankText,
-                      std::min(place.AnswerBlank.height() * 0.7, LargestAnswerBlankText), Qt::AlignRight | Qt::AlignVCenter);
-        }
-        for (std::size_t index = 0; index < place.Views.size(); ++index) {
-            paintViewCaption(painter, place.Views[index], PlanViewsInOrder[index]);
-            paintEmptyGrid(painter, place.Views[index].Grid);
-        }
-    }
-
-    void paintAnswer(QPainter& painter, const Worksheet& worksheet, const AnswerPlace& place)
-    {
-        const QuestionRecord& question = worksheet.Questions[static_cast<std::size_t>(place.Number - 1)];
-        const double badgeHeight = std::min(place.NumberBox.height(), AnswerBadgeHeight);
-        const double badgeWidth = std::min(place.NumberBox.width() - AnswerBadgeGap, badgeHeight * 1.3);
-        const QRectF badge(place.NumberBox.right() - AnswerBadgeGap - badgeWidth, place.NumberBox.top(), badgeWidth,
-                           badgeHeight);
-        paintNumberBadge(painter, badge, place.Number);
-        if (!place.Count.isEmpty()) {
-            painter.setPen(Qt::black);
-            const QRectF besideBadge(place.Count.left(), badge.top(), place.Count.width(), badgeHeight);
-            paintText(painter, besideBadge, QString::number(question.countCubes()) + QStringLiteral("こ"),
-                      badgeHeight * 0.8, Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        const TestGrid grid = question.toGrid();
-        for (std::size_t index = 0; index < place.Views.size(); ++index) {
-            paintViewCaption(painter, place.Views[index], PlanViewsInOrder[index]);
-            paintPlanView(painter, grid, PlanViewsInOrder[index], place.Views[index].Grid,
-                          paperFaces(worksheet.Options.Shading));
-        }
-    }
-
-    void paintFooter(QPainter& painter, const WorksheetPage& page)
-    {
-        painter.setPen(FooterColour);
-        paintText(painter, page.Footer, QStringLiteral("%1 / %2").arg(page.PageNumber).arg(page.PageCount),
-                  page.Footer.height() * 0.7, Qt::AlignCenter);
-    }
+void paintFooter(QPainter& painter, const WorksheetPage& page)
+{
+    painter.setPen(FooterColour);
+    paintText(painter, page.Footer, QStringLiteral("%1 / %2").arg(page.PageNumber).arg(page.PageCount),
+              page.Footer.height() * 0.7, Qt::AlignCenter);
+}
 
 } // namespace
 

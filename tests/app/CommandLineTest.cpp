@@ -24,10 +24,7 @@ std::optional<CommandLineExit> parseWords(QStringList words)
     return parseWords(commandLine, std::move(words));
 }
 
-TEST(CommandLine, noOptionsStartTheGame)
-{
-    EXPECT_FALSE(parseWords({}).has_value());
-}
+TEST(CommandLine, noOptionsStartTheGame) { EXPECT_FALSE(parseWords({}).has_value()); }
 
 TEST(CommandLine, helpInEitherSpellingListsTheOptionsAndEndsWell)
 {
@@ -52,7 +49,8 @@ TEST(CommandLine, versionInEitherSpellingPrintsTheProjectVersion)
         EXPECT_EQ(exit->text, QStringLiteral("Hakoron %1\n").arg(QLatin1String(ProgramVersion)));
     }
     // Three numbers, as project(... VERSION ...) and the package have it.
-    EXPECT_TRUE(QString::fromLatin1(ProgramVersion).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))))
+    EXPECT_TRUE(
+        QString::fromLatin1(ProgramVersion).contains(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$"))))
         << ProgramVersion;
 }
 
@@ -101,7 +99,8 @@ TEST(CommandLine, qtOwnOptionsAreLeftForQtAndNotListed)
 TEST(CommandLine, addedOptionsAreListedInOrderAndReadAfterParsing)
 {
     CommandLine commandLine;
-    commandLine.addOption({ QStringLiteral("worksheet"), QStringLiteral("Print a question set."), QStringLiteral("SET.qes") });
+    commandLine.addOption(
+        { QStringLiteral("worksheet"), QStringLiteral("Print a question set."), QStringLiteral("SET.qes") });
     commandLine.addOption({ QStringLiteral("columns"), QStringLiteral("Heaps in a row."), QStringLiteral("N") });
     commandLine.addOption({ QStringLiteral("grey"), QStringLiteral("Grey instead of colours.") });
 
@@ -113,8 +112,9 @@ TEST(CommandLine, addedOptionsAreListedInOrderAndReadAfterParsing)
                                              "  --grey                 Grey instead of colours.\n")))
         << help.toStdString();
 
-    ASSERT_FALSE(parseWords(commandLine, { QStringLiteral("--worksheet"), QStringLiteral("かず.qes"),
-                                           QStringLiteral("--columns=3"), QStringLiteral("--grey") })
+    ASSERT_FALSE(parseWords(commandLine,
+                            { QStringLiteral("--worksheet"), QStringLiteral("かず.qes"), QStringLiteral("--columns=3"),
+                              QStringLiteral("--grey") })
                      .has_value());
     EXPECT_TRUE(commandLine.isSet(QStringLiteral("worksheet")));
     EXPECT_EQ(commandLine.value(QStringLiteral("worksheet")), QStringLiteral("かず.qes"));
@@ -123,8 +123,9 @@ TEST(CommandLine, addedOptionsAreListedInOrderAndReadAfterParsing)
 
     const CommandLineExit wrong = commandLine.mistake(QStringLiteral("--columns wants a number, not 'x'."));
     EXPECT_EQ(wrong.status, 2);
-    EXPECT_EQ(wrong.text, QStringLiteral("hakoron-game: --columns wants a number, not 'x'.\n"
-                                         "Try 'hakoron-game --help' for the options.\n"));
+    EXPECT_EQ(wrong.text,
+              QStringLiteral("hakoron-game: --columns wants a number, not 'x'.\n"
+                             "Try 'hakoron-game --help' for the options.\n"));
 }
 
 TEST(CommandLine, anAddedOptionLeftOutIsNotSet)

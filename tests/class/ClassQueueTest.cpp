@@ -83,13 +83,15 @@ TEST(ClassQueue, aFirstVersionFileIsBroughtUpToDateKeepingItsAnswers)
         ASSERT_TRUE(bringSchemaUpTo(file, SqlEngine::SQLite, 1));
         QSqlQuery insert(file);
         for (int minute = 0; minute < 3; ++minute)
-            ASSERT_TRUE(insert.exec(QStringLiteral(
-                "INSERT INTO answers (child, answered_at, answered_at_ms, utc_offset, mode, level, question_number,"
-                " set_name, heap, turn, typed_answer, right_count, is_right, kind, turns, hint_opened, cubes_painted,"
-                " seconds) VALUES ('たろう', '2025-03-03T09:0%1:00.000+09:00', %2, 32400, 'magic-blocks', 1, 0, '',"
-                " '', 0, '7', 8, 0, 'far-off', 0, 0, 0, 4.5)")
-                                        .arg(minute)
-                                        .arg(1740960000000LL + minute * 60000LL)));
+            ASSERT_TRUE(insert.exec(
+                QStringLiteral(
+                    "INSERT INTO answers (child, answered_at, answered_at_ms, utc_offset, mode, level, question_number,"
+                    " set_name, heap, turn, typed_answer, right_count, is_right, kind, turns, hint_opened, "
+                    "cubes_painted,"
+                    " seconds) VALUES ('たろう', '2025-03-03T09:0%1:00.000+09:00', %2, 32400, 'magic-blocks', 1, 0, '',"
+                    " '', 0, '7', 8, 0, 'far-off', 0, 0, 0, 4.5)")
+                    .arg(minute)
+                    .arg(1740960000000LL + minute * 60000LL)));
         insert.finish();
         file.close();
     }

@@ -95,9 +95,12 @@ TEST(ClassServerSetting, comesFromTheClassGroupAndTheEnvironmentWins)
 
 TEST(ClassModeNote, tellsWhatWaitsAndWhyInJapanese)
 {
-    ClassServerSetting usable { true, QStringLiteral("1組"), ClassServer { QStringLiteral("service='s'"), QStringLiteral("1組") }, {} };
+    ClassServerSetting usable {
+        true, QStringLiteral("1組"), ClassServer { QStringLiteral("service='s'"), QStringLiteral("1組") }, {}
+    };
     EXPECT_TRUE(classModeNote(ClassServerSetting {}, ServerProblem::Unreachable, 5).isEmpty());
-    EXPECT_EQ(classModeNote(usable, ServerProblem::None, 0), QStringLiteral("答えはすべてクラスのサーバーへ送りました。"));
+    EXPECT_EQ(classModeNote(usable, ServerProblem::None, 0),
+              QStringLiteral("答えはすべてクラスのサーバーへ送りました。"));
     const QString refused = classModeNote(usable, ServerProblem::LoginRefused, 3);
     EXPECT_TRUE(refused.contains(QStringLiteral("3 件"))) << refused.toStdString();
     EXPECT_TRUE(refused.contains(QStringLiteral("ログインできません"))) << refused.toStdString();

@@ -97,18 +97,22 @@ TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
         admin.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("first-version"));
-    PrivatePostgres::run(database_, QStringLiteral(
-        "INSERT INTO answers (child, answered_at, answered_at_ms, utc_offset, mode, level, question_number, set_name,"
-        " heap, turn, typed_answer, right_count, is_right, kind, turns, hint_opened, cubes_painted, seconds)"
-        " VALUES ('たろう', '2025-03-03T09:00:00.000+09:00', 1740960000000, 32400, 'magic-blocks', 1, 0, '', '', 0,"
-        " '7', 8, 0, 'far-off', 0, 0, 0, 4.5)"));
+    PrivatePostgres::run(
+        database_,
+        QStringLiteral(
+            "INSERT INTO answers (child, answered_at, answered_at_ms, utc_offset, mode, level, question_number, "
+            "set_name,"
+            " heap, turn, typed_answer, right_count, is_right, kind, turns, hint_opened, cubes_painted, seconds)"
+            " VALUES ('たろう', '2025-03-03T09:00:00.000+09:00', 1740960000000, 32400, 'magic-blocks', 1, 0, '', '', 0,"
+            " '7', 8, 0, 'far-off', 0, 0, 0, 4.5)"));
     EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("1") });
 
     auto computer = computerIn(ClassOnePc1);
     ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 1), MistakeKind::Right)));
     EXPECT_EQ(send(*computer->store, ClassOnePc1.className).sent, 1);
     EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("2") });
-    EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")), QStringList { QStringLiteral("2") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")),
+              QStringList { QStringLiteral("2") });
     EXPECT_EQ(onServer(QStringLiteral("SELECT class_name FROM answers ORDER BY id")),
               (QStringList { QString(), QStringLiteral("1組") }));
 }
@@ -190,7 +194,8 @@ TEST_F(ClassServer, answersOfTwoComputersAndTwoClassesStayApart)
     EXPECT_EQ(taroOfOnePc2.answersOf(Taro), classOnePc2->store->answersOf(Taro));
     EXPECT_EQ(taroOfTwo.answersOf(Taro), classTwoPc1->store->answersOf(Taro));
     EXPECT_EQ(taroOfOnePc1.totals(Taro).answers, 2);
-    EXPECT_EQ(taroOfOnePc1.mistakeKinds(Taro, std::nullopt), (std::map<MistakeKind, int> { { MistakeKind::FarOff, 1 } }));
+    EXPECT_EQ(taroOfOnePc1.mistakeKinds(Taro, std::nullopt),
+              (std::map<MistakeKind, int> { { MistakeKind::FarOff, 1 } }));
 
     const std::vector<ClassMemberFigures> classOne = taroOfOnePc1.classMembers(QStringLiteral("1組"), at(1, 0, 0));
     ASSERT_EQ(classOne.size(), 2U);
@@ -229,7 +234,8 @@ TEST_F(ClassServer, theClassFiguresCountTheRangeAndTakeTheNewestLevel)
     EXPECT_EQ(taro.answers, 4);
     EXPECT_EQ(taro.right, 1);
     EXPECT_EQ(taro.level, 5);
-    EXPECT_EQ(taro.mistakes, (std::map<MistakeKind, int> { { MistakeKind::OnlyCubesThatShow, 2 }, { MistakeKind::LittleUnder, 1 } }));
+    EXPECT_EQ(taro.mistakes,
+              (std::map<MistakeKind, int> { { MistakeKind::OnlyCubesThatShow, 2 }, { MistakeKind::LittleUnder, 1 } }));
     EXPECT_EQ(hanako.answers, 0);
     EXPECT_EQ(hanako.level, 2);
     EXPECT_TRUE(hanako.mistakes.empty());
@@ -265,7 +271,8 @@ TEST_F(ClassServer, answersGivenWhileTheServerIsAwayArriveExactlyOnceWhenItIsBac
     EXPECT_EQ(send(*computer->store, ClassOnePc1.className).sent, 0);
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(*), count(DISTINCT answer_id) FROM answers")),
               QStringList { QStringLiteral("4") });
-    EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")), QStringList { QStringLiteral("4") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")),
+              QStringList { QStringLiteral("4") });
 }
 
 TEST_F(ClassServer, aWrongPasswordIsToldAndTheAnswersWait)

@@ -77,8 +77,9 @@ TEST(ClassSyncEnd, theProgramEndsWithoutWaitingForASendThatHangs)
     ASSERT_TRUE(options) << problem.toStdString();
     QElapsedTimer ending;
     {
-        ClassSync sync(ClassServerSetting { true, QStringLiteral("1組"), ClassServer { *options, QStringLiteral("1組") }, {} },
-                       local.filePath());
+        ClassSync sync(
+            ClassServerSetting { true, QStringLiteral("1組"), ClassServer { *options, QStringLiteral("1組") }, {} },
+            local.filePath());
         sync.start();
         ASSERT_TRUE(server.awaitClient(10000)) << "the send began";
         ending.start();

@@ -6,10 +6,10 @@
 #include "parent/ParentViewWindow.h"
 #include "support/ScreenHarness.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QEventLoop>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -22,8 +22,8 @@ namespace {
 
 using testing::answerOf;
 using testing::PrivatePostgres;
-using testing::ScreenHarness;
 using testing::ScratchFolder;
+using testing::ScreenHarness;
 
 using testing::Hanako;
 using testing::Taro;
@@ -79,11 +79,11 @@ protected:
 
 TEST_F(ClassView, listsEveryChildOfTheClassWithThisWeeksFiguresAndOpensOneChildsOwnView)
 {
-    answerOn(QStringLiteral("pc-01"), { answer(Taro, onDay(7, 0), MistakeKind::Right, 4),
-                                        answer(Taro, onDay(10, 0), MistakeKind::Right, 5),
-                                        answer(Taro, onDay(11, 0), MistakeKind::OnlyCubesThatShow, 5),
-                                        answer(Taro, onDay(12, 0), MistakeKind::OnlyCubesThatShow, 5),
-                                        answer(Taro, onDay(13, 0), MistakeKind::LittleOver, 5) });
+    answerOn(QStringLiteral("pc-01"),
+             { answer(Taro, onDay(7, 0), MistakeKind::Right, 4), answer(Taro, onDay(10, 0), MistakeKind::Right, 5),
+               answer(Taro, onDay(11, 0), MistakeKind::OnlyCubesThatShow, 5),
+               answer(Taro, onDay(12, 0), MistakeKind::OnlyCubesThatShow, 5),
+               answer(Taro, onDay(13, 0), MistakeKind::LittleOver, 5) });
     answerOn(QStringLiteral("pc-02"), { answer(Taro, onDay(11, 0), MistakeKind::Right, 2) });
     // Played last week only: listed with nothing this week.
     answerOn(QStringLiteral("pc-03"), { answer(Hanako, onDay(6, 0), MistakeKind::FarOff, 3) });
@@ -94,13 +94,15 @@ TEST_F(ClassView, listsEveryChildOfTheClassWithThisWeeksFiguresAndOpensOneChilds
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 3);
     // In the order of the kana, then of the computer.
-    EXPECT_EQ(rowTexts(*list, 0), (QStringList { Taro, QStringLiteral("pc-01"), QStringLiteral("4"),
-                                                 QStringLiteral("25%"), levelText(5),
-                                                 mistakeKindName(MistakeKind::OnlyCubesThatShow) }));
-    EXPECT_EQ(rowTexts(*list, 1), (QStringList { Taro, QStringLiteral("pc-02"), QStringLiteral("1"),
-                                                 QStringLiteral("100%"), levelText(2), QStringLiteral("—") }));
-    EXPECT_EQ(rowTexts(*list, 2), (QStringList { Hanako, QStringLiteral("pc-03"), QStringLiteral("0"),
-                                                 QStringLiteral("—"), levelText(3), QStringLiteral("—") }));
+    EXPECT_EQ(rowTexts(*list, 0),
+              (QStringList { Taro, QStringLiteral("pc-01"), QStringLiteral("4"), QStringLiteral("25%"), levelText(5),
+                             mistakeKindName(MistakeKind::OnlyCubesThatShow) }));
+    EXPECT_EQ(rowTexts(*list, 1),
+              (QStringList { Taro, QStringLiteral("pc-02"), QStringLiteral("1"), QStringLiteral("100%"), levelText(2),
+                             QStringLiteral("—") }));
+    EXPECT_EQ(rowTexts(*list, 2),
+              (QStringList { Hanako, QStringLiteral("pc-03"), QStringLiteral("0"), QStringLiteral("—"), levelText(3),
+                             QStringLiteral("—") }));
     EXPECT_TRUE(view.findChild<QLabel*>(QStringLiteral("heading"))->text().contains(QStringLiteral("3/10")));
 
     int viewsShown = 0;
@@ -122,10 +124,13 @@ TEST_F(ClassView, listsEveryChildOfTheClassWithThisWeeksFiguresAndOpensOneChilds
     view.findChild<QPushButton*>(QStringLiteral("exportClassCsvButton"))->click();
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines
+        = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QStringLiteral("名前,コンピューター,今週の答え,今週の正答率,レベル,今週多い間違い"));
-    EXPECT_EQ(lines[1], QStringLiteral("たろう,pc-01,4,25%,%1,%2").arg(levelText(5), mistakeKindName(MistakeKind::OnlyCubesThatShow)));
+    EXPECT_EQ(
+        lines[1],
+        QStringLiteral("たろう,pc-01,4,25%,%1,%2").arg(levelText(5), mistakeKindName(MistakeKind::OnlyCubesThatShow)));
 }
 
 TEST_F(ClassView, aWrongPasswordIsSaidInTheView)
@@ -135,8 +140,8 @@ TEST_F(ClassView, aWrongPasswordIsSaidInTheView)
     QFile::setPermissions(secrets.path(QStringLiteral("pgpass")), QFile::ReadOwner | QFile::WriteOwner);
     ::setenv("PGPASSFILE", secrets.path(QStringLiteral("pgpass")).toLocal8Bit().constData(), 1);
     QString problem;
-    const ClassServer locked { connectOptionsFrom(PrivatePostgres::termsFor(database_, QStringLiteral("hakoron_locked")),
-                                                  problem)
+    const ClassServer locked { connectOptionsFrom(
+                                   PrivatePostgres::termsFor(database_, QStringLiteral("hakoron_locked")), problem)
                                    .value_or(QString()),
                                server_.className };
     ClassViewWindow view(ClassReport(HistoryStore(locked, std::nullopt), locked.className, Today), locked, h.prompter,
@@ -168,8 +173,7 @@ TEST_F(ClassView, anAnswerRecordedInClassModeReachesTheServerFromItsOwnThread)
     sync.start();
     ASSERT_TRUE(h.history.record(answer(Taro, onDay(11, 0), MistakeKind::Right, 1)));
     EXPECT_EQ(h.history.waitingCount(), 1) << "recorded here first";
-    while (h.history.waitingCount() > 0 && loop.exec() == 0) {
-    }
+    while (h.history.waitingCount() > 0 && loop.exec() == 0) { }
     EXPECT_EQ(h.history.waitingCount(), 0);
     EXPECT_EQ(sync.lastProblem(), ServerProblem::None);
     EXPECT_EQ(PrivatePostgres::column(database_, QStringLiteral("SELECT child || ' ' || computer FROM answers")),

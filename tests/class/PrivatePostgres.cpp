@@ -14,41 +14,40 @@ namespace hakoron::testing {
 
 namespace {
 
-    QString noteFile() { return QStringLiteral(HAKORON_POSTGRES_NOTE); }
+QString noteFile() { return QStringLiteral(HAKORON_POSTGRES_NOTE); }
 
-    // One connection per statement keeps the tests' own connections out of
-    // the way of a stopped server.
-    class AdminConnection {
-    public:
-        explicit AdminConnection(const QString& database)
-            : name_(QUuid::createUuid().toString())
-        {
-            QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
-            connection.setConnectOptions(PrivatePostgres::termsFor(database).replace(QLatin1Char(' '), QLatin1Char(';')));
-            EXPECT_TRUE(connection.open()) << connection.lastError().text().toStdString();
-        }
-        ~AdminConnection()
-        {
-            QSqlDatabase::database(name_, false).close();
-            QSqlDatabase::removeDatabase(name_);
-        }
-        AdminConnection(const AdminConnection&) = delete;
-        AdminConnection& operator=(const AdminConnection&) = delete;
+// One connection per statement keeps the tests' own connections out of
+// the way of a stopped server.
+class AdminConnection {
+public:
+    explicit AdminConnection(const QString& database)
+        : name_(QUuid::createUuid().toString())
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+        connection.setConnectOptions(PrivatePostgres::termsFor(database).replace(QLatin1Char(' '), QLatin1Char(';')));
+        EXPECT_TRUE(connection.open()) << connection.lastError().text().toStdString();
+    }
+    ~AdminConnection()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    AdminConnection(const AdminConnection&) = delete;
+    AdminConnection& operator=(const AdminConnection&) = delete;
 
-        QStringList column(const QString& statement) const
-        {
-            QSqlQuery query(QSqlDatabase::database(name_, false));
-            EXPECT_TRUE(query.exec(statement)) << statement.toStdString() << ": "
-                                               << query.lastError().text().toStdString();
-            QStringList values;
-            while (query.next())
-                values.append(query.value(0).toString());
-            return values;
-        }
+    QStringList column(const QString& statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        EXPECT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+        QStringList values;
+        while (query.next())
+            values.append(query.value(0).toString());
+        return values;
+    }
 
-    private:
-        QString name_;
-    };
+private:
+    QString name_;
+};
 
 } // namespace
 

@@ -44,7 +44,10 @@ std::vector<Writer> allWriters()
         { "user record", [=](const QString& path) { return writeUserRecordFile(path, child); } },
         { "question file", [=](const QString& path) { return writeQuestionFile(path, list); } },
         { "wrong-question append", [=](const QString& path) { return appendWrongQuestion(path, heap); } },
-        { "wrong-question rewrite", [=](const QString& path) { return rewriteWrongQuestionFile(path, list, { 0, 9, 0 }); } },
+        { "wrong-question rewrite",
+          [=](const QString& path) {
+              return rewriteWrongQuestionFile(path, list, { 0, 9, 0 });
+          } },
         { "pattern", [=](const QString& path) { return writePatternFile(path, grid, 1); } },
     };
 }
@@ -102,7 +105,8 @@ TEST(AtomicWrite, aReadOnlyFolderKeepsTheOldFileByteForByte)
                 const bool refused = !writer.write(target).ok();
                 QFile file(target);
                 const bool intact = file.open(QIODevice::ReadOnly) && file.readAll() == old;
-                const bool alone = QDir(directory).entryList(QDir::Files | QDir::Hidden) == QStringList { QStringLiteral("old") };
+                const bool alone
+                    = QDir(directory).entryList(QDir::Files | QDir::Hidden) == QStringList { QStringLiteral("old") };
                 _exit(refused ? (intact ? (alone ? 0 : 12) : 11) : 10);
             },
             ::testing::ExitedWithCode(0), "")
@@ -117,7 +121,8 @@ TEST(AtomicWrite, aSuccessfulWriteReplacesTheWholeFileAndLeavesNoTemporaryFile)
         ScratchFolder folder;
         folder.write(QStringLiteral("target"), encodeQuestionRecords({ QuestionRecord() }));
         ASSERT_TRUE(writer.write(folder.path(QStringLiteral("target"))).ok()) << writer.name;
-        EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("target") })
+        EXPECT_EQ(QDir(folder.path(QString())).entryList(QDir::Files | QDir::Hidden),
+                  QStringList { QStringLiteral("target") })
             << writer.name;
     }
 }
@@ -134,12 +139,12 @@ TEST(AtomicWrite, aLinkStaysALinkAndTheFileKeepsItsPermissions)
         folder.write(QStringLiteral("kept/real"), old);
         ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
         ASSERT_TRUE(QFile::link(real, folder.path(QStringLiteral("link"))));
-        struct stat before {};
+        struct stat before { };
         ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &before), 0);
 
         ASSERT_TRUE(writer.write(folder.path(QStringLiteral("link"))).ok()) << writer.name;
         EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("link"))).isSymLink()) << writer.name;
-        struct stat written {};
+        struct stat written { };
         ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &written), 0);
         // A new file took the old one's place.
         EXPECT_NE(written.st_ino, before.st_ino) << writer.name;
@@ -198,7 +203,8 @@ TEST(AtomicWrite, aFullDiskIsReportedAsFullAndLeavesTheOldFile)
             return 20;
         file.close();
         // Larger than the whole small disk.
-        const FileStatus status = replaceFileAtomically(directory + QStringLiteral("/old"), QByteArray(256 * 1024, 'x'));
+        const FileStatus status
+            = replaceFileAtomically(directory + QStringLiteral("/old"), QByteArray(256 * 1024, 'x'));
         if (status.ok())
             return 10;
         if (status.error().problem != FileProblem::DiskFull)

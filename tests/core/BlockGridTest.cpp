@@ -29,8 +29,8 @@ TEST(IsoGeometry, roundHalfEvenTakesTheNearestAndBreaksTiesToEven)
     const struct {
         double value;
         int expected;
-    } cases[] = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { 2.4999, 2 }, { 2.5001, 3 }, { -0.5, 0 }, { -1.5, -2 },
-                  { 7.0, 7 }, { 127.5, 128 } };
+    } cases[] = { { 0.5, 0 },  { 1.5, 2 },   { 2.5, 2 }, { 2.4999, 2 }, { 2.5001, 3 },
+                  { -0.5, 0 }, { -1.5, -2 }, { 7.0, 7 }, { 127.5, 128 } };
     for (const auto& c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
 }

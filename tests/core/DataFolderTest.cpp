@@ -33,10 +33,12 @@ TEST(DataFolder, aPatternBelongsToTheLongestChildNameThatBeginsIt)
 TEST(DataFolder, listsOnlyTheChildsOwnPatterns)
 {
     ScratchFolder folder;
-    for (const char* name : { "Taro.dat", "Taroko.dat", "たろう.dat", "TaroA.ptn", "TarokoB.ptn", "たろうA.ptn", "Taro.ptn" })
+    for (const char* name :
+         { "Taro.dat", "Taroko.dat", "たろう.dat", "TaroA.ptn", "TarokoB.ptn", "たろうA.ptn", "Taro.ptn" })
         folder.write(QString::fromUtf8(name), "x");
     const QStringList children = listChildren(folder.path(QString()));
-    EXPECT_EQ(listPatternsOf(folder.path(QString()), QStringLiteral("Taro"), children), QStringList { QStringLiteral("A") });
+    EXPECT_EQ(listPatternsOf(folder.path(QString()), QStringLiteral("Taro"), children),
+              QStringList { QStringLiteral("A") });
     EXPECT_EQ(listPatternsOf(folder.path(QString()), QStringLiteral("Taroko"), children),
               QStringList { QStringLiteral("B") });
     EXPECT_EQ(listPatternsOf(folder.path(QString()), QStringLiteral("たろう"), children),
@@ -46,13 +48,15 @@ TEST(DataFolder, listsOnlyTheChildsOwnPatterns)
 TEST(DataFolder, deletingAChildsDataSparesTheChildWhoseNameBeginsTheSame)
 {
     ScratchFolder folder;
-    for (const char* name : { "Taro.dat", "Taroko.dat", "Taro.wrg", "Taroko.wrg", "TaroA.ptn", "TaroB.ptn", "TarokoC.ptn" })
+    for (const char* name :
+         { "Taro.dat", "Taroko.dat", "Taro.wrg", "Taroko.wrg", "TaroA.ptn", "TaroB.ptn", "TarokoC.ptn" })
         folder.write(QString::fromUtf8(name), "x");
     const QStringList children = listChildren(folder.path(QString()));
     ASSERT_TRUE(deleteChildData(folder.path(QString()), QStringLiteral("Taro"), children).ok());
     const QStringList left = QDir(folder.path(QString())).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(left, (QStringList { QStringLiteral("Taro.dat"), QStringLiteral("Taroko.dat"),
-                                   QStringLiteral("Taroko.wrg"), QStringLiteral("TarokoC.ptn") }));
+    EXPECT_EQ(left,
+              (QStringList { QStringLiteral("Taro.dat"), QStringLiteral("Taroko.dat"), QStringLiteral("Taroko.wrg"),
+                             QStringLiteral("TarokoC.ptn") }));
 }
 
 TEST(DataFolder, namesThatWouldLeaveTheFolderOrThatTheFileSystemRefusesAreRefused)
@@ -61,18 +65,13 @@ TEST(DataFolder, namesThatWouldLeaveTheFolderOrThatTheFileSystemRefusesAreRefuse
         QString name;
         bool refused;
     } cases[] = {
-        { QStringLiteral("たろう"), false },
-        { QStringLiteral("Taro Yamada"), false },
-        { QStringLiteral("a.b"), false },
-        { QStringLiteral("../evil"), true },
-        { QStringLiteral(".."), true },
-        { QStringLiteral("a/b"), true },
-        { QStringLiteral("a\\b"), true },
-        { QStringLiteral(".hidden"), true },
-        { QStringLiteral("tab\there"), true },
-        { QStringLiteral("line\nbreak"), true },
+        { QStringLiteral("たろう"), false },   { QStringLiteral("Taro Yamada"), false },
+        { QStringLiteral("a.b"), false },      { QStringLiteral("../evil"), true },
+        { QStringLiteral(".."), true },        { QStringLiteral("a/b"), true },
+        { QStringLiteral("a\\b"), true },      { QStringLiteral(".hidden"), true },
+        { QStringLiteral("tab\there"), true }, { QStringLiteral("line\nbreak"), true },
         { QString(100, QChar(u'あ')), true }, // 300 bytes in UTF-8
-        { QString(80, QChar(u'あ')), false },  // 240 bytes and the ending fit in 255
+        { QString(80, QChar(u'あ')), false }, // 240 bytes and the ending fit in 255
     };
     for (const auto& c : cases) {
         const auto problem = fileNameProblem(c.name, QStringLiteral(".dat"));
@@ -126,12 +125,9 @@ TEST(DataFolder, eachRefusedNameGetsTheMessageForItsFault)
         QString name;
         QString message;
     } cases[] = {
-        { QStringLiteral("a/b"), pathCharacters },
-        { QStringLiteral(".a"), pathCharacters },
-        { QStringLiteral("tab\there"), unusableCharacter },
-        { QStringLiteral("line\nbreak"), unusableCharacter },
-        { QStringLiteral("bell\a"), unusableCharacter },
-        { QStringLiteral("a/\tb"), pathCharacters },
+        { QStringLiteral("a/b"), pathCharacters },          { QStringLiteral(".a"), pathCharacters },
+        { QStringLiteral("tab\there"), unusableCharacter }, { QStringLiteral("line\nbreak"), unusableCharacter },
+        { QStringLiteral("bell\a"), unusableCharacter },    { QStringLiteral("a/\tb"), pathCharacters },
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileNameProblem(c.name, QStringLiteral(".dat")), c.message) << c.name.toStdString();
@@ -191,7 +187,8 @@ TEST(DataFolder, removesOnlyTheProgramsOwnUnfinishedSavesOlderThanAMinute)
     }
     // Neither a folder nor a link named like an unfinished save is one.
     ASSERT_TRUE(QDir(folder.folder()).mkdir(QStringLiteral(".hakoron-unfinished-Folder")));
-    ASSERT_TRUE(QFile::link(folder.path(QStringLiteral("set.qes")), folder.path(QStringLiteral(".hakoron-unfinished-Linked"))));
+    ASSERT_TRUE(
+        QFile::link(folder.path(QStringLiteral("set.qes")), folder.path(QStringLiteral(".hakoron-unfinished-Linked"))));
 
     QStringList removed = removeLeftoverSaves(folder.folder(), now);
     removed.sort();

@@ -1,5 +1,5 @@
-#include "core/IsoGeometry.h"
 #include "core/MistakeKind.h"
+#include "core/IsoGeometry.h"
 #include "core/TypedAnswer.h"
 #include "counting/CountingTest.h"
 
@@ -66,26 +66,37 @@ TEST(CountHeap, countsCubesShowingCubesColumnsAndShowingFaces)
         { "a column of two", heapOf({ { 3, 1, 1 }, { 3, 2, 1 } }), { 2, 2, 1, 5 } },
         // The back bottom left cube has a cube in front, above, right and above right.
         { "a 2 x 2 x 2 block",
-          heapOf({ { 1, 1, 1 }, { 2, 1, 1 }, { 1, 2, 1 }, { 2, 2, 1 }, { 1, 1, 2 }, { 2, 1, 2 }, { 1, 2, 2 }, { 2, 2, 2 } }),
+          heapOf({ { 1, 1, 1 },
+                   { 2, 1, 1 },
+                   { 1, 2, 1 },
+                   { 2, 2, 1 },
+                   { 1, 1, 2 },
+                   { 2, 1, 2 },
+                   { 1, 2, 2 },
+                   { 2, 2, 2 } }),
           { 8, 7, 4, 12 } },
         // Two rows further back draws a cube 24 pixels higher: exactly within
         // the outline of a column of two one place to its right.
         { "a cube two rows behind a column of two, one column left",
-          heapOf({ { 1, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 } }), { 3, 2, 2, 5 } },
+          heapOf({ { 1, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 } }),
+          { 3, 2, 2, 5 } },
         // The back cube's front half lies behind the front column's right
         // faces, the rest behind the right column; the front cubes keep their
         // fronts, the top cubes their tops, all four their right faces.
         { "a cube behind a column of two and a column of two further right",
-          heapOf({ { 2, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 }, { 3, 1, 2 }, { 3, 2, 2 } }), { 5, 4, 3, 10 } },
+          heapOf({ { 2, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 }, { 3, 1, 2 }, { 3, 2, 2 } }),
+          { 5, 4, 3, 10 } },
         // The same heap a quarter turn on: the hidden cube comes to the front;
         // the cube it hid behind now shows only its front.
         { "that heap turned a quarter",
-          heapOf({ { 2, 1, 2 }, { 4, 1, 2 }, { 4, 2, 2 }, { 3, 1, 3 }, { 3, 2, 3 } }), { 5, 5, 3, 12 } },
+          heapOf({ { 2, 1, 2 }, { 4, 1, 2 }, { 4, 2, 2 }, { 3, 1, 3 }, { 3, 2, 3 } }),
+          { 5, 5, 3, 12 } },
         // With no cube above right, the top edge of the back cube's right
         // face shows as a stepped line between the cube above it and the one
         // right of it: the cube shows, none of its faces does.
         { "a cube seen only by its edges",
-          heapOf({ { 1, 1, 2 }, { 1, 1, 1 }, { 1, 2, 2 }, { 2, 1, 2 } }), { 4, 4, 3, 9 } },
+          heapOf({ { 1, 1, 2 }, { 1, 1, 1 }, { 1, 2, 2 }, { 2, 1, 2 } }),
+          { 4, 4, 3, 9 } },
         // Only the front row, the top tier and the right column show.
         { "a full heap", fullHeap(), { 64, 37, 16, 48 } },
         { "no cube", TestGrid {}, { 0, 0, 0, 0 } },

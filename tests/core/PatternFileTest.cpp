@@ -151,11 +151,11 @@ TEST(PatternFile, damagedBlockNumbersAreDroppedAndTheCountersStayTrue)
         bytes[offset] = static_cast<char>(number & 0xFF);
         bytes[offset + 1] = static_cast<char>((number >> 8) & 0xFF);
     };
-    setNumber(1, 0);      // no block
-    setNumber(2, -3);     // negative
-    setNumber(3, 9);      // above n
-    setNumber(4, 2);      // fine
-    setNumber(5, 2);      // the same block twice
+    setNumber(1, 0); // no block
+    setNumber(2, -3); // negative
+    setNumber(3, 9); // above n
+    setNumber(4, 2); // fine
+    setNumber(5, 2); // the same block twice
     const auto pattern = decodePattern(bytes);
     ASSERT_TRUE(pattern.ok());
     MagicBlockList blocks = blocksOfColours(3);
@@ -172,7 +172,7 @@ TEST(PatternFile, aShortFileBuildsWhatItHoldsAndSaysItIsIncomplete)
 {
     QByteArray full = encodePattern(PlayGrid(), 1);
     full[2] = 0x03; // (1, 1, 1) and (1, 1, 2)
-    full[66] = 1;   // block 1 for (1, 1, 1); (1, 1, 2) has its number cut off below
+    full[66] = 1; // block 1 for (1, 1, 1); (1, 1, 2) has its number cut off below
     const struct {
         int length;
         bool ok;

@@ -9,8 +9,8 @@ namespace hakoron {
 namespace {
 
 using testing::bytesOf;
-using testing::withReplaced;
 using testing::ScratchFolder;
+using testing::withReplaced;
 
 QuestionRecord oneCube(int x, int y, int z)
 {
@@ -42,11 +42,7 @@ TEST(QuestionFile, oneQuestionIs130BytesWithXOutermostAndZInnermost)
         int x, y, z;
         qsizetype offset;
     } cases[] = {
-        { 1, 1, 1, 2 },
-        { 1, 1, 2, 4 },
-        { 1, 2, 1, 10 },
-        { 2, 1, 1, 34 },
-        { 4, 4, 4, 128 },
+        { 1, 1, 1, 2 }, { 1, 1, 2, 4 }, { 1, 2, 1, 10 }, { 2, 1, 1, 34 }, { 4, 4, 4, 128 },
     };
     for (const auto& c : cases) {
         const QByteArray bytes = encodeQuestionRecords({ oneCube(c.x, c.y, c.z) });
@@ -104,8 +100,8 @@ TEST(QuestionFile, damagedFilesAreRefusedWithAReason)
         { "a cell of 256", withReplaced(twoQuestions(), 2, { 0, 1 }), FileProblem::BadValue },
         // Cell (x, y, z) of question n lies at 2 + 128 (n - 1) + 2 (16 (x - 1) + 4 (y - 1) + (z - 1)).
         { "a cube on tier 2 over nothing", withReplaced(twoQuestions(), 74, { 1, 0 }), FileProblem::BadValue },
-        { "a cube on tier 4 over an empty tier 3", withReplaced(withReplaced(twoQuestions(), 10, { 1, 0 }), 26, { 1, 0 }),
-          FileProblem::BadValue },
+        { "a cube on tier 4 over an empty tier 3",
+          withReplaced(withReplaced(twoQuestions(), 10, { 1, 0 }), 26, { 1, 0 }), FileProblem::BadValue },
         { "a cube on tier 3 of question 2 over an empty tier 2", withReplaced(twoQuestions(), 180, { 1, 0 }),
           FileProblem::BadValue },
     };

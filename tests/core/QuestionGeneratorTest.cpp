@@ -16,7 +16,7 @@ TEST(SetLevelParameters, looksUpTheRowAndLevel21PlaysWithRow20)
         int level;
         LevelParameters expected;
     } cases[] = {
-        { 1, { 4, 1, 1, 4 } }, { 2, { 1, 1, 4, 4 } }, { 8, { 2, 2, 3, 10 } },
+        { 1, { 4, 1, 1, 4 } },   { 2, { 1, 1, 4, 4 } },   { 8, { 2, 2, 3, 10 } },
         { 20, { 4, 4, 4, 88 } }, { 21, { 4, 4, 4, 88 } },
     };
     for (const auto& c : cases) {
@@ -179,7 +179,8 @@ TEST(CopyListedHeap, copiesTheCubesWithStandardColoursAndStartsTheTurnsAgain)
 TEST(PromptText, asksToTurnOnlyWhenCheckIs2AndACubeIsHidden)
 {
     const QString oneLine = QStringLiteral("ブロックは いくつ かな？");
-    const QString twoLines = oneLine + QStringLiteral("\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！");
+    const QString twoLines
+        = oneLine + QStringLiteral("\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！");
     EXPECT_EQ(promptText(2, true), twoLines);
     EXPECT_EQ(promptText(2, false), oneLine);
     EXPECT_EQ(promptText(1, true), oneLine);

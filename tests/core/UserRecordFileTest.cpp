@@ -1,6 +1,6 @@
+#include "core/UserRecordFile.h"
 #include "core/CodePage932.h"
 #include "core/SharedState.h"
-#include "core/UserRecordFile.h"
 #include "support/ScratchFolder.h"
 
 #include <QDir>
@@ -11,8 +11,8 @@ namespace hakoron {
 namespace {
 
 using testing::bytesOf;
-using testing::withReplaced;
 using testing::ScratchFolder;
+using testing::withReplaced;
 
 ChildRecord newChild()
 {
@@ -49,7 +49,7 @@ TEST(UserRecordFile, musicFileNameIsOneFourByteNumberPerCodePage932Character)
     } cases[] = {
         { "C", bytesOf({ 0x43, 0, 0, 0 }) },
         { "あ", bytesOf({ 0xA0, 0x82, 0xFF, 0xFF }) }, // 0x82A0 read as signed: -32096
-        { "ｱ", bytesOf({ 0xB1, 0, 0, 0 }) },           // half-width katakana is one byte
+        { "ｱ", bytesOf({ 0xB1, 0, 0, 0 }) }, // half-width katakana is one byte
         { "/a", bytesOf({ 0x2F, 0, 0, 0, 0x61, 0, 0, 0 }) },
     };
     for (const auto& c : cases) {
@@ -75,12 +75,10 @@ TEST(UserRecordFile, onlyANameThatReadsBackAsItselfKeepsInCodePage932)
         const char* name;
         bool keeps;
     } cases[] = {
-        { "", true },
-        { "/home/はなこ/ｵﾝｶﾞｸ/うた ①.wav", true },
-        { "a?b", true },
-        { "🎵おと/曲🐱.wav", false }, // no such characters: stored as "?"
-        { "うた〜", false },          // the wave dash reads back as a full-width tilde
-        { "¥100", false },           // the yen sign reads back as a backslash
+        { "", true },        { "/home/はなこ/ｵﾝｶﾞｸ/うた ①.wav", true },
+        { "a?b", true },     { "🎵おと/曲🐱.wav", false }, // no such characters: stored as "?"
+        { "うた〜", false }, // the wave dash reads back as a full-width tilde
+        { "¥100", false }, // the yen sign reads back as a backslash
     };
     for (const auto& c : cases)
         EXPECT_EQ(keepsInCodePage932(QString::fromUtf8(c.name)), c.keeps) << c.name;

@@ -122,10 +122,10 @@ TEST(RewriteWrongQuestionFile, keepsOnlyTheQuestionsNotAnsweredRightInTheirOrder
         std::vector<std::int16_t> marks;
         std::vector<QuestionRecord> kept;
     } cases[] = {
-        { { 0, 9, 0, 9 }, { recordOf(2) } },                          // first and third right
+        { { 0, 9, 0, 9 }, { recordOf(2) } }, // first and third right
         { { 0, 0, 0, 0 }, { recordOf(1), recordOf(2), recordOf(3) } }, // all wrong again
-        { { 0, 9, 9, 9 }, {} },                                        // all right
-        { { 0, 9 }, { recordOf(2), recordOf(3) } },                   // closed after the first question
+        { { 0, 9, 9, 9 }, {} }, // all right
+        { { 0, 9 }, { recordOf(2), recordOf(3) } }, // closed after the first question
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(rewriteWrongQuestionFile(path, list, c.marks).ok());

@@ -1,7 +1,7 @@
 #include "core/QuestionGenerator.h"
-#include "support/QuestionFixtures.h"
 #include "counting/CountingTest.h"
 #include "history/HistoryStore.h"
+#include "support/QuestionFixtures.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedRandom.h"
 

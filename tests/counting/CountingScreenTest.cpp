@@ -1,10 +1,10 @@
 #include "core/Backdrop.h"
-#include "support/QuestionFixtures.h"
 #include "core/PlanViews.h"
 #include "core/QuestionFile.h"
 #include "core/SpriteSheet.h"
 #include "core/UserRecordFile.h"
 #include "counting/CountingTestWindow.h"
+#include "support/QuestionFixtures.h"
 #include "support/ScreenHarness.h"
 
 #include <QApplication>
@@ -93,7 +93,8 @@ void expectMark(const Surface& form, const Surface& sheet, QRect ring, QRect ans
             const bool opaque = sheet.pixel(shown.Mask.x() + x, shown.Mask.y() + y) == White;
             const bool otherOpaque = sheet.pixel(other.Mask.x() + x, other.Mask.y() + y) == White;
             if (opaque && !otherOpaque) {
-                EXPECT_EQ(form.pixel(corner.x() + x, corner.y() + y), sheet.pixel(shown.Image.x() + x, shown.Image.y() + y));
+                EXPECT_EQ(form.pixel(corner.x() + x, corner.y() + y),
+                          sheet.pixel(shown.Image.x() + x, shown.Image.y() + y));
                 return;
             }
         }
@@ -353,7 +354,8 @@ TEST_F(TestScreen, thePlanViewLabelsLineUpWithTheirViews)
     const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Test);
     for (const PlanView view : PlanViewsInOrder) {
         const QWidget* label = control(planViewLabelName(view).toLatin1().constData());
-        EXPECT_EQ(label->x(), screen->planViewRect().left() + layout.viewLeft(view)) << label->objectName().toStdString();
+        EXPECT_EQ(label->x(), screen->planViewRect().left() + layout.viewLeft(view))
+            << label->objectName().toStdString();
         EXPECT_EQ(label->geometry().bottom() + 1, screen->planViewRect().top());
     }
 }
@@ -412,7 +414,8 @@ TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
     openQuestions(TestMode::QuestionSet, { frontRow(1), frontRow(2), frontRow(3) });
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【つくったもんだいによるテスト】"));
     EXPECT_TRUE(shown("questionNumber"));
-    for (const char* hidden : { "levelHeading", "levelNumber", "blockCountHeading", "blockCountNumber", "blockPlayButton" })
+    for (const char* hidden :
+         { "levelHeading", "levelNumber", "blockCountHeading", "blockCountNumber", "blockPlayButton" })
         EXPECT_FALSE(shown(hidden)) << hidden;
     EXPECT_EQ(text("questionNumber"), QStringLiteral("１/３"));
     answer(QStringLiteral("1"));
@@ -425,8 +428,10 @@ TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
     EXPECT_EQ(text("scoreText"), QStringLiteral("６６てん"));
     ASSERT_FALSE(h.prompter.prompts().empty());
     EXPECT_EQ(h.prompter.prompts().back().title, QStringLiteral("おわり"));
-    EXPECT_EQ(h.prompter.prompts().back().text,
-              QStringLiteral("もんだいは おわりました！がんばりましたね。もうすこし きをつけて このちょうしで がんばりましょう！"));
+    EXPECT_EQ(
+        h.prompter.prompts().back().text,
+        QStringLiteral(
+            "もんだいは おわりました！がんばりましたね。もうすこし きをつけて このちょうしで がんばりましょう！"));
     EXPECT_FALSE(shown("nextQuestionButton"));
     EXPECT_FALSE(enabled("nextQuestionButton"));
     EXPECT_EQ(screen->focusWidget(), control("endButton"));
@@ -511,9 +516,12 @@ TEST_P(HintAndKeypadMenus, showTheHintButtonAndTheKeypadOnlyWhileAQuestionIsAske
         const char* control;
         bool shown;
     } switches[] = {
-        { "hint_1", "hintButton", stage.menusShow }, { "hint_0", "hintButton", false },
-        { "hint_1", "hintButton", stage.menusShow }, { "keypad_1", "keypad", stage.menusShow },
-        { "keypad_0", "keypad", false },             { "keypad_1", "keypad", stage.menusShow },
+        { "hint_1", "hintButton", stage.menusShow },
+        { "hint_0", "hintButton", false },
+        { "hint_1", "hintButton", stage.menusShow },
+        { "keypad_1", "keypad", stage.menusShow },
+        { "keypad_0", "keypad", false },
+        { "keypad_1", "keypad", stage.menusShow },
     };
     for (const auto& s : switches) {
         triggerMenu(*screen, QLatin1String(s.item));
@@ -523,17 +531,17 @@ TEST_P(HintAndKeypadMenus, showTheHintButtonAndTheKeypadOnlyWhileAQuestionIsAske
     EXPECT_EQ(h.state.Settings.Tenkey, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPhase, HintAndKeypadMenus,
-    ::testing::Values(MenuStage { "asking", 0, Count::None, TestPhase::Asking, true },
-                      MenuStage { "answered", 1, Count::None, TestPhase::Answered, false },
-                      MenuStage { "counting", 1, Count::Running, std::nullopt, false },
-                      MenuStage { "counted", 1, Count::Done, TestPhase::Counted, false },
-                      MenuStage { "finished", 2, Count::None, TestPhase::Finished, false },
-                      MenuStage { "countingAfterTheEnd", 2, Count::Running, std::nullopt, false },
-                      MenuStage { "countedAfterTheEnd", 2, Count::Done, TestPhase::Finished, false },
-                      MenuStage { "allPassed", -1, Count::None, TestPhase::AllPassed, false }),
-    [](const ::testing::TestParamInfo<MenuStage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryPhase, HintAndKeypadMenus,
+                         ::testing::Values(MenuStage { "asking", 0, Count::None, TestPhase::Asking, true },
+                                           MenuStage { "answered", 1, Count::None, TestPhase::Answered, false },
+                                           MenuStage { "counting", 1, Count::Running, std::nullopt, false },
+                                           MenuStage { "counted", 1, Count::Done, TestPhase::Counted, false },
+                                           MenuStage { "finished", 2, Count::None, TestPhase::Finished, false },
+                                           MenuStage { "countingAfterTheEnd", 2, Count::Running, std::nullopt, false },
+                                           MenuStage { "countedAfterTheEnd", 2, Count::Done, TestPhase::Finished,
+                                                       false },
+                                           MenuStage { "allPassed", -1, Count::None, TestPhase::AllPassed, false }),
+                         [](const ::testing::TestParamInfo<MenuStage>& info) { return std::string(info.param.name); });
 
 TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
 {
@@ -544,7 +552,6 @@ TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
     }
     EXPECT_EQ(text("questionNumber"), QStringLiteral("３/１０"));
 }
-
 
 class ReviewScreen : public TestScreen {
 protected:
@@ -598,7 +605,8 @@ class PhaseTable : public TestScreen {
 protected:
     void expectRow(const PhaseRow& row)
     {
-        const char* buttons[] = { "nextQuestionButton", "hintButton", "turnButton", "checkAnswerButton", "countButton" };
+        const char* buttons[]
+            = { "nextQuestionButton", "hintButton", "turnButton", "checkAnswerButton", "countButton" };
         const int expected[] = { row.question, row.hint, row.turn, row.check, row.count };
         for (int index = 0; index < 5; ++index) {
             const int actual = !shown(buttons[index]) ? -1 : (enabled(buttons[index]) ? 1 : 0);
@@ -624,14 +632,16 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
     open(TestMode::MagicBlocks);
     expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "answerBox", QString() });
     answer(rightAnswer());
-    expectRow({ "answered", 1, -1, 1, -1, 1, false, false, false, true, "nextQuestionButton", QStringLiteral("かぞえる(&C)") });
+    expectRow({ "answered", 1, -1, 1, -1, 1, false, false, false, true, "nextQuestionButton",
+                QStringLiteral("かぞえる(&C)") });
     clickButton(*screen, QStringLiteral("countButton"));
     EXPECT_TRUE(screen->countingRunning());
     expectRow({ "counting", 0, -1, 0, -1, 1, false, false, false, false, nullptr, QStringLiteral("とめる") });
     for (int tick = 0; tick < h.state.Test.AnswerCount; ++tick)
         screen->countTick();
     EXPECT_FALSE(screen->countingRunning());
-    expectRow({ "counted", 1, -1, -1, -1, -1, false, false, false, true, "nextQuestionButton", QStringLiteral("かぞえる(&C)") });
+    expectRow({ "counted", 1, -1, -1, -1, -1, false, false, false, true, "nextQuestionButton",
+                QStringLiteral("かぞえる(&C)") });
 }
 
 TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
@@ -668,11 +678,13 @@ TEST_F(TestScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
     h.state.Settings.Hint = 1;
     openQuestions(TestMode::QuestionSet, { frontRow(3) });
     clickButton(*screen, QStringLiteral("hintButton"));
-    for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel", "tierList", "tierViewHeading", "standardColoursButton" })
+    for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel",
+                              "tierList", "tierViewHeading", "standardColoursButton" })
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_EQ(screen->focusWidget(), control("answerBox"));
     clickButton(*screen, QStringLiteral("hintButton"));
-    for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel", "tierList", "tierViewHeading", "standardColoursButton" })
+    for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel",
+                              "tierList", "tierViewHeading", "standardColoursButton" })
         EXPECT_FALSE(shown(name)) << name;
     const QRect tier = screen->tierViewRect();
     EXPECT_EQ(screen->formImage().pixel(tier.center().x(), tier.center().y()),

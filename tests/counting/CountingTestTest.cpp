@@ -1,7 +1,7 @@
-#include "core/QuestionFile.h"
-#include "support/QuestionFixtures.h"
-#include "core/UserRecordFile.h"
 #include "counting/CountingTest.h"
+#include "core/QuestionFile.h"
+#include "core/UserRecordFile.h"
+#include "support/QuestionFixtures.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedRandom.h"
 
@@ -24,9 +24,9 @@ TEST(IsAnswerRight, onlyThePlainDigitsOfTheCountAreRight)
         int count;
         bool right;
     } cases[] = {
-        { "7", 7, true }, { "07", 7, false }, { " 7", 7, false }, { "7 ", 7, false }, { "", 7, false },
-        { "０", 0, false }, { "0", 0, true }, { "", 0, false }, { "15", 15, true }, { "+7", 7, false },
-        { "７", 7, false },
+        { "7", 7, true },   { "07", 7, false }, { " 7", 7, false }, { "7 ", 7, false },
+        { "", 7, false },   { "０", 0, false }, { "0", 0, true },   { "", 0, false },
+        { "15", 15, true }, { "+7", 7, false }, { "７", 7, false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(CountingTest::isAnswerRight(QString::fromUtf8(c.typed), c.count), c.right)
@@ -48,10 +48,14 @@ TEST(Score, eachBandHasItsMessage)
         int score;
         const char* start;
     } cases[] = {
-        { 100, "もんだいは おわりました！たいへん" }, { 99, "もんだいは おわりました！よく がんばりましたね。" },
-        { 80, "もんだいは おわりました！よく がんばりましたね。" }, { 79, "もんだいは おわりました！がんばりましたね。" },
-        { 50, "もんだいは おわりました！がんばりましたね。" }, { 49, "もんだいは おわりました！もうすこし がんばって" },
-        { 30, "もんだいは おわりました！もうすこし がんばって" }, { 29, "もんだいは おわりました！もっと" },
+        { 100, "もんだいは おわりました！たいへん" },
+        { 99, "もんだいは おわりました！よく がんばりましたね。" },
+        { 80, "もんだいは おわりました！よく がんばりましたね。" },
+        { 79, "もんだいは おわりました！がんばりましたね。" },
+        { 50, "もんだいは おわりました！がんばりましたね。" },
+        { 49, "もんだいは おわりました！もうすこし がんばって" },
+        { 30, "もんだいは おわりました！もうすこし がんばって" },
+        { 29, "もんだいは おわりました！もっと" },
         { 0, "もんだいは おわりました！もっと" },
     };
     for (const auto& c : cases)
@@ -120,11 +124,7 @@ TEST_F(MagicBlockTest, aRightCountAtOrPastThePassCountPassesTheLevelWithTheNextR
         std::int16_t storedRight;
         std::int16_t level, wrong, right; // after one more right answer
     } cases[] = {
-        { 2, 1, 2, 3 },
-        { 3, 2, 0, 0 },
-        { 4, 2, 0, 0 },
-        { 500, 2, 0, 0 },
-        { 32767, 2, 0, 0 },
+        { 2, 1, 2, 3 }, { 3, 2, 0, 0 }, { 4, 2, 0, 0 }, { 500, 2, 0, 0 }, { 32767, 2, 0, 0 },
     };
     for (const auto& c : cases) {
         SharedState child = state;

@@ -43,7 +43,10 @@ protected:
         return count;
     }
 
-    QRect planPanel() const { return QRect(control("frontViewLabel")->x() - 10, control("frontViewLabel")->y() + 20, 460, 90); }
+    QRect planPanel() const
+    {
+        return QRect(control("frontViewLabel")->x() - 10, control("frontViewLabel")->y() + 20, 460, 90);
+    }
 };
 
 TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
@@ -125,13 +128,13 @@ TEST_F(TierViewScreen, clicksThatMustNotPaintOpenNoChooser)
 {
     openWithHint(columns({ { 1, 1, 1 } }));
     const QRect view = screen->tierViewRect();
-    clickForm(square(2, 1));                                   // an empty square
-    clickForm(view.topLeft() + QPoint(-5, 50));                // outside the view
-    clickForm(QPoint(view.left(), view.top() + 80));           // on its left edge line
-    clickForm(QPoint(view.left() + 12, view.bottom()));        // on its bottom edge line
-    clickForm(square(1, 1), Qt::RightButton);                  // the right button
+    clickForm(square(2, 1)); // an empty square
+    clickForm(view.topLeft() + QPoint(-5, 50)); // outside the view
+    clickForm(QPoint(view.left(), view.top() + 80)); // on its left edge line
+    clickForm(QPoint(view.left() + 12, view.bottom())); // on its bottom edge line
+    clickForm(square(1, 1), Qt::RightButton); // the right button
     answer(QStringLiteral("1"));
-    clickForm(square(1, 1));                                   // after the answer
+    clickForm(square(1, 1)); // after the answer
     EXPECT_TRUE(h.prompter.prompts().empty());
 }
 

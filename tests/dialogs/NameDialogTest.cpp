@@ -227,9 +227,12 @@ TEST_F(NameDialog, controlsStandAtTheirPlacesInAYellowWindowThatHoldsThemAll)
         const char* name;
         QRect place; // twips / 15
     } places[] = {
-        { "prompt", QRect(64, 8, 313, 17) },   { "nameBox", QRect(104, 24, 249, 20) },
-        { "nameList", QRect(104, 24, 249, 20) }, { "withBlocksBox", QRect(112, 48, 233, 17) },
-        { "okButton", QRect(32, 80, 73, 25) }, { "cancelButton", QRect(160, 80, 73, 25) },
+        { "prompt", QRect(64, 8, 313, 17) },
+        { "nameBox", QRect(104, 24, 249, 20) },
+        { "nameList", QRect(104, 24, 249, 20) },
+        { "withBlocksBox", QRect(112, 48, 233, 17) },
+        { "okButton", QRect(32, 80, 73, 25) },
+        { "cancelButton", QRect(160, 80, 73, 25) },
         { "newQuestionFileButton", QRect(272, 80, 137, 25) },
     };
     EXPECT_EQ(dialog->size(), QSize(420, 112));
@@ -276,24 +279,48 @@ TEST_F(NameDialog, eachModeOpensWithItsCaptionPromptControlsAndList)
         QStringList shown;
         QStringList items;
     } cases[] = {
-        { NameDialogMode::AddChild, {}, "ハコロン？--【なまえとうろく】", "あなたの なまえ を いれてね！",
-          texts({ "nameBox", "okButton", "cancelButton" }), {} },
-        { NameDialogMode::SavePattern, {}, "ハコロン？--【マジックブロックきろくパターンめい せってい】", "きろくするパターンめい を いれてね！",
-          texts({ "nameBox", "withBlocksBox", "okButton", "cancelButton" }), {} },
+        { NameDialogMode::AddChild,
+          {},
+          "ハコロン？--【なまえとうろく】",
+          "あなたの なまえ を いれてね！",
+          texts({ "nameBox", "okButton", "cancelButton" }),
+          {} },
+        { NameDialogMode::SavePattern,
+          {},
+          "ハコロン？--【マジックブロックきろくパターンめい せってい】",
+          "きろくするパターンめい を いれてね！",
+          texts({ "nameBox", "withBlocksBox", "okButton", "cancelButton" }),
+          {} },
         // Only the playing child's patterns: たろうこX.ptn belongs to たろうこ.
-        { NameDialogMode::ReadPattern, texts({ "たろう.dat", "たろうこ.dat", "たろうB.ptn", "たろうA.ptn", "たろうこX.ptn", "じろうC.ptn", "たろう.wrg" }),
+        { NameDialogMode::ReadPattern,
+          texts({ "たろう.dat", "たろうこ.dat", "たろうB.ptn", "たろうA.ptn", "たろうこX.ptn", "じろうC.ptn",
+                  "たろう.wrg" }),
           "ハコロン？--【マジックブロックよみこみパターンめい せんたく】", "よみこむパターンめい を せんたくしてね！",
           texts({ "nameList", "okButton", "cancelButton" }), texts({ "A", "B" }) },
-        { NameDialogMode::ReadPattern, texts({ "たろう.dat", "じろうC.ptn" }), "ハコロン？--【マジックブロックよみこみパターンめい せんたく】",
-          "パターンは きろくされていません！", texts({ "cancelButton" }), {} },
+        { NameDialogMode::ReadPattern,
+          texts({ "たろう.dat", "じろうC.ptn" }),
+          "ハコロン？--【マジックブロックよみこみパターンめい せんたく】",
+          "パターンは きろくされていません！",
+          texts({ "cancelButton" }),
+          {} },
         { NameDialogMode::ChooseQuestions, texts({ "b.qes", "a.qes", "c.dat" }), "ハコロン？--【もんだい せんたく】",
           "べんきょうする もんだいを えらんでね！", texts({ "nameList", "okButton", "cancelButton" }),
           texts({ "a", "b" }) },
-        { NameDialogMode::ChooseQuestions, texts({ "c.dat" }), "", "つくられた もんだいは ないよ！", texts({ "cancelButton" }), {} },
-        { NameDialogMode::EditQuestions, texts({ "b.qes", "a.qes" }), "ハコロン？--【問題ファイル名選択】", "変更する問題ファイル名を 選択して下さい！",
+        { NameDialogMode::ChooseQuestions,
+          texts({ "c.dat" }),
+          "",
+          "つくられた もんだいは ないよ！",
+          texts({ "cancelButton" }),
+          {} },
+        { NameDialogMode::EditQuestions, texts({ "b.qes", "a.qes" }), "ハコロン？--【問題ファイル名選択】",
+          "変更する問題ファイル名を 選択して下さい！",
           texts({ "nameList", "okButton", "cancelButton", "newQuestionFileButton" }), texts({ "a", "b" }) },
-        { NameDialogMode::EditQuestions, {}, "ハコロン？--【問題ファイル名登録】", "登録する問題ファイル名を 入力して下さい！",
-          texts({ "nameBox", "okButton", "cancelButton" }), {} },
+        { NameDialogMode::EditQuestions,
+          {},
+          "ハコロン？--【問題ファイル名登録】",
+          "登録する問題ファイル名を 入力して下さい！",
+          texts({ "nameBox", "okButton", "cancelButton" }),
+          {} },
     };
     for (const auto& c : cases) {
         Stage stage;
@@ -338,33 +365,104 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
         QString title;
     } cases[] = {
         { NameDialogMode::AddChild, {}, {}, {}, utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
-        { NameDialogMode::SavePattern, utf8Text("たろう"), {}, {}, utf8Text("パターンめいを いれてね！"), utf8Text("パターンめいが はいってません！") },
-        { NameDialogMode::EditQuestions, {}, {}, {}, utf8Text("問題ファイル名を入力してください！"), utf8Text("問題ファイル名未入力") },
-        // Spaces alone would be listed as a blank line.
-        { NameDialogMode::AddChild, {}, {}, utf8Text(" "), utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
-        { NameDialogMode::SavePattern, utf8Text("たろう"), {}, utf8Text("　"), utf8Text("パターンめいを いれてね！"), utf8Text("パターンめいが はいってません！") },
-        { NameDialogMode::EditQuestions, {}, {}, utf8Text(" 　 "), utf8Text("問題ファイル名を入力してください！"), utf8Text("問題ファイル名未入力") },
-        // So would names that only look blank: no-break, em and zero-width spaces, a byte order mark.
-        { NameDialogMode::AddChild, {}, {}, QStringLiteral("\u00A0\u00A0"), utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
-        { NameDialogMode::AddChild, {}, {}, QStringLiteral("\u200B"), utf8Text("なまえをいれてね！"), utf8Text("なまえがはいってません") },
-        { NameDialogMode::SavePattern, utf8Text("たろう"), {}, QStringLiteral("\u2003\u200B\u3000"), utf8Text("パターンめいを いれてね！"),
+        { NameDialogMode::SavePattern,
+          utf8Text("たろう"),
+          {},
+          {},
+          utf8Text("パターンめいを いれてね！"),
           utf8Text("パターンめいが はいってません！") },
-        { NameDialogMode::EditQuestions, {}, {}, QStringLiteral("\uFEFF \u00A0"), utf8Text("問題ファイル名を入力してください！"),
+        { NameDialogMode::EditQuestions,
+          {},
+          {},
+          {},
+          utf8Text("問題ファイル名を入力してください！"),
           utf8Text("問題ファイル名未入力") },
-        { NameDialogMode::AddChild, {}, {}, utf8Text("../はなこ"), *fileNameProblem(utf8Text("../はなこ"), {}), NameRefusedTitle },
-        { NameDialogMode::AddChild, {}, {}, utf8Text(".はなこ"), *fileNameProblem(utf8Text(".はなこ"), {}), NameRefusedTitle },
-        { NameDialogMode::AddChild, {}, {}, utf8Text("はな\tこ"),
-          utf8Text("その なまえには つかえない もじが はいっています。べつの なまえに してね！"), NameRefusedTitle },
+        // Spaces alone would be listed as a blank line.
+        { NameDialogMode::AddChild,
+          {},
+          {},
+          utf8Text(" "),
+          utf8Text("なまえをいれてね！"),
+          utf8Text("なまえがはいってません") },
+        { NameDialogMode::SavePattern,
+          utf8Text("たろう"),
+          {},
+          utf8Text("　"),
+          utf8Text("パターンめいを いれてね！"),
+          utf8Text("パターンめいが はいってません！") },
+        { NameDialogMode::EditQuestions,
+          {},
+          {},
+          utf8Text(" 　 "),
+          utf8Text("問題ファイル名を入力してください！"),
+          utf8Text("問題ファイル名未入力") },
+        // So would names that only look blank: no-break, em and zero-width spaces, a byte order mark.
+        { NameDialogMode::AddChild,
+          {},
+          {},
+          QStringLiteral("\u00A0\u00A0"),
+          utf8Text("なまえをいれてね！"),
+          utf8Text("なまえがはいってません") },
+        { NameDialogMode::AddChild,
+          {},
+          {},
+          QStringLiteral("\u200B"),
+          utf8Text("なまえをいれてね！"),
+          utf8Text("なまえがはいってません") },
+        { NameDialogMode::SavePattern,
+          utf8Text("たろう"),
+          {},
+          QStringLiteral("\u2003\u200B\u3000"),
+          utf8Text("パターンめいを いれてね！"),
+          utf8Text("パターンめいが はいってません！") },
+        { NameDialogMode::EditQuestions,
+          {},
+          {},
+          QStringLiteral("\uFEFF \u00A0"),
+          utf8Text("問題ファイル名を入力してください！"),
+          utf8Text("問題ファイル名未入力") },
+        { NameDialogMode::AddChild,
+          {},
+          {},
+          utf8Text("../はなこ"),
+          *fileNameProblem(utf8Text("../はなこ"), {}),
+          NameRefusedTitle },
+        { NameDialogMode::AddChild,
+          {},
+          {},
+          utf8Text(".はなこ"),
+          *fileNameProblem(utf8Text(".はなこ"), {}),
+          NameRefusedTitle },
+        { NameDialogMode::AddChild,
+          {},
+          {},
+          utf8Text("はな\tこ"),
+          utf8Text("その なまえには つかえない もじが はいっています。べつの なまえに してね！"),
+          NameRefusedTitle },
         { NameDialogMode::AddChild, {}, {}, QString(300, QLatin1Char('a')), tooLong, NameRefusedTitle },
-        { NameDialogMode::SavePattern, utf8Text("たろう"), {}, utf8Text("a/b"), *fileNameProblem(utf8Text("a/b"), {}), NameRefusedTitle },
+        { NameDialogMode::SavePattern,
+          utf8Text("たろう"),
+          {},
+          utf8Text("a/b"),
+          *fileNameProblem(utf8Text("a/b"), {}),
+          NameRefusedTitle },
         // The pattern name alone would fit; with the child's name in front it does not.
         { NameDialogMode::SavePattern, longChild, {}, QString(60, QLatin1Char('p')), tooLong, NameRefusedTitle },
         // Tarokoab.ptn would read as Taroko's pattern "ab".
         { NameDialogMode::SavePattern, utf8Text("Taro"), texts({ "Taro.dat", "Taroko.dat" }), utf8Text("koab"),
           *patternNameProblem(utf8Text("Taro"), utf8Text("koab"), texts({ "Taro", "Taroko" })), NameRefusedTitle },
-        { NameDialogMode::EditQuestions, {}, {}, utf8Text("x\\y"), *fileNameProblem(utf8Text("x\\y"), {}), NameRefusedTitle },
+        { NameDialogMode::EditQuestions,
+          {},
+          {},
+          utf8Text("x\\y"),
+          *fileNameProblem(utf8Text("x\\y"), {}),
+          NameRefusedTitle },
         // A new child Taroko would take over Taro's pattern "koab".
-        { NameDialogMode::AddChild, {}, texts({ "Taro.dat", "Tarokoab.ptn" }), utf8Text("Taroko"), NameTakesOthersPatternsText,
+        { NameDialogMode::AddChild,
+          {},
+          texts({ "Taro.dat", "Tarokoab.ptn" }),
+          utf8Text("Taroko"),
+          NameTakesOthersPatternsText,
           NameRefusedTitle },
     };
     for (const auto& c : cases) {
@@ -397,9 +495,11 @@ TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWe
     } cases[] = {
         { NameDialogMode::AddChild, texts({ "Taro.dat", "Taro.wrg", "TaroA.ptn" }), "Taro",
           "このなまえはだれかがいれています。まえのデータをけしてもいいですか？", "まえのデータをけしますよ" },
-        { NameDialogMode::SavePattern, texts({ "TaroA.ptn" }), "A", "このパターンめいに うわがきしてもいいですか？", "まえのデータをけしますよ" },
+        { NameDialogMode::SavePattern, texts({ "TaroA.ptn" }), "A", "このパターンめいに うわがきしてもいいですか？",
+          "まえのデータをけしますよ" },
         { NameDialogMode::EditQuestions, texts({ "a.qes", "b.qes" }), "b",
-          "この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？", "問題ファイル消去確認" },
+          "この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？",
+          "問題ファイル消去確認" },
     };
     for (const auto& c : cases) {
         Stage stage;
@@ -660,8 +760,10 @@ TEST_F(NameDialog, okReadsTheChosenQuestionFile)
 
         EXPECT_FALSE(stage.isOpen()) << modeName(mode);
         ASSERT_TRUE(stage.dialog->choice()) << modeName(mode);
-        EXPECT_EQ(stage.dialog->choice()->questions.QuestionFilePath, stage.folder.folder() + QStringLiteral("b.qes")) << modeName(mode);
-        EXPECT_EQ(stage.dialog->choice()->questions.records, questionsWithCubeIn({ 2, 3, 4 }).records) << modeName(mode);
+        EXPECT_EQ(stage.dialog->choice()->questions.QuestionFilePath, stage.folder.folder() + QStringLiteral("b.qes"))
+            << modeName(mode);
+        EXPECT_EQ(stage.dialog->choice()->questions.records, questionsWithCubeIn({ 2, 3, 4 }).records)
+            << modeName(mode);
     }
 }
 
@@ -687,7 +789,8 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
 
 TEST_F(NameDialog, withNothingToChooseCancelClosesAndAnswersNothing)
 {
-    for (const NameDialogMode mode : { NameDialogMode::EditQuestions, NameDialogMode::ChooseQuestions, NameDialogMode::ReadPattern }) {
+    for (const NameDialogMode mode :
+         { NameDialogMode::EditQuestions, NameDialogMode::ChooseQuestions, NameDialogMode::ReadPattern }) {
         state.CurrentChild = utf8Text("たろう");
         open(mode);
         click(1);
@@ -816,10 +919,14 @@ TEST_F(NameDialog, enterActsAsOkAndEscapeAsCancelInTheTextBoxAndTheList)
         bool staysOpen;
         bool chosen;
     } cases[] = {
-        { NameDialogMode::SavePattern, "nameBox", Qt::Key_Return, false, true },  { NameDialogMode::SavePattern, "nameBox", Qt::Key_Enter, false, true },
-        { NameDialogMode::SavePattern, "nameBox", Qt::Key_Escape, false, false },  { NameDialogMode::ReadPattern, "nameList", Qt::Key_Return, false, true },
-        { NameDialogMode::ReadPattern, "nameList", Qt::Key_Escape, false, false },  { NameDialogMode::ChooseQuestions, "nameList", Qt::Key_Enter, false, true },
-        { NameDialogMode::ChooseQuestions, "nameList", Qt::Key_Escape, false, false }, { NameDialogMode::EditQuestions, "nameList", Qt::Key_Return, false, true },
+        { NameDialogMode::SavePattern, "nameBox", Qt::Key_Return, false, true },
+        { NameDialogMode::SavePattern, "nameBox", Qt::Key_Enter, false, true },
+        { NameDialogMode::SavePattern, "nameBox", Qt::Key_Escape, false, false },
+        { NameDialogMode::ReadPattern, "nameList", Qt::Key_Return, false, true },
+        { NameDialogMode::ReadPattern, "nameList", Qt::Key_Escape, false, false },
+        { NameDialogMode::ChooseQuestions, "nameList", Qt::Key_Enter, false, true },
+        { NameDialogMode::ChooseQuestions, "nameList", Qt::Key_Escape, false, false },
+        { NameDialogMode::EditQuestions, "nameList", Qt::Key_Return, false, true },
         { NameDialogMode::EditQuestions, "nameList", Qt::Key_Escape, false, false },
     };
     makeFiles(texts({ "たろうA.ptn" }));

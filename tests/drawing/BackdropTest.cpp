@@ -15,8 +15,8 @@ namespace {
 
 using testing::pixelsMatch;
 
-constexpr BackdropPalette AllPalettes[] = { BackdropPalette::Red, BackdropPalette::Green, BackdropPalette::Blue,
-                                             BackdropPalette::Yellow, BackdropPalette::Magenta, BackdropPalette::Cyan };
+constexpr BackdropPalette AllPalettes[] = { BackdropPalette::Red,    BackdropPalette::Green,   BackdropPalette::Blue,
+                                            BackdropPalette::Yellow, BackdropPalette::Magenta, BackdropPalette::Cyan };
 
 struct PaletteEnds {
     BackdropPalette Palette;
@@ -70,7 +70,8 @@ TEST_P(BackdropBandsFill, theWholeClientAreaFromBlackAtTheTopToTheFullColourAtTh
     target.setBackColour(rgb(1, 2, 3));
     target.clear();
     drawBackdrop(target, palette, Lettering::Without);
-    EXPECT_TRUE(pixelsMatch(target, target.rect(), [&](int, int y) { return bandColour(palette, bandOfRow(y, height)); }));
+    EXPECT_TRUE(
+        pixelsMatch(target, target.rect(), [&](int, int y) { return bandColour(palette, bandOfRow(y, height)); }));
     EXPECT_EQ(ShownColour { target.pixel(0, 0) }, ShownColour { Black });
     EXPECT_EQ(ShownColour { target.pixel(36, height - 1) }, ShownColour { bandColour(palette, 255) });
 }
@@ -88,8 +89,8 @@ TEST(BackdropBands, areTwoRowsEachWhenTheHeightIs512)
 
 TEST(BackdropState, lineStyleWidthAndScaleAreAsBeforeAfterwards)
 {
-    for (const DrawingState before : { DrawingState {}, DrawingState { LineStyle::Dotted, 3, 0.0 },
-                                       DrawingState { LineStyle::Solid, 1, 100.0 } }) {
+    for (const DrawingState before :
+         { DrawingState {}, DrawingState { LineStyle::Dotted, 3, 0.0 }, DrawingState { LineStyle::Solid, 1, 100.0 } }) {
         Surface target(200, 150);
         target.setDrawingState(before);
         drawBackdrop(target, BackdropPalette::Cyan, Lettering::WithTitle);
@@ -171,13 +172,16 @@ TEST_F(TitleLettering, rowsAreStaggeredByHalfATextWidthAndFillTheArea)
         const int top = firstRowTop + 2 * row * lineHeight;
         for (int y = top; y < top + lineHeight; ++y)
             for (int x = 8 + shift; x < target.width(); ++x)
-                ASSERT_EQ(isWhite(x, y), isWhite(x - shift, y + 2 * lineHeight)) << "row " << row << " at " << x << ", " << y;
+                ASSERT_EQ(isWhite(x, y), isWhite(x - shift, y + 2 * lineHeight))
+                    << "row " << row << " at " << x << ", " << y;
     }
     for (int top = 0; top + 2 * lineHeight <= target.height(); top += 2 * lineHeight) {
         const QRect band(0, top, target.width(), 2 * lineHeight);
         EXPECT_GT(testing::countPixels(target, band, White), 500) << "band from " << top;
-        EXPECT_GT(testing::countPixels(target, QRect(0, top, textWidth, 2 * lineHeight), White), 50) << "left edge at " << top;
-        EXPECT_GT(testing::countPixels(target, QRect(target.width() - textWidth, top, textWidth, 2 * lineHeight), White), 50)
+        EXPECT_GT(testing::countPixels(target, QRect(0, top, textWidth, 2 * lineHeight), White), 50)
+            << "left edge at " << top;
+        EXPECT_GT(
+            testing::countPixels(target, QRect(target.width() - textWidth, top, textWidth, 2 * lineHeight), White), 50)
             << "right edge at " << top;
     }
 }

@@ -9,8 +9,7 @@ namespace hakoron {
 
 std::ostream& operator<<(std::ostream& out, ShownColour colour)
 {
-    return out << "RGB(" << redOf(colour.Value) << ", " << greenOf(colour.Value) << ", " << blueOf(colour.Value)
-               << ")";
+    return out << "RGB(" << redOf(colour.Value) << ", " << greenOf(colour.Value) << ", " << blueOf(colour.Value) << ")";
 }
 
 namespace testing {

@@ -36,7 +36,8 @@ void placeCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour 
 
 // Checks every pixel of the area against the expected colour for it and
 // reports the first few that differ.
-::testing::AssertionResult pixelsMatch(const Surface& surface, QRect area, const std::function<Rgb(int x, int y)>& expected);
+::testing::AssertionResult pixelsMatch(const Surface& surface, QRect area,
+                                       const std::function<Rgb(int x, int y)>& expected);
 ::testing::AssertionResult allPixels(const Surface& surface, QRect area, Rgb colour);
 ::testing::AssertionResult samePixels(const Surface& actual, const Surface& expected);
 

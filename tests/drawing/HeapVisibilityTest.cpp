@@ -84,7 +84,8 @@ TestGrid heapOf(std::initializer_list<CellPosition> cubes)
 std::vector<TestGrid> heapsToCheck()
 {
     std::vector<TestGrid> heaps {
-        heapOf({ { 1, 1, 1 }, { 2, 1, 1 }, { 1, 2, 1 }, { 2, 2, 1 }, { 1, 1, 2 }, { 2, 1, 2 }, { 1, 2, 2 }, { 2, 2, 2 } }),
+        heapOf(
+            { { 1, 1, 1 }, { 2, 1, 1 }, { 1, 2, 1 }, { 2, 2, 1 }, { 1, 1, 2 }, { 2, 1, 2 }, { 1, 2, 2 }, { 2, 2, 2 } }),
         heapOf({ { 1, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 } }),
         heapOf({ { 2, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 }, { 3, 1, 2 }, { 3, 2, 2 } }),
         heapOf({ { 1, 1, 2 }, { 1, 1, 1 }, { 1, 2, 2 }, { 2, 1, 2 } }),
@@ -123,8 +124,9 @@ TEST(CubesThatShow, agreeWithTheRenderedPictureCubeByCube)
                     const auto found = std::find_if(showing.begin(), showing.end(),
                                                     [cell](const ShowingCube& cube) { return cube.Cell == cell; });
                     const bool shows = found != showing.end();
-                    const FacesShowing counted = shows ? FacesShowing { found->FrontShows, found->TopShows, found->RightShows }
-                                                       : FacesShowing {};
+                    const FacesShowing counted = shows
+                        ? FacesShowing { found->FrontShows, found->TopShows, found->RightShows }
+                        : FacesShowing {};
                     EXPECT_EQ(shows, pictureChangesWithout(heap, picture, cell)) << cellName(cell);
                     EXPECT_EQ(counted, facesInPicture(heap, cell)) << cellName(cell);
                     hidden += shows ? 0 : 1;

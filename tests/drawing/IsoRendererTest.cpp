@@ -23,7 +23,10 @@ constexpr Rgb Yellow = StandardTopColour;
 constexpr Rgb Blue = StandardSideColour;
 
 // Rectangles well inside each face of the cube whose front face starts at the corner.
-QRect frontInside(const IsoGeometry& g, QPoint corner) { return QRect(corner + QPoint(1, 1), QSize(g.Edge - 2, g.Edge - 2)); }
+QRect frontInside(const IsoGeometry& g, QPoint corner)
+{
+    return QRect(corner + QPoint(1, 1), QSize(g.Edge - 2, g.Edge - 2));
+}
 QRect topInside(const IsoGeometry& g, QPoint corner)
 {
     return QRect(corner + QPoint(g.DepthX, 1 - g.DepthY), corner + QPoint(g.Edge, -1));
@@ -102,10 +105,11 @@ TEST_P(DrawGridRotation, standardCubeShowsFrontTopAndRightColoursOfItsQuarter)
     EXPECT_TRUE(allPixels(picture, rightInside(geometry, corner), rotation.Right));
 }
 
-INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridRotation,
-                         ::testing::Combine(::testing::Values(GridKind::Test, GridKind::Play),
-                                            ::testing::Values(RotationCase { 1, Cyan, Blue }, RotationCase { 2, Blue, Cyan },
-                                                              RotationCase { 3, Cyan, Blue }, RotationCase { 4, Blue, Cyan })));
+INSTANTIATE_TEST_SUITE_P(
+    IsoRenderer, DrawGridRotation,
+    ::testing::Combine(::testing::Values(GridKind::Test, GridKind::Play),
+                       ::testing::Values(RotationCase { 1, Cyan, Blue }, RotationCase { 2, Blue, Cyan },
+                                         RotationCase { 3, Cyan, Blue }, RotationCase { 4, Blue, Cyan })));
 
 TEST_P(DrawGridKind, colouredCubeHasAllThreeFacesInItsColour)
 {
@@ -208,16 +212,15 @@ TEST_P(DrawGridCover, laterCubeCoversWhatItHides)
 
 INSTANTIATE_TEST_SUITE_P(
     IsoRenderer, DrawGridCover,
-    ::testing::Combine(
-        ::testing::Values(GridKind::Test, GridKind::Play),
-        ::testing::Values(
-            CoverCase { "above", { 2, 1, 2 }, { 2, 2, 2 }, topInside, frontInside },
-            CoverCase { "right", { 2, 1, 2 }, { 3, 1, 2 }, rightInside, topInside },
-            // The cube in front hides the lower left of the one behind: its
-            // front face, but neither its top nor its right face.
-            CoverCase { "inFront", { 2, 1, 2 }, { 2, 1, 1 }, frontInside, rightInside })),
+    ::testing::Combine(::testing::Values(GridKind::Test, GridKind::Play),
+                       ::testing::Values(CoverCase { "above", { 2, 1, 2 }, { 2, 2, 2 }, topInside, frontInside },
+                                         CoverCase { "right", { 2, 1, 2 }, { 3, 1, 2 }, rightInside, topInside },
+                                         // The cube in front hides the lower left of the one behind: its
+                                         // front face, but neither its top nor its right face.
+                                         CoverCase { "inFront", { 2, 1, 2 }, { 2, 1, 1 }, frontInside, rightInside })),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param) == GridKind::Test ? "test_" : "play_") + std::get<1>(info.param).Name;
+        return std::string(std::get<0>(info.param) == GridKind::Test ? "test_" : "play_")
+            + std::get<1>(info.param).Name;
     });
 
 class DrawGridRandomHeap : public ::testing::TestWithParam<std::tuple<GridKind, int>> { };

@@ -72,7 +72,8 @@ protected:
                     EXPECT_TRUE(testing::allPixels(panel.Image, inside, colour))
                         << "view " << static_cast<int>(view) << " column " << column << " row " << row;
                     if (found != filled.end()) {
-                        EXPECT_EQ(testing::countPixels(panel.Image, inside.adjusted(-1, -1, 1, 1), Black), 4 * l.CellSize)
+                        EXPECT_EQ(testing::countPixels(panel.Image, inside.adjusted(-1, -1, 1, 1), Black),
+                                  4 * l.CellSize)
                             << "outline of view " << static_cast<int>(view) << " column " << column << " row " << row;
                     }
                 }
@@ -81,7 +82,8 @@ protected:
     SharedState state = drawingState();
     Surface backdrop = testing::speckled(620, 420);
     Surface form = backdrop;
-    PictureBox panel { Surface(planPanelLayoutOf(GetParam()).Surface.width(), planPanelLayoutOf(GetParam()).Surface.height()),
+    PictureBox panel { Surface(planPanelLayoutOf(GetParam()).Surface.width(),
+                               planPanelLayoutOf(GetParam()).Surface.height()),
                        QPoint(45, 250) };
     RecordingScreen screen;
 };
@@ -114,8 +116,7 @@ struct QuarterColours {
     Rgb RightAndLeft;
 };
 
-class PlanViewsSingleCube : public PlanViewsFixture {
-};
+class PlanViewsSingleCube : public PlanViewsFixture { };
 
 TEST_P(PlanViewsSingleCube, cubeAtTheFirstCellFillsTheFiveNamedCellsInItsFaceColours)
 {
@@ -149,11 +150,21 @@ TEST_P(PlanViewsSingleCube, hiddenCubesDoNotShowAndTheNearestColourIsUsed)
     draw();
     const int n = size();
     expectCells({
-        { { PlanView::Front, 1, n }, A }, { { PlanView::Front, 2, n }, D }, { { PlanView::Front, 1, n - 1 }, E },
-        { { PlanView::Right, 1, n }, D }, { { PlanView::Right, 2, n }, B }, { { PlanView::Right, 1, n - 1 }, E },
-        { { PlanView::Back, n, n }, B }, { { PlanView::Back, n - 1, n }, D }, { { PlanView::Back, n, n - 1 }, E },
-        { { PlanView::Left, n, n }, A }, { { PlanView::Left, n - 1, n }, B }, { { PlanView::Left, n, n - 1 }, E },
-        { { PlanView::Above, 1, n }, E }, { { PlanView::Above, 1, n - 1 }, B }, { { PlanView::Above, 2, n }, D },
+        { { PlanView::Front, 1, n }, A },
+        { { PlanView::Front, 2, n }, D },
+        { { PlanView::Front, 1, n - 1 }, E },
+        { { PlanView::Right, 1, n }, D },
+        { { PlanView::Right, 2, n }, B },
+        { { PlanView::Right, 1, n - 1 }, E },
+        { { PlanView::Back, n, n }, B },
+        { { PlanView::Back, n - 1, n }, D },
+        { { PlanView::Back, n, n - 1 }, E },
+        { { PlanView::Left, n, n }, A },
+        { { PlanView::Left, n - 1, n }, B },
+        { { PlanView::Left, n, n - 1 }, E },
+        { { PlanView::Above, 1, n }, E },
+        { { PlanView::Above, 1, n - 1 }, B },
+        { { PlanView::Above, 2, n }, D },
     });
 }
 
@@ -163,11 +174,14 @@ TEST_P(PlanViewsSingleCube, neighbouringCellsShareTheirOutline)
     place({ 2, 1, 1 });
     draw();
     const int n = size();
-    expectCells({ { { PlanView::Front, 1, n }, Cyan }, { { PlanView::Front, 2, n }, Cyan },
+    expectCells({ { { PlanView::Front, 1, n }, Cyan },
+                  { { PlanView::Front, 2, n }, Cyan },
                   { { PlanView::Right, 1, n }, Blue },
-                  { { PlanView::Back, n, n }, Cyan }, { { PlanView::Back, n - 1, n }, Cyan },
+                  { { PlanView::Back, n, n }, Cyan },
+                  { { PlanView::Back, n - 1, n }, Cyan },
                   { { PlanView::Left, n, n }, Blue },
-                  { { PlanView::Above, 1, n }, Yellow }, { { PlanView::Above, 2, n }, Yellow } });
+                  { { PlanView::Above, 1, n }, Yellow },
+                  { { PlanView::Above, 2, n }, Yellow } });
 }
 
 INSTANTIATE_TEST_SUITE_P(PlanViews, PlanViewsSingleCube, ::testing::Values(GridKind::Test, GridKind::Play),
@@ -240,8 +254,9 @@ TEST_P(TestScreenPlacementCase, placesPanelLabelsAndPictureFromTheFormWidth)
     const PlanViewPlacement placement = testScreenPlacement(expected.FormWidth, LabelHeight);
     EXPECT_EQ(placement.Panel, expected.Panel);
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(placement.Labels[i],
-                  QRect(expected.LabelsLeft + 90 * static_cast<int>(i), expected.Panel.top() - LabelHeight, 80, LabelHeight));
+        EXPECT_EQ(
+            placement.Labels[i],
+            QRect(expected.LabelsLeft + 90 * static_cast<int>(i), expected.Panel.top() - LabelHeight, 80, LabelHeight));
     EXPECT_EQ(placement.Picture3D, QRect(expected.Panel.left(), expected.Panel.top() - 40 - 269, 321, 269));
 }
 

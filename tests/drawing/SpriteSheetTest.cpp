@@ -36,7 +36,8 @@ TEST_P(SpriteSheetCube, hasBlackEdgesThroughTheGivenCorners)
             << "corner " << corner.x() << ", " << corner.y();
     const QRect front = shape.FrontFace.translated(at);
     EXPECT_EQ(countPixels(sprites(), front, Black), 2 * front.width() + 2 * front.height() - 4);
-    EXPECT_EQ(countPixels(sprites(), front.adjusted(1, 1, -1, -1), SpriteRed), (front.width() - 2) * (front.height() - 2));
+    EXPECT_EQ(countPixels(sprites(), front.adjusted(1, 1, -1, -1), SpriteRed),
+              (front.width() - 2) * (front.height() - 2));
 }
 
 // Each face filled on its own stays inside its face: the edges close it for a
@@ -66,14 +67,23 @@ TEST_P(SpriteSheetCube, closesEveryFaceForTheFourNeighbourFill)
 
 INSTANTIATE_TEST_SUITE_P(
     SpriteSheet, SpriteSheetCube,
-    ::testing::Values(CubeShape { "large", LargeCubeSprite, TestGeometryConstants,
-                                  { { 0, 12 }, { 24, 0 }, { 74, 0 }, { 50, 12 }, { 49, 12 }, { 74, 49 }, { 49, 61 }, { 0, 61 } },
-                                  QRect(QPoint(0, 12), QPoint(49, 61)), QRect(QPoint(1, 13), QPoint(48, 60)),
-                                  QRect(QPoint(4, 1), QPoint(70, 11)), QRect(QPoint(50, 1), QPoint(73, 60)) },
-                      CubeShape { "small", SmallCubeSprite, PlayGeometryConstants,
-                                  { { 0, 6 }, { 11, 0 }, { 36, 0 }, { 25, 6 }, { 24, 6 }, { 36, 24 }, { 24, 30 }, { 0, 30 } },
-                                  QRect(QPoint(0, 6), QPoint(24, 30)), QRect(QPoint(1, 7), QPoint(23, 29)),
-                                  QRect(QPoint(3, 1), QPoint(33, 5)), QRect(QPoint(25, 1), QPoint(35, 29)) }),
+    ::testing::Values(
+        CubeShape { "large",
+                    LargeCubeSprite,
+                    TestGeometryConstants,
+                    { { 0, 12 }, { 24, 0 }, { 74, 0 }, { 50, 12 }, { 49, 12 }, { 74, 49 }, { 49, 61 }, { 0, 61 } },
+                    QRect(QPoint(0, 12), QPoint(49, 61)),
+                    QRect(QPoint(1, 13), QPoint(48, 60)),
+                    QRect(QPoint(4, 1), QPoint(70, 11)),
+                    QRect(QPoint(50, 1), QPoint(73, 60)) },
+        CubeShape { "small",
+                    SmallCubeSprite,
+                    PlayGeometryConstants,
+                    { { 0, 6 }, { 11, 0 }, { 36, 0 }, { 25, 6 }, { 24, 6 }, { 36, 24 }, { 24, 30 }, { 0, 30 } },
+                    QRect(QPoint(0, 6), QPoint(24, 30)),
+                    QRect(QPoint(1, 7), QPoint(23, 29)),
+                    QRect(QPoint(3, 1), QPoint(33, 5)),
+                    QRect(QPoint(25, 1), QPoint(35, 29)) }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 class SpriteSheetMask : public ::testing::TestWithParam<Sprite> { };

@@ -205,26 +205,52 @@ TEST_P(SurfaceLine, landsOnTheExpectedPixels)
     surface.setLineStyle(line.Style);
     surface.setLineWidth(line.Width);
     surface.line(line.From, line.To, Black);
-    EXPECT_TRUE(pixelsMatch(surface, surface.rect(),
-                            [&](int x, int y) { return line.Expected.count({ x, y }) != 0 ? Black : White; }));
+    EXPECT_TRUE(pixelsMatch(surface, surface.rect(), [&](int x, int y) {
+        return line.Expected.count({ x, y }) != 0 ? Black : White;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Surface, SurfaceLine,
     ::testing::Values(
         // The last point is left out, so lines joined end to start meet once.
-        LineCase { "solidLeavesOutTheLastPoint", LineStyle::Solid, 1, { 1, 1 }, { 6, 1 },
+        LineCase { "solidLeavesOutTheLastPoint",
+                   LineStyle::Solid,
+                   1,
+                   { 1, 1 },
+                   { 6, 1 },
                    { { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 } } },
         LineCase { "solidDiagonal", LineStyle::Solid, 1, { 0, 0 }, { 3, 3 }, { { 0, 0 }, { 1, 1 }, { 2, 2 } } },
         // Dots fall on every other pixel counted from the first point.
-        LineCase { "dottedAcross", LineStyle::Dotted, 1, { 1, 1 }, { 9, 1 }, { { 1, 1 }, { 3, 1 }, { 5, 1 }, { 7, 1 } } },
-        LineCase { "dottedBackwards", LineStyle::Dotted, 1, { 8, 3 }, { 1, 3 }, { { 8, 3 }, { 6, 3 }, { 4, 3 }, { 2, 3 } } },
+        LineCase {
+            "dottedAcross", LineStyle::Dotted, 1, { 1, 1 }, { 9, 1 }, { { 1, 1 }, { 3, 1 }, { 5, 1 }, { 7, 1 } } },
+        LineCase {
+            "dottedBackwards", LineStyle::Dotted, 1, { 8, 3 }, { 1, 3 }, { { 8, 3 }, { 6, 3 }, { 4, 3 }, { 2, 3 } } },
         LineCase { "dottedDown", LineStyle::Dotted, 1, { 2, 0 }, { 2, 8 }, { { 2, 0 }, { 2, 2 }, { 2, 4 }, { 2, 6 } } },
-        LineCase { "insideSolidIsSolidOnALine", LineStyle::InsideSolid, 1, { 1, 5 }, { 4, 5 }, { { 1, 5 }, { 2, 5 }, { 3, 5 } } },
+        LineCase { "insideSolidIsSolidOnALine",
+                   LineStyle::InsideSolid,
+                   1,
+                   { 1, 5 },
+                   { 4, 5 },
+                   { { 1, 5 }, { 2, 5 }, { 3, 5 } } },
         // A wide pen is centred on the line.
-        LineCase { "widthThree", LineStyle::Solid, 3, { 2, 4 }, { 4, 4 },
-                   { { 1, 3 }, { 2, 3 }, { 3, 3 }, { 4, 3 }, { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 }, { 1, 5 }, { 2, 5 },
-                     { 3, 5 }, { 4, 5 } } }),
+        LineCase { "widthThree",
+                   LineStyle::Solid,
+                   3,
+                   { 2, 4 },
+                   { 4, 4 },
+                   { { 1, 3 },
+                     { 2, 3 },
+                     { 3, 3 },
+                     { 4, 3 },
+                     { 1, 4 },
+                     { 2, 4 },
+                     { 3, 4 },
+                     { 4, 4 },
+                     { 1, 5 },
+                     { 2, 5 },
+                     { 3, 5 },
+                     { 4, 5 } } }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Boxes ---------------------------------------------------------------------
@@ -292,14 +318,30 @@ TEST_P(SurfaceBox, filledBoxCoversTheWholeOutline)
 
 INSTANTIATE_TEST_SUITE_P(
     Surface, SurfaceBox,
-    ::testing::Values(BoxCase { "thin", LineStyle::Solid, 1, { 2, 2 }, { 7, 6 }, QRect(QPoint(2, 2), QPoint(7, 6)), 1 },
-                      BoxCase { "cornersSwapped", LineStyle::Solid, 1, { 7, 6 }, { 2, 2 }, QRect(QPoint(2, 2), QPoint(7, 6)), 1 },
-                      BoxCase { "wideSolidStraddlesTheEdge", LineStyle::Solid, 3, { 2, 2 }, { 8, 8 },
-                                QRect(QPoint(1, 1), QPoint(9, 9)), 3 },
-                      BoxCase { "insideSolidStaysInside", LineStyle::InsideSolid, 3, { 2, 2 }, { 8, 8 },
-                                QRect(QPoint(2, 2), QPoint(8, 8)), 3 },
-                      BoxCase { "insideSolidWidthTwo", LineStyle::InsideSolid, 2, { 1, 3 }, { 9, 8 },
-                                QRect(QPoint(1, 3), QPoint(9, 8)), 2 }),
+    ::testing::Values(
+        BoxCase { "thin", LineStyle::Solid, 1, { 2, 2 }, { 7, 6 }, QRect(QPoint(2, 2), QPoint(7, 6)), 1 },
+        BoxCase { "cornersSwapped", LineStyle::Solid, 1, { 7, 6 }, { 2, 2 }, QRect(QPoint(2, 2), QPoint(7, 6)), 1 },
+        BoxCase { "wideSolidStraddlesTheEdge",
+                  LineStyle::Solid,
+                  3,
+                  { 2, 2 },
+                  { 8, 8 },
+                  QRect(QPoint(1, 1), QPoint(9, 9)),
+                  3 },
+        BoxCase { "insideSolidStaysInside",
+                  LineStyle::InsideSolid,
+                  3,
+                  { 2, 2 },
+                  { 8, 8 },
+                  QRect(QPoint(2, 2), QPoint(8, 8)),
+                  3 },
+        BoxCase { "insideSolidWidthTwo",
+                  LineStyle::InsideSolid,
+                  2,
+                  { 1, 3 },
+                  { 9, 8 },
+                  QRect(QPoint(1, 3), QPoint(9, 8)),
+                  2 }),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SurfaceBox, dottedOutlineRunsRoundFromTheFirstCorner)
@@ -342,10 +384,11 @@ TEST_P(SurfaceBlit, combinesEachPixelAndClipsAtTheEdges)
     }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Surface, SurfaceBlit,
-                         ::testing::Values(BlitCase { BlitOp::Copy, [](Rgb, Rgb source) { return source; } },
-                                           BlitCase { BlitOp::Or, [](Rgb destination, Rgb source) { return destination | source; } },
-                                           BlitCase { BlitOp::And, [](Rgb destination, Rgb source) { return destination & source; } }));
+INSTANTIATE_TEST_SUITE_P(
+    Surface, SurfaceBlit,
+    ::testing::Values(BlitCase { BlitOp::Copy, [](Rgb, Rgb source) { return source; } },
+                      BlitCase { BlitOp::Or, [](Rgb destination, Rgb source) { return destination | source; } },
+                      BlitCase { BlitOp::And, [](Rgb destination, Rgb source) { return destination & source; } }));
 
 TEST(SurfaceBlit, withinOneSurfaceReadsThePixelsAsTheyWereBefore)
 {

@@ -11,7 +11,10 @@ namespace {
 // Hands out the two factors asked for, as the gate draws them.
 class ChosenFactors final : public hakoron::RandomSource {
 public:
-    ChosenFactors(int first, int second) : values_ { draw(first), draw(second) } { }
+    ChosenFactors(int first, int second)
+        : values_ { draw(first), draw(second) }
+    {
+    }
     double next() override { return values_[taken_++ % 2]; }
 
 private:
@@ -44,7 +47,8 @@ int main(int argc, char* argv[])
             if (question == nullptr || dialog.gate().first() != first || dialog.gate().second() != second)
                 return 1;
             area = QRect(question->mapTo(&dialog, QPoint(0, 0)), question->size());
-            const QString file = QStringLiteral("%1/%2x%3.png").arg(QString::fromLocal8Bit(argv[1])).arg(first).arg(second);
+            const QString file
+                = QStringLiteral("%1/%2x%3.png").arg(QString::fromLocal8Bit(argv[1])).arg(first).arg(second);
             // The dialog draws the label's background; the answer box and its
             // blinking cursor stay out of the picture.
             if (!dialog.grab(area).save(file, "PNG"))

@@ -17,8 +17,8 @@ using testing::bytesOf;
 using testing::clickButton;
 using testing::findControl;
 using testing::pressKey;
-using testing::releaseMouse;
 using testing::PromptKind;
+using testing::releaseMouse;
 using testing::TitleScreen;
 using testing::triggerMenu;
 
@@ -86,7 +86,8 @@ TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestions
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull()) << "the closed editor is gone";
     EXPECT_FALSE(title->isHidden());
-    EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("hint_1"))->isChecked()) << "the editor's setting holds on the title";
+    EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("hint_1"))->isChecked())
+        << "the editor's setting holds on the title";
     QuestionRecord first;
     first.filled(1, 1, 1) = 1;
     first.filled(1, 2, 1) = 1;
@@ -101,11 +102,13 @@ TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestions
     clickButton(*title, QStringLiteral("questionSetTestButton"));
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(), QStringLiteral("１/２"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(),
+              QStringLiteral("１/２"));
     answer(QStringLiteral("4"));
     clickButton(*title->testScreen(), QStringLiteral("nextQuestionButton"));
     answer(QStringLiteral("3")); // two cubes stand on the second
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("scoreText"))->text(), QStringLiteral("５０てん"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("scoreText"))->text(),
+              QStringLiteral("５０てん"));
     closeTestScreen();
 }
 

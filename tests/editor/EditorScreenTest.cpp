@@ -1,6 +1,6 @@
 #include "core/QuestionFile.h"
-#include "support/QuestionFixtures.h"
 #include "editor/QuestionEditorWindow.h"
+#include "support/QuestionFixtures.h"
 #include "support/ScreenHarness.h"
 #include "worksheet/Worksheet.h"
 
@@ -137,14 +137,22 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
         const char* name;
         QRect place;
     } controls[] = {
-        { "questionHeading", QRect(10, 10, 60, 20) },        { "boardHeading", QRect(414, 43, 101, 17) },
-        { "turnButton", QRect(400, 216, 129, 33) },      { "usedBlocksHeading", QRect(416, 290, 113, 20) },
-        { "usedBlocksBox", QRect(472, 310, 57, 36) },     { "questionChooserHeading", QRect(8, 342, 121, 18) },
-        { "questionChooser", QRect(8, 360, 121, 20) },      { "addQuestionButton", QRect(8, 400, 130, 33) },
-        { "nextQuestionButton", QRect(144, 360, 120, 33) },  { "previousQuestionButton", QRect(144, 400, 120, 33) },
-        { "clearQuestionButton", QRect(272, 360, 120, 33) },  { "deleteQuestionButton", QRect(272, 400, 120, 33) },
-        { "saveButton", QRect(400, 360, 129, 33) },  { "cancelButton", QRect(400, 400, 129, 33) },
-        { "turnArrow", QRect(184, 296, 33, 33) },       { "questionNumber", QRect(70, 10, 94, 20) },
+        { "questionHeading", QRect(10, 10, 60, 20) },
+        { "boardHeading", QRect(414, 43, 101, 17) },
+        { "turnButton", QRect(400, 216, 129, 33) },
+        { "usedBlocksHeading", QRect(416, 290, 113, 20) },
+        { "usedBlocksBox", QRect(472, 310, 57, 36) },
+        { "questionChooserHeading", QRect(8, 342, 121, 18) },
+        { "questionChooser", QRect(8, 360, 121, 20) },
+        { "addQuestionButton", QRect(8, 400, 130, 33) },
+        { "nextQuestionButton", QRect(144, 360, 120, 33) },
+        { "previousQuestionButton", QRect(144, 400, 120, 33) },
+        { "clearQuestionButton", QRect(272, 360, 120, 33) },
+        { "deleteQuestionButton", QRect(272, 400, 120, 33) },
+        { "saveButton", QRect(400, 360, 129, 33) },
+        { "cancelButton", QRect(400, 400, 129, 33) },
+        { "turnArrow", QRect(184, 296, 33, 33) },
+        { "questionNumber", QRect(70, 10, 94, 20) },
     };
     for (const auto& c : controls)
         EXPECT_EQ(control(c.name)->geometry(), c.place) << c.name;
@@ -208,7 +216,8 @@ TEST_F(EditorScreen, clicksStackOnAColumnUntilItIsFullAndARightClickTakesTheTopA
     }
     EXPECT_TRUE(h.prompter.prompts().empty());
     clickSquare(2, 3);
-    expectOnlyPrompt(PromptKind::Message, QStringLiteral("ここにはブロックは積めません！"), QStringLiteral("ブロックフル！"));
+    expectOnlyPrompt(PromptKind::Message, QStringLiteral("ここにはブロックは積めません！"),
+                     QStringLiteral("ブロックフル！"));
     EXPECT_EQ(columnHeight(2, 3), 4);
     EXPECT_EQ(usedBlocks(), QStringLiteral("4"));
 
@@ -273,7 +282,8 @@ TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurn
 TEST_F(EditorScreen, nextPreviousAndTheListMoveThroughTheSetAndKeepTheEdits)
 {
     open({ frontRow(1), frontRow(2), frontRow(3) });
-    EXPECT_EQ(listItems(), (std::vector<QString> { QStringLiteral("１問目"), QStringLiteral("２問目"), QStringLiteral("３問目") }));
+    EXPECT_EQ(listItems(),
+              (std::vector<QString> { QStringLiteral("１問目"), QStringLiteral("２問目"), QStringLiteral("３問目") }));
     clickSquare(4, 4);
     clickButton(*screen, QStringLiteral("nextQuestionButton"));
     EXPECT_EQ(position(), QStringLiteral("２/３"));
@@ -301,10 +311,16 @@ TEST(EditorDeleting, asksFirstAndLeavesTheNeighbourCurrent)
         QString position;
         QString item;
     } cases[] = {
-        { 3, QStringLiteral("この３問目の問題を削除します！よろしいですか？"), { frontRow(1), frontRow(2) },
-          QStringLiteral("２/２"), QStringLiteral("２問目") },
-        { 1, QStringLiteral("この１問目の問題を削除します！よろしいですか？"), { frontRow(2), frontRow(3) },
-          QStringLiteral("１/２"), QStringLiteral("１問目") },
+        { 3,
+          QStringLiteral("この３問目の問題を削除します！よろしいですか？"),
+          { frontRow(1), frontRow(2) },
+          QStringLiteral("２/２"),
+          QStringLiteral("２問目") },
+        { 1,
+          QStringLiteral("この１問目の問題を削除します！よろしいですか？"),
+          { frontRow(2), frontRow(3) },
+          QStringLiteral("１/２"),
+          QStringLiteral("１問目") },
     };
     for (const auto& c : cases) {
         EditorStage stage;
@@ -362,9 +378,10 @@ TEST_F(EditorScreen, aNewQuestionPastTheLargestCountIsRefusedWithAMessage)
     open({ frontRow(1) });
     h.state.QuestionList.records.resize(MaxQuestionCount);
     clickButton(*screen, QStringLiteral("addQuestionButton"));
-    expectOnlyPrompt(PromptKind::Message,
-                     QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。"),
-                     QStringLiteral("問題数オーバー"));
+    expectOnlyPrompt(
+        PromptKind::Message,
+        QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。"),
+        QStringLiteral("問題数オーバー"));
     EXPECT_EQ(h.state.QuestionList.count(), MaxQuestionCount);
     EXPECT_EQ(h.state.QuestionList.current, 1);
     EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
@@ -478,8 +495,9 @@ TEST_F(EditorScreen, thePrintMenuStandsBeforeHelpAndPrintsTheSetAsItIsOnScreen)
     QStringList menus;
     for (QAction* action : screen->menuBar()->actions())
         menus << action->text();
-    EXPECT_EQ(menus, (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題を作る(&M)"),
-                                    QStringLiteral("いんさつ(&I)"), QStringLiteral("ヘルプ(&H)") }));
+    EXPECT_EQ(menus,
+              (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題を作る(&M)"),
+                             QStringLiteral("いんさつ(&I)"), QStringLiteral("ヘルプ(&H)") }));
     const QByteArray before = h.folder.read(SetFile);
     clickSquare(4, 4); // not stored yet: the heap is only on screen
 
@@ -525,7 +543,8 @@ TEST_F(EditorScreen, thePrintMenusChoicesHoldForEveryWorksheetAfterThem)
     EXPECT_EQ(previews.shown[0].Options, (WorksheetOptions { WorksheetKind::Views, 3, Shading::Grey }));
     EXPECT_EQ(previews.shown[1].Options, (WorksheetOptions { WorksheetKind::Counting, 1, Shading::Colour }));
     for (int columns = 1; columns <= 3; ++columns)
-        EXPECT_EQ(findControl<QAction>(*screen, QStringLiteral("printColumns_%1").arg(columns))->isChecked(), columns == 1);
+        EXPECT_EQ(findControl<QAction>(*screen, QStringLiteral("printColumns_%1").arg(columns))->isChecked(),
+                  columns == 1);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "core/QuestionFile.h"
-#include "support/QuestionFixtures.h"
-#include "core/SharedState.h"
 #include "editor/QuestionEditor.h"
+#include "core/QuestionFile.h"
+#include "core/SharedState.h"
+#include "support/QuestionFixtures.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -8,19 +8,19 @@ namespace hakoron::testing {
 
 namespace {
 
-    // Local time is Japan's, a zone without summer time, so the times the
-    // files hold are the same on every machine.
-    class JapaneseTime final : public ::testing::Environment {
-    public:
-        void SetUp() override
-        {
-            qputenv("TZ", "JST-9");
-            tzset();
-        }
-    };
+// Local time is Japan's, a zone without summer time, so the times the
+// files hold are the same on every machine.
+class JapaneseTime final : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("TZ", "JST-9");
+        tzset();
+    }
+};
 
-    [[maybe_unused]] const ::testing::Environment* const environment
-        = ::testing::AddGlobalTestEnvironment(new JapaneseTime);
+[[maybe_unused]] const ::testing::Environment* const environment
+    = ::testing::AddGlobalTestEnvironment(new JapaneseTime);
 
 } // namespace
 

@@ -1,5 +1,5 @@
-#include "HistoryFixtures.h"
 #include "history/HistoryStore.h"
+#include "HistoryFixtures.h"
 #include "support/ScratchFolder.h"
 
 #include <QDir>
@@ -127,7 +127,9 @@ std::vector<AnswerRecord> answersOfEveryMode()
 TEST(HistoryStore, constructingTheStoreLeavesTheDiskAlone)
 {
     ScratchFolder folder;
-    { HistoryStore store(historyFilePath(folder.folder())); }
+    {
+        HistoryStore store(historyFilePath(folder.folder()));
+    }
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 
@@ -198,8 +200,8 @@ TEST(HistoryStore, theSchemaIsMadeOnceHoweverOftenTheFileIsOpened)
     EXPECT_EQ(file.column(QStringLiteral("SELECT type || ' ' || name FROM sqlite_master"
                                          " WHERE name NOT LIKE 'sqlite_%' ORDER BY name")),
               (QStringList { QStringLiteral("table answers"), QStringLiteral("index answers_by_answer_id"),
-                             QStringLiteral("index answers_by_child_and_time"), QStringLiteral("index answers_by_class"),
-                             QStringLiteral("table unsent") }));
+                             QStringLiteral("index answers_by_child_and_time"),
+                             QStringLiteral("index answers_by_class"), QStringLiteral("table unsent") }));
     EXPECT_EQ(file.value(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
 }
 
@@ -331,7 +333,7 @@ TEST(HistoryStore, aPlaceThatCannotHoldTheFileMakesTheStoreIncomplete)
         { "the data folder is a plain file",
           [](const ScratchFolder& folder) { folder.write(QStringLiteral("data"), "x"); },
           QStringLiteral("data/") + storeName() },
-        { "the data folder is missing", [](const ScratchFolder&) { }, QStringLiteral("data/") + storeName() },
+        { "the data folder is missing", [](const ScratchFolder&) {}, QStringLiteral("data/") + storeName() },
     };
     for (const UnusablePlace& place : places) {
         ScratchFolder folder;
@@ -354,9 +356,8 @@ void becomeUnprivilegedIfRoot(const QString& folder, const QString& file = QStri
     if (geteuid() != 0)
         return;
     constexpr uid_t nobody = 65534;
-    const auto own = [](const QString& path) {
-        return chown(QFile::encodeName(path).constData(), nobody, nobody) == 0;
-    };
+    const auto own
+        = [](const QString& path) { return chown(QFile::encodeName(path).constData(), nobody, nobody) == 0; };
     if (!own(folder) || (!file.isEmpty() && !own(file)) || setgid(nobody) != 0 || setuid(nobody) != 0)
         _exit(3);
 }
@@ -537,8 +538,8 @@ TEST(HistoryStore, aReadOnlyStoreIsReadAndLeavesNoFilesBeside)
         // A name that must be escaped where SQLite takes the file as a URI.
         const QString directory = scratch.path(QStringLiteral("記録 #1?%20"));
         ASSERT_TRUE(QDir().mkdir(directory));
-        QFile::setPermissions(scratch.path(QString()), QFile::permissions(scratch.path(QString()))
-                                                           | QFileDevice::ExeOther);
+        QFile::setPermissions(scratch.path(QString()),
+                              QFile::permissions(scratch.path(QString())) | QFileDevice::ExeOther);
         const QString file = directory + QLatin1Char('/') + storeName();
         QFile store(file);
         ASSERT_TRUE(store.open(QIODevice::WriteOnly) && store.write(twoAnswers) == twoAnswers.size());
@@ -546,10 +547,12 @@ TEST(HistoryStore, aReadOnlyStoreIsReadAndLeavesNoFilesBeside)
         EXPECT_EXIT(
             {
                 becomeUnprivilegedIfRoot(directory, file);
-                QFile::setPermissions(file, QFileDevice::ReadOwner
+                QFile::setPermissions(file,
+                                      QFileDevice::ReadOwner
                                           | (c.fileWritable ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
-                QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                               | (c.folderWritable ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
+                QFile::setPermissions(directory,
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                          | (c.folderWritable ? QFileDevice::WriteOwner : QFileDevice::Permissions()));
                 _exit(checkReadOnlyStore(directory, file));
             },
             ::testing::ExitedWithCode(AllHeld), "")
@@ -569,10 +572,7 @@ TEST(HistoryStore, removingAChildRemovesExactlyThatNamesAnswers)
 {
     ScratchFolder folder;
     const QString path = historyFilePath(folder.folder());
-    const QStringList children { Taro,
-                                 QStringLiteral("たろうくん"),
-                                 QStringLiteral("タロウ"),
-                                 QStringLiteral("Taro"),
+    const QStringList children { Taro, QStringLiteral("たろうくん"), QStringLiteral("タロウ"), QStringLiteral("Taro"),
                                  QStringLiteral("taro") };
     {
         HistoryStore store(path);
@@ -656,20 +656,20 @@ TEST_F(HandBuiltHistory, mistakeKindsCountWrongAnswersOnlyFromTheStartOfTheGiven
                                             { MistakeKind::LittleOver, 2 },
                                             { MistakeKind::FarOff, 1 } }));
     EXPECT_EQ(store.mistakeKinds(Hanako, QDate(2025, 3, 5)),
-              (std::map<MistakeKind, int> { { MistakeKind::OnlyCubesThatShow, 1 },
-                                            { MistakeKind::LittleOver, 1 },
-                                            { MistakeKind::FarOff, 1 } }));
+              (std::map<MistakeKind, int> {
+                  { MistakeKind::OnlyCubesThatShow, 1 }, { MistakeKind::LittleOver, 1 }, { MistakeKind::FarOff, 1 } }));
     EXPECT_TRUE(store.mistakeKinds(Hanako, QDate(2025, 3, 7)).empty());
 }
 
 TEST_F(HandBuiltHistory, theLevelIsFollowedThroughTheMagicBlockTestOnly)
 {
-    EXPECT_EQ(store.levelOverTime(Hanako), (std::vector<LevelPoint> { { at(1, 23, 0), 1 },
-                                                                      { at(3, 9, 0), 1 },
-                                                                      { at(3, 9, 1), 1 },
-                                                                      { at(3, 23, 59, 59, 999), 2 },
-                                                                      { at(6, 8, 0), 2 },
-                                                                      { at(6, 8, 5), 3 } }));
+    EXPECT_EQ(store.levelOverTime(Hanako),
+              (std::vector<LevelPoint> { { at(1, 23, 0), 1 },
+                                         { at(3, 9, 0), 1 },
+                                         { at(3, 9, 1), 1 },
+                                         { at(3, 23, 59, 59, 999), 2 },
+                                         { at(6, 8, 0), 2 },
+                                         { at(6, 8, 5), 3 } }));
 }
 
 TEST_F(HandBuiltHistory, totalsCountAnswersRightOnesAndThoseAfterTurningOrAHint)
@@ -698,11 +698,7 @@ TEST_F(HandBuiltHistory, theLastWrongAnswersComeNewestFirstUpToTheLimit)
 TEST(HistoryStore, theMedianIsTheMiddleTimeOrTheMeanOfTheTwoMiddleOnes)
 {
     const std::vector<std::pair<std::vector<double>, double>> cases {
-        { { 3.5 }, 3.5 },
-        { { 5, 1, 3 }, 3 },
-        { { 4, 1, 3, 10 }, 3.5 },
-        { { 9, 2, 9, 2, 9 }, 9 },
-        { { 2, 8 }, 5 },
+        { { 3.5 }, 3.5 }, { { 5, 1, 3 }, 3 }, { { 4, 1, 3, 10 }, 3.5 }, { { 9, 2, 9, 2, 9 }, 9 }, { { 2, 8 }, 5 },
     };
     ScratchFolder folder;
     HistoryStore store(historyFilePath(folder.folder()));

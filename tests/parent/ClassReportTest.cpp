@@ -1,5 +1,5 @@
-#include "HistoryFixtures.h"
 #include "parent/ClassReport.h"
+#include "HistoryFixtures.h"
 #include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,10 @@ TEST(ClassReport, theMostFrequentMistakeTakesTheCheckingOrderOnATie)
         { "only zeros", { { MistakeKind::FarOff, 0 } }, std::nullopt },
         { "one kind", { { MistakeKind::LittleOver, 2 } }, MistakeKind::LittleOver },
         { "more of a later kind",
-          { { MistakeKind::OnlyCubesThatShow, 1 }, { MistakeKind::FarOff, 3 } }, MistakeKind::FarOff },
-        { "a tie", { { MistakeKind::FarOff, 2 }, { MistakeKind::OnlyCubesThatShow, 2 } },
+          { { MistakeKind::OnlyCubesThatShow, 1 }, { MistakeKind::FarOff, 3 } },
+          MistakeKind::FarOff },
+        { "a tie",
+          { { MistakeKind::FarOff, 2 }, { MistakeKind::OnlyCubesThatShow, 2 } },
           MistakeKind::OnlyCubesThatShow },
     };
     for (const auto& example : cases)
@@ -37,8 +39,8 @@ TEST(ClassReport, countsFromTheMondayOfTheWeek)
     store.setClassIdentity(ClassScope { QStringLiteral("1組"), QStringLiteral("pc") });
     // Sunday 9 March, then Monday 10 March 2025.
     for (const int day : { 9, 10 })
-        ASSERT_TRUE(store.record(answerOf(QStringLiteral("たろう"), QDateTime(QDate(2025, 3, day), QTime(8, 0)),
-                                          MistakeKind::FarOff)));
+        ASSERT_TRUE(store.record(
+            answerOf(QStringLiteral("たろう"), QDateTime(QDate(2025, 3, day), QTime(8, 0)), MistakeKind::FarOff)));
     const struct {
         QDate today;
         QDate monday;

@@ -43,9 +43,8 @@ TEST(ParentGate, acceptsOnlyTheProductTypedAsDigits)
         const char16_t* typed;
         bool accepted;
     } cases[] = {
-        { u"54", true },   { u"５４", true }, { u" 54 ", true }, { u"054", true },
-        { u"", false },    { u"55", false },  { u"45", false },  { u"5 4", false },
-        { u"54a", false }, { u"-54", false }, { u"6×9", false },
+        { u"54", true },  { u"５４", true }, { u" 54 ", true }, { u"054", true },  { u"", false },    { u"55", false },
+        { u"45", false }, { u"5 4", false }, { u"54a", false }, { u"-54", false }, { u"6×9", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(gate.accepts(QString::fromUtf16(c.typed)), c.accepted) << QString::fromUtf16(c.typed).toStdString();

@@ -69,8 +69,9 @@ TEST(ParentViewModule, isFoundWhereItIsInstalledBesideTheProgramsFolder)
     ScratchFolder prefix;
     ASSERT_TRUE(QDir().mkpath(prefix.path(QStringLiteral("bin"))));
     ASSERT_TRUE(QDir().mkpath(prefix.path(QStringLiteral("lib/hakoron"))));
-    ASSERT_TRUE(QFile::link(QDir(BuildFolder).filePath(QString::fromLatin1(ParentViewModuleFileName)),
-                            prefix.path(QStringLiteral("lib/hakoron/") + QString::fromLatin1(ParentViewModuleFileName))));
+    ASSERT_TRUE(
+        QFile::link(QDir(BuildFolder).filePath(QString::fromLatin1(ParentViewModuleFileName)),
+                    prefix.path(QStringLiteral("lib/hakoron/") + QString::fromLatin1(ParentViewModuleFileName))));
     const OpenParentView installed = loadParentView(prefix.path(QStringLiteral("bin")));
     ASSERT_NE(installed, nullptr);
     EXPECT_EQ(installed, loadParentView(BuildFolder)) << "one module, loaded once";

@@ -1,6 +1,6 @@
+#include "parent/ParentReport.h"
 #include "HistoryFixtures.h"
 #include "parent/ParentCharts.h"
-#include "parent/ParentReport.h"
 #include "support/ScratchFolder.h"
 
 #include <QDir>
@@ -19,10 +19,11 @@ void PrintTo(const KindRow& row, std::ostream* out)
 
 void PrintTo(const TotalsText& totals, std::ostream* out)
 {
-    *out << "{ " << QStringList { totals.answers, totals.rightShare, totals.level, totals.medianSeconds,
-                                  totals.turnedOrHintShare }
-                        .join(QStringLiteral(", "))
-                        .toStdString()
+    *out << "{ "
+         << QStringList { totals.answers, totals.rightShare, totals.level, totals.medianSeconds,
+                          totals.turnedOrHintShare }
+                .join(QStringLiteral(", "))
+                .toStdString()
          << " }";
 }
 // NOLINTEND(readability-identifier-naming)
@@ -66,8 +67,9 @@ TEST_F(ParentReportTest, kindsComeMostFrequentFirstWithTheirNamesSuggestionsAndL
         return KindRow { kind, mistakeKindName(kind), allTime, lastWeek, mistakeKindSuggestion(kind) };
     };
     // Little-under and far-off are as frequent; the order they are checked in decides.
-    EXPECT_EQ(report().kinds(), (std::vector<KindRow> { row(MistakeKind::LittleUnder, 3, 1), row(MistakeKind::FarOff, 3, 0),
-                                                        row(MistakeKind::OnlyCubesThatShow, 1, 1) }));
+    EXPECT_EQ(report().kinds(),
+              (std::vector<KindRow> { row(MistakeKind::LittleUnder, 3, 1), row(MistakeKind::FarOff, 3, 0),
+                                      row(MistakeKind::OnlyCubesThatShow, 1, 1) }));
     EXPECT_EQ(report().kinds()[2].name.toStdString(), "見えている箱だけ");
 }
 
@@ -80,10 +82,8 @@ TEST_F(ParentReportTest, totalsGiveTheSharesInPercentTheMedianAndTheLevel)
         bool hint;
     } answers[] = {
         { MistakeKind::Right, 2, 1, true }, // turned and hint: counted once
-        { MistakeKind::Right, 4, 0, true },
-        { MistakeKind::Right, 6, 0, false },
-        { MistakeKind::FarOff, 30, 0, false },
-        { MistakeKind::Right, 9, 0, false },
+        { MistakeKind::Right, 4, 0, true },    { MistakeKind::Right, 6, 0, false },
+        { MistakeKind::FarOff, 30, 0, false }, { MistakeKind::Right, 9, 0, false },
     };
     int minute = 0;
     for (const auto& given : answers) {
@@ -94,8 +94,9 @@ TEST_F(ParentReportTest, totalsGiveTheSharesInPercentTheMedianAndTheLevel)
         record(answer);
     }
     record(Hanako, at(20, 9, 0), MistakeKind::FarOff);
-    EXPECT_EQ(report(5).totals(), (TotalsText { QStringLiteral("5問"), QStringLiteral("80%"), QStringLiteral("レベル 5"),
-                                                QStringLiteral("6.0秒"), QStringLiteral("40%") }));
+    EXPECT_EQ(report(5).totals(),
+              (TotalsText { QStringLiteral("5問"), QStringLiteral("80%"), QStringLiteral("レベル 5"),
+                            QStringLiteral("6.0秒"), QStringLiteral("40%") }));
 }
 
 TEST(LevelText, namesTheLevelOrSaysEveryLevelIsPassed)
@@ -163,8 +164,9 @@ TEST_F(ParentReportTest, aChildWithoutAnswersHasNoHistoryEvenWhenASiblingHasOne)
     record(Hanako, at(20, 9, 0), MistakeKind::FarOff);
     const ParentReport taro = report();
     EXPECT_FALSE(taro.hasHistory());
-    EXPECT_EQ(taro.totals(), (TotalsText { QStringLiteral("0問"), QStringLiteral("—"), QStringLiteral("レベル 3"),
-                                           QStringLiteral("—"), QStringLiteral("—") }));
+    EXPECT_EQ(taro.totals(),
+              (TotalsText { QStringLiteral("0問"), QStringLiteral("—"), QStringLiteral("レベル 3"), QStringLiteral("—"),
+                            QStringLiteral("—") }));
     EXPECT_TRUE(taro.kinds().empty());
     EXPECT_TRUE(taro.wrongAnswers().empty());
     EXPECT_TRUE(taro.levelSteps().empty());
@@ -272,7 +274,8 @@ TEST(ParentReportCondition, countsTheAnswersLostThisRunBesideWhatIsWrongWithTheF
         const char16_t* fileNoteStart;
         const char16_t* notSaid;
     } cases[] = {
-        { StoreFault::TextFile, 2, u"データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではない", u"壊れて" },
+        { StoreFault::TextFile, 2, u"データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではない",
+          u"壊れて" },
         { StoreFault::Truncated, 1, u"データフォルダーの「hakoron-history.sqlite」は壊れている", u"ファイルではない" },
         { StoreFault::MissingFolder, 3, u"データフォルダーの「hakoron-history.sqlite」を開けないか、書き込めない",
           u"ファイルではない" },
@@ -292,8 +295,10 @@ TEST(ParentReportCondition, countsTheAnswersLostThisRunBesideWhatIsWrongWithTheF
             EXPECT_FALSE(store.record(answerOf(Taro, at(20, 9, answer), MistakeKind::Right)));
         const QStringList lines = ParentReport(store, Taro, Today, 1).conditionNote().value_or(QString()).split(u'\n');
         ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
-        EXPECT_EQ(lines[0], QStringLiteral("記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
-                                .arg(c.lost));
+        EXPECT_EQ(
+            lines[0],
+            QStringLiteral("記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
+                .arg(c.lost));
         EXPECT_TRUE(lines[1].startsWith(QString::fromUtf16(c.fileNoteStart))) << lines[1].toStdString();
         EXPECT_FALSE(lines[1].contains(QString::fromUtf16(c.notSaid))) << lines[1].toStdString();
     }
@@ -305,7 +310,7 @@ TEST(CountAxis, endsAboveTheMostOnAWholeStepWithAtMostSixTicks)
         int most;
         CountAxis axis;
     } cases[] = {
-        { 0, { 5, 6 } },   { 4, { 5, 6 } },   { 5, { 6, 4 } },   { 7, { 8, 5 } },   { 11, { 15, 4 } },
+        { 0, { 5, 6 } },   { 4, { 5, 6 } },   { 5, { 6, 4 } },   { 7, { 8, 5 } },     { 11, { 15, 4 } },
         { 30, { 40, 5 } }, { 39, { 40, 5 } }, { 40, { 50, 6 } }, { 260, { 300, 4 } },
     };
     for (const auto& c : cases)

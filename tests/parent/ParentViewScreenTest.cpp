@@ -2,8 +2,8 @@
 #include "core/IsoRenderer.h"
 #include "core/QuestionFile.h"
 #include "parent/ParentViewWindow.h"
-#include "worksheet/Worksheet.h"
 #include "support/ScreenHarness.h"
+#include "worksheet/Worksheet.h"
 
 #include <QBarSet>
 #include <QChart>
@@ -66,7 +66,8 @@ void fillHistory(HistoryStore& store)
     hidden.turns = 1;
     hidden.typedAnswer = QStringLiteral("5");
     hidden.rightCount = 6;
-    for (const AnswerRecord& answer : { early, fromSet, today, hidden, answerOf(Hanako, at(19, 8, 0), MistakeKind::LittleOver) })
+    for (const AnswerRecord& answer :
+         { early, fromSet, today, hidden, answerOf(Hanako, at(19, 8, 0), MistakeKind::LittleOver) })
         ASSERT_TRUE(store.record(answer));
 }
 
@@ -113,8 +114,9 @@ protected:
         for (int x = 0; x < left.width(); ++x)
             if (left.pixel(x, y) != right.pixel(x, y))
                 return ::testing::AssertionFailure()
-                    << "first difference at (" << x << ", " << y << "): " << QColor(left.pixel(x, y)).name().toStdString()
-                    << " instead of " << QColor(right.pixel(x, y)).name().toStdString();
+                    << "first difference at (" << x << ", " << y
+                    << "): " << QColor(left.pixel(x, y)).name().toStdString() << " instead of "
+                    << QColor(right.pixel(x, y)).name().toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -126,9 +128,12 @@ TEST_F(ParentView, listsTheWrongAnswersNewestFirstWithTheKindsJapaneseName)
     EXPECT_EQ(control<QLabel>("currentLevel")->text(), QStringLiteral("レベル 3"));
     auto* list = control<QTreeWidget>("wrongAnswerList");
     ASSERT_EQ(list->topLevelItemCount(), 2);
-    const QStringList newest { QStringLiteral("2025/03/20 09:10"), QStringLiteral("マジックブロック"),
-                               QStringLiteral("レベル 3"),         QStringLiteral("5"),
-                               QStringLiteral("6"),                mistakeKindName(MistakeKind::OnlyCubesThatShow) };
+    const QStringList newest { QStringLiteral("2025/03/20 09:10"),
+                               QStringLiteral("マジックブロック"),
+                               QStringLiteral("レベル 3"),
+                               QStringLiteral("5"),
+                               QStringLiteral("6"),
+                               mistakeKindName(MistakeKind::OnlyCubesThatShow) };
     for (int column = 0; column < newest.size(); ++column)
         EXPECT_EQ(list->topLevelItem(0)->text(column), newest[column]) << column;
     EXPECT_EQ(list->topLevelItem(0)->text(5), QStringLiteral("見えている箱だけ"));
@@ -184,8 +189,8 @@ TEST_F(ParentView, exportsTheChildsHistoryToTheChosenFile)
     EXPECT_EQ(h.prompter.prompts()[0].kind, PromptKind::SaveFile);
     EXPECT_TRUE(h.prompter.prompts()[0].initialName.endsWith(QStringLiteral("/たろうの学習記録.csv")));
     EXPECT_EQ(h.prompter.prompts()[0].defaultSuffix, QStringLiteral("csv"));
-    const QStringList lines
-        = QString::fromUtf8(h.folder.read(QStringLiteral("kiroku.csv")).mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(h.folder.read(QStringLiteral("kiroku.csv")).mid(3))
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << "the header and Taro's four answers";
     EXPECT_TRUE(lines.contains(QStringLiteral("たろう,2025-03-20T09:10:00.000+09:00,magic-blocks,3,0,,") + PosedHeap
                                + QStringLiteral(",1,5,6,0,only-cubes-that-show,1,0,0,5.00")));
@@ -236,7 +241,8 @@ TEST_F(ParentView, printsTheChildsWrongQuestionsOrSaysWhyNot)
     } cases[] = {
         { "two wrong questions", encodeQuestionRecords({ one, two }), true, QString() },
         { "no file yet", QByteArray(), false, Taro + QStringLiteral("さんの間違えた問題はありません。") },
-        { "an empty file", testing::bytesOf({ 0, 0 }), false, Taro + QStringLiteral("さんの間違えた問題はありません。") },
+        { "an empty file", testing::bytesOf({ 0, 0 }), false,
+          Taro + QStringLiteral("さんの間違えた問題はありません。") },
         { "a damaged file", testing::bytesOf({ 3, 0, 1 }), false,
           Taro + QStringLiteral("さんの間違えた問題のファイルを読み込めませんでした。") },
     };
@@ -260,7 +266,8 @@ TEST_F(ParentView, printsTheChildsWrongQuestionsOrSaysWhyNot)
             ASSERT_EQ(stage.prompter.prompts().size(), 1u);
             EXPECT_EQ(stage.prompter.prompts()[0].text, c.said);
         }
-        EXPECT_EQ(stage.folder.exists(Taro + QStringLiteral(".wrg")), !c.wrongQuestions.isNull()) << "nothing is created";
+        EXPECT_EQ(stage.folder.exists(Taro + QStringLiteral(".wrg")), !c.wrongQuestions.isNull())
+            << "nothing is created";
     }
 }
 
@@ -284,7 +291,8 @@ TEST_F(ParentView, aDamagedStoreIsNamedAndLeftUntouched)
     EXPECT_FALSE(h.history.record(answerOf(Taro, at(20, 9, 0), MistakeKind::Right)));
     open();
     const QString note = control<QLabel>("conditionNote")->text();
-    EXPECT_TRUE(note.contains(QStringLiteral("「hakoron-history.sqlite」は学習記録のファイルではない"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("「hakoron-history.sqlite」は学習記録のファイルではない")))
+        << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("そのままにしてあります")));
     EXPECT_TRUE(note.contains(QStringLiteral("1問の答えを記録できませんでした"))) << note.toStdString();
     EXPECT_TRUE(control<QLabel>("noHistoryNote")->isVisible());

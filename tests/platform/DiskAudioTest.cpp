@@ -18,136 +18,141 @@
 namespace hakoron {
 namespace {
 
-    using testing::EnvironmentOverride;
-    using testing::ScratchFolder;
+using testing::EnvironmentOverride;
+using testing::ScratchFolder;
 
-    enum class Heard { Sound, Silence };
+enum class Heard { Sound, Silence };
 
-    // What reached the sound output, through SDL's disk driver, which writes
-    // every mixed sample to a file instead of a device.
-    class DiskOutput {
-    public:
-        explicit DiskOutput(const ScratchFolder& scratch)
-            : samplesFile_(scratch.path(QStringLiteral("output.raw")))
-            , driver_("SDL_AUDIODRIVER", "disk")
-            , file_("SDL_DISKAUDIOFILE", QFile::encodeName(samplesFile_))
-            // One millisecond per buffer of about 23 ms: the sounds play quickly.
-            , delay_("SDL_DISKAUDIODELAY", "1")
-        {
-            output_.emplace();
-            output_->open();
-        }
-
-        AudioOutput& output() { return *output_; }
-
-        bool usesDiskDriver() const
-        {
-            return output_->isOpen() && SDL_GetCurrentAudioDriver() != nullptr
-                && qstrcmp(SDL_GetCurrentAudioDriver(), "disk") == 0;
-        }
-
-        // Closes the output, so every sample is in the file, and counts the
-        // samples far from silence.
-        int loudSamples()
-        {
-            output_.reset();
-            QFile file(samplesFile_);
-            if (!file.open(QIODevice::ReadOnly))
-                return -1;
-            const QByteArray bytes = file.readAll();
-            int loud = 0;
-            for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
-                if (std::abs(qFromLittleEndian<qint16>(bytes.constData() + at)) > 1000)
-                    ++loud;
-            }
-            return loud;
-        }
-
-    private:
-        QString samplesFile_;
-        EnvironmentOverride driver_;
-        EnvironmentOverride file_;
-        EnvironmentOverride delay_;
-        std::optional<AudioOutput> output_;
-    };
-
-    void playMusicToItsEnd(AudioOutput& output, MediaDeviceKind kind, const QString& file)
+// What reached the sound output, through SDL's disk driver, which writes
+// every mixed sample to a file instead of a device.
+class DiskOutput {
+public:
+    explicit DiskOutput(const ScratchFolder& scratch)
+        : samplesFile_(scratch.path(QStringLiteral("output.raw")))
+        , driver_("SDL_AUDIODRIVER", "disk")
+        , file_("SDL_DISKAUDIOFILE", QFile::encodeName(samplesFile_))
+        // One millisecond per buffer of about 23 ms: the sounds play quickly.
+        , delay_("SDL_DISKAUDIODELAY", "1")
     {
-        SdlMusicDevice device(output);
-        MediaControl control(device);
-        ASSERT_TRUE(control.open(kind, file));
-        control.play(0, control.length());
-        for (int waited = 0; control.mode() == MediaMode::Playing && waited < 10000; waited += 5)
-            SDL_Delay(5);
-        EXPECT_EQ(control.mode(), MediaMode::Stopped);
+        output_.emplace();
+        output_->open();
     }
 
-    void sayOne(AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled)
+    AudioOutput& output() { return *output_; }
+
+    bool usesDiskDriver() const
     {
-        WaveVoicePlayer voice(VoiceLibrary(data.folder(), bundled.folder()), output);
-        voice.play(QStringLiteral("Wav1.wav"));
+        return output_->isOpen() && SDL_GetCurrentAudioDriver() != nullptr
+            && qstrcmp(SDL_GetCurrentAudioDriver(), "disk") == 0;
     }
 
-    struct PlayCase {
-        const char* name;
-        std::function<void(AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled)> play;
-        Heard expected;
-    };
-
-    class DiskAudio : public ::testing::TestWithParam<PlayCase> {
-    protected:
-        void SetUp() override
-        {
-            data.write(QStringLiteral("tune.mid"), testing::oneNoteMidi());
-            data.write(QStringLiteral("tone.wav"), testing::sineWave(300));
+    // Closes the output, so every sample is in the file, and counts the
+    // samples far from silence.
+    int loudSamples()
+    {
+        output_.reset();
+        QFile file(samplesFile_);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray bytes = file.readAll();
+        int loud = 0;
+        for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
+            if (std::abs(qFromLittleEndian<qint16>(bytes.constData() + at)) > 1000)
+                ++loud;
         }
-
-        ScratchFolder data;
-        ScratchFolder bundled;
-    };
-
-    TEST_P(DiskAudio, playsWhatWasChosen)
-    {
-        DiskOutput output(data);
-        ASSERT_TRUE(output.usesDiskDriver());
-        GetParam().play(output.output(), data, bundled);
-        const int loud = output.loudSamples();
-        // At least a tenth of a second of stereo samples at 44.1 kHz.
-        if (GetParam().expected == Heard::Sound)
-            EXPECT_GT(loud, 8000);
-        else
-            EXPECT_EQ(loud, 0);
+        return loud;
     }
 
-    INSTANTIATE_TEST_SUITE_P(Sounds, DiskAudio,
-        ::testing::Values(PlayCase { "midiMusic",
-                              [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder&) {
-                                  playMusicToItsEnd(output, MediaDeviceKind::Sequencer, data.path(QStringLiteral("tune.mid")));
-                              },
-                              Heard::Sound },
-            PlayCase { "wavMusic",
-                [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder&) {
-                    playMusicToItsEnd(output, MediaDeviceKind::WaveAudio, data.path(QStringLiteral("tone.wav")));
-                },
-                Heard::Sound },
-            PlayCase { "bundledVoice",
-                [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
-                    bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
-                    sayOne(output, data, bundled);
-                },
-                Heard::Sound },
-            // A parent's silent recording in the data folder is played, not the loud bundled one.
-            PlayCase { "dataFolderVoiceWins",
-                [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
-                    data.write(QStringLiteral("Wav1.wav"), testing::sineWave(200, 0));
-                    bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
-                    sayOne(output, data, bundled);
-                },
-                Heard::Silence },
-            PlayCase { "missingVoiceIsSkipped",
-                [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) { sayOne(output, data, bundled); },
-                Heard::Silence }),
-        [](const auto& info) { return std::string(info.param.name); });
+private:
+    QString samplesFile_;
+    EnvironmentOverride driver_;
+    EnvironmentOverride file_;
+    EnvironmentOverride delay_;
+    std::optional<AudioOutput> output_;
+};
+
+void playMusicToItsEnd(AudioOutput& output, MediaDeviceKind kind, const QString& file)
+{
+    SdlMusicDevice device(output);
+    MediaControl control(device);
+    ASSERT_TRUE(control.open(kind, file));
+    control.play(0, control.length());
+    for (int waited = 0; control.mode() == MediaMode::Playing && waited < 10000; waited += 5)
+        SDL_Delay(5);
+    EXPECT_EQ(control.mode(), MediaMode::Stopped);
+}
+
+void sayOne(AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled)
+{
+    WaveVoicePlayer voice(VoiceLibrary(data.folder(), bundled.folder()), output);
+    voice.play(QStringLiteral("Wav1.wav"));
+}
+
+struct PlayCase {
+    const char* name;
+    std::function<void(AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled)> play;
+    Heard expected;
+};
+
+class DiskAudio : public ::testing::TestWithParam<PlayCase> {
+protected:
+    void SetUp() override
+    {
+        data.write(QStringLiteral("tune.mid"), testing::oneNoteMidi());
+        data.write(QStringLiteral("tone.wav"), testing::sineWave(300));
+    }
+
+    ScratchFolder data;
+    ScratchFolder bundled;
+};
+
+TEST_P(DiskAudio, playsWhatWasChosen)
+{
+    DiskOutput output(data);
+    ASSERT_TRUE(output.usesDiskDriver());
+    GetParam().play(output.output(), data, bundled);
+    const int loud = output.loudSamples();
+    // At least a tenth of a second of stereo samples at 44.1 kHz.
+    if (GetParam().expected == Heard::Sound)
+        EXPECT_GT(loud, 8000);
+    else
+        EXPECT_EQ(loud, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, DiskAudio,
+    ::testing::Values(PlayCase { "midiMusic",
+                                 [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder&) {
+                                     playMusicToItsEnd(output, MediaDeviceKind::Sequencer,
+                                                       data.path(QStringLiteral("tune.mid")));
+                                 },
+                                 Heard::Sound },
+                      PlayCase { "wavMusic",
+                                 [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder&) {
+                                     playMusicToItsEnd(output, MediaDeviceKind::WaveAudio,
+                                                       data.path(QStringLiteral("tone.wav")));
+                                 },
+                                 Heard::Sound },
+                      PlayCase { "bundledVoice",
+                                 [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
+                                     bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
+                                     sayOne(output, data, bundled);
+                                 },
+                                 Heard::Sound },
+                      // A parent's silent recording in the data folder is played, not the loud bundled one.
+                      PlayCase { "dataFolderVoiceWins",
+                                 [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
+                                     data.write(QStringLiteral("Wav1.wav"), testing::sineWave(200, 0));
+                                     bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
+                                     sayOne(output, data, bundled);
+                                 },
+                                 Heard::Silence },
+                      PlayCase { "missingVoiceIsSkipped",
+                                 [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
+                                     sayOne(output, data, bundled);
+                                 },
+                                 Heard::Silence }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hakoron

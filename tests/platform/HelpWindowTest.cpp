@@ -11,47 +11,48 @@
 namespace hakoron {
 namespace {
 
-    using testing::ScratchFolder;
+using testing::ScratchFolder;
 
-    struct PageCase {
-        const char* name;
-        int context;
-        const char* shownText;
-    };
+struct PageCase {
+    const char* name;
+    int context;
+    const char* shownText;
+};
 
-    class HelpWindow : public ::testing::TestWithParam<PageCase> {
-    protected:
-        void SetUp() override
-        {
-            help.write(QStringLiteral("10.html"),
-                QStringLiteral("<html><body><h1>タイトルの がめん</h1><p>なまえを えらんでね。</p></body></html>").toUtf8());
-            owner.show();
-        }
-
-        ScratchFolder help;
-        QWidget owner;
-    };
-
-    TEST_P(HelpWindow, opensOverTheScreenThatAskedWithoutWaiting)
+class HelpWindow : public ::testing::TestWithParam<PageCase> {
+protected:
+    void SetUp() override
     {
-        HelpWindowService service(help.folder());
-        service.showHelp(&owner, GetParam().context);
-
-        auto* window = owner.findChild<QDialog*>(QStringLiteral("helpWindow"));
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->windowModality(), Qt::WindowModal);
-        auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
-        ASSERT_NE(browser, nullptr);
-        EXPECT_TRUE(browser->toPlainText().contains(QString::fromUtf8(GetParam().shownText)))
-            << browser->toPlainText().toStdString();
-        window->close();
+        help.write(QStringLiteral("10.html"),
+                   QStringLiteral("<html><body><h1>タイトルの がめん</h1><p>なまえを えらんでね。</p></body></html>")
+                       .toUtf8());
+        owner.show();
     }
 
-    INSTANTIATE_TEST_SUITE_P(Pages, HelpWindow,
-        ::testing::Values(PageCase { "writtenPage", 10, "なまえを えらんでね。" },
-            PageCase { "pageNotWrittenYet", 20, "この ページは まだ ありません" }),
-        [](const auto& info) { return std::string(info.param.name); });
+    ScratchFolder help;
+    QWidget owner;
+};
+
+TEST_P(HelpWindow, opensOverTheScreenThatAskedWithoutWaiting)
+{
+    HelpWindowService service(help.folder());
+    service.showHelp(&owner, GetParam().context);
+
+    auto* window = owner.findChild<QDialog*>(QStringLiteral("helpWindow"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+    auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QString::fromUtf8(GetParam().shownText)))
+        << browser->toPlainText().toStdString();
+    window->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HelpWindow,
+                         ::testing::Values(PageCase { "writtenPage", 10, "なまえを えらんでね。" },
+                                           PageCase { "pageNotWrittenYet", 20, "この ページは まだ ありません" }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hakoron

@@ -9,24 +9,24 @@ namespace hakoron::testing {
 
 namespace {
 
-    enum class ByteOrder { Little, Big }; // WAV is little-endian, MIDI big-endian
+enum class ByteOrder { Little, Big }; // WAV is little-endian, MIDI big-endian
 
-    template <typename Number>
-    void append(QByteArray& bytes, Number value, ByteOrder order)
-    {
-        char buffer[sizeof(Number)];
-        if (order == ByteOrder::Little)
-            qToLittleEndian(value, buffer);
-        else
-            qToBigEndian(value, buffer);
-        bytes.append(buffer, sizeof(Number));
-    }
+template <typename Number>
+void append(QByteArray& bytes, Number value, ByteOrder order)
+{
+    char buffer[sizeof(Number)];
+    if (order == ByteOrder::Little)
+        qToLittleEndian(value, buffer);
+    else
+        qToBigEndian(value, buffer);
+    bytes.append(buffer, sizeof(Number));
+}
 
-    void appendBytes(QByteArray& bytes, std::initializer_list<int> values)
-    {
-        for (int value : values)
-            bytes.append(static_cast<char>(value));
-    }
+void appendBytes(QByteArray& bytes, std::initializer_list<int> values)
+{
+    for (int value : values)
+        bytes.append(static_cast<char>(value));
+}
 
 } // namespace
 
@@ -36,7 +36,8 @@ QByteArray sineWave(int milliseconds, int amplitude, int frequency, int rate)
     QByteArray samples;
     for (int frame = 0; frame < frames; ++frame) {
         const double phase = 2.0 * std::numbers::pi * frequency * frame / rate;
-        append(samples, static_cast<quint16>(static_cast<qint16>(std::lround(amplitude * std::sin(phase)))), ByteOrder::Little);
+        append(samples, static_cast<quint16>(static_cast<qint16>(std::lround(amplitude * std::sin(phase)))),
+               ByteOrder::Little);
     }
     QByteArray wave("RIFF");
     append(wave, static_cast<quint32>(36 + samples.size()), ByteOrder::Little);

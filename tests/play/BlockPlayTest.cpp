@@ -21,11 +21,17 @@ TEST(PaletteCellAt, pointsFallIntoCellsOf15PixelsAndTheEdgesStayInsideThePalette
         QPointF point;
         std::optional<int> block;
     } cases[] = {
-        { { 1, 1 }, 1 },          { { 14, 14 }, 1 },        { { 15, 1 }, 2 },
-        { { 1, 15 }, 33 },        { { 7.5, 1 }, 1 },        { { 14.5, 1 }, 1 }, // halves go to the even pixel
-        { { 15.5, 1 }, 2 },       { { 479, 239 }, 512 },
-        { { 480, 1 }, 32 },       // the right edge line: the last column, not the next row
-        { { 480, 239 }, 512 },    { { 10, 240 }, std::nullopt }, // the bottom edge line is no cell
+        { { 1, 1 }, 1 },
+        { { 14, 14 }, 1 },
+        { { 15, 1 }, 2 },
+        { { 1, 15 }, 33 },
+        { { 7.5, 1 }, 1 },
+        { { 14.5, 1 }, 1 }, // halves go to the even pixel
+        { { 15.5, 1 }, 2 },
+        { { 479, 239 }, 512 },
+        { { 480, 1 }, 32 }, // the right edge line: the last column, not the next row
+        { { 480, 239 }, 512 },
+        { { 10, 240 }, std::nullopt }, // the bottom edge line is no cell
         { { -3, 10 }, std::nullopt },
     };
     for (const auto& c : cases)
@@ -37,14 +43,15 @@ TEST(BoardCellAt, columnsCountFromTheLeftAndRowsFromTheBottom)
     const struct {
         QPointF point;
         std::optional<BoardCell> cell;
-    } cases[] = {
-        { { 1, 1 }, BoardCell { 1, 8 } },     { { 1, 159 }, BoardCell { 1, 1 } },
-        { { 21, 139 }, BoardCell { 2, 2 } },  { { 159, 100 }, BoardCell { 8, 3 } },
-        { { 160, 1 }, BoardCell { 8, 8 } },   // the right edge line acts on column 8
-        { { 19.5, 20 }, BoardCell { 2, 7 } }, // 19.5 is taken to 20
-        { { 50, 160 }, std::nullopt },        // the bottom edge line would be row 0
-        { { 160, 160 }, std::nullopt },
-    };
+    } cases[]
+        = {
+              { { 1, 1 }, BoardCell { 1, 8 } },     { { 1, 159 }, BoardCell { 1, 1 } },
+              { { 21, 139 }, BoardCell { 2, 2 } },  { { 159, 100 }, BoardCell { 8, 3 } },
+              { { 160, 1 }, BoardCell { 8, 8 } }, // the right edge line acts on column 8
+              { { 19.5, 20 }, BoardCell { 2, 7 } }, // 19.5 is taken to 20
+              { { 50, 160 }, std::nullopt }, // the bottom edge line would be row 0
+              { { 160, 160 }, std::nullopt },
+          };
     for (const auto& c : cases)
         EXPECT_EQ(boardCellAt(c.point), c.cell) << c.point.x() << "," << c.point.y();
 }
@@ -349,7 +356,7 @@ TEST_F(BlockPlayRules, aFileCutShortBuildsTheCubesItHolds)
 {
     QByteArray bytes = encodePattern(PlayGrid(), 1);
     bytes[2] = 0b101; // cubes at (1, 1, 1) and (1, 1, 3)
-    bytes[66] = 2;    // block 2 on (1, 1, 1); the file ends before the number of (1, 1, 3)
+    bytes[66] = 2; // block 2 on (1, 1, 1); the file ends before the number of (1, 1, 3)
     const ReadResult<PatternData> pattern = decodePattern(bytes.left(68));
     ASSERT_TRUE(pattern.ok());
     EXPECT_FALSE(pattern.value().complete);

@@ -11,8 +11,8 @@ using testing::clickButton;
 using testing::playInvariantsHold;
 using testing::PlayScreen;
 
-const char* const LockedWhileCounting[] = { "backButton", "readPatternButton", "savePatternButton", "tierList", "knockDownButton", "planViewsButton",
-                                            "turnButton" };
+const char* const LockedWhileCounting[] = { "backButton",      "readPatternButton", "savePatternButton", "tierList",
+                                            "knockDownButton", "planViewsButton",   "turnButton" };
 
 class KnockDownScreen : public PlayScreen {
 protected:
@@ -21,8 +21,8 @@ protected:
     void buildHeap()
     {
         open(7);
-        for (const BoardCell cell : { BoardCell { 2, 1 }, BoardCell { 7, 1 }, BoardCell { 7, 1 }, BoardCell { 7, 1 },
-                                      BoardCell { 4, 3 } })
+        for (const BoardCell cell :
+             { BoardCell { 2, 1 }, BoardCell { 7, 1 }, BoardCell { 7, 1 }, BoardCell { 7, 1 }, BoardCell { 4, 3 } })
             clickBoard(cell.x, cell.z);
         chooseTier(2);
     }
@@ -86,7 +86,8 @@ TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
     EXPECT_EQ(screen->progress().ChosenTier, 2);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].kind, testing::PromptKind::Confirmation);
-    EXPECT_EQ(h.prompter.prompts()[0].text, QStringLiteral("いま つくっている ブロックを くずします！よろしいですか？"));
+    EXPECT_EQ(h.prompter.prompts()[0].text,
+              QStringLiteral("いま つくっている ブロックを くずします！よろしいですか？"));
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ブロック くずし かくにん"));
 
     clickButton(*screen, QStringLiteral("knockDownButton"));

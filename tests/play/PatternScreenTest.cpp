@@ -108,8 +108,8 @@ TEST_F(PatternScreen, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6)
     open(6);
     readPattern(QStringLiteral("Ten"));
     EXPECT_TRUE(h.prompter.prompts().empty()) << "an empty board asks nothing";
-    const int expected[][4] = { { 1, 1, 1, 1 }, { 1, 1, 2, 2 }, { 2, 1, 1, 3 }, { 2, 1, 2, 4 }, { 3, 1, 1, 5 },
-                                { 3, 1, 2, 6 } };
+    const int expected[][4]
+        = { { 1, 1, 1, 1 }, { 1, 1, 2, 2 }, { 2, 1, 1, 3 }, { 2, 1, 2, 4 }, { 3, 1, 1, 5 }, { 3, 1, 2, 6 } };
     for (const auto& cube : expected)
         EXPECT_EQ(blockAt(cube[0], cube[1], cube[2]), cube[3]);
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 6);

@@ -29,11 +29,11 @@ inline ::testing::AssertionResult playInvariantsHold(const SharedState& state, c
     const MagicBlockList& blocks = state.MagicBlockList;
     const int n = blocks.count();
     if (play.UsedBlockCount + play.FreeBlockCount != n)
-        return ::testing::AssertionFailure() << "used " << play.UsedBlockCount << " + free " << play.FreeBlockCount
-                                             << " is not " << n;
+        return ::testing::AssertionFailure()
+            << "used " << play.UsedBlockCount << " + free " << play.FreeBlockCount << " is not " << n;
     if (play.UsedBlockCount != state.PlayGrid.countFilled())
-        return ::testing::AssertionFailure() << "used " << play.UsedBlockCount << " but "
-                                             << state.PlayGrid.countFilled() << " cubes";
+        return ::testing::AssertionFailure()
+            << "used " << play.UsedBlockCount << " but " << state.PlayGrid.countFilled() << " cubes";
     std::vector<int> cellsOf(static_cast<std::size_t>(n) + 1, 0);
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
@@ -48,8 +48,8 @@ inline ::testing::AssertionResult playInvariantsHold(const SharedState& state, c
             }
     for (int number = 1; number <= n; ++number)
         if (cellsOf[static_cast<std::size_t>(number)] != (blocks[number].BlockFree == 0 ? 1 : 0))
-            return ::testing::AssertionFailure() << "block " << number << " stands in "
-                                                 << cellsOf[static_cast<std::size_t>(number)] << " cells";
+            return ::testing::AssertionFailure()
+                << "block " << number << " stands in " << cellsOf[static_cast<std::size_t>(number)] << " cells";
     if (play.CurrentBlock != 0 && (play.CurrentBlock > n || blocks[play.CurrentBlock].BlockFree != 1))
         return ::testing::AssertionFailure() << "block " << play.CurrentBlock << " in hand is not free";
     return ::testing::AssertionSuccess();

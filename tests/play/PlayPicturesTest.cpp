@@ -92,10 +92,10 @@ protected:
 
 TEST_F(BoardPicture, onlyTheChosenTierIsShownWithTheCubesInTheirColours)
 {
-    play.place({ 2, 7 });                // block 1 on tier 1
+    play.place({ 2, 7 }); // block 1 on tier 1
     play.chooseTier(2);
-    play.place({ 5, 1 });                // block 2 on tier 2
-    play.place({ 2, 7 });                // block 3 on tier 2 over block 1
+    play.place({ 5, 1 }); // block 2 on tier 2
+    play.place({ 2, 7 }); // block 3 on tier 2 over block 1
     drawPlayBoard(board, state, play.progress());
     EXPECT_EQ(cellMiddle(5, 1), state.MagicBlockList[2].Colour);
     EXPECT_EQ(cellMiddle(2, 7), state.MagicBlockList[3].Colour);

@@ -68,12 +68,12 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
         const char* name;
         QRect place;
     } places[] = {
-        { "readPatternButton", QRect(515, 152, 125, 25) },      { "savePatternButton", QRect(515, 184, 125, 25) },
-        { "knockDownButton", QRect(515, 345, 125, 25) }, { "planViewsButton", QRect(515, 376, 125, 25) },
-        { "turnButton", QRect(515, 407, 125, 25) }, { "countButton", QRect(515, 438, 125, 25) },
-        { "backButton", QRect(515, 500, 125, 25) },     { "tierList", QRect(544, 39, 73, 106) },
-        { "usedBlocksBox", QRect(443, 232, 57, 36) }, { "countedBlocksBox", QRect(580, 232, 60, 36) },
-        { "freeBlocksBox", QRect(580, 296, 60, 36) }, { "turnArrow", QRect(140, 250, 33, 33) },
+        { "readPatternButton", QRect(515, 152, 125, 25) }, { "savePatternButton", QRect(515, 184, 125, 25) },
+        { "knockDownButton", QRect(515, 345, 125, 25) },   { "planViewsButton", QRect(515, 376, 125, 25) },
+        { "turnButton", QRect(515, 407, 125, 25) },        { "countButton", QRect(515, 438, 125, 25) },
+        { "backButton", QRect(515, 500, 125, 25) },        { "tierList", QRect(544, 39, 73, 106) },
+        { "usedBlocksBox", QRect(443, 232, 57, 36) },      { "countedBlocksBox", QRect(580, 232, 60, 36) },
+        { "freeBlocksBox", QRect(580, 296, 60, 36) },      { "turnArrow", QRect(140, 250, 33, 33) },
     };
     for (const auto& p : places)
         EXPECT_EQ(control(p.name)->geometry(), p.place) << p.name;
@@ -103,9 +103,12 @@ TEST_F(PlayScreen, controlsSitAtTheirPlaces)
     EXPECT_EQ(screen->boardRect(), QRect(344, 40, 161, 161));
     EXPECT_EQ(screen->paletteRect(), QRect(10, 296, 481, 241));
     EXPECT_TRUE(screen->centralWidget()->rect().contains(screen->paletteRect()));
-    const char* captions[][2] = { { "readPatternButton", "パターンよみこみ(&R)" }, { "savePatternButton", "パターンきろく(&S)" },
-                                  { "knockDownButton", "くずす(&A)" },       { "planViewsButton", "へいめんず(&H)" },
-                                  { "turnButton", "かいてん(&R)" },     { "countButton", "かぞえながらくずす(&C)" },
+    const char* captions[][2] = { { "readPatternButton", "パターンよみこみ(&R)" },
+                                  { "savePatternButton", "パターンきろく(&S)" },
+                                  { "knockDownButton", "くずす(&A)" },
+                                  { "planViewsButton", "へいめんず(&H)" },
+                                  { "turnButton", "かいてん(&R)" },
+                                  { "countButton", "かぞえながらくずす(&C)" },
                                   { "backButton", "もどる(&X)" } };
     for (const auto& c : captions)
         EXPECT_EQ(control<QPushButton>(c[0])->text(), QString::fromUtf8(c[1]));
@@ -182,9 +185,10 @@ TEST_F(PlayScreen, fullColumnsAndEmptyColumnsSayWhyNothingHappened)
     clickBoard(7, 7);
     clickBoard(7, 7);
     clickBoard(4, 4, Qt::RightButton);
-    EXPECT_EQ(prompts(), (std::vector<Prompt> { { QStringLiteral("ここにはブロックはつめません！"), QStringLiteral("おけません！") },
-                                                { QStringLiteral("このうえには もう ブロックはありません！"),
-                                                  QStringLiteral("もどせません！") } }));
+    EXPECT_EQ(prompts(),
+              (std::vector<Prompt> {
+                  { QStringLiteral("ここにはブロックはつめません！"), QStringLiteral("おけません！") },
+                  { QStringLiteral("このうえには もう ブロックはありません！"), QStringLiteral("もどせません！") } }));
     EXPECT_EQ(h.state.PlayGrid.countFilled(), 1);
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("1"));
 }
@@ -226,11 +230,10 @@ TEST_F(PlayScreen, aClickOnHalfAPixelPicksTheBlockRoundedHalfToEven)
         QPointF onPalette;
         int block;
     } cases[] = {
-        { { 44.5, 7.0 }, 3 },  // 54.5 in the window; half up: block 4
+        { { 44.5, 7.0 }, 3 }, // 54.5 in the window; half up: block 4
         { { 14.5, 14.5 }, 1 }, // half up: block 34, a row lower
-        { { 45.5, 7.0 }, 4 },
-        { { 74.5, 14.5 }, 5 }, // half up: block 38
-        { { 89.5, 7.5 }, 7 },  // 90 either way
+        { { 45.5, 7.0 }, 4 },  { { 74.5, 14.5 }, 5 }, // half up: block 38
+        { { 89.5, 7.5 }, 7 }, // 90 either way
     };
     for (const auto& c : cases) {
         release(QPointF(screen->paletteRect().topLeft()) + c.onPalette);

@@ -4,10 +4,10 @@ namespace hakoron::testing {
 
 namespace {
 
-    QString kindName(MediaDeviceKind kind)
-    {
-        return kind == MediaDeviceKind::Sequencer ? QStringLiteral("Sequencer") : QStringLiteral("WaveAudio");
-    }
+QString kindName(MediaDeviceKind kind)
+{
+    return kind == MediaDeviceKind::Sequencer ? QStringLiteral("Sequencer") : QStringLiteral("WaveAudio");
+}
 
 } // namespace
 

@@ -68,8 +68,8 @@ void pressKey(QWidget* widget, int key)
 void releaseMouse(QWidget* widget, QPointF place, Qt::MouseButton button)
 {
     const QPointF inWindow = widget->mapTo(widget->window(), place);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(place.toPoint()), inWindow, widget->mapToGlobal(place), button,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(place.toPoint()), inWindow, widget->mapToGlobal(place),
+                        button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
 }
 

@@ -4,10 +4,7 @@
 
 namespace hakoron::testing {
 
-ScriptedPrompter::~ScriptedPrompter()
-{
-    EXPECT_EQ(answers_.size(), 0u) << "scripted answers were never asked for";
-}
+ScriptedPrompter::~ScriptedPrompter() { EXPECT_EQ(answers_.size(), 0u) << "scripted answers were never asked for"; }
 
 ScriptedPrompter& ScriptedPrompter::answerYes()
 {
@@ -85,7 +82,13 @@ std::optional<QString> ScriptedPrompter::chooseFileToOpen(QWidget* owner, const 
 
 std::optional<QString> ScriptedPrompter::chooseFileToSave(QWidget* owner, const SaveFileRequest& request)
 {
-    prompts_.push_back({ PromptKind::SaveFile, owner, {}, request.title, 0, request.filter, request.initialName,
+    prompts_.push_back({ PromptKind::SaveFile,
+                         owner,
+                         {},
+                         request.title,
+                         0,
+                         request.filter,
+                         request.initialName,
                          request.defaultSuffix });
     const auto scripted = nextAnswer(PromptKind::SaveFile);
     return scripted ? scripted->path : std::nullopt;
@@ -96,8 +99,8 @@ std::optional<QString> ScriptedPrompter::chooseFileToSave(QWidget* owner, const 
 std::optional<ScriptedPrompter::ScriptedAnswer> ScriptedPrompter::nextAnswer(PromptKind kind)
 {
     if (answers_.empty()) {
-        ADD_FAILURE() << "unscripted prompt: " << promptKindName(kind) << " \""
-                      << prompts_.back().text.toStdString() << "\" \"" << prompts_.back().title.toStdString() << "\"";
+        ADD_FAILURE() << "unscripted prompt: " << promptKindName(kind) << " \"" << prompts_.back().text.toStdString()
+                      << "\" \"" << prompts_.back().title.toStdString() << "\"";
         return std::nullopt;
     }
     const ScriptedAnswer answer = answers_.front();

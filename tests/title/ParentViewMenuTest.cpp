@@ -99,8 +99,9 @@ TEST_F(ParentViewMenu, theTitleMenuBarHasTheParentViewBeforeHelp)
     QStringList captions;
     for (const QAction* action : title->menuBar()->actions())
         captions.append(action->text());
-    EXPECT_EQ(captions, (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題をつくる(&M)"),
-                                       QStringLiteral("おうちのかたへ(&P)"), QStringLiteral("ヘルプ(&H)") }));
+    EXPECT_EQ(captions,
+              (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題をつくる(&M)"),
+                             QStringLiteral("おうちのかたへ(&P)"), QStringLiteral("ヘルプ(&H)") }));
     EXPECT_EQ(findControl<QAction>(*title, QStringLiteral("parentView"))->text(), QStringLiteral("おうちのかたへ(&P)"));
 }
 
@@ -108,8 +109,9 @@ TEST_F(ParentViewMenu, theTitleMenuBarHasTheParentViewBeforeHelp)
 // at home the menu bar stays as the test above lists it.
 TEST_F(ParentViewMenu, inClassModeTheTitleAlsoOffersTheClassViewBehindTheGate)
 {
-    const ClassServerSetting setting { true, QStringLiteral("1組"),
-                                       ClassServer { QStringLiteral("host='/nowhere'"), QStringLiteral("1組") }, {} };
+    const ClassServerSetting setting {
+        true, QStringLiteral("1組"), ClassServer { QStringLiteral("host='/nowhere'"), QStringLiteral("1組") }, {}
+    };
     ClassSync sync(setting, h.history.filePath());
     h.services.classSync = &sync;
     classViewsOpened = 0;
@@ -117,9 +119,10 @@ TEST_F(ParentViewMenu, inClassModeTheTitleAlsoOffersTheClassViewBehindTheGate)
     QStringList captions;
     for (const QAction* action : title->menuBar()->actions())
         captions.append(action->text());
-    EXPECT_EQ(captions, (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題をつくる(&M)"),
-                                       QStringLiteral("おうちのかたへ(&P)"), QStringLiteral("クラスのようす(&T)"),
-                                       QStringLiteral("ヘルプ(&H)") }));
+    EXPECT_EQ(captions,
+              (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題をつくる(&M)"),
+                             QStringLiteral("おうちのかたへ(&P)"), QStringLiteral("クラスのようす(&T)"),
+                             QStringLiteral("ヘルプ(&H)") }));
     reply = GateReply::Wrong;
     triggerMenu(*title, QStringLiteral("classView"));
     EXPECT_EQ(classViewsOpened, 0);

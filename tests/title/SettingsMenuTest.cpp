@@ -33,8 +33,7 @@ QStringList checkedItems(const QWidget& window)
 TEST_F(TitleScreen, aFirstRunShowsTheDefaultTicks)
 {
     load();
-    EXPECT_EQ(checkedItems(*title),
-              (QStringList { "hiddenCubes_2", "hint_0", "countVoice_1", "keypad_0", "music_0" }));
+    EXPECT_EQ(checkedItems(*title), (QStringList { "hiddenCubes_2", "hint_0", "countVoice_1", "keypad_0", "music_0" }));
     EXPECT_EQ(findControl<QAction>(*title, QStringLiteral("hiddenCubes_2"))->text(),
               QStringLiteral("回転を促すメッセージ付きで出題(&M)"));
     EXPECT_EQ(findControl<QAction>(*title, QStringLiteral("countVoice_1"))->text(), QStringLiteral("出力する(&O)"));
@@ -70,7 +69,8 @@ TEST_F(TitleScreen, switchingTheMusicLeavesExactlyOneTickOnTitleAndTestScreen)
     h.prompter.chooseFile(QStringLiteral("/music/c.wav")).chooseFile(QStringLiteral("/music/d.mid"));
     triggerMenu(*title->testScreen(), QStringLiteral("music_2"));
     triggerMenu(*title->testScreen(), QStringLiteral("music_1"));
-    EXPECT_EQ(checkedItems(*title->testScreen()).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_1") });
+    EXPECT_EQ(checkedItems(*title->testScreen()).filter(QStringLiteral("music")),
+              QStringList { QStringLiteral("music_1") });
     closeTestScreen();
     EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/b.mid")) << "the title's music comes back";
 }
@@ -101,7 +101,7 @@ TEST_F(TitleScreen, aMusicPathTheRecordCannotHoldIsRefusedWithAMessageAndTheOldM
         bool refused;
     } cases[] = {
         { "/music/🎵おと/曲🐱.wav", true }, // not in code page 932 at all
-        { "/music/うた〜1.wav", true },     // the wave dash comes back as a full-width tilde
+        { "/music/うた〜1.wav", true }, // the wave dash comes back as a full-width tilde
         { "/music/おと/うた①.wav", false },
         { "/music/a?.wav", false },
     };

@@ -34,8 +34,10 @@ TEST_F(TitleScreen, withoutAnyChildEveryTestButtonAsksToAddOneFirst)
         clickButton(*title, QLatin1String(button));
         ASSERT_EQ(h.prompter.prompts().size(), ++asked);
         EXPECT_EQ(h.prompter.prompts().back().title, QStringLiteral("りようしゃ とうろく なし"));
-        EXPECT_EQ(h.prompter.prompts().back().text,
-                  QStringLiteral("りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！"));
+        EXPECT_EQ(
+            h.prompter.prompts().back().text,
+            QStringLiteral(
+                "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！"));
         EXPECT_EQ(title->focusWidget(), control("addChildButton"));
         EXPECT_EQ(title->testScreen(), nullptr);
     }
@@ -156,7 +158,8 @@ TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
     clickButton(*title, QStringLiteral("questionSetTestButton"));
     ASSERT_NE(title->testScreen(), nullptr);
     EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(), QStringLiteral("１/２"));
+    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(),
+              QStringLiteral("１/２"));
     closeTestScreen();
 }
 
@@ -186,7 +189,8 @@ TEST_F(TitleScreen, whenNoTestStartsTheTitlesOwnSettingsComeBack)
         TitleWindow window(stage.state, stage.services);
         window.runDialog = [&c](NameAndFileDialog& dialog) {
             dialog.show();
-            dialog.findChild<QPushButton*>(c.cancelChoice ? QStringLiteral("cancelButton") : QStringLiteral("okButton"))
+            dialog
+                .findChild<QPushButton*>(c.cancelChoice ? QStringLiteral("cancelButton") : QStringLiteral("okButton"))
                 ->click();
         };
         window.load();

@@ -27,10 +27,8 @@ TEST(ScreenCanvas, aMouseReleaseWithFractionsIsRoundedHalfToEven)
         QPoint expected;
     } cases[] = {
         { { 20.5, 30.5 }, { 20, 30 } }, // half up would give 21, 31
-        { { 21.5, 31.5 }, { 22, 32 } },
-        { { 54.5, 0.5 }, { 54, 0 } },
-        { { 19.4, 0.6 }, { 19, 1 } },
-        { { 19.6, 7.0 }, { 20, 7 } },
+        { { 21.5, 31.5 }, { 22, 32 } }, { { 54.5, 0.5 }, { 54, 0 } },
+        { { 19.4, 0.6 }, { 19, 1 } },   { { 19.6, 7.0 }, { 20, 7 } },
     };
     for (const QPoint canvasPlace : { QPoint(0, 0), QPoint(7, 31) }) {
         canvas.move(canvasPlace);

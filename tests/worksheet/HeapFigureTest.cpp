@@ -111,7 +111,8 @@ TEST(HeapFigure, theNumberBadgeIsClearOfTheFullestHeap)
     const QRectF badge = numberBadgeIn(frame);
     const QPolygonF badgeShape(badge);
     for (const FacePolygon& face : heapFacePolygons(sevenQuestions()[3].toGrid(), frame))
-        EXPECT_FALSE(face.Corners.intersects(badgeShape)) << "a face reaches " << face.Corners.boundingRect().topLeft().x();
+        EXPECT_FALSE(face.Corners.intersects(badgeShape))
+            << "a face reaches " << face.Corners.boundingRect().topLeft().x();
     EXPECT_GT(badge.left(), frame.left() + picturePixelIn(frame));
     EXPECT_GT(badge.top(), frame.top() + picturePixelIn(frame));
 }

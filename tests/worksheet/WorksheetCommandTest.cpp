@@ -26,7 +26,8 @@ TEST(WorksheetCommand, readsTheSetTheFileAndTheChoices)
           { WorksheetKind::Counting, 3, Shading::Grey } },
         { { "--kind", "views", "--columns", "1", "--worksheet", "かず.qes", "--output", "かず.pdf" },
           { WorksheetKind::Views, 1, Shading::Colour } },
-        { { "--worksheet=かず.qes", "--output=かず.pdf", "--kind=count" }, { WorksheetKind::Counting, 2, Shading::Colour } },
+        { { "--worksheet=かず.qes", "--output=かず.pdf", "--kind=count" },
+          { WorksheetKind::Counting, 2, Shading::Colour } },
     };
     for (const auto& c : cases) {
         const auto asked = requestFrom(c.arguments);
@@ -75,8 +76,8 @@ TEST(WorksheetCommand, withoutAWorksheetOptionTheGameStartsAsAlways)
 // gave them did not mean: they are refused, and the game does not start.
 TEST(WorksheetCommand, worksheetOptionsWithoutAWorksheetAreRefused)
 {
-    for (const QStringList& arguments : QList<QStringList> {
-             { "--output", "x.pdf" }, { "--columns", "3" }, { "--grey" }, { "--kind", "views" } }) {
+    for (const QStringList& arguments :
+         QList<QStringList> { { "--output", "x.pdf" }, { "--columns", "3" }, { "--grey" }, { "--kind", "views" } }) {
         QCommandLineParser parser;
         addWorksheetOptions(parser);
         parser.parse(QStringList { QStringLiteral("hakoron") } + arguments);

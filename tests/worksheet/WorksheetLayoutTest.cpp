@@ -63,8 +63,8 @@ TEST(WorksheetLayout, questionPagesComeFirstAndTheAnswerKeyLast)
         EXPECT_EQ(counts.AnswerPages, c.expected.AnswerPages);
         EXPECT_EQ(counts.HeapsOnFirstPage, c.expected.HeapsOnFirstPage);
         for (std::size_t index = 0; index < pages.size(); ++index) {
-            EXPECT_EQ(pages[index].Role, index < static_cast<std::size_t>(counts.QuestionPages) ? PageRole::Questions
-                                                                                                 : PageRole::Answers);
+            EXPECT_EQ(pages[index].Role,
+                      index < static_cast<std::size_t>(counts.QuestionPages) ? PageRole::Questions : PageRole::Answers);
             EXPECT_EQ(pages[index].PageNumber, static_cast<int>(index) + 1);
             EXPECT_EQ(pages[index].PageCount, static_cast<int>(pages.size()));
         }
@@ -169,8 +169,9 @@ TEST(WorksheetLayout, everyBoxStaysOnThePageAndClearOfTheOthers)
     for (const auto& paper : papers)
         for (const WorksheetKind kind : { WorksheetKind::Counting, WorksheetKind::Views })
             for (int columns = MinimumColumns; columns <= MaximumColumns; ++columns) {
-                SCOPED_TRACE(::testing::Message() << paper.name << ", " << (kind == WorksheetKind::Views ? "views" : "counting")
-                                                  << ", " << columns << " columns");
+                SCOPED_TRACE(::testing::Message()
+                             << paper.name << ", " << (kind == WorksheetKind::Views ? "views" : "counting") << ", "
+                             << columns << " columns");
                 const QSizeF area = printableArea(paper.size, paper.orientation);
                 for (const WorksheetPage& page : layOut(kind, columns, 40, area))
                     EXPECT_TRUE(pageFits(page, area));

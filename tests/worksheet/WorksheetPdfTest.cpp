@@ -92,15 +92,18 @@ protected:
     QImage pagePicture(int page, int dotsPerInch, QRect part = QRect(), bool smooth = true) const
     {
         const QString number = QString::number(page);
-        QStringList arguments { QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
-                                QString::number(dotsPerInch), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+        QStringList arguments { QStringLiteral("-png"),       QStringLiteral("-gray"),
+                                QStringLiteral("-r"),         QString::number(dotsPerInch),
+                                QStringLiteral("-f"),         number,
+                                QStringLiteral("-l"),         number,
                                 QStringLiteral("-singlefile") };
         if (!part.isNull())
             arguments << QStringLiteral("-x") << QString::number(part.x()) << QStringLiteral("-y")
                       << QString::number(part.y()) << QStringLiteral("-W") << QString::number(part.width())
                       << QStringLiteral("-H") << QString::number(part.height());
         if (!smooth)
-            arguments << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector") << QStringLiteral("no");
+            arguments << QStringLiteral("-aa") << QStringLiteral("no") << QStringLiteral("-aaVector")
+                      << QStringLiteral("no");
         const QString picture = folder.path(QStringLiteral("page"));
         runIn(folder.folder(), popplerTool("pdftoppm"), arguments << pdf() << picture);
         return QImage(picture + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
@@ -194,7 +197,11 @@ TEST_F(WorksheetPdf, aSetThatCannotBeReadExitsWithOneLineAndWritesNothing)
         QStringList choices;
         int exitCode;
     } cases[] = {
-        { "fewer questions than its count", encodeQuestionRecords(sevenQuestions()).left(2 + 128), "壊れています", {}, 1 },
+        { "fewer questions than its count",
+          encodeQuestionRecords(sevenQuestions()).left(2 + 128),
+          "壊れています",
+          {},
+          1 },
         { "a cell that is neither 0 nor 1", twoInACell, "壊れています", {}, 1 },
         { "a cube above an empty cell", encodeQuestionRecords({ floating }), "壊れています", {}, 1 },
         { "a negative count", bytesOf({ 0xFF, 0xFF }), "壊れています", {}, 1 },
@@ -244,7 +251,8 @@ TEST_F(WorksheetPdf, anOutputThatIsTheSetOrNoPdfIsRefusedAndNothingChanges)
           [&](const ScratchFolder& here) { QFile::link(here.path(set), here.path(QStringLiteral("link.pdf"))); }, 2 },
         { "a hard link to the set", QStringLiteral("hard.pdf"),
           [&](const ScratchFolder& here) {
-              ::link(QFile::encodeName(here.path(set)).constData(), QFile::encodeName(here.path(QStringLiteral("hard.pdf"))).constData());
+              ::link(QFile::encodeName(here.path(set)).constData(),
+                     QFile::encodeName(here.path(QStringLiteral("hard.pdf"))).constData());
           },
           2 },
         { "a file that is no PDF", QStringLiteral("notes.pdf"),
@@ -306,7 +314,8 @@ TEST_F(WorksheetPdf, pagesLookAsTheyDidWhenCheckedByEye)
         ASSERT_EQ(makeWorksheet(c.choices).exitCode, 0);
         const QImage drawn = pagePicture(c.page, 30);
         ASSERT_FALSE(drawn.isNull());
-        const QString golden = QStringLiteral(HAKORON_WORKSHEET_GOLDEN_FOLDER "/") + QLatin1String(c.name) + QStringLiteral(".png");
+        const QString golden
+            = QStringLiteral(HAKORON_WORKSHEET_GOLDEN_FOLDER "/") + QLatin1String(c.name) + QStringLiteral(".png");
         if (qEnvironmentVariableIsSet("HAKORON_WRITE_GOLDEN")) {
             ASSERT_TRUE(QDir().mkpath(QStringLiteral(HAKORON_WORKSHEET_GOLDEN_FOLDER)));
             ASSERT_TRUE(drawn.save(golden));
@@ -318,7 +327,8 @@ TEST_F(WorksheetPdf, pagesLookAsTheyDidWhenCheckedByEye)
         if (different > 12) {
             const QString saved = QDir::temp().filePath(QLatin1String(c.name) + QStringLiteral("-drawn.png"));
             drawn.save(saved);
-            ADD_FAILURE() << different << " pixels differ from " << golden.toStdString() << "; drawn now: " << saved.toStdString();
+            ADD_FAILURE() << different << " pixels differ from " << golden.toStdString()
+                          << "; drawn now: " << saved.toStdString();
         }
     }
 }
