@@ -282,8 +282,12 @@ void CountingTestWindow::createButtons()
 void CountingTestWindow::open()
 {
     // The title shows the screen right after this; the record opens once
-    // the event loop is back, while the child looks at the first heap.
-    QTimer::singleShot(0, this, [this] { test_.openRecord(); });
+    // the event loop is back, while the child looks at the first heap. A
+    // screen closed before then answers nothing and needs no record.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            test_.openRecord();
+    });
     setWindowTitle(captionOf(state_));
     adjustSize();
     centreOnPrimaryScreen(*this);
