@@ -29,15 +29,15 @@ const Surface& sprites()
 SharedState fullGrids()
 {
     SharedState state;
-    computeOrigin(state.TestGeometry, TestGrid::Size, testPictureWidth(state.TestGeometry),
-                  testPictureHeight(state.TestGeometry));
+    computeOrigin(state.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.QuizGeometry),
+                  quizPictureHeight(state.QuizGeometry));
     computeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, playPictureHeight(state.PlayGeometry));
     for (int x = 1; x <= PlayGrid::Size; ++x)
         for (int y = 1; y <= PlayGrid::Size; ++y)
             for (int z = 1; z <= PlayGrid::Size; ++z) {
                 state.PlayGrid.at(x, y, z) = { 1, (x + y + z) % 3 == 0 ? rgb(255, 128, 0) : Rgb { 0 }, 0 };
-                if (TestGrid::contains(x, y, z))
-                    state.TestGrid.at(x, y, z) = { 1, 0 };
+                if (QuizGrid::contains(x, y, z))
+                    state.QuizGrid.at(x, y, z) = { 1, 0 };
             }
     return state;
 }
@@ -54,13 +54,13 @@ void drawFullHeap(benchmark::State& run, GridKind kind, QSize pictureSize)
 }
 
 void drawGridFullPlayHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Play, QSize(317, 269)); }
-void drawGridFullTestHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Test, QSize(321, 269)); }
+void drawGridFullTestHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Quiz, QSize(321, 269)); }
 
 void countFullTestHeap(benchmark::State& run)
 {
     const SharedState state = fullGrids();
     for (auto _ : run) {
-        const HeapCounts counts = countHeap(state.TestGrid, state.TestGeometry);
+        const HeapCounts counts = countHeap(state.QuizGrid, state.QuizGeometry);
         benchmark::DoNotOptimize(counts);
     }
 }

@@ -9,10 +9,10 @@ AnswerRecord generatedAnswer(const QString& child, int index)
     AnswerRecord answer;
     answer.child = child;
     answer.answeredAt = FirstGeneratedAnswer.addSecs(index / 40 * 86400 + index % 40 * 45);
-    answer.mode = static_cast<TestMode>(index % 3);
-    answer.level = answer.mode == TestMode::MagicBlocks ? 1 + index / 500 : 0;
-    answer.questionNumber = answer.mode == TestMode::MagicBlocks ? 0 : 1 + index % 10;
-    if (answer.mode == TestMode::QuestionSet)
+    answer.mode = static_cast<QuizMode>(index % 3);
+    answer.level = answer.mode == QuizMode::MagicBlocks ? 1 + index / 500 : 0;
+    answer.questionNumber = answer.mode == QuizMode::MagicBlocks ? 0 : 1 + index % 10;
+    if (answer.mode == QuizMode::QuestionSet)
         answer.setName = QStringLiteral("ふゆの もんだい");
     answer.heap = QString(64, QLatin1Char('0'));
     for (int cell = index % 7; cell < 64; cell += 5)

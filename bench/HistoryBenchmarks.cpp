@@ -4,7 +4,7 @@
 
 #include "GeneratedHistory.h"
 #include "core/Random.h"
-#include "counting/CountingTest.h"
+#include "counting/CountingQuiz.h"
 
 #include <QFileInfo>
 
@@ -87,7 +87,7 @@ constexpr int QuestionsOfARun = 21;
 
 // One run of the program as far as the record goes: the history that earlier
 // runs left, closed; a made set of questions; the record opened the way the
-// variant says. Every answer step is CountingTest::checkAnswer, the whole of
+// variant says. Every answer step is CountingQuiz::checkAnswer, the whole of
 // what the screen's answer step does with the record: it describes and
 // classifies the answer and writes it. The rest of the screen's step is the
 // same with and without a record.
@@ -100,15 +100,15 @@ public:
         state_.CurrentChild = Child;
         state_.Settings = Settings::defaults();
         state_.Settings.Check = 1;
-        state_.TestMode = TestMode::QuestionSet;
+        state_.QuizMode = QuizMode::QuestionSet;
         state_.QuestionList.QuestionFilePath = state_.ProgramFolder + QStringLiteral("かず.qes");
         for (int number = 1; number <= QuestionsOfARun; ++number)
             state_.QuestionList.records.push_back(questionNumbered(number));
         if (recording != Recording::None)
-            test_.recordAnswersIn(store_);
-        test_.open();
+            quiz_.recordAnswersIn(store_);
+        quiz_.open();
         if (recording == Recording::OpenedWithScreen)
-            openingSeconds_ = timed([this] { test_.openRecord(); });
+            openingSeconds_ = timed([this] { quiz_.openRecord(); });
     }
 
     // What opening the record took, in the screen's first moment.
@@ -117,9 +117,9 @@ public:
     // The seconds one answer step takes; the next question is posed afterwards.
     double answerStep(int number)
     {
-        const QString typed = typedAnswer(number, state_.Test.AnswerCount);
-        const double seconds = timed([&] { benchmark::DoNotOptimize(test_.checkAnswer(typed).right); });
-        test_.nextQuestion();
+        const QString typed = typedAnswer(number, state_.Quiz.AnswerCount);
+        const double seconds = timed([&] { benchmark::DoNotOptimize(quiz_.checkAnswer(typed).right); });
+        quiz_.nextQuestion();
         return seconds;
     }
 
@@ -162,7 +162,7 @@ private:
     double openingSeconds_ = 0;
     ClockSeededRandom random_ { 20250303 };
     HistoryStore store_;
-    CountingTest test_ { state_, random_ };
+    CountingQuiz quiz_ { state_, random_ };
 };
 
 // Each repetition is one run of the program on the history the previous run

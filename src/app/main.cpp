@@ -5,7 +5,7 @@
 #include "core/DataFolder.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
-#include "counting/CountingTestWindow.h"
+#include "counting/CountingQuizWindow.h"
 #include "editor/QuestionEditorWindow.h"
 #include "history/ClassSync.h"
 #include "history/HistoryStore.h"
@@ -85,7 +85,7 @@ int main(int argc, char* argv[])
     ClockSeededRandom random;
     QSettings store;
     const Surface spriteSheet = prebuiltSpriteSheet();
-    // Opened once a test screen is shown, or with the parent's view, not at start.
+    // Opened once a quiz screen is shown, or with the parent's view, not at start.
     HistoryStore history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
 
@@ -116,10 +116,10 @@ int main(int argc, char* argv[])
         editor->open();
         editor->show();
     };
-    // Block play opens modally over the test screen, a fresh one each time.
-    title.prepareTestScreen = [&state, &services](CountingTestWindow& test) {
-        test.blockPlayOpener = [&state, &services, &test] {
-            BlockPlayWindow play(state, services, &test);
+    // Block play opens modally over the quiz screen, a fresh one each time.
+    title.prepareQuizScreen = [&state, &services](CountingQuizWindow& quiz) {
+        quiz.blockPlayOpener = [&state, &services, &quiz] {
+            BlockPlayWindow play(state, services, &quiz);
             play.open();
             play.showModal();
         };

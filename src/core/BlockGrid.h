@@ -8,10 +8,10 @@
 
 namespace hakoron {
 
-struct TestCell {
+struct QuizCell {
     std::int16_t Filled = 0;
     Rgb Colour = 0;
-    bool operator==(const TestCell&) const = default;
+    bool operator==(const QuizCell&) const = default;
 };
 
 struct PlayCell {
@@ -64,7 +64,7 @@ private:
     std::array<Cell, (N + 1) * (N + 1) * (N + 1)> cells_ {};
 };
 
-using TestGrid = BlockGrid<4, TestCell>;
+using QuizGrid = BlockGrid<4, QuizCell>;
 using PlayGrid = BlockGrid<8, PlayCell>;
 
 // A quarter turn about the vertical axis, counter-clockwise seen from above

@@ -72,9 +72,9 @@ StampParts stampPartsOf(const IsoGeometry& geometry, const Sprite& sprite)
 
 } // namespace
 
-std::vector<ShowingCube> cubesThatShow(const TestGrid& heap, const IsoGeometry& geometry)
+std::vector<ShowingCube> cubesThatShow(const QuizGrid& heap, const IsoGeometry& geometry)
 {
-    const Sprite& sprite = cubeSpriteOf(GridKind::Test);
+    const Sprite& sprite = cubeSpriteOf(GridKind::Quiz);
     const std::vector<CellPosition> drawn = cubesInDrawingOrder(heap, geometry, spriteSheet(), sprite);
     if (drawn.empty())
         return {};

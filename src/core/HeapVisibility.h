@@ -19,11 +19,11 @@ struct ShowingCube {
     bool operator==(const ShowingCube&) const = default;
 };
 
-// The cubes of a test heap that show in its picture as the test screen draws
+// The cubes of a quiz heap that show in its picture as the quiz screen draws
 // it with this geometry, in the order the picture draws them. Worked out by
 // drawing the same stamps in the same order into a buffer of cube and face
 // numbers instead of colours. Stamps count whole: the screen's picture is
 // made to hold a full heap.
-std::vector<ShowingCube> cubesThatShow(const TestGrid& heap, const IsoGeometry& geometry);
+std::vector<ShowingCube> cubesThatShow(const QuizGrid& heap, const IsoGeometry& geometry);
 
 } // namespace hakoron

@@ -24,8 +24,8 @@ void computeOrigin(IsoGeometry& geometry, int gridSize, int pictureWidth, int pi
                                      + (n - 1) * geometry.Edge + n * geometry.DepthY);
 }
 
-int testPictureWidth(const IsoGeometry& geometry) { return 4 * geometry.Edge + 4 * geometry.DepthX + 21; }
-int testPictureHeight(const IsoGeometry& geometry) { return 4 * geometry.Edge + 4 * geometry.DepthY + 21; }
+int quizPictureWidth(const IsoGeometry& geometry) { return 4 * geometry.Edge + 4 * geometry.DepthX + 21; }
+int quizPictureHeight(const IsoGeometry& geometry) { return 4 * geometry.Edge + 4 * geometry.DepthY + 21; }
 int playPictureHeight(const IsoGeometry& geometry) { return 8 * geometry.Edge + 8 * geometry.DepthY + 21; }
 
 FaceColours cubeFaceColours(Rgb cubeColour, int rotationQuarter, Rgb frontColour, Rgb topColour, Rgb sideColour)

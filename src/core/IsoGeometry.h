@@ -18,7 +18,7 @@ struct IsoGeometry {
     bool operator==(const IsoGeometry&) const = default;
 };
 
-inline constexpr IsoGeometry TestGeometryConstants { 50, 25, 12, 0, 0 };
+inline constexpr IsoGeometry QuizGeometryConstants { 50, 25, 12, 0, 0 };
 inline constexpr IsoGeometry PlayGeometryConstants { 25, 12, 6, 0, 0 };
 
 // Nearest whole number, a half going to the even neighbour (10.5 -> 10, 233.5 -> 234).
@@ -28,10 +28,10 @@ int roundHalfEven(double value);
 // given size by setting OriginX and OriginY.
 void computeOrigin(IsoGeometry& geometry, int gridSize, int pictureWidth, int pictureHeight);
 
-// The picture sizes of the 3-D view: 321 x 269 for the test grid, 317 x 269
+// The picture sizes of the 3-D view: 321 x 269 for the quiz grid, 317 x 269
 // for the play grid.
-int testPictureWidth(const IsoGeometry& geometry);
-int testPictureHeight(const IsoGeometry& geometry);
+int quizPictureWidth(const IsoGeometry& geometry);
+int quizPictureHeight(const IsoGeometry& geometry);
 inline constexpr int PlayPictureWidth = 317;
 int playPictureHeight(const IsoGeometry& geometry);
 

@@ -88,13 +88,13 @@ void drawCubesOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry
 
 } // namespace
 
-int gridSizeOf(GridKind kind) { return kind == GridKind::Test ? TestGrid::Size : PlayGrid::Size; }
+int gridSizeOf(GridKind kind) { return kind == GridKind::Quiz ? QuizGrid::Size : PlayGrid::Size; }
 
-const Sprite& cubeSpriteOf(GridKind kind) { return kind == GridKind::Test ? LargeCubeSprite : SmallCubeSprite; }
+const Sprite& cubeSpriteOf(GridKind kind) { return kind == GridKind::Quiz ? LargeCubeSprite : SmallCubeSprite; }
 
 const IsoGeometry& geometryOf(GridKind kind, const SharedState& state)
 {
-    return kind == GridKind::Test ? state.TestGeometry : state.PlayGeometry;
+    return kind == GridKind::Quiz ? state.QuizGeometry : state.PlayGeometry;
 }
 
 QPoint frontFaceCorner(const IsoGeometry& geometry, CellPosition cell)
@@ -108,7 +108,7 @@ QPoint cubeStampCorner(const IsoGeometry& geometry, CellPosition cell)
     return frontFaceCorner(geometry, cell) - QPoint(0, geometry.DepthY);
 }
 
-std::vector<CellPosition> cubesInDrawingOrder(const TestGrid& grid, const IsoGeometry& geometry,
+std::vector<CellPosition> cubesInDrawingOrder(const QuizGrid& grid, const IsoGeometry& geometry,
                                               const Surface& spriteSheet, const Sprite& cubeSprite)
 {
     return drawingOrderOf(grid, geometry, spriteSheet, cubeSprite);
@@ -143,8 +143,8 @@ void drawHeap(Surface& picture, GridKind kind, const SharedState& state, const S
     picture.clear();
     picture.box({ 0, 0 }, { 20 + n * (geometry.Edge + geometry.DepthX), 20 + n * (geometry.Edge + geometry.DepthY) },
                 Black);
-    if (kind == GridKind::Test)
-        drawCubesOf(picture, state.TestGrid, geometry, state, spriteSheet, cubeSpriteOf(kind));
+    if (kind == GridKind::Quiz)
+        drawCubesOf(picture, state.QuizGrid, geometry, state, spriteSheet, cubeSpriteOf(kind));
     else
         drawCubesOf(picture, state.PlayGrid, geometry, state, spriteSheet, cubeSpriteOf(kind));
 }

@@ -14,9 +14,9 @@ namespace hakoron {
 
 struct SharedState;
 
-// Which grid a screen draws: the counting test's and the editor's 4 x 4 x 4
+// Which grid a screen draws: the counting quiz's and the editor's 4 x 4 x 4
 // grid, or block play's 8 x 8 x 8 grid.
-enum class GridKind { Test = 1, Play = 2 };
+enum class GridKind { Quiz = 1, Play = 2 };
 
 int gridSizeOf(GridKind kind);
 const Sprite& cubeSpriteOf(GridKind kind);
@@ -41,7 +41,7 @@ QPoint cubeStampCorner(const IsoGeometry& geometry, CellPosition cell);
 // them: back to front, bottom to top, left to right. Cubes that the cubes
 // drawn after them cover entirely are left out: the picture is the same, and
 // a full heap needs a third of the stamps.
-std::vector<CellPosition> cubesInDrawingOrder(const TestGrid& grid, const IsoGeometry& geometry,
+std::vector<CellPosition> cubesInDrawingOrder(const QuizGrid& grid, const IsoGeometry& geometry,
                                               const Surface& spriteSheet, const Sprite& cubeSprite);
 std::vector<CellPosition> cubesInDrawingOrder(const PlayGrid& grid, const IsoGeometry& geometry,
                                               const Surface& spriteSheet, const Sprite& cubeSprite);

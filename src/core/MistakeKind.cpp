@@ -43,13 +43,13 @@ const KindText& textOf(MistakeKind kind)
 
 } // namespace
 
-HeapCounts countHeap(const TestGrid& heap, const IsoGeometry& geometry)
+HeapCounts countHeap(const QuizGrid& heap, const IsoGeometry& geometry)
 {
     HeapCounts counts;
     counts.cubes = heap.countFilled();
-    for (int x = 1; x <= TestGrid::Size; ++x)
-        for (int z = 1; z <= TestGrid::Size; ++z)
-            for (int y = 1; y <= TestGrid::Size; ++y)
+    for (int x = 1; x <= QuizGrid::Size; ++x)
+        for (int z = 1; z <= QuizGrid::Size; ++z)
+            for (int y = 1; y <= QuizGrid::Size; ++y)
                 if (heap.filled(x, y, z)) {
                     ++counts.columns;
                     break;

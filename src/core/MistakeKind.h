@@ -10,7 +10,7 @@
 
 namespace hakoron {
 
-// What a heap offers a child who counts it the wrong way, as the test screen
+// What a heap offers a child who counts it the wrong way, as the quiz screen
 // draws it at one turn.
 struct HeapCounts {
     int cubes = 0; // every cube of the heap
@@ -22,8 +22,8 @@ struct HeapCounts {
     bool operator==(const HeapCounts&) const = default;
 };
 
-// Counts the heap as the test screen's picture draws it with this geometry.
-HeapCounts countHeap(const TestGrid& heap, const IsoGeometry& geometry);
+// Counts the heap as the quiz screen's picture draws it with this geometry.
+HeapCounts countHeap(const QuizGrid& heap, const IsoGeometry& geometry);
 
 // The kinds of answer a parent is told about. Files keep a kind by its key
 // (mistakeKindKey), never by its number; a new kind still goes at the end.
@@ -36,7 +36,7 @@ enum class MistakeKind {
     LittleOver, // one or two too many
     LittleUnder, // one or two too few
     FarOff,
-    // The right count in a form the test does not take ("07", "８", " 8"):
+    // The right count in a form the quiz does not take ("07", "８", " 8"):
     // the slip is in the writing, not the counting.
     WrittenDifferently,
 };
@@ -56,7 +56,7 @@ inline constexpr std::array AllMistakeKinds {
 };
 
 // The kind of the typed answer for a heap with these counts. Right exactly
-// when the test judges the answer right; the other kinds read the answer as
+// when the quiz judges the answer right; the other kinds read the answer as
 // readTypedCount does, so "０５" and " 5" count as 5 whatever the heap.
 MistakeKind classifyAnswer(const QString& typed, const HeapCounts& counts);
 

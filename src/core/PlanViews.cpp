@@ -41,7 +41,7 @@ std::optional<CellPosition> nearestIn(const Grid& grid, PlanView view, int colum
 
 Rgb cubeColourAt(const SharedState& state, GridKind kind, CellPosition cell)
 {
-    return kind == GridKind::Test ? state.TestGrid.at(cell.x, cell.y, cell.z).Colour
+    return kind == GridKind::Quiz ? state.QuizGrid.at(cell.x, cell.y, cell.z).Colour
                                   : state.PlayGrid.at(cell.x, cell.y, cell.z).Colour;
 }
 
@@ -120,18 +120,18 @@ QString planViewLabelName(PlanView view)
 
 PlanPanelLayout planPanelLayoutOf(GridKind kind)
 {
-    if (kind == GridKind::Test)
-        return { TestGrid::Size, 20, 0, QSize(441, 81) };
+    if (kind == GridKind::Quiz)
+        return { QuizGrid::Size, 20, 0, QSize(441, 81) };
     return { PlayGrid::Size, 11, 10, QSize(501, 109) };
 }
 
 std::optional<CellPosition> nearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row)
 {
-    return kind == GridKind::Test ? nearestIn(state.TestGrid, view, column, row)
+    return kind == GridKind::Quiz ? nearestIn(state.QuizGrid, view, column, row)
                                   : nearestIn(state.PlayGrid, view, column, row);
 }
 
-std::optional<CellPosition> nearestCube(const TestGrid& grid, PlanView view, int column, int row)
+std::optional<CellPosition> nearestCube(const QuizGrid& grid, PlanView view, int column, int row)
 {
     return nearestIn(grid, view, column, row);
 }
@@ -179,9 +179,9 @@ QRect hidePlanViews(Surface& form, const Surface& backdrop, const PictureBox& pa
     return area.intersected(form.rect());
 }
 
-PlanViewPlacement testScreenPlacement(int formWidth, int labelHeight)
+PlanViewPlacement quizScreenPlacement(int formWidth, int labelHeight)
 {
-    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Test);
+    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Quiz);
     const QSize panelSize = layout.Surface;
     const int panelLeft = roundHalfEven((formWidth - panelSize.width()) / 2.0);
     // The panel's height on the form follows its width: the form has a fixed size.
@@ -193,7 +193,7 @@ PlanViewPlacement testScreenPlacement(int formWidth, int labelHeight)
     for (const PlanView view : PlanViewsInOrder)
         placement.Labels[indexOf(view)]
             = QRect(labelsLeft + layout.viewLeft(view), panelTop - labelHeight, layout.viewWidth(), labelHeight);
-    const QSize pictureSize(testPictureWidth(TestGeometryConstants), testPictureHeight(TestGeometryConstants));
+    const QSize pictureSize(quizPictureWidth(QuizGeometryConstants), quizPictureHeight(QuizGeometryConstants));
     placement.Picture3D = QRect(QPoint(panelLeft, panelTop - 40 - pictureSize.height()), pictureSize);
     return placement;
 }

@@ -36,7 +36,7 @@ public:
     virtual void setPlanViewLabels(Visibility visibility) = 0;
     // H, the height of every label.
     virtual int planViewLabelHeight() const = 0;
-    // The test screen gives the answer box the focus when it is shown; block
+    // The quiz screen gives the answer box the focus when it is shown; block
     // play redraws its block palette, which takes the panel's place.
     virtual void planViewsHidden() = 0;
 };
@@ -58,7 +58,7 @@ PlanPanelLayout planPanelLayoutOf(GridKind kind);
 // The cell of the grid seen first along the line of sight of a panel cell
 // (column and row counted from 1 at the top left); none when the line is empty.
 std::optional<CellPosition> nearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row);
-std::optional<CellPosition> nearestCube(const TestGrid& grid, PlanView view, int column, int row);
+std::optional<CellPosition> nearestCube(const QuizGrid& grid, PlanView view, int column, int row);
 
 // The face a view shows of a cube: front and back show front faces, right
 // and left show side faces, the view from above shows tops.
@@ -82,8 +82,8 @@ struct PlanViewPlacement {
     QRect Picture3D;
 };
 
-// The test screen's places follow from the width of its client area.
-PlanViewPlacement testScreenPlacement(int formWidth, int labelHeight);
+// The quiz screen's places follow from the width of its client area.
+PlanViewPlacement quizScreenPlacement(int formWidth, int labelHeight);
 // Block play shows the panel in the place of its block palette.
 PlanViewPlacement playScreenPlacement(QPoint blockPaletteTopLeft, int labelHeight);
 

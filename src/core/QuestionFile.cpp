@@ -121,12 +121,12 @@ FileStatus readWrongQuestions(SharedState& state)
     if (!records.ok())
         return records.error();
     state.QuestionList.records = std::move(records.value());
-    state.Test.ClearedMarks.assign(static_cast<std::size_t>(state.QuestionList.count()) + 1, 0);
-    state.Test.WrongQuestionFilePath = path;
+    state.Quiz.ClearedMarks.assign(static_cast<std::size_t>(state.QuestionList.count()) + 1, 0);
+    state.Quiz.WrongQuestionFilePath = path;
     return FileStatus::success();
 }
 
-FileStatus appendWrongQuestion(const QString& path, const TestGrid& heap)
+FileStatus appendWrongQuestion(const QString& path, const QuizGrid& heap)
 {
     ReadResult<std::vector<QuestionRecord>> records = readRecords(path);
     if (!records.ok() && records.error().problem == FileProblem::Missing)

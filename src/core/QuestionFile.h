@@ -36,7 +36,7 @@ FileStatus readWrongQuestions(SharedState& state);
 
 // Appends a wrongly answered heap to the file, creating it when missing. A
 // file that cannot be read is left alone rather than overwritten.
-FileStatus appendWrongQuestion(const QString& path, const TestGrid& heap);
+FileStatus appendWrongQuestion(const QString& path, const QuizGrid& heap);
 
 // Writes back the questions of a review whose cleared mark is still 0, in order.
 FileStatus rewriteWrongQuestionFile(const QString& path, const QuestionList& list,

@@ -21,7 +21,7 @@ void setLevelParameters(int level, LevelParameters& parameters)
 
 namespace {
 
-void emptyForNewQuestion(TestGrid& grid, std::int16_t& rotationQuarter)
+void emptyForNewQuestion(QuizGrid& grid, std::int16_t& rotationQuarter)
 {
     grid.clear();
     rotationQuarter = 1;
@@ -32,30 +32,30 @@ constexpr double StackFillRate = 0.5;
 
 // A neighbour counts when it lies on the grid; it covers when its cell one
 // tier up is filled. Columns have no gaps, so that one cell is enough.
-bool neighbourCovers(const TestGrid& grid, int x, int y, int z, const CellOffset& offset)
+bool neighbourCovers(const QuizGrid& grid, int x, int y, int z, const CellOffset& offset)
 {
     const int column = x + offset.dx;
     const int row = z + offset.dz;
     const int tier = y + 1;
-    if (!TestGrid::contains(column, tier, row))
+    if (!QuizGrid::contains(column, tier, row))
         return false;
     return grid.filled(column, tier, row);
 }
 
-void emptyColumnFrom(TestGrid& grid, int x, int fromTier, int z)
+void emptyColumnFrom(QuizGrid& grid, int x, int fromTier, int z)
 {
-    for (int tier = fromTier; tier <= TestGrid::Size; ++tier)
+    for (int tier = fromTier; tier <= QuizGrid::Size; ++tier)
         grid.at(x, tier, z).Filled = 0;
 }
 
-void emptyNeighbourColumn(TestGrid& grid, int x, int y, int z, const CellOffset& offset)
+void emptyNeighbourColumn(QuizGrid& grid, int x, int y, int z, const CellOffset& offset)
 {
     emptyColumnFrom(grid, x + offset.dx, y + 1, z + offset.dz);
 }
 
 } // namespace
 
-void buildRandomHeap(TestGrid& grid, std::int16_t& rotationQuarter, const LevelParameters& parameters,
+void buildRandomHeap(QuizGrid& grid, std::int16_t& rotationQuarter, const LevelParameters& parameters,
                      RandomSource& random)
 {
     emptyForNewQuestion(grid, rotationQuarter);
@@ -72,16 +72,16 @@ void buildRandomHeap(TestGrid& grid, std::int16_t& rotationQuarter, const LevelP
     }
 }
 
-void copyListedHeap(TestGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question)
+void copyListedHeap(QuizGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question)
 {
     emptyForNewQuestion(grid, rotationQuarter);
-    for (int x = 1; x <= TestGrid::Size; ++x)
-        for (int y = 1; y <= TestGrid::Size; ++y)
-            for (int z = 1; z <= TestGrid::Size; ++z)
+    for (int x = 1; x <= QuizGrid::Size; ++x)
+        for (int y = 1; y <= QuizGrid::Size; ++y)
+            for (int z = 1; z <= QuizGrid::Size; ++z)
                 grid.at(x, y, z).Filled = question.filled(x, y, z);
 }
 
-bool checkHiddenCube(TestGrid& grid, int x, int y, int z, int check, RandomSource& random)
+bool checkHiddenCube(QuizGrid& grid, int x, int y, int z, int check, RandomSource& random)
 {
     const CellOffset& single = HiddenCellOffsets[1];
     if (neighbourCovers(grid, x, y, z, single)) {
@@ -101,7 +101,7 @@ bool checkHiddenCube(TestGrid& grid, int x, int y, int z, int check, RandomSourc
     return false;
 }
 
-bool applyHiddenRule(TestGrid& grid, int check, RandomSource& random)
+bool applyHiddenRule(QuizGrid& grid, int check, RandomSource& random)
 {
     if (check == 1)
         return false;
@@ -114,7 +114,7 @@ bool applyHiddenRule(TestGrid& grid, int check, RandomSource& random)
     return hiddenFound;
 }
 
-int countCubes(const TestGrid& grid) { return grid.countFilled(); }
+int countCubes(const QuizGrid& grid) { return grid.countFilled(); }
 
 QString promptText(int check, bool hiddenFound)
 {
@@ -124,7 +124,7 @@ QString promptText(int check, bool hiddenFound)
     return text;
 }
 
-void turnQuarter(TestGrid& grid, std::int16_t& rotationQuarter)
+void turnQuarter(QuizGrid& grid, std::int16_t& rotationQuarter)
 {
     turnGridQuarter(grid);
     rotationQuarter = static_cast<std::int16_t>(rotationQuarter >= 4 ? 1 : rotationQuarter + 1);

@@ -29,25 +29,25 @@ void setLevelParameters(int level, LevelParameters& parameters);
 
 // Empties the grid (cubes and colours), starts the turn count again at 1 and
 // fills it at random within the level's bounds, every cube standing on the one below.
-void buildRandomHeap(TestGrid& grid, std::int16_t& rotationQuarter, const LevelParameters& parameters,
+void buildRandomHeap(QuizGrid& grid, std::int16_t& rotationQuarter, const LevelParameters& parameters,
                      RandomSource& random);
 
 // Empties the grid the same way and copies the cubes of a listed question.
-void copyListedHeap(TestGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question);
+void copyListedHeap(QuizGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question);
 
 // The test of one filled cube at column x, tier y, row z against the neighbours
 // that can hide it. With check 2 it reports a hidden cube (true) and changes
 // nothing; with check 0 it thins the covering columns away.
-bool checkHiddenCube(TestGrid& grid, int x, int y, int z, int check, RandomSource& random);
+bool checkHiddenCube(QuizGrid& grid, int x, int y, int z, int check, RandomSource& random);
 
 // The hidden-cube rule for a Check setting; returns HiddenFound.
-bool applyHiddenRule(TestGrid& grid, int check, RandomSource& random);
+bool applyHiddenRule(QuizGrid& grid, int check, RandomSource& random);
 
-int countCubes(const TestGrid& grid);
+int countCubes(const QuizGrid& grid);
 
 QString promptText(int check, bool hiddenFound);
 
-// The quarter turn of the test heap; RotationQuarter runs 1 -> 2 -> 3 -> 4 -> 1.
-void turnQuarter(TestGrid& grid, std::int16_t& rotationQuarter);
+// The quarter turn of the quiz heap; RotationQuarter runs 1 -> 2 -> 3 -> 4 -> 1.
+void turnQuarter(QuizGrid& grid, std::int16_t& rotationQuarter);
 
 } // namespace hakoron

@@ -2,7 +2,7 @@
 
 namespace hakoron {
 
-QuestionRecord QuestionRecord::fromGrid(const TestGrid& grid)
+QuestionRecord QuestionRecord::fromGrid(const QuizGrid& grid)
 {
     QuestionRecord record;
     for (int x = 1; x <= Size; ++x)
@@ -12,9 +12,9 @@ QuestionRecord QuestionRecord::fromGrid(const TestGrid& grid)
     return record;
 }
 
-TestGrid QuestionRecord::toGrid() const
+QuizGrid QuestionRecord::toGrid() const
 {
-    TestGrid grid;
+    QuizGrid grid;
     for (int x = 1; x <= Size; ++x)
         for (int y = 1; y <= Size; ++y)
             for (int z = 1; z <= Size; ++z)

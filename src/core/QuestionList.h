@@ -19,9 +19,9 @@ public:
     std::int16_t& filled(int x, int y, int z) { return cells_[index(x, y, z)]; }
     std::int16_t filled(int x, int y, int z) const { return cells_[index(x, y, z)]; }
 
-    static QuestionRecord fromGrid(const TestGrid& grid);
+    static QuestionRecord fromGrid(const QuizGrid& grid);
     // The heap as a grid of standard-coloured cubes.
-    TestGrid toGrid() const;
+    QuizGrid toGrid() const;
     int countCubes() const;
 
     bool operator==(const QuestionRecord&) const = default;
@@ -36,7 +36,7 @@ private:
     std::array<std::int16_t, 64> cells_ {};
 };
 
-// The questions of a test or of the editor, numbered 1..count().
+// The questions of a quiz or of the editor, numbered 1..count().
 struct QuestionList {
     std::vector<QuestionRecord> records;
     std::int16_t current = 0;

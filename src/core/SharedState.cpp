@@ -10,11 +10,11 @@ QString programFolderFrom(const QString& currentDirectory)
     return folder + QLatin1Char('/');
 }
 
-void clearTestColours(TestGrid& grid)
+void clearQuizColours(QuizGrid& grid)
 {
-    for (int x = 1; x <= TestGrid::Size; ++x)
-        for (int y = 1; y <= TestGrid::Size; ++y)
-            for (int z = 1; z <= TestGrid::Size; ++z)
+    for (int x = 1; x <= QuizGrid::Size; ++x)
+        for (int y = 1; y <= QuizGrid::Size; ++y)
+            for (int z = 1; z <= QuizGrid::Size; ++z)
                 grid.at(x, y, z).Colour = 0;
 }
 

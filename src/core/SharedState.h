@@ -15,13 +15,13 @@
 
 namespace hakoron {
 
-// The three tests the counting screen runs: random heaps that earn magic
+// the three quizzes the counting screen runs: random heaps that earn magic
 // blocks, the questions of a set made in the editor, and a review of the
 // questions once answered wrongly.
-enum class TestMode { MagicBlocks, QuestionSet, Review };
+enum class QuizMode { MagicBlocks, QuestionSet, Review };
 
-// The counting test's working values for the question on screen.
-struct TestProgress {
+// The counting quiz's working values for the question on screen.
+struct QuizProgress {
     LevelParameters Parameters;
     bool HiddenFound = false;
     std::int16_t AnswerCount = 0;
@@ -47,24 +47,24 @@ struct SharedState {
     hakoron::UserRecord UserRecord;
     hakoron::MagicBlockList MagicBlockList;
     hakoron::Settings Settings;
-    hakoron::TestGrid TestGrid;
+    hakoron::QuizGrid QuizGrid;
     hakoron::PlayGrid PlayGrid;
-    IsoGeometry TestGeometry = TestGeometryConstants;
+    IsoGeometry QuizGeometry = QuizGeometryConstants;
     IsoGeometry PlayGeometry = PlayGeometryConstants;
     Rgb FrontColour = StandardFrontColour;
     Rgb TopColour = StandardTopColour;
     Rgb SideColour = StandardSideColour;
     std::int16_t RotationQuarter = 1;
-    hakoron::TestMode TestMode = hakoron::TestMode::MagicBlocks;
+    hakoron::QuizMode QuizMode = hakoron::QuizMode::MagicBlocks;
     hakoron::QuestionList QuestionList;
-    TestProgress Test;
+    QuizProgress Quiz;
     hakoron::LastPattern LastPattern;
 };
 
 // The data folder with exactly one "/" at its end, also for the root "/".
 QString programFolderFrom(const QString& currentDirectory);
 
-// Sets the colour of every test cell back to 0 (standard faces); cubes stay.
-void clearTestColours(TestGrid& grid);
+// Sets the colour of every quiz cell back to 0 (standard faces); cubes stay.
+void clearQuizColours(QuizGrid& grid);
 
 } // namespace hakoron

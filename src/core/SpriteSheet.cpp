@@ -98,7 +98,7 @@ QPoint cubeFaceSeed(const IsoGeometry& geometry, CubeFace face)
 Surface makeSpriteSheet()
 {
     Surface sheet(SpriteSheetWidth, SpriteSheetHeight);
-    drawCubePicture(sheet, LargeCubeSprite.Image, TestGeometryConstants);
+    drawCubePicture(sheet, LargeCubeSprite.Image, QuizGeometryConstants);
     drawCubePicture(sheet, SmallCubeSprite.Image, PlayGeometryConstants);
     drawMarkPicture(sheet, RightMarkSprite.Image, insideRing);
     drawMarkPicture(sheet, WrongMarkSprite.Image, insideCross);

@@ -6,7 +6,7 @@
 
 namespace hakoron {
 
-// Whether the typed answer is the count as the test takes it: the count's
+// Whether the typed answer is the count as the quiz takes it: the count's
 // own half-width digits and nothing else ("7"; not "07", " 7" or "７").
 bool isPlainCount(const QString& typed, int count);
 

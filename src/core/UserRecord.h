@@ -9,7 +9,7 @@ struct UserRecord {
     std::int16_t LevelN = 0; // 1 for a new child, 22 once every level is passed
     std::int16_t MyBlockN = 0; // magic blocks earned
     std::int16_t WrongN = 0; // wrong answers at the current level
-    std::int16_t RightN = 0; // right answers at the current level (or of this test in M and W)
+    std::int16_t RightN = 0; // right answers at the current level (or of this quiz in M and W)
     bool operator==(const UserRecord&) const = default;
 };
 

@@ -4,7 +4,7 @@
 
 namespace hakoron {
 
-void drawTierPicture(Surface& picture, const TestGrid& grid, int tier, Rgb topColour)
+void drawTierPicture(Surface& picture, const QuizGrid& grid, int tier, Rgb topColour)
 {
     picture.setBackColour(White);
     picture.setFillColour(White);
@@ -19,7 +19,7 @@ void drawTierPicture(Surface& picture, const TestGrid& grid, int tier, Rgb topCo
     picture.setLineStyle(LineStyle::Solid);
     for (int x = 1; x <= 4; ++x) {
         for (int z = 4; z >= 1; --z) {
-            const TestCell& cell = grid.at(x, tier, z);
+            const QuizCell& cell = grid.at(x, tier, z);
             if (!cell.Filled)
                 continue;
             const QPoint corner(TierCell * (x - 1), TierCell * (4 - z));

@@ -354,7 +354,7 @@ void NameAndFileDialog::choosePattern()
     finish(std::move(chosen));
 }
 
-// ---- Choosing a question file for a test
+// ---- Choosing a question file for a quiz
 
 void NameAndFileDialog::startChoosingQuestions()
 {

@@ -25,7 +25,7 @@ enum class NameDialogMode {
     SavePattern, // name the block pattern about to be kept
     ReadPattern, // choose one of the child's block patterns
     EditQuestions, // choose a question file to edit, or name a new one
-    ChooseQuestions, // choose a question file for a test
+    ChooseQuestions, // choose a question file for a quiz
 };
 
 // What the dialog hands back once OK was pressed and its work is done.

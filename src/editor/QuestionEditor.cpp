@@ -29,8 +29,8 @@ int QuestionEditor::current() const { return state_.QuestionList.current; }
 
 void QuestionEditor::open()
 {
-    state_.TestGrid.clear();
-    clearTestColours(state_.TestGrid);
+    state_.QuizGrid.clear();
+    clearQuizColours(state_.QuizGrid);
     QuestionList& list = state_.QuestionList;
     if (list.records.empty())
         list.records.resize(1);
@@ -44,10 +44,10 @@ void QuestionEditor::showCurrentQuestion()
 {
     const QuestionRecord& record = state_.QuestionList.record(current());
     UsedBlockCount_ = 0;
-    for (int x = 1; x <= TestGrid::Size; ++x)
-        for (int y = 1; y <= TestGrid::Size; ++y)
-            for (int z = 1; z <= TestGrid::Size; ++z) {
-                state_.TestGrid.at(x, y, z).Filled = record.filled(x, y, z);
+    for (int x = 1; x <= QuizGrid::Size; ++x)
+        for (int y = 1; y <= QuizGrid::Size; ++y)
+            for (int z = 1; z <= QuizGrid::Size; ++z) {
+                state_.QuizGrid.at(x, y, z).Filled = record.filled(x, y, z);
                 UsedBlockCount_ = static_cast<std::int16_t>(UsedBlockCount_ + record.filled(x, y, z));
             }
     state_.RotationQuarter = 1;
@@ -55,13 +55,13 @@ void QuestionEditor::showCurrentQuestion()
 
 void QuestionEditor::storeCurrentQuestion()
 {
-    state_.QuestionList.record(current()) = QuestionRecord::fromGrid(state_.TestGrid);
+    state_.QuestionList.record(current()) = QuestionRecord::fromGrid(state_.QuizGrid);
 }
 
 StackOutcome QuestionEditor::stackCube(BoardSquare square)
 {
-    for (int tier = 1; tier <= TestGrid::Size; ++tier) {
-        TestCell& cell = state_.TestGrid.at(square.column, tier, square.row);
+    for (int tier = 1; tier <= QuizGrid::Size; ++tier) {
+        QuizCell& cell = state_.QuizGrid.at(square.column, tier, square.row);
         if (cell.Filled == 0) {
             cell.Filled = 1;
             ++UsedBlockCount_;
@@ -73,8 +73,8 @@ StackOutcome QuestionEditor::stackCube(BoardSquare square)
 
 RemoveOutcome QuestionEditor::removeBlock(BoardSquare square)
 {
-    for (int tier = TestGrid::Size; tier >= 1; --tier) {
-        TestCell& cell = state_.TestGrid.at(square.column, tier, square.row);
+    for (int tier = QuizGrid::Size; tier >= 1; --tier) {
+        QuizCell& cell = state_.QuizGrid.at(square.column, tier, square.row);
         if (cell.Filled == 1) {
             cell.Filled = 0;
             --UsedBlockCount_;
@@ -84,7 +84,7 @@ RemoveOutcome QuestionEditor::removeBlock(BoardSquare square)
     return RemoveOutcome::ColumnEmpty;
 }
 
-void QuestionEditor::turnQuarter() { hakoron::turnQuarter(state_.TestGrid, state_.RotationQuarter); }
+void QuestionEditor::turnQuarter() { hakoron::turnQuarter(state_.QuizGrid, state_.RotationQuarter); }
 
 AddOutcome QuestionEditor::addQuestion()
 {
@@ -113,10 +113,10 @@ void QuestionEditor::chooseQuestion(int number)
 
 void QuestionEditor::clearQuestion()
 {
-    for (int x = 1; x <= TestGrid::Size; ++x)
-        for (int y = 1; y <= TestGrid::Size; ++y)
-            for (int z = 1; z <= TestGrid::Size; ++z)
-                state_.TestGrid.at(x, y, z).Filled = 0;
+    for (int x = 1; x <= QuizGrid::Size; ++x)
+        for (int y = 1; y <= QuizGrid::Size; ++y)
+            for (int z = 1; z <= QuizGrid::Size; ++z)
+                state_.QuizGrid.at(x, y, z).Filled = 0;
     UsedBlockCount_ = 0;
 }
 
@@ -136,14 +136,14 @@ FileStatus QuestionEditor::saveQuestions()
     return writeQuestionFile(state_.QuestionList.QuestionFilePath, state_.QuestionList);
 }
 
-TestGrid QuestionEditor::topView() const
+QuizGrid QuestionEditor::topView() const
 {
-    TestGrid view;
-    for (int x = 1; x <= TestGrid::Size; ++x)
-        for (int z = 1; z <= TestGrid::Size; ++z)
-            for (int tier = TestGrid::Size; tier >= 1; --tier)
-                if (state_.TestGrid.filled(x, tier, z)) {
-                    view.at(x, 1, z) = state_.TestGrid.at(x, tier, z);
+    QuizGrid view;
+    for (int x = 1; x <= QuizGrid::Size; ++x)
+        for (int z = 1; z <= QuizGrid::Size; ++z)
+            for (int tier = QuizGrid::Size; tier >= 1; --tier)
+                if (state_.QuizGrid.filled(x, tier, z)) {
+                    view.at(x, 1, z) = state_.QuizGrid.at(x, tier, z);
                     break;
                 }
     return view;
@@ -153,7 +153,7 @@ std::vector<QuestionRecord> QuestionEditor::questionsAsShown() const
 {
     std::vector<QuestionRecord> questions = state_.QuestionList.records;
     if (current() >= 1 && current() <= count())
-        questions[static_cast<std::size_t>(current() - 1)] = QuestionRecord::fromGrid(state_.TestGrid);
+        questions[static_cast<std::size_t>(current() - 1)] = QuestionRecord::fromGrid(state_.QuizGrid);
     return questions;
 }
 

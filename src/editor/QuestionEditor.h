@@ -35,7 +35,7 @@ enum class StackOutcome { Stacked, ColumnFull };
 enum class RemoveOutcome { Removed, ColumnEmpty };
 enum class AddOutcome { Added, ListFull };
 
-// The rules of the question editor over the shared TestGrid and QuestionList.
+// The rules of the question editor over the shared QuizGrid and QuestionList.
 // The grid holds the question on screen; its record in the list is brought up
 // to date only when the question is left or saved, so a cleared or turned
 // heap reaches the list (and the file) only then.
@@ -76,7 +76,7 @@ public:
 
     // Tier 1 holds each column's top cube, tiers above are empty: what the
     // placing board shows.
-    TestGrid topView() const;
+    QuizGrid topView() const;
 
     // The whole set as the adult sees it now: the heap on screen in place of
     // its stored record, which is only brought up to date when it is left.

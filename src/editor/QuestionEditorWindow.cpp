@@ -67,7 +67,7 @@ QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& service
     , editor_(state)
     , form_(ClientSize.width(), ClientSize.height())
     , backdrop_(ClientSize.width(), ClientSize.height())
-    , heapPicture_ { Surface(testPictureWidth(state.TestGeometry), testPictureHeight(state.TestGeometry)), QPoint() }
+    , heapPicture_ { Surface(quizPictureWidth(state.QuizGeometry), quizPictureHeight(state.QuizGeometry)), QPoint() }
     , boardPicture_ { Surface(PlacingBoardSize, PlacingBoardSize), BoardPlace.topLeft() }
 {
     setObjectName(QStringLiteral("QuestionEditorWindow"));
@@ -163,7 +163,7 @@ void QuestionEditorWindow::open()
     drawBackdrop(backdrop_, BackdropPalette::Red, Lettering::Without);
     const int left = roundHalfEven((ClientSize.width() * 2.0 / 3.0 - heapPicture_.Image.width()) / 2.0);
     heapPicture_.Position = QPoint(left, boardPicture_.Position.y());
-    computeOrigin(state_.TestGeometry, TestGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
+    computeOrigin(state_.QuizGeometry, QuizGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
     menus_->showSettings();
@@ -212,7 +212,7 @@ void QuestionEditorWindow::redrawPlacingBoard()
 
 void QuestionEditorWindow::redrawHeap()
 {
-    refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, GridKind::Quiz, state_, services_.spriteSheet));
 }
 
 void QuestionEditorWindow::mouseReleased(QPoint place, Qt::MouseButton button)

@@ -3,11 +3,11 @@
 namespace hakoron {
 
 namespace {
-constexpr int HeapSize = TestGrid::Size;
+constexpr int HeapSize = QuizGrid::Size;
 constexpr int CellCount = HeapSize * HeapSize * HeapSize;
 } // namespace
 
-QString heapCellsText(const TestGrid& heap)
+QString heapCellsText(const QuizGrid& heap)
 {
     QString text;
     text.reserve(CellCount);
@@ -18,11 +18,11 @@ QString heapCellsText(const TestGrid& heap)
     return text;
 }
 
-std::optional<TestGrid> heapFromCellsText(const QString& text)
+std::optional<QuizGrid> heapFromCellsText(const QString& text)
 {
     if (text.size() != CellCount)
         return std::nullopt;
-    TestGrid heap;
+    QuizGrid heap;
     int index = 0;
     for (int y = 1; y <= HeapSize; ++y)
         for (int z = 1; z <= HeapSize; ++z)
@@ -43,23 +43,23 @@ QString localTimeText(const QDateTime& time)
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
-QString testModeKey(TestMode mode)
+QString quizModeKey(QuizMode mode)
 {
     switch (mode) {
-    case TestMode::MagicBlocks:
+    case QuizMode::MagicBlocks:
         return QStringLiteral("magic-blocks");
-    case TestMode::QuestionSet:
+    case QuizMode::QuestionSet:
         return QStringLiteral("question-set");
-    case TestMode::Review:
+    case QuizMode::Review:
         return QStringLiteral("review");
     }
     return {};
 }
 
-std::optional<TestMode> testModeFromKey(const QString& key)
+std::optional<QuizMode> quizModeFromKey(const QString& key)
 {
-    for (TestMode mode : { TestMode::MagicBlocks, TestMode::QuestionSet, TestMode::Review })
-        if (testModeKey(mode) == key)
+    for (QuizMode mode : { QuizMode::MagicBlocks, QuizMode::QuestionSet, QuizMode::Review })
+        if (quizModeKey(mode) == key)
             return mode;
     return std::nullopt;
 }

@@ -15,9 +15,9 @@ namespace hakoron {
 struct AnswerRecord {
     QString child;
     QDateTime answeredAt; // local time; the store gives it back with the offset from UTC it had
-    TestMode mode = TestMode::MagicBlocks;
-    int level = 0; // the magic-block test's level; 0 in the other modes
-    int questionNumber = 0; // made sets and reviews, from 1; 0 in the magic-block test
+    QuizMode mode = QuizMode::MagicBlocks;
+    int level = 0; // the magic-block quiz's level; 0 in the other modes
+    int questionNumber = 0; // made sets and reviews, from 1; 0 in the magic-block quiz
     QString setName; // the made set's name; empty otherwise
     QString heap; // the heap as posed, in heapCellsText's order
     int turn = 0; // quarter turns from the posed heap to the one answered, 0..3
@@ -32,12 +32,12 @@ struct AnswerRecord {
     bool operator==(const AnswerRecord&) const = default;
 };
 
-// The 64 cells of a test heap as '0' and '1': tier by tier from the bottom,
+// The 64 cells of a quiz heap as '0' and '1': tier by tier from the bottom,
 // in each tier row by row from the front, in each row column by column from
 // the left, i.e. the character at 16 (y - 1) + 4 (z - 1) + (x - 1).
-QString heapCellsText(const TestGrid& heap);
+QString heapCellsText(const QuizGrid& heap);
 // Empty when the text is not 64 characters of '0' and '1'.
-std::optional<TestGrid> heapFromCellsText(const QString& text);
+std::optional<QuizGrid> heapFromCellsText(const QString& text);
 
 // The time as ISO 8601 in local time with its offset from UTC, to the
 // millisecond: "2025-03-03T09:30:15.250+09:00". The first ten characters are
@@ -45,7 +45,7 @@ std::optional<TestGrid> heapFromCellsText(const QString& text);
 QString localTimeText(const QDateTime& time);
 
 // Stable ASCII keys for files and databases.
-QString testModeKey(TestMode mode);
-std::optional<TestMode> testModeFromKey(const QString& key);
+QString quizModeKey(QuizMode mode);
+std::optional<QuizMode> quizModeFromKey(const QString& key);
 
 } // namespace hakoron

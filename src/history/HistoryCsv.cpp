@@ -62,7 +62,7 @@ QString csvRow(const AnswerRecord& answer)
     const QStringList fields {
         userTextField(answer.child),
         localTimeText(answer.answeredAt),
-        testModeKey(answer.mode),
+        quizModeKey(answer.mode),
         QString::number(answer.level),
         QString::number(answer.questionNumber),
         userTextField(answer.setName),

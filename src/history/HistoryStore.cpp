@@ -157,7 +157,7 @@ QDateTime clockTime(const QVariant& milliseconds, const QVariant& offset)
 // this program knows.
 std::optional<AnswerRecord> answerFrom(const QSqlQuery& query)
 {
-    const std::optional<TestMode> mode = testModeFromKey(query.value(3).toString());
+    const std::optional<QuizMode> mode = quizModeFromKey(query.value(3).toString());
     const std::optional<MistakeKind> kind = mistakeKindFromKey(query.value(12).toString());
     if (!mode || !kind)
         return std::nullopt;
@@ -190,7 +190,7 @@ QVariantList transferValues(const AnswerRecord& answer, const ClassScope& identi
         localTimeText(local),
         local.toMSecsSinceEpoch(),
         local.offsetFromUtc(),
-        testModeKey(answer.mode),
+        quizModeKey(answer.mode),
         answer.level,
         answer.questionNumber,
         textValue(answer.setName),
@@ -555,7 +555,7 @@ void HistoryStore::noteFileFailure() const
 bool HistoryStore::record(const AnswerRecord& answer)
 {
     // Nothing here is meant to throw; should memory run out all the same,
-    // the answer is lost and the test goes on.
+    // the answer is lost and the quiz goes on.
     try {
         Connection* connection = open();
         if (connection && connection->access == Connection::Access::ReadWrite
@@ -768,7 +768,7 @@ std::vector<LevelPoint> HistoryStore::levelOverTime(const QString& child) const
     std::optional<QSqlQuery> query = select(QStringLiteral("SELECT answered_at_ms, utc_offset, level FROM answers"
                                                            " WHERE %1 AND mode = ? ORDER BY answered_at_ms, id")
                                                 .arg(childIs()),
-                                            followedBy(childValues(child), { testModeKey(TestMode::MagicBlocks) }));
+                                            followedBy(childValues(child), { quizModeKey(QuizMode::MagicBlocks) }));
     if (!query)
         return points;
     for (bool row = query->isValid(); row; row = query->next())
@@ -841,7 +841,7 @@ std::vector<ClassMemberFigures> HistoryStore::classMembers(const QString& classN
         = select(QStringLiteral("SELECT child, computer, level FROM (SELECT child, computer, level, row_number() OVER"
                                 " (PARTITION BY child, computer ORDER BY answered_at_ms DESC, id DESC) AS newest"
                                 " FROM answers WHERE class_name = ? AND mode = ?) ranked WHERE newest = 1"),
-                 { textValue(className), testModeKey(TestMode::MagicBlocks) });
+                 { textValue(className), quizModeKey(QuizMode::MagicBlocks) });
     for (bool row = levels && levels->isValid(); row; row = levels->next())
         memberAt(*levels).level = levels->value(2).toInt();
     std::optional<QSqlQuery> kinds = select(

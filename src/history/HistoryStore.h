@@ -60,7 +60,7 @@ struct ClassMemberFigures {
     QString computer;
     int answers = 0; // in the range
     int right = 0; // in the range
-    int level = 0; // the magic-block test's level at the child's last answer in it, ever; 0 if none
+    int level = 0; // the magic-block quiz's level at the child's last answer in it, ever; 0 if none
     std::map<MistakeKind, int> mistakes; // wrong answers in the range by kind
     bool operator==(const ClassMemberFigures&) const = default;
 };
@@ -97,7 +97,7 @@ struct HistoryTotals {
 
 // The learning record: every judged answer of every child, in one SQLite file
 // in the data folder. Opened on first use; a store that cannot be opened or
-// written never stops a test, it only reports itself incomplete.
+// written never stops a quiz, it only reports itself incomplete.
 //
 // In class mode the same store also stands for the class's server: answers
 // are sent there from this computer's file (waitingAnswers, receive,
@@ -117,7 +117,7 @@ public:
     bool record(const AnswerRecord& answer);
     // Opens the file now and makes the first write of the run, which waits
     // for the disk, so that the first answer costs no more than later ones.
-    // The test screen calls it once it is shown, with an answer like those
+    // The quiz screen calls it once it is shown, with an answer like those
     // to come, which is tried and taken back first.
     void openForAnswers(const AnswerRecord& sample);
     // The answers that could not be recorded since the store was made: in
@@ -165,7 +165,7 @@ public:
     // Wrong answers by kind, from the given day on (every day when empty).
     // Only kinds the child's answers had are keys.
     std::map<MistakeKind, int> mistakeKinds(const QString& child, std::optional<QDate> since) const;
-    // The magic-block test's level at each of its answers, oldest first.
+    // The magic-block quiz's level at each of its answers, oldest first.
     std::vector<LevelPoint> levelOverTime(const QString& child) const;
     HistoryTotals totals(const QString& child) const;
     // Newest first.

@@ -20,7 +20,7 @@ CountAxis countAxisFor(int most);
 // The last days, right and wrong answers stacked on each day.
 QChartView* makeDailyChart(const ParentReport& report, QWidget* parent);
 
-// The magic-block test's level over time, as steps. Null when the child has
+// The magic-block quiz's level over time, as steps. Null when the child has
 // no answers in that test.
 QChartView* makeLevelChart(const ParentReport& report, QWidget* parent);
 

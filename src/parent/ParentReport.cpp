@@ -41,11 +41,11 @@ std::vector<KindRow> kindRowsOf(const std::map<MistakeKind, int>& allTime, const
 QString levelOrSetOf(const AnswerRecord& answer)
 {
     switch (answer.mode) {
-    case TestMode::MagicBlocks:
+    case QuizMode::MagicBlocks:
         return QStringLiteral("レベル %1").arg(answer.level);
-    case TestMode::QuestionSet:
+    case QuizMode::QuestionSet:
         return QStringLiteral("「%1」 %2問目").arg(answer.setName).arg(answer.questionNumber);
-    case TestMode::Review:
+    case QuizMode::Review:
         break;
     }
     return QStringLiteral("%1問目").arg(answer.questionNumber);
@@ -78,7 +78,7 @@ WrongAnswerRow wrongAnswerRowOf(const AnswerRecord& answer)
 {
     return {
         answer.answeredAt.toString(QStringLiteral("yyyy/MM/dd HH:mm")),
-        testModeName(answer.mode),
+        quizModeName(answer.mode),
         levelOrSetOf(answer),
         answer.typedAnswer.isEmpty() ? QStringLiteral("（空欄）") : answer.typedAnswer,
         QString::number(answer.rightCount),
@@ -149,14 +149,14 @@ TotalsText ParentReport::totals() const
     };
 }
 
-QString testModeName(TestMode mode)
+QString quizModeName(QuizMode mode)
 {
     switch (mode) {
-    case TestMode::MagicBlocks:
+    case QuizMode::MagicBlocks:
         return QStringLiteral("マジックブロック");
-    case TestMode::QuestionSet:
+    case QuizMode::QuestionSet:
         return QStringLiteral("作った問題");
-    case TestMode::Review:
+    case QuizMode::Review:
         break;
     }
     return QStringLiteral("復習");
@@ -189,16 +189,16 @@ std::vector<LevelPoint> levelStepsOf(const std::vector<LevelPoint>& points)
 Surface drawAnsweredHeap(const AnswerRecord& answer, const Surface& spriteSheet)
 {
     SharedState state;
-    state.TestGeometry = TestGeometryConstants;
-    Surface picture(testPictureWidth(state.TestGeometry), testPictureHeight(state.TestGeometry));
-    computeOrigin(state.TestGeometry, TestGrid::Size, picture.width(), picture.height());
-    if (const std::optional<TestGrid> heap = heapFromCellsText(answer.heap)) {
-        state.TestGrid = *heap;
+    state.QuizGeometry = QuizGeometryConstants;
+    Surface picture(quizPictureWidth(state.QuizGeometry), quizPictureHeight(state.QuizGeometry));
+    computeOrigin(state.QuizGeometry, QuizGrid::Size, picture.width(), picture.height());
+    if (const std::optional<QuizGrid> heap = heapFromCellsText(answer.heap)) {
+        state.QuizGrid = *heap;
         state.RotationQuarter = 1;
         for (int quarter = 0; quarter < answer.turn % 4; ++quarter)
-            turnQuarter(state.TestGrid, state.RotationQuarter);
+            turnQuarter(state.QuizGrid, state.RotationQuarter);
     }
-    drawHeap(picture, GridKind::Test, state, spriteSheet);
+    drawHeap(picture, GridKind::Quiz, state, spriteSheet);
     return picture;
 }
 

@@ -27,7 +27,7 @@ struct KindRow {
 // for drawing its heap.
 struct WrongAnswerRow {
     QString answeredAt; // "2025/03/20 09:30" on the clock the child saw
-    QString mode; // the test, in Japanese: testModeName
+    QString mode; // the quiz, in Japanese: quizModeName
     QString levelOrSet; // "レベル 5", "「ふゆ」 3問目" or "3問目"
     QString typedAnswer; // "（空欄）" when nothing was typed
     QString rightCount;
@@ -74,7 +74,7 @@ public:
     // The kinds the child's wrong answers had, most frequent first.
     const std::vector<KindRow>& kinds() const { return kinds_; }
 
-    // The magic-block test's level as a step line: the first answer, each
+    // The magic-block quiz's level as a step line: the first answer, each
     // change drawn as a rise at the answer that brought it, and the last answer.
     const std::vector<LevelPoint>& levelSteps() const { return levelSteps_; }
 
@@ -98,7 +98,7 @@ private:
 
 // The test in Japanese, for adults: short forms of the title's three
 // buttons, narrow enough for a column of the wrong-answer list.
-QString testModeName(TestMode mode);
+QString quizModeName(QuizMode mode);
 
 // "40%", rounded; "—" when there is nothing to count.
 QString percentOf(int part, int whole);
@@ -110,7 +110,7 @@ QString levelText(int level);
 std::vector<LevelPoint> levelStepsOf(const std::vector<LevelPoint>& points);
 
 // The heap of the answer as the child saw it when answering: turned the
-// answer's quarter turns from the posed heap and drawn like the test screen
+// answer's quarter turns from the posed heap and drawn like the quiz screen
 // draws it, same size, geometry and standard face colours. A heap text that
 // cannot be read gives an empty white picture.
 Surface drawAnsweredHeap(const AnswerRecord& answer, const Surface& spriteSheet);

@@ -235,7 +235,7 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
     auto* side = new QVBoxLayout;
     heapPicture_ = new QLabel(page);
     heapPicture_->setObjectName(QStringLiteral("answeredHeapPicture"));
-    heapPicture_->setFixedSize(testPictureWidth(TestGeometryConstants), testPictureHeight(TestGeometryConstants));
+    heapPicture_->setFixedSize(quizPictureWidth(QuizGeometryConstants), quizPictureHeight(QuizGeometryConstants));
     heapPicture_->setAlignment(Qt::AlignCenter);
     heapPicture_->setWordWrap(true);
     // The picture draws its own black frame, at the edge of the label.

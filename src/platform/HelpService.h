@@ -7,7 +7,7 @@ class QWidget;
 namespace hakoron {
 
 // Opens the help page of a context number (0 contents, 10 title, 20 editor,
-// 30/50/60 the test in modes C/M/W, 40 block play) over the screen that asked.
+// 30/50/60 the quiz in modes C/M/W, 40 block play) over the screen that asked.
 class HelpService {
 public:
     virtual ~HelpService() = default;

@@ -38,9 +38,9 @@ inline const QString PatternDamagedTitle = QStringLiteral("パターンが こ�
 // earned, recolours free blocks, turns the heap, looks at its plan views,
 // knocks it down (counting aloud if asked) and keeps or reads patterns. The
 // rules live in BlockPlay; this class draws and asks. Build a fresh one for
-// every visit, open it and show it modally to the test screen:
+// every visit, open it and show it modally to the quiz screen:
 //
-//     BlockPlayWindow play(state, services, &testScreen);
+//     BlockPlayWindow play(state, services, &quizScreen);
 //     play.open();
 //     play.showModal();
 class BlockPlayWindow : public QMainWindow, public PlanViewScreen {

@@ -5,7 +5,7 @@
 #include "core/QuestionFile.h"
 #include "core/SettingsStore.h"
 #include "core/UserRecordFile.h"
-#include "counting/CountingTestWindow.h"
+#include "counting/CountingQuizWindow.h"
 #include "dialogs/NameAndFileDialog.h"
 #include "history/ClassSync.h"
 #include "parent/ParentGateDialog.h"
@@ -101,14 +101,14 @@ void TitleWindow::createControls()
     childList_->setFont(screenFont(18, QFont::Bold));
     childList_->setGeometry(150, 62, 340, 130);
     childList_->installEventFilter(this);
-    connect(childList_, &QListWidget::itemDoubleClicked, this, &TitleWindow::startMagicBlockTest);
+    connect(childList_, &QListWidget::itemDoubleClicked, this, &TitleWindow::startMagicBlockQuiz);
 
-    magicBlockTestButton_ = addButton(
-        "magicBlockTestButton", QStringLiteral("マジックブロックかくとくテストモード(&C)"), QRect(120, 210, 400, 40));
-    connect(magicBlockTestButton_, &QPushButton::clicked, this, &TitleWindow::startMagicBlockTest);
-    questionSetTestButton_ = addButton(
-        "questionSetTestButton", QStringLiteral("つくったもんだいによるテストモード(&M)"), QRect(120, 258, 400, 40));
-    connect(questionSetTestButton_, &QPushButton::clicked, this, &TitleWindow::startQuestionSetTest);
+    magicBlockQuizButton_ = addButton(
+        "magicBlockQuizButton", QStringLiteral("マジックブロックかくとくテストモード(&C)"), QRect(120, 210, 400, 40));
+    connect(magicBlockQuizButton_, &QPushButton::clicked, this, &TitleWindow::startMagicBlockQuiz);
+    questionSetQuizButton_ = addButton(
+        "questionSetQuizButton", QStringLiteral("つくったもんだいによるテストモード(&M)"), QRect(120, 258, 400, 40));
+    connect(questionSetQuizButton_, &QPushButton::clicked, this, &TitleWindow::startQuestionSetQuiz);
     reviewButton_
         = addButton("reviewButton", QStringLiteral("まちがったもんだいふくしゅうモード(&F)"), QRect(120, 306, 400, 40));
     connect(reviewButton_, &QPushButton::clicked, this, &TitleWindow::startReview);
@@ -131,7 +131,7 @@ void TitleWindow::load()
     fillChildren();
     state_.Settings = loadSettings(services_.store);
     menus_->showSettings();
-    state_.TestGeometry = TestGeometryConstants;
+    state_.QuizGeometry = QuizGeometryConstants;
     state_.FrontColour = StandardFrontColour;
     state_.TopColour = StandardTopColour;
     state_.SideColour = StandardSideColour;
@@ -203,13 +203,13 @@ void TitleWindow::restoreTitleSettings()
 // why no test can start.
 bool TitleWindow::prepareChild() { return checkChildSelected() && chooseChild(); }
 
-void TitleWindow::startMagicBlockTest()
+void TitleWindow::startMagicBlockQuiz()
 {
     if (prepareChild())
-        openTestScreen(TestMode::MagicBlocks);
+        openQuizScreen(QuizMode::MagicBlocks);
 }
 
-void TitleWindow::startQuestionSetTest()
+void TitleWindow::startQuestionSetQuiz()
 {
     if (!prepareChild())
         return;
@@ -226,7 +226,7 @@ void TitleWindow::startQuestionSetTest()
         restoreTitleSettings();
         return;
     }
-    openTestScreen(TestMode::QuestionSet);
+    openQuizScreen(QuizMode::QuestionSet);
 }
 
 void TitleWindow::startReview()
@@ -246,7 +246,7 @@ void TitleWindow::startReview()
         restoreTitleSettings();
         return;
     }
-    openTestScreen(TestMode::Review);
+    openQuizScreen(QuizMode::Review);
 }
 
 // A name that already had a record was confirmed and made new; it is in the
@@ -333,22 +333,22 @@ int TitleWindow::levelOf(const QString& child) const
     return record.ok() ? record.value().UserRecord.LevelN : 0;
 }
 
-void TitleWindow::openTestScreen(TestMode mode)
+void TitleWindow::openQuizScreen(QuizMode mode)
 {
-    state_.TestMode = mode;
+    state_.QuizMode = mode;
     hide();
-    testScreen_ = new CountingTestWindow(state_, services_);
-    testScreen_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(testScreen_, &CountingTestWindow::closed, this, &TitleWindow::testScreenClosed);
-    if (prepareTestScreen)
-        prepareTestScreen(*testScreen_);
-    testScreen_->open();
-    testScreen_->show();
+    quizScreen_ = new CountingQuizWindow(state_, services_);
+    quizScreen_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(quizScreen_, &CountingQuizWindow::closed, this, &TitleWindow::quizScreenClosed);
+    if (prepareQuizScreen)
+        prepareQuizScreen(*quizScreen_);
+    quizScreen_->open();
+    quizScreen_->show();
 }
 
-void TitleWindow::testScreenClosed()
+void TitleWindow::quizScreenClosed()
 {
-    testScreen_ = nullptr;
+    quizScreen_ = nullptr;
     state_.Settings = loadSettings(services_.store);
     menus_->showSettings();
     services_.music.restartIfChanged(state_.Settings);
@@ -360,7 +360,7 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == childList_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            startMagicBlockTest();
+            startMagicBlockQuiz();
             return true;
         }
     }

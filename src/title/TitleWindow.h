@@ -20,12 +20,12 @@ namespace hakoron {
 
 class ScreenCanvas;
 class ScreenMenus;
-class CountingTestWindow;
+class CountingQuizWindow;
 class NameAndFileDialog;
 class ParentGateDialog;
 struct Services;
 
-// The first and last screen: the children, the three tests, adding a child,
+// The first and last screen: the children, the three quizzes, adding a child,
 // the question editor, settings, help and the parent's view. It stays hidden, never closed,
 // while another screen works, and its timer keeps the backdrop moving and
 // the music looping the whole time.
@@ -47,8 +47,8 @@ public:
     void timerStep();
 
     // The title's actions, one per button and menu entry.
-    void startMagicBlockTest();
-    void startQuestionSetTest();
+    void startMagicBlockQuiz();
+    void startQuestionSetQuiz();
     void startReview();
     void addChild();
     void makeQuestions();
@@ -64,10 +64,10 @@ public:
     std::function<OpenParentView()> findParentView;
     // Opens the question editor on the chosen question file.
     std::function<void()> openEditor;
-    // Hands a fresh test screen to whoever wires block play into it.
-    std::function<void(CountingTestWindow&)> prepareTestScreen;
+    // Hands a fresh quiz screen to whoever wires block play into it.
+    std::function<void(CountingQuizWindow&)> prepareQuizScreen;
 
-    CountingTestWindow* testScreen() const { return testScreen_; }
+    CountingQuizWindow* quizScreen() const { return quizScreen_; }
     // The parent's view while it is open.
     QWidget* parentView() const { return parentView_; }
     const Surface& formImage() const { return form_; }
@@ -90,8 +90,8 @@ private:
     bool checkChildSelected();
     bool chooseChild();
     void restoreTitleSettings();
-    void openTestScreen(TestMode mode);
-    void testScreenClosed();
+    void openQuizScreen(QuizMode mode);
+    void quizScreenClosed();
     void showFileProblem(const QString& text);
     std::optional<QString> childForParentView();
     void openThroughGate(const ParentViewRequest& request, const QString& title);
@@ -105,12 +105,12 @@ private:
     QTimer* backdropTimer_ = nullptr;
     QListWidget* childList_ = nullptr;
     QLineEdit* childListHeading_ = nullptr;
-    QPushButton* magicBlockTestButton_ = nullptr;
-    QPushButton* questionSetTestButton_ = nullptr;
+    QPushButton* magicBlockQuizButton_ = nullptr;
+    QPushButton* questionSetQuizButton_ = nullptr;
     QPushButton* reviewButton_ = nullptr;
     QPushButton* addChildButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
-    CountingTestWindow* testScreen_ = nullptr;
+    CountingQuizWindow* quizScreen_ = nullptr;
     QPointer<QWidget> parentView_;
 };
 

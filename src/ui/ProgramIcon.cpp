@@ -10,7 +10,7 @@ namespace hakoron {
 Surface makeProgramIcon(const Surface& spriteSheet)
 {
     // Two cubes side by side and one on the left one: 2 x 50 + 25 wide, 2 x 50 + 12 high.
-    IsoGeometry geometry = TestGeometryConstants;
+    IsoGeometry geometry = QuizGeometryConstants;
     geometry.OriginX = 4;
     geometry.OriginY = 4 + geometry.DepthY + geometry.Edge;
     Surface icon(2 * geometry.Edge + geometry.DepthX + 8, 2 * geometry.Edge + geometry.DepthY + 8);

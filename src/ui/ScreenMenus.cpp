@@ -102,7 +102,7 @@ void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& ti
 }
 
 // Only the title offers it: the parent's view is about one child, chosen in
-// the title's list, and never opens in the middle of a test.
+// the title's list, and never opens in the middle of a quiz.
 // Only in class mode: at home the title stays as it always was.
 void ScreenMenus::addClassViewMenu()
 {
@@ -128,7 +128,7 @@ void ScreenMenus::addHelpMenu()
             &QAction::triggered, this, &ScreenMenus::showScreenHelp);
     help->addSeparator();
     const QString about
-        = screen_ == Screen::Test ? QStringLiteral("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)");
+        = screen_ == Screen::Quiz ? QStringLiteral("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)");
     connect(addNamedAction(help, about, QStringLiteral("about")), &QAction::triggered, this, &ScreenMenus::showAbout);
 }
 
@@ -213,12 +213,12 @@ int ScreenMenus::screenHelpContext() const
         return 20;
     case Screen::Play:
         return 40;
-    case Screen::Test:
+    case Screen::Quiz:
         break;
     }
-    if (state_.TestMode == TestMode::QuestionSet)
+    if (state_.QuizMode == QuizMode::QuestionSet)
         return 50;
-    if (state_.TestMode == TestMode::Review)
+    if (state_.QuizMode == QuizMode::Review)
         return 60;
     return 30;
 }

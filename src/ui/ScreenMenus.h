@@ -24,7 +24,7 @@ inline const QString MusicPathUnstorableTitle = QStringLiteral("ＢＧＭファ�
 
 // The four screens that carry a menu bar; each has its own help page and a
 // few captions of its own.
-enum class Screen { Title, Test, Editor, Play };
+enum class Screen { Title, Quiz, Editor, Play };
 
 // The settings switches, in the order of the settings menu.
 enum class Switch { Check, Hint, Count, Tenkey, BGM };
@@ -41,7 +41,7 @@ public:
     // Puts one check mark in each submenu, on the item of the field's value.
     void showSettings();
 
-    // The help page of this screen; the test screen's depends on TestMode.
+    // The help page of this screen; the quiz screen's depends on QuizMode.
     int screenHelpContext() const;
 
 signals:

@@ -7,11 +7,11 @@ namespace hakoron {
 
 namespace {
 
-// The geometry the test screen draws with, centred in its picture.
+// The geometry the quiz screen draws with, centred in its picture.
 IsoGeometry pictureGeometry()
 {
-    IsoGeometry geometry = TestGeometryConstants;
-    computeOrigin(geometry, TestGrid::Size, static_cast<int>(HeapPictureWidth), static_cast<int>(HeapPictureHeight));
+    IsoGeometry geometry = QuizGeometryConstants;
+    computeOrigin(geometry, QuizGrid::Size, static_cast<int>(HeapPictureWidth), static_cast<int>(HeapPictureHeight));
     return geometry;
 }
 
@@ -45,7 +45,7 @@ QPolygonF faceCorners(const IsoGeometry& geometry, QPointF front, CubeFace face)
 
 double picturePixelIn(const QRectF& frame) { return frame.width() / HeapPictureWidth; }
 
-std::vector<FacePolygon> heapFacePolygons(const TestGrid& grid, const QRectF& frame)
+std::vector<FacePolygon> heapFacePolygons(const QuizGrid& grid, const QRectF& frame)
 {
     const IsoGeometry geometry = pictureGeometry();
     const double scale = picturePixelIn(frame);

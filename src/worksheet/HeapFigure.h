@@ -21,7 +21,7 @@ struct FacePolygon {
 // polygons instead of pixels, so it stays sharp at any printer resolution.
 // Every cube gives its front, top and right face, in that order; painted one
 // after the other they cover what the screen's later stamps cover.
-std::vector<FacePolygon> heapFacePolygons(const TestGrid& grid, const QRectF& frame);
+std::vector<FacePolygon> heapFacePolygons(const QuizGrid& grid, const QRectF& frame);
 
 // The length on paper of one pixel of the screen's picture: the width of
 // the cubes' edges and of the picture's frame.

@@ -155,7 +155,7 @@ void paintInstruction(QPainter& painter, WorksheetKind kind, const QRectF& box)
 
 void paintQuestion(QPainter& painter, const Worksheet& worksheet, const HeapPlace& place)
 {
-    const TestGrid grid = worksheet.Questions[static_cast<std::size_t>(place.Number - 1)].toGrid();
+    const QuizGrid grid = worksheet.Questions[static_cast<std::size_t>(place.Number - 1)].toGrid();
     paintHeap(painter, grid, place.Frame, paperFaces(worksheet.Options.Shading));
     paintNumberBadge(painter, place.NumberBadge, place.Number);
     if (!place.AnswerBlank.isEmpty()) {
@@ -184,7 +184,7 @@ void paintAnswer(QPainter& painter, const Worksheet& worksheet, const AnswerPlac
         paintText(painter, besideBadge, QString::number(question.countCubes()) + QStringLiteral("こ"),
                   badgeHeight * 0.8, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    const TestGrid grid = question.toGrid();
+    const QuizGrid grid = question.toGrid();
     for (std::size_t index = 0; index < place.Views.size(); ++index) {
         paintViewCaption(painter, place.Views[index], PlanViewsInOrder[index]);
         paintPlanView(painter, grid, PlanViewsInOrder[index], place.Views[index].Grid,
@@ -208,7 +208,7 @@ FaceColours paperFaces(Shading shading)
     return cubeFaceColours(0, 1);
 }
 
-void paintHeap(QPainter& painter, const TestGrid& grid, const QRectF& frame, const FaceColours& faces)
+void paintHeap(QPainter& painter, const QuizGrid& grid, const QRectF& frame, const FaceColours& faces)
 {
     const double pixel = picturePixelIn(frame);
     painter.save();
@@ -224,7 +224,7 @@ void paintHeap(QPainter& painter, const TestGrid& grid, const QRectF& frame, con
     painter.restore();
 }
 
-void paintPlanView(QPainter& painter, const TestGrid& grid, PlanView view, const QRectF& grid4x4,
+void paintPlanView(QPainter& painter, const QuizGrid& grid, PlanView view, const QRectF& grid4x4,
                    const FaceColours& faces)
 {
     painter.save();

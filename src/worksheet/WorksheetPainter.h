@@ -18,12 +18,12 @@ FaceColours paperFaces(Shading shading);
 
 // The heap in its frame: the screen's one-pixel black frame, then every cube
 // filled and outlined in the screen's drawing order.
-void paintHeap(QPainter& painter, const TestGrid& grid, const QRectF& frame, const FaceColours& faces);
+void paintHeap(QPainter& painter, const QuizGrid& grid, const QRectF& frame, const FaceColours& faces);
 
 // One view of the heap as the hint panel draws it: dotted lines between the
 // cells, and every cell that shows a cube outlined and filled with the face
 // seen from that side.
-void paintPlanView(QPainter& painter, const TestGrid& grid, PlanView view, const QRectF& grid4x4,
+void paintPlanView(QPainter& painter, const QuizGrid& grid, PlanView view, const QRectF& grid4x4,
                    const FaceColours& faces);
 
 // Paints one page in points from the printable area's top-left corner.

@@ -62,7 +62,7 @@ QString PrivatePostgres::folder()
 
 QString PrivatePostgres::createDatabase()
 {
-    const QString name = QStringLiteral("test_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    const QString name = QStringLiteral("quiz_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     run(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE %1").arg(name));
     // Any role of the cluster may use it, as a class's role would.
     run(name, QStringLiteral("GRANT ALL ON SCHEMA public TO PUBLIC"));

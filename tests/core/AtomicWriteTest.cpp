@@ -38,7 +38,7 @@ std::vector<Writer> allWriters()
     list.records.resize(2);
     PlayGrid grid;
     grid.at(1, 1, 1) = PlayCell { 1, rgb(1, 2, 3), 1 };
-    TestGrid heap;
+    QuizGrid heap;
     heap.at(2, 1, 1).Filled = 1;
     return {
         { "user record", [=](const QString& path) { return writeUserRecordFile(path, child); } },

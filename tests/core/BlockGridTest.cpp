@@ -10,10 +10,10 @@ namespace {
 
 TEST(IsoGeometry, originsCentreAFullGridAndHalvesGoToTheEvenNeighbour)
 {
-    IsoGeometry test = TestGeometryConstants;
-    computeOrigin(test, 4, testPictureWidth(test), testPictureHeight(test));
-    EXPECT_EQ(testPictureWidth(test), 321);
-    EXPECT_EQ(testPictureHeight(test), 269);
+    IsoGeometry test = QuizGeometryConstants;
+    computeOrigin(test, 4, quizPictureWidth(test), quizPictureHeight(test));
+    EXPECT_EQ(quizPictureWidth(test), 321);
+    EXPECT_EQ(quizPictureHeight(test), 269);
     EXPECT_EQ(test.OriginX, 10); // 10.5
     EXPECT_EQ(test.OriginY, 208); // 208.5
 
@@ -62,8 +62,8 @@ TEST(FaceColours, aColouredCubeHasItsColourOnAllThreeFacesWhateverTheTurn)
 
 TEST(TurnQuarter, aCubeAtTheFrontLeftWalksRoundTheFourCornersAndTheCountWraps)
 {
-    TestGrid grid;
-    grid.at(1, 1, 1) = TestCell { 1, rgb(9, 8, 7) };
+    QuizGrid grid;
+    grid.at(1, 1, 1) = QuizCell { 1, rgb(9, 8, 7) };
     std::int16_t quarter = 1;
     const struct {
         int x, z, quarterAfter;
@@ -79,12 +79,12 @@ TEST(TurnQuarter, aCubeAtTheFrontLeftWalksRoundTheFourCornersAndTheCountWraps)
 
 TEST(TurnQuarter, tiersNeverChangeAndFourTurnsGiveBackTheHeap)
 {
-    TestGrid grid;
+    QuizGrid grid;
     grid.at(2, 1, 3).Filled = 1;
     grid.at(2, 2, 3).Filled = 1;
-    grid.at(2, 3, 3) = TestCell { 1, rgb(1, 2, 3) };
+    grid.at(2, 3, 3) = QuizCell { 1, rgb(1, 2, 3) };
     grid.at(4, 1, 1).Filled = 1;
-    const TestGrid before = grid;
+    const QuizGrid before = grid;
     std::int16_t quarter = 3;
     turnQuarter(grid, quarter);
     EXPECT_TRUE(grid.filled(2, 3, 2)) << "(2, 3, 3) goes to (5 - 3, 3, 2)";
@@ -111,15 +111,15 @@ TEST(TurnGridQuarter, thePlayHeapMovesAllThreeFieldsAndFourTurnsBringEveryCellBa
     EXPECT_EQ(grid, before);
 }
 
-TEST(ClearTestColours, setsEveryColourToStandardAndKeepsTheCubes)
+TEST(ClearQuizColours, setsEveryColourToStandardAndKeepsTheCubes)
 {
-    TestGrid grid;
+    QuizGrid grid;
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
             for (int z = 1; z <= 4; ++z)
-                grid.at(x, y, z) = TestCell { static_cast<std::int16_t>((x + y + z) % 2), rgb(x, y, z) };
+                grid.at(x, y, z) = QuizCell { static_cast<std::int16_t>((x + y + z) % 2), rgb(x, y, z) };
     const int cubes = grid.countFilled();
-    clearTestColours(grid);
+    clearQuizColours(grid);
     EXPECT_EQ(grid.countFilled(), cubes);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)

@@ -13,13 +13,13 @@ namespace {
 using testing::ConstantRandom;
 using testing::ScriptedRandom;
 
-void stackColumn(TestGrid& grid, int x, int z, int height)
+void stackColumn(QuizGrid& grid, int x, int z, int height)
 {
     for (int y = 1; y <= height; ++y)
         grid.at(x, y, z).Filled = 1;
 }
 
-int height(const TestGrid& grid, int x, int z)
+int height(const QuizGrid& grid, int x, int z)
 {
     int height = 0;
     while (height < 4 && grid.filled(x, height + 1, z))
@@ -28,9 +28,9 @@ int height(const TestGrid& grid, int x, int z)
 }
 
 // The worked heap: a cube at (1, 1, 3) behind a column of two at column 2, row 1.
-TestGrid coveredHeap()
+QuizGrid coveredHeap()
 {
-    TestGrid grid;
+    QuizGrid grid;
     stackColumn(grid, 1, 3, 1);
     stackColumn(grid, 2, 1, 2);
     return grid;
@@ -38,7 +38,7 @@ TestGrid coveredHeap()
 
 TEST(HiddenRule, check2FlagsTheCoveredCubeAndKeepsEveryCube)
 {
-    TestGrid grid = coveredHeap();
+    QuizGrid grid = coveredHeap();
     ConstantRandom random(0.3);
     const bool hidden = applyHiddenRule(grid, 2, random);
     EXPECT_TRUE(hidden);
@@ -51,7 +51,7 @@ TEST(HiddenRule, check2FlagsTheCoveredCubeAndKeepsEveryCube)
 
 TEST(HiddenRule, check0TakesTheCoveringCubeOffTheColumn)
 {
-    TestGrid grid = coveredHeap();
+    QuizGrid grid = coveredHeap();
     ConstantRandom random(0.3);
     EXPECT_FALSE(applyHiddenRule(grid, 0, random));
     EXPECT_EQ(height(grid, 2, 1), 1);
@@ -62,9 +62,9 @@ TEST(HiddenRule, check0TakesTheCoveringCubeOffTheColumn)
 
 TEST(HiddenRule, check1NeverChangesTheHeapNorFlagsIt)
 {
-    TestGrid grid = coveredHeap();
+    QuizGrid grid = coveredHeap();
     stackColumn(grid, 3, 1, 4);
-    const TestGrid before = grid;
+    const QuizGrid before = grid;
     ConstantRandom random(0.3);
     EXPECT_FALSE(applyHiddenRule(grid, 1, random));
     EXPECT_EQ(grid, before);
@@ -81,9 +81,9 @@ protected:
     const CellOffset& second() const { return HiddenCellOffsets[HiddenCellPairs[pairIndex()].second]; }
     std::size_t pairIndex() const { return static_cast<std::size_t>(GetParam() - 1); }
 
-    TestGrid heap() const
+    QuizGrid heap() const
     {
-        TestGrid grid;
+        QuizGrid grid;
         grid.at(X, Y, Z).Filled = 1;
         stackColumn(grid, X + first().dx, Z + first().dz, 2);
         stackColumn(grid, X + second().dx, Z + second().dz, 2);
@@ -93,7 +93,7 @@ protected:
 
 TEST_P(PairCover, check2FindsItWithoutChangingAnything)
 {
-    TestGrid grid = heap();
+    QuizGrid grid = heap();
     ConstantRandom random(0.2);
     EXPECT_TRUE(checkHiddenCube(grid, X, Y, Z, 2, random));
     EXPECT_EQ(grid, heap());
@@ -102,7 +102,7 @@ TEST_P(PairCover, check2FindsItWithoutChangingAnything)
 
 TEST_P(PairCover, check0BelowOneHalfThinsTheFirstNeighbour)
 {
-    TestGrid grid = heap();
+    QuizGrid grid = heap();
     ScriptedRandom random({ 0.4999 });
     EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
     EXPECT_TRUE(random.exhausted());
@@ -112,7 +112,7 @@ TEST_P(PairCover, check0BelowOneHalfThinsTheFirstNeighbour)
 
 TEST_P(PairCover, check0FromOneHalfThinsTheSecondNeighbour)
 {
-    TestGrid grid = heap();
+    QuizGrid grid = heap();
     ScriptedRandom random({ 0.5 });
     EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
     EXPECT_TRUE(random.exhausted());
@@ -122,11 +122,11 @@ TEST_P(PairCover, check0FromOneHalfThinsTheSecondNeighbour)
 
 TEST_P(PairCover, oneNeighbourAloneDoesNotCover)
 {
-    TestGrid grid;
+    QuizGrid grid;
     grid.at(X, Y, Z).Filled = 1;
     stackColumn(grid, X + first().dx, Z + first().dz, 2);
     stackColumn(grid, X + second().dx, Z + second().dz, 1); // not up to the tier above the cube
-    const TestGrid before = grid;
+    const QuizGrid before = grid;
     ConstantRandom random(0.2);
     EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 2, random));
     EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
@@ -169,9 +169,9 @@ const PairHeap PairHeaps[] = {
     { "6+8", { { 1, 1, 4 } }, { { 2, 1, 1 }, { 2, 2, 1 } }, { { 3, 1, 1 }, { 3, 2, 1 } } },
 };
 
-TestGrid heapOf(std::initializer_list<const std::vector<Cell>*> parts)
+QuizGrid heapOf(std::initializer_list<const std::vector<Cell>*> parts)
 {
-    TestGrid grid;
+    QuizGrid grid;
     for (const std::vector<Cell>* part : parts)
         for (const Cell& cell : *part)
             grid.at(cell.x, cell.y, cell.z).Filled = 1;
@@ -182,12 +182,12 @@ TEST(HiddenCellTables, eachPairHidesTheCubeOnlyWithBothNeighboursThere)
 {
     for (const PairHeap& c : PairHeaps) {
         const Cell cube = c.cube.back();
-        TestGrid both = heapOf({ &c.cube, &c.first, &c.second });
+        QuizGrid both = heapOf({ &c.cube, &c.first, &c.second });
         ConstantRandom random(0.25);
         EXPECT_TRUE(checkHiddenCube(both, cube.x, cube.y, cube.z, 2, random)) << "pair " << c.pair;
         for (const std::vector<Cell>* alone : { &c.first, &c.second }) {
-            TestGrid nearMiss = heapOf({ &c.cube, alone });
-            const TestGrid before = nearMiss;
+            QuizGrid nearMiss = heapOf({ &c.cube, alone });
+            const QuizGrid before = nearMiss;
             EXPECT_FALSE(checkHiddenCube(nearMiss, cube.x, cube.y, cube.z, 2, random))
                 << "pair " << c.pair << " with only its " << (alone == &c.first ? "first" : "second") << " neighbour";
             EXPECT_FALSE(checkHiddenCube(nearMiss, cube.x, cube.y, cube.z, 0, random));
@@ -202,11 +202,11 @@ TEST(HiddenCellTables, check0BelowOneHalfTakesTheTopOffThePairsFirstNeighbour)
 {
     for (const PairHeap& c : PairHeaps) {
         const Cell cube = c.cube.back();
-        TestGrid grid = heapOf({ &c.cube, &c.first, &c.second });
+        QuizGrid grid = heapOf({ &c.cube, &c.first, &c.second });
         ScriptedRandom random({ 0.25 });
         EXPECT_FALSE(checkHiddenCube(grid, cube.x, cube.y, cube.z, 0, random)) << "pair " << c.pair;
         EXPECT_TRUE(random.exhausted()) << "pair " << c.pair;
-        TestGrid expected = heapOf({ &c.cube, &c.first, &c.second });
+        QuizGrid expected = heapOf({ &c.cube, &c.first, &c.second });
         const Cell top = c.first.back();
         expected.at(top.x, top.y, top.z).Filled = 0;
         EXPECT_EQ(grid, expected) << "pair " << c.pair;
@@ -230,11 +230,11 @@ TEST(HiddenRule, aNeighbourOffTheGridNeverCovers)
           { { 3, 2, 4 }, { 2, 3, 4 }, { 2, 2, 4 }, { 3, 4, 4 }, { 3, 3, 4 }, { 3, 1, 4 }, { 4, 2, 4 }, { 4, 1, 4 } } },
     };
     for (const auto& c : cases) {
-        TestGrid grid;
+        QuizGrid grid;
         stackColumn(grid, c.x, c.z, c.y);
         for (const auto& column : c.columns)
             stackColumn(grid, column[0], column[1], column[2]);
-        const TestGrid before = grid;
+        const QuizGrid before = grid;
         ConstantRandom random(0.2);
         EXPECT_FALSE(checkHiddenCube(grid, c.x, c.y, c.z, 2, random)) << c.x << "," << c.y << "," << c.z;
         EXPECT_FALSE(checkHiddenCube(grid, c.x, c.y, c.z, 0, random));
@@ -243,7 +243,7 @@ TEST(HiddenRule, aNeighbourOffTheGridNeverCovers)
     }
 }
 
-bool anyCandidateCovered(TestGrid grid)
+bool anyCandidateCovered(QuizGrid grid)
 {
     ConstantRandom unused(0.0);
     for (int x = 1; x <= 3; ++x)
@@ -261,7 +261,7 @@ TEST(HiddenRule, afterCheck0NoCandidateKeepsACoverAndColumnsStayWhole)
     setLevelParameters(20, bounds);
     int thinned = 0;
     for (int heap = 0; heap < 3000; ++heap) {
-        TestGrid grid;
+        QuizGrid grid;
         std::int16_t quarter = 1;
         buildRandomHeap(grid, quarter, bounds, random);
         const int before = countCubes(grid);
@@ -281,7 +281,7 @@ TEST(HiddenRule, aListedQuestionIsThinnedOnTheGridOnlyNotInTheList)
     QuestionList list;
     QuestionRecord question = QuestionRecord::fromGrid(coveredHeap());
     list.records.push_back(question);
-    TestGrid grid;
+    QuizGrid grid;
     std::int16_t quarter = 1;
     copyListedHeap(grid, quarter, list.record(1));
     ConstantRandom random(0.3);

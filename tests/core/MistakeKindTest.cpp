@@ -1,7 +1,7 @@
 #include "core/MistakeKind.h"
 #include "core/IsoGeometry.h"
 #include "core/TypedAnswer.h"
-#include "counting/CountingTest.h"
+#include "counting/CountingQuiz.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +25,17 @@ struct Cube {
     int x, y, z;
 };
 
-TestGrid heapOf(std::initializer_list<Cube> cubes)
+QuizGrid heapOf(std::initializer_list<Cube> cubes)
 {
-    TestGrid heap;
+    QuizGrid heap;
     for (const Cube cube : cubes)
         heap.at(cube.x, cube.y, cube.z).Filled = 1;
     return heap;
 }
 
-TestGrid fullHeap()
+QuizGrid fullHeap()
 {
-    TestGrid heap;
+    QuizGrid heap;
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
             for (int z = 1; z <= 4; ++z)
@@ -44,10 +44,10 @@ TestGrid fullHeap()
 }
 
 // The test screen's geometry: the heap centred in its 321 x 269 picture.
-IsoGeometry testScreenGeometry()
+IsoGeometry quizScreenGeometry()
 {
-    IsoGeometry geometry = TestGeometryConstants;
-    computeOrigin(geometry, TestGrid::Size, testPictureWidth(geometry), testPictureHeight(geometry));
+    IsoGeometry geometry = QuizGeometryConstants;
+    computeOrigin(geometry, QuizGrid::Size, quizPictureWidth(geometry), quizPictureHeight(geometry));
     return geometry;
 }
 
@@ -58,7 +58,7 @@ TEST(CountHeap, countsCubesShowingCubesColumnsAndShowingFaces)
 {
     const struct {
         const char* heap;
-        TestGrid grid;
+        QuizGrid grid;
         HeapCounts expected;
     } cases[] = {
         { "one cube", heapOf({ { 2, 1, 2 } }), { 1, 1, 1, 3 } },
@@ -99,19 +99,19 @@ TEST(CountHeap, countsCubesShowingCubesColumnsAndShowingFaces)
           { 4, 4, 3, 9 } },
         // Only the front row, the top tier and the right column show.
         { "a full heap", fullHeap(), { 64, 37, 16, 48 } },
-        { "no cube", TestGrid {}, { 0, 0, 0, 0 } },
+        { "no cube", QuizGrid {}, { 0, 0, 0, 0 } },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(countHeap(c.grid, testScreenGeometry()), c.expected) << c.heap;
+        EXPECT_EQ(countHeap(c.grid, quizScreenGeometry()), c.expected) << c.heap;
 }
 
 TEST(CountHeap, dependsOnTheShapeOfTheDrawingNotWhereItSits)
 {
-    const TestGrid block = heapOf({ { 1, 1, 1 }, { 1, 2, 1 }, { 1, 1, 2 }, { 2, 1, 1 } });
-    IsoGeometry moved = testScreenGeometry();
+    const QuizGrid block = heapOf({ { 1, 1, 1 }, { 1, 2, 1 }, { 1, 1, 2 }, { 2, 1, 1 } });
+    IsoGeometry moved = quizScreenGeometry();
     moved.OriginX += 37;
     moved.OriginY -= 11;
-    EXPECT_EQ(countHeap(block, moved), countHeap(block, testScreenGeometry()));
+    EXPECT_EQ(countHeap(block, moved), countHeap(block, quizScreenGeometry()));
 }
 
 TEST(ReadTypedCount, readsDigitsOfEitherWidthWithSpacesAroundAndLeadingZeros)
@@ -228,7 +228,7 @@ TEST(ClassifyAnswer, judgesRightAsTheTestDoesAndReadsOtherFormsForTheMistakes)
         const QString typed = QString::fromUtf8(c.typed);
         EXPECT_EQ(classifyAnswer(typed, TenCubes), c.kind) << "\"" << c.typed << "\"";
         EXPECT_EQ(classifyAnswer(typed, TenCubes) == MistakeKind::Right,
-                  CountingTest::isAnswerRight(typed, TenCubes.cubes))
+                  CountingQuiz::isAnswerRight(typed, TenCubes.cubes))
             << "\"" << c.typed << "\"";
     }
 }

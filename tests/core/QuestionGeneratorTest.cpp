@@ -51,7 +51,7 @@ struct HeapStatistics {
 };
 
 // Every cube within the level's bounds and standing on the one below.
-void expectWithinBoundsAndGrounded(const TestGrid& grid, const LevelParameters& bounds, int level)
+void expectWithinBoundsAndGrounded(const QuizGrid& grid, const LevelParameters& bounds, int level)
 {
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
@@ -66,7 +66,7 @@ void expectWithinBoundsAndGrounded(const TestGrid& grid, const LevelParameters& 
             }
 }
 
-void tally(const TestGrid& grid, const LevelParameters& bounds, HeapStatistics& statistics)
+void tally(const QuizGrid& grid, const LevelParameters& bounds, HeapStatistics& statistics)
 {
     for (int x = 1; x <= bounds.Columns; ++x)
         for (int z = 1; z <= bounds.Rows; ++z) {
@@ -88,8 +88,8 @@ TEST(BuildRandomHeap, everyLevelStaysInBoundsNeverFloatsAndFillsAtTheSetRates)
         LevelParameters bounds;
         setLevelParameters(level, bounds);
         for (int heap = 0; heap < 3000; ++heap) {
-            TestGrid grid;
-            grid.at(4, 4, 4) = TestCell { 1, rgb(5, 5, 5) }; // left over from an earlier question
+            QuizGrid grid;
+            grid.at(4, 4, 4) = QuizCell { 1, rgb(5, 5, 5) }; // left over from an earlier question
             std::int16_t quarter = 3;
             buildRandomHeap(grid, quarter, bounds, random);
             ASSERT_EQ(quarter, 1);
@@ -109,7 +109,7 @@ TEST(BuildRandomHeap, level1FillsTheFrontRowOfTheFloorAtTheThresholdOf07)
     ScriptedRandom random({ 0.6999999, 0.7, 0.0, 0.9999 });
     LevelParameters bounds;
     setLevelParameters(1, bounds);
-    TestGrid grid;
+    QuizGrid grid;
     std::int16_t quarter = 1;
     buildRandomHeap(grid, quarter, bounds, random);
     EXPECT_TRUE(random.exhausted());
@@ -131,7 +131,7 @@ TEST(BuildRandomHeap, aCubeGoesOnTopBelowTheThresholdOf05AndOnlyAboveAFilledCell
         0.4999999, 0.5, // tier 2, x = 1: z = 1 fills, z = 2 not; z = 3 has nothing below, no draw
         0.0, 0.99, 0.2, // tier 2, x = 2
     });
-    TestGrid grid;
+    QuizGrid grid;
     std::int16_t quarter = 1;
     buildRandomHeap(grid, quarter, bounds, random);
     EXPECT_TRUE(random.exhausted()) << "used " << random.used();
@@ -149,7 +149,7 @@ TEST(BuildRandomHeap, anEmptyHeapIsPosedWithTheAnswerZeroAndTheOneLinePrompt)
     LevelParameters bounds;
     setLevelParameters(1, bounds);
     ConstantRandom random(0.9);
-    TestGrid grid;
+    QuizGrid grid;
     std::int16_t quarter = 1;
     buildRandomHeap(grid, quarter, bounds, random);
     const bool hidden = applyHiddenRule(grid, 2, random);
@@ -164,8 +164,8 @@ TEST(CopyListedHeap, copiesTheCubesWithStandardColoursAndStartsTheTurnsAgain)
     question.filled(1, 1, 1) = 1;
     question.filled(4, 1, 4) = 1;
     question.filled(4, 2, 4) = 1;
-    TestGrid grid;
-    grid.at(2, 1, 2) = TestCell { 1, rgb(200, 0, 0) };
+    QuizGrid grid;
+    grid.at(2, 1, 2) = QuizCell { 1, rgb(200, 0, 0) };
     grid.at(1, 1, 1).Colour = rgb(0, 200, 0);
     std::int16_t quarter = 4;
     copyListedHeap(grid, quarter, question);

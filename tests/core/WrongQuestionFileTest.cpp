@@ -10,11 +10,11 @@ namespace {
 using testing::bytesOf;
 using testing::ScratchFolder;
 
-TestGrid heapOf(int cubesInFrontRow)
+QuizGrid heapOf(int cubesInFrontRow)
 {
-    TestGrid grid;
+    QuizGrid grid;
     for (int x = 1; x <= cubesInFrontRow; ++x)
-        grid.at(x, 1, 1) = TestCell { 1, rgb(200, 0, 0) };
+        grid.at(x, 1, 1) = QuizCell { 1, rgb(200, 0, 0) };
     return grid;
 }
 
@@ -78,7 +78,7 @@ TEST(WrongQuesRead, aChildWithoutAFileGetsOneHoldingCount0)
     ASSERT_TRUE(readWrongQuestions(state).ok());
     EXPECT_EQ(state.QuestionList.count(), 0);
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), bytesOf({ 0, 0 }));
-    EXPECT_EQ(state.Test.WrongQuestionFilePath, folder.path(QStringLiteral("Hanako.wrg")));
+    EXPECT_EQ(state.Quiz.WrongQuestionFilePath, folder.path(QStringLiteral("Hanako.wrg")));
 }
 
 TEST(WrongQuesRead, readsTheQuestionsAndStartsTheClearedMarksAfresh)
@@ -86,11 +86,11 @@ TEST(WrongQuesRead, readsTheQuestionsAndStartsTheClearedMarksAfresh)
     ScratchFolder folder;
     folder.write(QStringLiteral("Hanako.wrg"), encodeQuestionRecords({ recordOf(1), recordOf(2) }));
     SharedState state = stateFor(folder, QStringLiteral("Hanako"));
-    state.Test.ClearedMarks = { 0, 9, 9, 9, 9 };
+    state.Quiz.ClearedMarks = { 0, 9, 9, 9, 9 };
     ASSERT_TRUE(readWrongQuestions(state).ok());
     ASSERT_EQ(state.QuestionList.count(), 2);
     EXPECT_EQ(state.QuestionList.record(2), recordOf(2));
-    EXPECT_EQ(state.Test.ClearedMarks, (std::vector<std::int16_t> { 0, 0, 0 }));
+    EXPECT_EQ(state.Quiz.ClearedMarks, (std::vector<std::int16_t> { 0, 0, 0 }));
 }
 
 TEST(WrongQuesRead, aDamagedFileKeepsTheStateAndTheFile)
@@ -102,12 +102,12 @@ TEST(WrongQuesRead, aDamagedFileKeepsTheStateAndTheFile)
         folder.write(QStringLiteral("Hanako.wrg"), damaged);
         SharedState state = stateFor(folder, QStringLiteral("Hanako"));
         state.QuestionList.records = { recordOf(3) };
-        state.Test.WrongQuestionFilePath = QStringLiteral("before");
+        state.Quiz.WrongQuestionFilePath = QStringLiteral("before");
         const FileStatus status = readWrongQuestions(state);
         ASSERT_FALSE(status.ok()) << damaged.size();
         EXPECT_EQ(status.error().problem, FileProblem::BadValue);
         EXPECT_EQ(state.QuestionList.count(), 1);
-        EXPECT_EQ(state.Test.WrongQuestionFilePath, QStringLiteral("before"));
+        EXPECT_EQ(state.Quiz.WrongQuestionFilePath, QStringLiteral("before"));
         EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), damaged);
     }
 }

@@ -1,5 +1,5 @@
 #include "core/QuestionGenerator.h"
-#include "counting/CountingTest.h"
+#include "counting/CountingQuiz.h"
 #include "history/HistoryStore.h"
 #include "support/QuestionFixtures.h"
 #include "support/ScratchFolder.h"
@@ -52,7 +52,7 @@ protected:
 
     void askQuestionSet(std::vector<QuestionRecord> questions)
     {
-        state.TestMode = TestMode::QuestionSet;
+        state.QuizMode = QuizMode::QuestionSet;
         state.QuestionList.records = std::move(questions);
         state.QuestionList.QuestionFilePath = folder.path(QStringLiteral("かず.qes"));
         test.open();
@@ -65,15 +65,15 @@ protected:
     ConstantRandom random { 0.25 };
     HistoryStore store { historyFilePath(folder.folder()) };
     QDateTime now { QDate(2026, 12, 14), QTime(10, 0) };
-    CountingTest test { state, random };
+    CountingQuiz test { state, random };
 };
 
 TEST_F(AnswerRecording, keepsTheHeapAsPosedWhatTheChildDidAndTheKindOfTheAnswer)
 {
     askQuestionSet({ twoByTwoByTwo(), frontRow(3) });
-    ASSERT_EQ(heapCellsText(state.TestGrid), BlockHeapText);
+    ASSERT_EQ(heapCellsText(state.QuizGrid), BlockHeapText);
     now = now.addMSecs(12500);
-    turnQuarter(state.TestGrid, state.RotationQuarter);
+    turnQuarter(state.QuizGrid, state.RotationQuarter);
     test.noteTurn();
     test.noteHintOpened();
     EXPECT_FALSE(test.checkAnswer(QStringLiteral("7")).right);
@@ -87,7 +87,7 @@ TEST_F(AnswerRecording, keepsTheHeapAsPosedWhatTheChildDidAndTheKindOfTheAnswer)
     const AnswerRecord& wrong = answers[0];
     EXPECT_EQ(wrong.child, QStringLiteral("たろう"));
     EXPECT_EQ(wrong.answeredAt, QDateTime(QDate(2026, 12, 14), QTime(10, 0, 12, 500)));
-    EXPECT_EQ(wrong.mode, TestMode::QuestionSet);
+    EXPECT_EQ(wrong.mode, QuizMode::QuestionSet);
     EXPECT_EQ(wrong.level, 0);
     EXPECT_EQ(wrong.questionNumber, 1);
     EXPECT_EQ(wrong.setName, QStringLiteral("かず"));
@@ -116,7 +116,7 @@ TEST_F(AnswerRecording, theTurnIsTheNumberOfQuarterTurnsModuloFour)
 {
     askQuestionSet({ frontRow(2) });
     for (int turn = 0; turn < 5; ++turn) {
-        turnQuarter(state.TestGrid, state.RotationQuarter);
+        turnQuarter(state.QuizGrid, state.RotationQuarter);
         test.noteTurn();
     }
     test.checkAnswer(QStringLiteral("2"));
@@ -126,12 +126,12 @@ TEST_F(AnswerRecording, theTurnIsTheNumberOfQuarterTurnsModuloFour)
 }
 
 // The answer that passes a level belongs to the level it was asked at.
-TEST_F(AnswerRecording, theMagicBlockTestKeepsTheLevelTheQuestionWasAskedAt)
+TEST_F(AnswerRecording, theMagicBlockQuizKeepsTheLevelTheQuestionWasAskedAt)
 {
-    state.TestMode = TestMode::MagicBlocks;
+    state.QuizMode = QuizMode::MagicBlocks;
     state.UserRecord.RightN = 3; // level 1 passes at the fourth right answer
     test.open();
-    EXPECT_TRUE(test.checkAnswer(QString::number(state.Test.AnswerCount)).right);
+    EXPECT_TRUE(test.checkAnswer(QString::number(state.Quiz.AnswerCount)).right);
     ASSERT_EQ(state.UserRecord.LevelN, 2);
     ASSERT_EQ(recorded().size(), 1U);
     EXPECT_EQ(recorded()[0].level, 1);
@@ -145,11 +145,11 @@ TEST_F(AnswerRecording, aStoreThatCannotBeWrittenLeavesTheTestGoing)
 {
     const QByteArray notADatabase("Taro's drawings, not a learning record\n");
     folder.write(QStringLiteral("hakoron-history.sqlite"), notADatabase);
-    state.TestMode = TestMode::MagicBlocks;
+    state.QuizMode = QuizMode::MagicBlocks;
     test.open();
     const AnswerOutcome outcome = test.checkAnswer(QStringLiteral("99"));
     EXPECT_FALSE(outcome.right);
-    EXPECT_EQ(test.phase(), TestPhase::Answered);
+    EXPECT_EQ(test.phase(), QuizPhase::Answered);
     EXPECT_EQ(state.UserRecord.WrongN, 1);
     EXPECT_TRUE(folder.exists(QStringLiteral("たろう.wrg"))) << "the wrong question is still kept for the review";
     EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);

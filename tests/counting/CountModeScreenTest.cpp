@@ -14,7 +14,7 @@ class CountModeScreen : public testing::QuestionScreen {
 protected:
     void startCounting(QuestionRecord heap)
     {
-        openQuestions(TestMode::QuestionSet, { heap, heap });
+        openQuestions(QuizMode::QuestionSet, { heap, heap });
         answer(QString::number(heap.countCubes()));
         clickButton(*screen, QStringLiteral("countButton"));
     }
@@ -34,7 +34,7 @@ TEST_F(CountModeScreen, aHeapOf3CountsOneTwoThreeAloudAndTheButtonsComeBack)
     EXPECT_FALSE(shown("countButton"));
     EXPECT_FALSE(shown("turnButton"));
     EXPECT_TRUE(control("nextQuestionButton")->isEnabled());
-    EXPECT_EQ(h.state.TestGrid.countFilled(), 0);
+    EXPECT_EQ(h.state.QuizGrid.countFilled(), 0);
 }
 
 TEST_F(CountModeScreen, theFirstCubeTakenIsTheTopOfTheRightmostFrontColumn)
@@ -42,13 +42,13 @@ TEST_F(CountModeScreen, theFirstCubeTakenIsTheTopOfTheRightmostFrontColumn)
     // Front row: columns of 2 at the left and 3 at the right; a column of 4 behind.
     startCounting(columns({ { 1, 1, 2 }, { 4, 1, 3 }, { 4, 2, 4 } }));
     screen->countTick();
-    EXPECT_FALSE(h.state.TestGrid.filled(4, 3, 1));
-    EXPECT_TRUE(h.state.TestGrid.filled(4, 2, 1));
-    EXPECT_TRUE(h.state.TestGrid.filled(4, 4, 2)) << "the front row goes first, however high the row behind";
+    EXPECT_FALSE(h.state.QuizGrid.filled(4, 3, 1));
+    EXPECT_TRUE(h.state.QuizGrid.filled(4, 2, 1));
+    EXPECT_TRUE(h.state.QuizGrid.filled(4, 4, 2)) << "the front row goes first, however high the row behind";
     screen->countTick();
-    EXPECT_FALSE(h.state.TestGrid.filled(4, 2, 1)) << "then the next tier down, right to left";
+    EXPECT_FALSE(h.state.QuizGrid.filled(4, 2, 1)) << "then the next tier down, right to left";
     screen->countTick();
-    EXPECT_FALSE(h.state.TestGrid.filled(1, 2, 1));
+    EXPECT_FALSE(h.state.QuizGrid.filled(1, 2, 1));
 }
 
 TEST_F(CountModeScreen, stoppingKeepsTheCountAndStartingAgainGoesOnWith3)

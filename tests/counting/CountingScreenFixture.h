@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/QuestionList.h"
-#include "counting/CountingTestWindow.h"
+#include "counting/CountingQuizWindow.h"
 #include "support/ScreenHarness.h"
 
 #include <QLabel>
@@ -15,12 +15,12 @@ namespace hakoron::testing {
 // The test screen opened on a list of made questions for the child Taro.
 class QuestionScreen : public ::testing::Test {
 protected:
-    void openQuestions(TestMode mode, std::vector<QuestionRecord> questions)
+    void openQuestions(QuizMode mode, std::vector<QuestionRecord> questions)
     {
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 0, 0 });
         h.state.QuestionList.records = std::move(questions);
-        h.state.TestMode = mode;
-        screen = std::make_unique<CountingTestWindow>(h.state, h.services);
+        h.state.QuizMode = mode;
+        screen = std::make_unique<CountingQuizWindow>(h.state, h.services);
         screen->show();
         screen->open();
     }
@@ -41,7 +41,7 @@ protected:
     Rgb formPixel(QPoint point) const { return screen->formImage().pixel(point.x(), point.y()); }
 
     ScreenHarness h;
-    std::unique_ptr<CountingTestWindow> screen;
+    std::unique_ptr<CountingQuizWindow> screen;
 };
 
 inline QuestionRecord columns(std::initializer_list<std::array<int, 3>> columns) // x, z, height

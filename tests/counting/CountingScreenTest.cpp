@@ -3,7 +3,7 @@
 #include "core/QuestionFile.h"
 #include "core/SpriteSheet.h"
 #include "core/UserRecordFile.h"
-#include "counting/CountingTestWindow.h"
+#include "counting/CountingQuizWindow.h"
 #include "support/QuestionFixtures.h"
 #include "support/ScreenHarness.h"
 
@@ -38,17 +38,17 @@ using testing::pressKey;
 using testing::ScreenHarness;
 using testing::triggerMenu;
 
-class TestScreen : public ::testing::Test {
+class QuizScreen : public ::testing::Test {
 protected:
-    void open(TestMode mode)
+    void open(QuizMode mode)
     {
-        h.state.TestMode = mode;
-        screen = std::make_unique<CountingTestWindow>(h.state, h.services);
+        h.state.QuizMode = mode;
+        screen = std::make_unique<CountingQuizWindow>(h.state, h.services);
         screen->show();
         screen->open();
     }
 
-    void openQuestions(TestMode mode, std::vector<QuestionRecord> questions)
+    void openQuestions(QuizMode mode, std::vector<QuestionRecord> questions)
     {
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 1, 2 });
         h.state.QuestionList.records = std::move(questions);
@@ -71,10 +71,10 @@ protected:
         pressKey(control("answerBox"), Qt::Key_Return);
     }
 
-    QString rightAnswer() const { return QString::number(h.state.Test.AnswerCount); }
+    QString rightAnswer() const { return QString::number(h.state.Quiz.AnswerCount); }
 
     ScreenHarness h;
-    std::unique_ptr<CountingTestWindow> screen;
+    std::unique_ptr<CountingQuizWindow> screen;
 };
 
 // The mark stamped over the answer box: at a point outside the white box where
@@ -101,10 +101,10 @@ void expectMark(const Surface& form, const Surface& sheet, QRect ring, QRect ans
     ADD_FAILURE() << "no point tells the marks apart";
 }
 
-TEST_F(TestScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
+TEST_F(QuizScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    open(TestMode::MagicBlocks);
+    open(QuizMode::MagicBlocks);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】"));
     EXPECT_EQ(text("levelNumber"), QStringLiteral("1"));
     EXPECT_EQ(text("questionNumber"), QStringLiteral("1"));
@@ -123,12 +123,12 @@ TEST_F(TestScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
     EXPECT_EQ(screen->formImage().pixel(frontFace.x(), frontFace.y()), block) << "the won block in its colour";
 }
 
-TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
+TEST_F(QuizScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    open(TestMode::MagicBlocks);
-    const QuestionRecord posed = QuestionRecord::fromGrid(h.state.TestGrid);
-    answer(QString::number(h.state.Test.AnswerCount + 1));
+    open(QuizMode::MagicBlocks);
+    const QuestionRecord posed = QuestionRecord::fromGrid(h.state.QuizGrid);
+    answer(QString::number(h.state.Quiz.AnswerCount + 1));
     EXPECT_EQ(text("blockCountNumber"), QStringLiteral("0"));
     EXPECT_FALSE(shown("wonBlockHeading"));
     const auto kept = readUserRecordFile(h.state.ChildFile); // untouched until closing
@@ -147,10 +147,10 @@ TEST_F(TestScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
                 << "the last mark is gone at " << x << "," << y;
 }
 
-TEST_F(TestScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
+TEST_F(QuizScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
 {
     h.state.Settings.Tenkey = 1;
-    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     EXPECT_TRUE(shown("keypad"));
     auto* typed = control<QLineEdit>("answerBox");
     typed->setText(QStringLiteral("1"));
@@ -166,14 +166,14 @@ TEST_F(TestScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
 
 // Typing stops at two digits, the keypad does not: 1, 2, 3 is judged as 123,
 // wrong for a heap of 12, and the next question's box takes two typed digits again.
-TEST_F(TestScreen, aThirdKeypadDigitIsKeptAndJudged)
+TEST_F(QuizScreen, aThirdKeypadDigitIsKeptAndJudged)
 {
     QuestionRecord twelve;
     for (int x = 1; x <= 4; ++x)
         for (int z = 1; z <= 3; ++z)
             twelve.filled(x, 1, z) = 1;
     h.state.Settings.Tenkey = 1;
-    openQuestions(TestMode::QuestionSet, { twelve, twelve });
+    openQuestions(QuizMode::QuestionSet, { twelve, twelve });
     auto* typed = control<QLineEdit>("answerBox");
     for (const char* key : { "keypadKey_1", "keypadKey_2", "keypadKey_3" })
         clickButton(*screen, QLatin1String(key));
@@ -192,10 +192,10 @@ TEST_F(TestScreen, aThirdKeypadDigitIsKeptAndJudged)
 
 // Hiding the plan views with the hint button gives the answer box the focus
 // back, from wherever it was.
-TEST_F(TestScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
+TEST_F(QuizScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
 {
     h.state.Settings.Hint = 1;
-    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     clickButton(*screen, QStringLiteral("hintButton"));
     ASSERT_TRUE(shown("frontViewLabel"));
     control("hintButton")->setFocus();
@@ -209,7 +209,7 @@ TEST_F(TestScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
 // keypad, right or wrong: the number stays inside its box, box and number sit
 // in the ring's middle, nothing but ring and box is drawn in the ring's square
 // and no control covers it; and the next question leaves nothing of box or ring.
-TEST_F(TestScreen, theRingGoesRoundTheAnswerAndLeavesNoTrace)
+TEST_F(QuizScreen, theRingGoesRoundTheAnswerAndLeavesNoTrace)
 {
     const struct {
         const char* typed;
@@ -218,7 +218,7 @@ TEST_F(TestScreen, theRingGoesRoundTheAnswerAndLeavesNoTrace)
     // One question more than the cases, so the test never ends on the way.
     std::vector<QuestionRecord> questions(std::size(cases) + 1, frontRow(2));
     h.state.Settings.Tenkey = 1;
-    openQuestions(TestMode::QuestionSet, questions);
+    openQuestions(QuizMode::QuestionSet, questions);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         if (std::strlen(c.typed) > 2) {
@@ -289,10 +289,10 @@ std::vector<std::pair<int, int>> inkRuns(QWidget* box)
 
 // Three keypad presses show three whole digits, none cut at the box's edge; a
 // fourth press is not taken, and the next question's box is as before.
-TEST_F(TestScreen, threeKeypadDigitsAllShowInTheAnswerBox)
+TEST_F(QuizScreen, threeKeypadDigitsAllShowInTheAnswerBox)
 {
     h.state.Settings.Tenkey = 1;
-    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     auto* box = control<QLineEdit>("answerBox");
     const QRect before = screen->answerBoxRect();
     for (const char* key : { "keypadKey_1", "keypadKey_2", "keypadKey_3", "keypadKey_4" })
@@ -313,9 +313,9 @@ TEST_F(TestScreen, threeKeypadDigitsAllShowInTheAnswerBox)
 // Digits come from the keys or the keypad. The input method is told the box
 // takes nothing from it, and what one sends anyway is not composed in the box:
 // neither the text being composed nor a finished text other than plain digits.
-TEST_F(TestScreen, theAnswerBoxTakesNoInputMethodComposition)
+TEST_F(QuizScreen, theAnswerBoxTakesNoInputMethodComposition)
 {
-    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     auto* box = control<QLineEdit>("answerBox");
     QInputMethodQueryEvent query(Qt::ImEnabled);
     QApplication::sendEvent(box, &query);
@@ -346,12 +346,12 @@ TEST_F(TestScreen, theAnswerBoxTakesNoInputMethodComposition)
 }
 
 // Each caption starts where its view does.
-TEST_F(TestScreen, thePlanViewLabelsLineUpWithTheirViews)
+TEST_F(QuizScreen, thePlanViewLabelsLineUpWithTheirViews)
 {
     h.state.Settings.Hint = 1;
-    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     clickButton(*screen, QStringLiteral("hintButton"));
-    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Test);
+    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Quiz);
     for (const PlanView view : PlanViewsInOrder) {
         const QWidget* label = control(planViewLabelName(view).toLatin1().constData());
         EXPECT_EQ(label->x(), screen->planViewRect().left() + layout.viewLeft(view))
@@ -361,9 +361,9 @@ TEST_F(TestScreen, thePlanViewLabelsLineUpWithTheirViews)
 }
 
 // A child types the number, presses Enter to answer and Enter again for the next question.
-TEST_F(TestScreen, enterAnswersAndEnterAgainPosesTheNextQuestion)
+TEST_F(QuizScreen, enterAnswersAndEnterAgainPosesTheNextQuestion)
 {
-    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     auto* typed = control<QLineEdit>("answerBox");
     typed->setText(QStringLiteral("2"));
     pressKey(typed, Qt::Key_Return);
@@ -376,10 +376,10 @@ TEST_F(TestScreen, enterAnswersAndEnterAgainPosesTheNextQuestion)
     EXPECT_EQ(h.state.RotationQuarter, 2) << "the keypad's Enter presses the focused button too";
 }
 
-TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
+TEST_F(QuizScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 2, 0 });
-    open(TestMode::MagicBlocks);
+    open(QuizMode::MagicBlocks);
     for (int right = 1; right <= 4; ++right) {
         EXPECT_EQ(text("questionNumber"), QString::number(2 + right));
         answer(rightAnswer());
@@ -390,15 +390,15 @@ TEST_F(TestScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
     EXPECT_EQ(text("questionNumber"), QStringLiteral("1"));
 }
 
-TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
+TEST_F(QuizScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    open(TestMode::MagicBlocks);
+    open(QuizMode::MagicBlocks);
     answer(rightAnswer());
     triggerMenu(*screen, QStringLiteral("hint_1"));
     triggerMenu(*screen, QStringLiteral("hiddenCubes_0"));
     bool closedSignal = false;
-    QObject::connect(screen.get(), &CountingTestWindow::closed, [&closedSignal] { closedSignal = true; });
+    QObject::connect(screen.get(), &CountingQuizWindow::closed, [&closedSignal] { closedSignal = true; });
     clickButton(*screen, QStringLiteral("endButton"));
     EXPECT_TRUE(closedSignal);
     const auto record = readUserRecordFile(h.state.ChildFile);
@@ -409,9 +409,9 @@ TEST_F(TestScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
     EXPECT_EQ(record.value().Settings.Check, 0);
 }
 
-TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
+TEST_F(QuizScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
 {
-    openQuestions(TestMode::QuestionSet, { frontRow(1), frontRow(2), frontRow(3) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(1), frontRow(2), frontRow(3) });
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【つくったもんだいによるテスト】"));
     EXPECT_TRUE(shown("questionNumber"));
     for (const char* hidden :
@@ -439,22 +439,22 @@ TEST_F(TestScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
 }
 
 // Each test has its own colour: yellow for blocks, green for a made set, blue for the review.
-TEST(TestScreenBackdrop, eachModeHasItsOwnBackdropColour)
+TEST(QuizScreenBackdrop, eachModeHasItsOwnBackdropColour)
 {
     const struct {
-        TestMode mode;
+        QuizMode mode;
         BackdropPalette palette;
     } cases[] = {
-        { TestMode::MagicBlocks, BackdropPalette::Yellow },
-        { TestMode::QuestionSet, BackdropPalette::Green },
-        { TestMode::Review, BackdropPalette::Blue },
+        { QuizMode::MagicBlocks, BackdropPalette::Yellow },
+        { QuizMode::QuestionSet, BackdropPalette::Green },
+        { QuizMode::Review, BackdropPalette::Blue },
     };
     for (const auto& c : cases) {
         ScreenHarness h;
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 0, 0 });
         h.state.QuestionList.records = { frontRow(1) };
-        h.state.TestMode = c.mode;
-        CountingTestWindow screen(h.state, h.services);
+        h.state.QuizMode = c.mode;
+        CountingQuizWindow screen(h.state, h.services);
         screen.open();
         Surface expected(screen.backdropImage().width(), screen.backdropImage().height());
         drawBackdrop(expected, c.palette, Lettering::Without);
@@ -473,22 +473,22 @@ struct MenuStage {
     int answered; // of the two listed questions; -1 opens on a child past the last level instead
     Count count;
     // Counting leaves the phase as the answer set it, so the running rows check the timer only.
-    std::optional<TestPhase> phase;
+    std::optional<QuizPhase> phase;
     bool menusShow;
 };
 
 void PrintTo(const MenuStage& stage, std::ostream* out) { *out << stage.name; }
 
-class HintAndKeypadMenus : public TestScreen, public ::testing::WithParamInterface<MenuStage> {
+class HintAndKeypadMenus : public QuizScreen, public ::testing::WithParamInterface<MenuStage> {
 protected:
     void reach(const MenuStage& stage)
     {
         if (stage.answered < 0) {
             h.addChild(QStringLiteral("Taro"), UserRecord { 22, 0, 0, 0 }, 3);
-            open(TestMode::MagicBlocks);
+            open(QuizMode::MagicBlocks);
             return;
         }
-        openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(1) });
+        openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
         for (int question = 1; question <= stage.answered; ++question) {
             if (question > 1)
                 clickButton(*screen, QStringLiteral("nextQuestionButton"));
@@ -498,7 +498,7 @@ protected:
             return;
         clickButton(*screen, QStringLiteral("countButton"));
         if (stage.count == Count::Done)
-            for (int tick = 0; tick < h.state.Test.AnswerCount; ++tick)
+            for (int tick = 0; tick < h.state.Quiz.AnswerCount; ++tick)
                 screen->countTick();
     }
 };
@@ -509,7 +509,7 @@ TEST_P(HintAndKeypadMenus, showTheHintButtonAndTheKeypadOnlyWhileAQuestionIsAske
     reach(stage);
     ASSERT_EQ(screen->countingRunning(), stage.count == Count::Running);
     if (stage.phase) {
-        ASSERT_EQ(screen->test().phase(), *stage.phase);
+        ASSERT_EQ(screen->quiz().phase(), *stage.phase);
     }
     const struct {
         const char* item;
@@ -532,20 +532,20 @@ TEST_P(HintAndKeypadMenus, showTheHintButtonAndTheKeypadOnlyWhileAQuestionIsAske
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPhase, HintAndKeypadMenus,
-                         ::testing::Values(MenuStage { "asking", 0, Count::None, TestPhase::Asking, true },
-                                           MenuStage { "answered", 1, Count::None, TestPhase::Answered, false },
+                         ::testing::Values(MenuStage { "asking", 0, Count::None, QuizPhase::Asking, true },
+                                           MenuStage { "answered", 1, Count::None, QuizPhase::Answered, false },
                                            MenuStage { "counting", 1, Count::Running, std::nullopt, false },
-                                           MenuStage { "counted", 1, Count::Done, TestPhase::Counted, false },
-                                           MenuStage { "finished", 2, Count::None, TestPhase::Finished, false },
+                                           MenuStage { "counted", 1, Count::Done, QuizPhase::Counted, false },
+                                           MenuStage { "finished", 2, Count::None, QuizPhase::Finished, false },
                                            MenuStage { "countingAfterTheEnd", 2, Count::Running, std::nullopt, false },
-                                           MenuStage { "countedAfterTheEnd", 2, Count::Done, TestPhase::Finished,
+                                           MenuStage { "countedAfterTheEnd", 2, Count::Done, QuizPhase::Finished,
                                                        false },
-                                           MenuStage { "allPassed", -1, Count::None, TestPhase::AllPassed, false }),
+                                           MenuStage { "allPassed", -1, Count::None, QuizPhase::AllPassed, false }),
                          [](const ::testing::TestParamInfo<MenuStage>& info) { return std::string(info.param.name); });
 
-TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
+TEST_F(QuizScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
 {
-    openQuestions(TestMode::QuestionSet, std::vector<QuestionRecord>(10, frontRow(1)));
+    openQuestions(QuizMode::QuestionSet, std::vector<QuestionRecord>(10, frontRow(1)));
     for (int question = 1; question <= 2; ++question) {
         answer(QStringLiteral("1"));
         clickButton(*screen, QStringLiteral("nextQuestionButton"));
@@ -553,14 +553,14 @@ TEST_F(TestScreen, theThirdOfTenQuestionsReadsInFullWidthDigits)
     EXPECT_EQ(text("questionNumber"), QStringLiteral("３/１０"));
 }
 
-class ReviewScreen : public TestScreen {
+class ReviewScreen : public QuizScreen {
 protected:
     void SetUp() override
     {
         h.addChild(QStringLiteral("Hanako"), UserRecord { 4, 2, 1, 3 }, 2);
         h.folder.write(QStringLiteral("Hanako.wrg"), encodeQuestionRecords({ frontRow(1), frontRow(2), frontRow(3) }));
         ASSERT_TRUE(readWrongQuestions(h.state).ok());
-        open(TestMode::Review);
+        open(QuizMode::Review);
     }
 };
 
@@ -601,7 +601,7 @@ struct PhaseRow {
     QString countCaption;
 };
 
-class PhaseTable : public TestScreen {
+class PhaseTable : public QuizScreen {
 protected:
     void expectRow(const PhaseRow& row)
     {
@@ -629,7 +629,7 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     h.state.Settings.Hint = 1;
     h.state.Settings.Tenkey = 1;
-    open(TestMode::MagicBlocks);
+    open(QuizMode::MagicBlocks);
     expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "answerBox", QString() });
     answer(rightAnswer());
     expectRow({ "answered", 1, -1, 1, -1, 1, false, false, false, true, "nextQuestionButton",
@@ -637,7 +637,7 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
     clickButton(*screen, QStringLiteral("countButton"));
     EXPECT_TRUE(screen->countingRunning());
     expectRow({ "counting", 0, -1, 0, -1, 1, false, false, false, false, nullptr, QStringLiteral("とめる") });
-    for (int tick = 0; tick < h.state.Test.AnswerCount; ++tick)
+    for (int tick = 0; tick < h.state.Quiz.AnswerCount; ++tick)
         screen->countTick();
     EXPECT_FALSE(screen->countingRunning());
     expectRow({ "counted", 1, -1, -1, -1, -1, false, false, false, true, "nextQuestionButton",
@@ -646,7 +646,7 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
 
 TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
 {
-    openQuestions(TestMode::QuestionSet, { frontRow(2) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(2) });
     answer(QStringLiteral("2"));
     expectRow({ "finished", -1, -1, 1, -1, 1, false, false, false, std::nullopt, "endButton", QString() });
     EXPECT_TRUE(enabled("endButton"));
@@ -660,7 +660,7 @@ TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
 TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 22, 0, 0, 0 }, 3);
-    open(TestMode::MagicBlocks);
+    open(QuizMode::MagicBlocks);
     EXPECT_EQ(text("blockCountNumber"), QStringLiteral("3"));
     EXPECT_TRUE(shown("nextQuestionButton"));
     EXPECT_FALSE(enabled("nextQuestionButton"));
@@ -673,10 +673,10 @@ TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
     EXPECT_TRUE(enabled("endButton"));
 }
 
-TEST_F(TestScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
+TEST_F(QuizScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
 {
     h.state.Settings.Hint = 1;
-    openQuestions(TestMode::QuestionSet, { frontRow(3) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(3) });
     clickButton(*screen, QStringLiteral("hintButton"));
     for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel",
                               "tierList", "tierViewHeading", "standardColoursButton" })
@@ -693,14 +693,14 @@ TEST_F(TestScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
 
 QImage region(const Surface& surface, QRect area) { return surface.image().copy(area); }
 
-TEST_F(TestScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
+TEST_F(QuizScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
 {
     h.state.Settings.Hint = 1;
     QuestionRecord corner;
     corner.filled(1, 1, 1) = 1;
     corner.filled(1, 2, 1) = 1;
-    openQuestions(TestMode::QuestionSet, { corner });
-    const TestGrid posed = h.state.TestGrid;
+    openQuestions(QuizMode::QuestionSet, { corner });
+    const QuizGrid posed = h.state.QuizGrid;
     const QImage heapBefore = region(screen->formImage(), screen->heapRect());
     clickButton(*screen, QStringLiteral("hintButton"));
     const QRect panel(control("frontViewLabel")->x() - 10, control("frontViewLabel")->y(), 460, 110);
@@ -713,7 +713,7 @@ TEST_F(TestScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
         panelBefore = panelNow;
         EXPECT_FALSE(shown("turnArrow"));
     }
-    EXPECT_EQ(h.state.TestGrid, posed);
+    EXPECT_EQ(h.state.QuizGrid, posed);
     EXPECT_EQ(h.state.RotationQuarter, 1);
     EXPECT_EQ(region(screen->formImage(), screen->heapRect()), heapBefore);
     clickButton(*screen, QStringLiteral("hintButton"));
@@ -721,9 +721,9 @@ TEST_F(TestScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
     EXPECT_FALSE(shown("frontViewLabel")) << "turning with the plan views hidden leaves them hidden";
 }
 
-TEST_F(TestScreen, onlyThePlainDigitsOfTheAnswerAreRight)
+TEST_F(QuizScreen, onlyThePlainDigitsOfTheAnswerAreRight)
 {
-    openQuestions(TestMode::QuestionSet, std::vector<QuestionRecord>(5, frontRow(1)));
+    openQuestions(QuizMode::QuestionSet, std::vector<QuestionRecord>(5, frontRow(1)));
     for (const QString& typed : { QStringLiteral("01"), QStringLiteral(" 1"), QString(), QStringLiteral("1") }) {
         answer(typed);
         clickButton(*screen, QStringLiteral("nextQuestionButton"));
@@ -734,7 +734,7 @@ TEST_F(TestScreen, onlyThePlainDigitsOfTheAnswerAreRight)
 // The screen comes up first; the learning record opens as soon as the event
 // loop is back, so the first answer pays nothing for opening the file or
 // starting the run's log.
-TEST_F(TestScreen, theRecordIsOpenOnceTheScreenIsShownAndBeforeAnyAnswer)
+TEST_F(QuizScreen, theRecordIsOpenOnceTheScreenIsShownAndBeforeAnyAnswer)
 {
     const QString path = historyFilePath(h.folder.folder());
     const QString log = path + QStringLiteral("-wal");
@@ -746,7 +746,7 @@ TEST_F(TestScreen, theRecordIsOpenOnceTheScreenIsShownAndBeforeAnyAnswer)
         ASSERT_TRUE(earlierRun.record(yesterdays));
     }
     ASSERT_FALSE(QFileInfo::exists(log)) << "an earlier run closed its history";
-    openQuestions(TestMode::QuestionSet, { frontRow(2), frontRow(3) });
+    openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(3) });
     EXPECT_FALSE(QFileInfo::exists(log)) << "opening waits for the screen";
     QApplication::processEvents();
     EXPECT_GT(QFileInfo(log).size(), 0) << "the log is started before the first answer";

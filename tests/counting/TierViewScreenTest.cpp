@@ -17,7 +17,7 @@ protected:
     void openWithHint(QuestionRecord heap)
     {
         h.state.Settings.Hint = 1;
-        openQuestions(TestMode::QuestionSet, { heap, heap });
+        openQuestions(QuizMode::QuestionSet, { heap, heap });
         clickButton(*screen, QStringLiteral("hintButton"));
     }
 
@@ -31,7 +31,7 @@ protected:
 
     QPoint frontFaceOfCube(int x, int y, int z) const
     {
-        return screen->heapRect().topLeft() + frontFaceCorner(h.state.TestGeometry, { x, y, z }) + QPoint(10, 10);
+        return screen->heapRect().topLeft() + frontFaceCorner(h.state.QuizGeometry, { x, y, z }) + QPoint(10, 10);
     }
 
     int pixelsOfColour(QRect area, Rgb colour) const
@@ -57,16 +57,16 @@ TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
     EXPECT_EQ(pixelsOfColour(planPanel(), red), 0);
     h.prompter.chooseColour(red);
     clickForm(square(1, 1));
-    EXPECT_EQ(h.state.TestGrid.at(1, 1, 1).Colour, red);
+    EXPECT_EQ(h.state.QuizGrid.at(1, 1, 1).Colour, red);
     EXPECT_EQ(formPixel(square(1, 1)), red);
     EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), red);
     EXPECT_GT(pixelsOfColour(planPanel(), red), 100);
 
     clickButton(*screen, QStringLiteral("standardColoursButton"));
-    EXPECT_EQ(h.state.TestGrid.at(1, 1, 1).Colour, 0u);
+    EXPECT_EQ(h.state.QuizGrid.at(1, 1, 1).Colour, 0u);
     EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
     EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), h.state.FrontColour);
-    EXPECT_TRUE(h.state.TestGrid.filled(1, 1, 1));
+    EXPECT_TRUE(h.state.QuizGrid.filled(1, 1, 1));
     EXPECT_EQ(screen->focusWidget(), control("answerBox"));
 }
 
@@ -144,7 +144,7 @@ TEST_F(TierViewScreen, theRightmostPixelColumnCountsAsColumn4AndCancelChangesNot
     h.prompter.cancelColour();
     clickForm(QPoint(screen->tierViewRect().left() + 100, square(4, 2).y()));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
-    EXPECT_EQ(h.state.TestGrid.at(4, 1, 2).Colour, 0u);
+    EXPECT_EQ(h.state.QuizGrid.at(4, 1, 2).Colour, 0u);
 }
 
 TEST_F(TierViewScreen, blackIsRefusedAndTheColourStays)
@@ -155,7 +155,7 @@ TEST_F(TierViewScreen, blackIsRefusedAndTheColourStays)
     ASSERT_EQ(h.prompter.prompts().size(), 2u);
     EXPECT_EQ(h.prompter.prompts()[1].text, QStringLiteral("くろ の いろは していできません！"));
     EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("いろへんこう エラー"));
-    EXPECT_EQ(h.state.TestGrid.at(2, 1, 2).Colour, 0u);
+    EXPECT_EQ(h.state.QuizGrid.at(2, 1, 2).Colour, 0u);
 }
 
 TEST_F(TierViewScreen, theThirdItemShowsTier3WithTheFrontRowAtTheBottom)

@@ -23,16 +23,16 @@ const Surface& sprites()
 SharedState drawingState()
 {
     SharedState state;
-    computeOrigin(state.TestGeometry, TestGrid::Size, testPictureWidth(state.TestGeometry),
-                  testPictureHeight(state.TestGeometry));
+    computeOrigin(state.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.QuizGeometry),
+                  quizPictureHeight(state.QuizGeometry));
     computeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, playPictureHeight(state.PlayGeometry));
     return state;
 }
 
 void placeCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour)
 {
-    if (kind == GridKind::Test)
-        state.TestGrid.at(cell.x, cell.y, cell.z) = { 1, colour };
+    if (kind == GridKind::Quiz)
+        state.QuizGrid.at(cell.x, cell.y, cell.z) = { 1, colour };
     else
         state.PlayGrid.at(cell.x, cell.y, cell.z) = { 1, colour, 0 };
 }

@@ -35,7 +35,7 @@ Surface fullHeap(GridKind kind)
         for (int y = 1; y <= gridSizeOf(kind); ++y)
             for (int z = 1; z <= gridSizeOf(kind); ++z)
                 testing::placeCube(state, kind, { x, y, z });
-    Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+    Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
     drawHeap(picture, kind, state, sprites());
     return picture;
 }
@@ -60,7 +60,7 @@ Surface mixedPlanViews(GridKind kind)
     SharedState state = drawingState();
     buildMixedHeap(state, kind);
     Surface backdrop(560, 180);
-    drawBackdrop(backdrop, kind == GridKind::Test ? BackdropPalette::Yellow : BackdropPalette::Magenta,
+    drawBackdrop(backdrop, kind == GridKind::Quiz ? BackdropPalette::Yellow : BackdropPalette::Magenta,
                  Lettering::Without);
     Surface form = backdrop;
     const PlanPanelLayout layout = planPanelLayoutOf(kind);
@@ -109,9 +109,9 @@ TEST_P(GoldenPicture, matchesThePictureThatWasCheckedByEye)
 
 INSTANTIATE_TEST_SUITE_P(
     Drawing, GoldenPicture,
-    ::testing::Values(GoldenCase { "test-heap-full", [] { return fullHeap(GridKind::Test); } },
+    ::testing::Values(GoldenCase { "test-heap-full", [] { return fullHeap(GridKind::Quiz); } },
                       GoldenCase { "play-heap-full", [] { return fullHeap(GridKind::Play); } },
-                      GoldenCase { "plan-views-test-mixed", [] { return mixedPlanViews(GridKind::Test); } },
+                      GoldenCase { "plan-views-test-mixed", [] { return mixedPlanViews(GridKind::Quiz); } },
                       GoldenCase { "plan-views-play-mixed", [] { return mixedPlanViews(GridKind::Play); } },
                       GoldenCase { "title-backdrop-yellow", titleBackdrop }),
     [](const auto& info) {

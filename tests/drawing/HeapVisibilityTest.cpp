@@ -39,19 +39,19 @@ std::string cellName(CellPosition cell)
     return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ", " + std::to_string(cell.z) + ")";
 }
 
-Surface pictureOf(const TestGrid& heap)
+Surface pictureOf(const QuizGrid& heap)
 {
     SharedState state = drawingState();
-    state.TestGrid = heap;
-    Surface picture(testPictureWidth(state.TestGeometry), testPictureHeight(state.TestGeometry));
-    drawHeap(picture, GridKind::Test, state, sprites());
+    state.QuizGrid = heap;
+    Surface picture(quizPictureWidth(state.QuizGeometry), quizPictureHeight(state.QuizGeometry));
+    drawHeap(picture, GridKind::Quiz, state, sprites());
     return picture;
 }
 
 // The faces of one cube that keep some fill in the real picture: that cube
 // in the standard colours, every other cube grey, and the picture searched
 // for each standard colour.
-FacesShowing facesInPicture(TestGrid heap, CellPosition cube)
+FacesShowing facesInPicture(QuizGrid heap, CellPosition cube)
 {
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 4; ++y)
@@ -64,16 +64,16 @@ FacesShowing facesInPicture(TestGrid heap, CellPosition cube)
              countPixels(picture, picture.rect(), StandardSideColour) > 0 };
 }
 
-bool pictureChangesWithout(const TestGrid& heap, const Surface& picture, CellPosition cube)
+bool pictureChangesWithout(const QuizGrid& heap, const Surface& picture, CellPosition cube)
 {
-    TestGrid without = heap;
+    QuizGrid without = heap;
     without.at(cube.x, cube.y, cube.z).Filled = 0;
     return pictureOf(without).image() != picture.image();
 }
 
-TestGrid heapOf(std::initializer_list<CellPosition> cubes)
+QuizGrid heapOf(std::initializer_list<CellPosition> cubes)
 {
-    TestGrid heap;
+    QuizGrid heap;
     for (const CellPosition cube : cubes)
         heap.at(cube.x, cube.y, cube.z).Filled = 1;
     return heap;
@@ -81,9 +81,9 @@ TestGrid heapOf(std::initializer_list<CellPosition> cubes)
 
 // Small heaps with hidden cubes, half-covered faces and a cube seen only by
 // its edges, and random heaps of the hardest level, some of them turned.
-std::vector<TestGrid> heapsToCheck()
+std::vector<QuizGrid> heapsToCheck()
 {
-    std::vector<TestGrid> heaps {
+    std::vector<QuizGrid> heaps {
         heapOf(
             { { 1, 1, 1 }, { 2, 1, 1 }, { 1, 2, 1 }, { 2, 2, 1 }, { 1, 1, 2 }, { 2, 1, 2 }, { 1, 2, 2 }, { 2, 2, 2 } }),
         heapOf({ { 1, 1, 3 }, { 2, 1, 1 }, { 2, 2, 1 } }),
@@ -94,7 +94,7 @@ std::vector<TestGrid> heapsToCheck()
     setLevelParameters(LastLevelWithQuestions, hardest);
     for (const unsigned long long seed : { 1ULL, 2ULL, 3ULL, 4ULL, 5ULL }) {
         ClockSeededRandom random(seed);
-        TestGrid heap;
+        QuizGrid heap;
         std::int16_t quarter = 1;
         buildRandomHeap(heap, quarter, hardest, random);
         for (unsigned long long turn = 0; turn < seed % 4; ++turn)
@@ -112,8 +112,8 @@ TEST(CubesThatShow, agreeWithTheRenderedPictureCubeByCube)
     int hidden = 0;
     int partlyShowing = 0;
     int edgesOnly = 0;
-    for (const TestGrid& heap : heapsToCheck()) {
-        const std::vector<ShowingCube> showing = cubesThatShow(heap, drawingState().TestGeometry);
+    for (const QuizGrid& heap : heapsToCheck()) {
+        const std::vector<ShowingCube> showing = cubesThatShow(heap, drawingState().QuizGeometry);
         const Surface picture = pictureOf(heap);
         for (int x = 1; x <= 4; ++x)
             for (int y = 1; y <= 4; ++y)

@@ -52,7 +52,7 @@ protected:
     const IsoGeometry& geometry() const { return geometryOf(kind(), state); }
     Surface draw()
     {
-        Surface picture = kind() == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+        Surface picture = kind() == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
         drawHeap(picture, kind(), state, sprites());
         return picture;
     }
@@ -64,7 +64,7 @@ TEST_P(DrawGridKind, emptyGridIsWhiteWithABlackFrameOnTheOutermostPixels)
 {
     const Surface before = testing::speckled(400, 300);
     Surface form = before;
-    PictureBox picture { kind() == GridKind::Test ? Surface(321, 269) : Surface(317, 269), QPoint(30, 20) };
+    PictureBox picture { kind() == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269), QPoint(30, 20) };
     picture.Image.setBackColour(rgb(9, 9, 9));
     picture.Image.clear();
 
@@ -95,7 +95,7 @@ TEST_P(DrawGridRotation, standardCubeShowsFrontTopAndRightColoursOfItsQuarter)
     SharedState state = drawingState();
     state.RotationQuarter = static_cast<std::int16_t>(rotation.Quarter);
     placeCube(state, kind, { 1, 1, 1 });
-    Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+    Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
     drawHeap(picture, kind, state, sprites());
 
     const IsoGeometry& geometry = geometryOf(kind, state);
@@ -107,7 +107,7 @@ TEST_P(DrawGridRotation, standardCubeShowsFrontTopAndRightColoursOfItsQuarter)
 
 INSTANTIATE_TEST_SUITE_P(
     IsoRenderer, DrawGridRotation,
-    ::testing::Combine(::testing::Values(GridKind::Test, GridKind::Play),
+    ::testing::Combine(::testing::Values(GridKind::Quiz, GridKind::Play),
                        ::testing::Values(RotationCase { 1, Cyan, Blue }, RotationCase { 2, Blue, Cyan },
                                          RotationCase { 3, Cyan, Blue }, RotationCase { 4, Blue, Cyan })));
 
@@ -144,7 +144,7 @@ TEST_P(DrawGridKind, originIsTheFrontCornerOfTheFirstCell)
 {
     placeCube(state, kind(), { 1, 1, 1 });
     const Surface picture = draw();
-    const QPoint origin = kind() == GridKind::Test ? QPoint(10, 208) : QPoint(10, 234);
+    const QPoint origin = kind() == GridKind::Quiz ? QPoint(10, 208) : QPoint(10, 234);
     const IsoGeometry& g = geometry();
     EXPECT_EQ(frontFaceCorner(g, { 1, 1, 1 }), origin);
     EXPECT_EQ(testing::boundsOfPixelsOtherThan(picture, picture.rect().adjusted(1, 1, -1, -1), White),
@@ -153,18 +153,18 @@ TEST_P(DrawGridKind, originIsTheFrontCornerOfTheFirstCell)
     EXPECT_EQ(countPixels(picture, QRect(origin, QSize(1, g.Edge)), Black), g.Edge);
 }
 
-INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridKind, ::testing::Values(GridKind::Test, GridKind::Play),
-                         [](const auto& info) { return info.param == GridKind::Test ? "test" : "play"; });
+INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridKind, ::testing::Values(GridKind::Quiz, GridKind::Play),
+                         [](const auto& info) { return info.param == GridKind::Quiz ? "test" : "play"; });
 
-TEST(DrawGridWorkedPosition, backTopRightTestCellLiesWhereTheWorkedExampleSays)
+TEST(DrawGridWorkedPosition, backTopRightQuizCellLiesWhereTheWorkedExampleSays)
 {
     SharedState state = drawingState();
-    placeCube(state, GridKind::Test, { 4, 4, 4 });
-    placeCube(state, GridKind::Test, { 1, 1, 1 });
+    placeCube(state, GridKind::Quiz, { 4, 4, 4 });
+    placeCube(state, GridKind::Quiz, { 1, 1, 1 });
     Surface picture(321, 269);
-    drawHeap(picture, GridKind::Test, state, sprites());
+    drawHeap(picture, GridKind::Quiz, state, sprites());
 
-    EXPECT_EQ(frontFaceCorner(state.TestGeometry, { 4, 4, 4 }), QPoint(235, 22));
+    EXPECT_EQ(frontFaceCorner(state.QuizGeometry, { 4, 4, 4 }), QPoint(235, 22));
     EXPECT_EQ(testing::boundsOfPixelsOtherThan(picture, QRect(QPoint(100, 1), QPoint(319, 150)), White),
               QRect(QPoint(235, 10), QPoint(309, 71)));
     EXPECT_EQ(testing::boundsOfPixelsOtherThan(picture, QRect(QPoint(1, 150), QPoint(99, 267)), White),
@@ -196,7 +196,7 @@ TEST_P(DrawGridCover, laterCubeCoversWhatItHides)
     SharedState state = drawingState();
     placeCube(state, kind, cover.Covered, Red);
     placeCube(state, kind, cover.Covering, Green);
-    Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+    Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
     drawHeap(picture, kind, state, sprites());
 
     const IsoGeometry& geometry = geometryOf(kind, state);
@@ -212,14 +212,14 @@ TEST_P(DrawGridCover, laterCubeCoversWhatItHides)
 
 INSTANTIATE_TEST_SUITE_P(
     IsoRenderer, DrawGridCover,
-    ::testing::Combine(::testing::Values(GridKind::Test, GridKind::Play),
+    ::testing::Combine(::testing::Values(GridKind::Quiz, GridKind::Play),
                        ::testing::Values(CoverCase { "above", { 2, 1, 2 }, { 2, 2, 2 }, topInside, frontInside },
                                          CoverCase { "right", { 2, 1, 2 }, { 3, 1, 2 }, rightInside, topInside },
                                          // The cube in front hides the lower left of the one behind: its
                                          // front face, but neither its top nor its right face.
                                          CoverCase { "inFront", { 2, 1, 2 }, { 2, 1, 1 }, frontInside, rightInside })),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param) == GridKind::Test ? "test_" : "play_")
+        return std::string(std::get<0>(info.param) == GridKind::Quiz ? "quiz_" : "play_")
             + std::get<1>(info.param).Name;
     });
 
@@ -229,16 +229,16 @@ class DrawGridRandomHeap : public ::testing::TestWithParam<std::tuple<GridKind, 
 // nothing left out: what drawHeap must give pixel for pixel.
 Surface everyCubeDrawn(GridKind kind, const SharedState& state)
 {
-    Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+    Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
     drawHeap(picture, kind, SharedState(drawingState()), sprites());
     const int n = gridSizeOf(kind);
     const IsoGeometry& geometry = geometryOf(kind, state);
     for (int z = n; z >= 1; --z)
         for (int y = 1; y <= n; ++y)
             for (int x = 1; x <= n; ++x) {
-                const bool test = kind == GridKind::Test;
-                const int filled = test ? state.TestGrid.at(x, y, z).Filled : state.PlayGrid.at(x, y, z).Filled;
-                const Rgb colour = test ? state.TestGrid.at(x, y, z).Colour : state.PlayGrid.at(x, y, z).Colour;
+                const bool test = kind == GridKind::Quiz;
+                const int filled = test ? state.QuizGrid.at(x, y, z).Filled : state.PlayGrid.at(x, y, z).Filled;
+                const Rgb colour = test ? state.QuizGrid.at(x, y, z).Colour : state.PlayGrid.at(x, y, z).Colour;
                 if (filled == 1)
                     drawCube(picture, { x, y, z }, cubeFaceColours(colour, state.RotationQuarter), geometry, sprites(),
                              cubeSpriteOf(kind));
@@ -260,14 +260,14 @@ TEST_P(DrawGridRandomHeap, isTheSameAsDrawingEveryCubeInTurn)
                 for (int z = 1; z <= n; ++z)
                     if (static_cast<int>(random.bounded(100)) < percentFilled)
                         placeCube(state, kind, { x, y, z }, random.bounded(4) == 0 ? rgb(200, 60, 60 + 40 * heap) : 0);
-        Surface picture = kind == GridKind::Test ? Surface(321, 269) : Surface(317, 269);
+        Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
         drawHeap(picture, kind, state, sprites());
         EXPECT_TRUE(testing::samePixels(picture, everyCubeDrawn(kind, state))) << "heap " << heap;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(IsoRenderer, DrawGridRandomHeap,
-                         ::testing::Combine(::testing::Values(GridKind::Test, GridKind::Play),
+                         ::testing::Combine(::testing::Values(GridKind::Quiz, GridKind::Play),
                                             ::testing::Values(30, 70, 90, 100)));
 
 } // namespace

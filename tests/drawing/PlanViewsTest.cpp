@@ -184,8 +184,8 @@ TEST_P(PlanViewsSingleCube, neighbouringCellsShareTheirOutline)
                   { { PlanView::Above, 2, n }, Yellow } });
 }
 
-INSTANTIATE_TEST_SUITE_P(PlanViews, PlanViewsSingleCube, ::testing::Values(GridKind::Test, GridKind::Play),
-                         [](const auto& info) { return info.param == GridKind::Test ? "test" : "play"; });
+INSTANTIATE_TEST_SUITE_P(PlanViews, PlanViewsSingleCube, ::testing::Values(GridKind::Quiz, GridKind::Play),
+                         [](const auto& info) { return info.param == GridKind::Quiz ? "test" : "play"; });
 
 // Block play frames the panel together with the label row; the test screen
 // draws nothing on the form outside the panel.
@@ -226,8 +226,8 @@ TEST_P(PlanViewsFixture, hidingWhenNothingIsShownLeavesTheFormAlone)
     EXPECT_EQ(screen.labels, Visibility::Hidden);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlanViews, PlanViewsFixture, ::testing::Values(GridKind::Test, GridKind::Play),
-                         [](const auto& info) { return info.param == GridKind::Test ? "test" : "play"; });
+INSTANTIATE_TEST_SUITE_P(PlanViews, PlanViewsFixture, ::testing::Values(GridKind::Quiz, GridKind::Play),
+                         [](const auto& info) { return info.param == GridKind::Quiz ? "test" : "play"; });
 
 TEST(PlanViewLabels, captionsAndNamesInPanelOrder)
 {
@@ -245,13 +245,13 @@ struct TestPlacementCase {
     int LabelsLeft;
 };
 
-class TestScreenPlacementCase : public ::testing::TestWithParam<TestPlacementCase> { };
+class QuizScreenPlacementCase : public ::testing::TestWithParam<TestPlacementCase> { };
 
 // Halves go to the even neighbour; the panel's top follows the form's width.
-TEST_P(TestScreenPlacementCase, placesPanelLabelsAndPictureFromTheFormWidth)
+TEST_P(QuizScreenPlacementCase, placesPanelLabelsAndPictureFromTheFormWidth)
 {
     const TestPlacementCase& expected = GetParam();
-    const PlanViewPlacement placement = testScreenPlacement(expected.FormWidth, LabelHeight);
+    const PlanViewPlacement placement = quizScreenPlacement(expected.FormWidth, LabelHeight);
     EXPECT_EQ(placement.Panel, expected.Panel);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(
@@ -260,7 +260,7 @@ TEST_P(TestScreenPlacementCase, placesPanelLabelsAndPictureFromTheFormWidth)
     EXPECT_EQ(placement.Picture3D, QRect(expected.Panel.left(), expected.Panel.top() - 40 - 269, 321, 269));
 }
 
-INSTANTIATE_TEST_SUITE_P(PlanViews, TestScreenPlacementCase,
+INSTANTIATE_TEST_SUITE_P(PlanViews, QuizScreenPlacementCase,
                          ::testing::Values(TestPlacementCase { 780, QRect(170, 468 + LabelHeight, 441, 81), 170 },
                                            TestPlacementCase { 781, QRect(170, 469 + LabelHeight, 441, 81), 170 },
                                            TestPlacementCase { 783, QRect(171, 470 + LabelHeight, 441, 81), 172 },

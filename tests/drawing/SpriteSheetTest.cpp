@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CubeShape { "large",
                     LargeCubeSprite,
-                    TestGeometryConstants,
+                    QuizGeometryConstants,
                     { { 0, 12 }, { 24, 0 }, { 74, 0 }, { 50, 12 }, { 49, 12 }, { 74, 49 }, { 49, 61 }, { 0, 61 } },
                     QRect(QPoint(0, 12), QPoint(49, 61)),
                     QRect(QPoint(1, 13), QPoint(48, 60)),

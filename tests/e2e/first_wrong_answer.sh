@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Journey (a): a first start adds the child Taro, starts the magic-block test,
+# Journey (a): a first start adds the child Taro, starts the magic-block quiz,
 # answers a question wrong on purpose and closes. Taro.dat is a new child's
 # 20 bytes, Taro.wrg holds the heap, and the heap on screen is, pixel for
 # pixel, the heap the program's renderer draws from that record.

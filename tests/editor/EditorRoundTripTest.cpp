@@ -50,7 +50,7 @@ protected:
 
     void answer(const QString& typed) const
     {
-        auto* box = findControl<QLineEdit>(*title->testScreen(), QStringLiteral("answerBox"));
+        auto* box = findControl<QLineEdit>(*title->quizScreen(), QStringLiteral("answerBox"));
         box->setText(typed);
         pressKey(box, Qt::Key_Return);
     }
@@ -99,17 +99,17 @@ TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestions
     EXPECT_EQ(h.folder.read(QStringLiteral("たし算.qes")), encodeQuestionRecords({ first, second }));
 
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); };
-    clickButton(*title, QStringLiteral("questionSetTestButton"));
-    ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(),
+    clickButton(*title, QStringLiteral("questionSetQuizButton"));
+    ASSERT_NE(title->quizScreen(), nullptr);
+    EXPECT_EQ(h.state.QuizMode, QuizMode::QuestionSet);
+    EXPECT_EQ(findControl<QLabel>(*title->quizScreen(), QStringLiteral("questionNumber"))->text(),
               QStringLiteral("１/２"));
     answer(QStringLiteral("4"));
-    clickButton(*title->testScreen(), QStringLiteral("nextQuestionButton"));
+    clickButton(*title->quizScreen(), QStringLiteral("nextQuestionButton"));
     answer(QStringLiteral("3")); // two cubes stand on the second
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("scoreText"))->text(),
+    EXPECT_EQ(findControl<QLabel>(*title->quizScreen(), QStringLiteral("scoreText"))->text(),
               QStringLiteral("５０てん"));
-    closeTestScreen();
+    closeQuizScreen();
 }
 
 TEST_F(EditorFromTitle, aQuestionFileThatCannotBeReadOpensNoEditor)

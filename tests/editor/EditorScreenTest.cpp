@@ -75,7 +75,7 @@ struct EditorStage {
     int columnHeight(int column, int row) const
     {
         int height = 0;
-        while (height < 4 && h.state.TestGrid.filled(column, height + 1, row))
+        while (height < 4 && h.state.QuizGrid.filled(column, height + 1, row))
             ++height;
         return height;
     }
@@ -158,8 +158,8 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
         EXPECT_EQ(control(c.name)->geometry(), c.place) << c.name;
     EXPECT_EQ(screen->boardRect(), QRect(416, 60, 101, 101));
     EXPECT_EQ(screen->heapRect(), QRect(26, 60, 321, 269)) << "centred in the left two thirds, level with the board";
-    EXPECT_EQ(h.state.TestGeometry.OriginX, 10);
-    EXPECT_EQ(h.state.TestGeometry.OriginY, 208);
+    EXPECT_EQ(h.state.QuizGeometry.OriginX, 10);
+    EXPECT_EQ(h.state.QuizGeometry.OriginY, 208);
 
     const QRect client = screen->centralWidget()->rect();
     std::vector<std::pair<QString, QRect>> places { { QStringLiteral("board"), screen->boardRect() },
@@ -244,7 +244,7 @@ TEST_F(EditorScreen, theBoardsCornerPixelsPickTheCornerSquaresAndItsLeftAndTopEd
     for (const auto& pick : picks) {
         release(pick.onBoard, Qt::MiddleButton); // any button but the right one stacks
         if (pick.column == 0) {
-            EXPECT_EQ(h.state.TestGrid.countFilled(), 0) << pick.onBoard.x() << "," << pick.onBoard.y();
+            EXPECT_EQ(h.state.QuizGrid.countFilled(), 0) << pick.onBoard.x() << "," << pick.onBoard.y();
             continue;
         }
         EXPECT_EQ(columnHeight(pick.column, pick.row), 1) << pick.onBoard.x() << "," << pick.onBoard.y();
@@ -274,7 +274,7 @@ TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurn
     clickButton(*screen, QStringLiteral("nextQuestionButton"));
     clickButton(*screen, QStringLiteral("previousQuestionButton"));
     EXPECT_EQ(columnHeight(4, 1), 1);
-    EXPECT_EQ(h.state.TestGrid.countFilled(), 1);
+    EXPECT_EQ(h.state.QuizGrid.countFilled(), 1);
     EXPECT_EQ(h.state.RotationQuarter, 1);
     EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 4, 1 } }));
 }
@@ -401,7 +401,7 @@ TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
     EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("現問題クリア確認"));
     EXPECT_EQ(usedBlocks(), QStringLiteral("0"));
     EXPECT_TRUE(squaresShown().empty());
-    EXPECT_EQ(h.state.TestGrid.countFilled(), 0);
+    EXPECT_EQ(h.state.QuizGrid.countFilled(), 0);
 
     clickButton(*screen, QStringLiteral("cancelButton"));
     EXPECT_FALSE(screen->isVisible());

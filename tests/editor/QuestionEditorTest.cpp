@@ -26,7 +26,7 @@ protected:
         editor.open();
     }
 
-    QuestionRecord onScreen() const { return QuestionRecord::fromGrid(state.TestGrid); }
+    QuestionRecord onScreen() const { return QuestionRecord::fromGrid(state.QuizGrid); }
 
     ScratchFolder folder;
     SharedState state;
@@ -35,13 +35,13 @@ protected:
 
 TEST_F(Editor, anEmptySetOpensAsOneEmptyQuestionOnAFreshGrid)
 {
-    state.TestGrid.at(2, 1, 2) = TestCell { 1, rgb(9, 9, 9) }; // left over from a test
+    state.QuizGrid.at(2, 1, 2) = QuizCell { 1, rgb(9, 9, 9) }; // left over from a test
     state.RotationQuarter = 3;
     open({});
     EXPECT_EQ(editor.count(), 1);
     EXPECT_EQ(editor.current(), 1);
     EXPECT_EQ(state.QuestionList.record(1), QuestionRecord());
-    EXPECT_EQ(state.TestGrid, TestGrid());
+    EXPECT_EQ(state.QuizGrid, QuizGrid());
     EXPECT_EQ(editor.usedBlockCount(), 0);
     EXPECT_EQ(state.RotationQuarter, 1);
     EXPECT_FALSE(editor.canGoNext());
@@ -68,14 +68,14 @@ TEST_F(Editor, cubesStackFromTheFloorUpAndAFifthIsRefused)
     for (int tier = 1; tier <= 4; ++tier) {
         ASSERT_EQ(editor.stackCube(square), StackOutcome::Stacked);
         for (int y = 1; y <= 4; ++y)
-            EXPECT_EQ(state.TestGrid.filled(2, y, 3), y <= tier) << "after " << tier << ", tier " << y;
+            EXPECT_EQ(state.QuizGrid.filled(2, y, 3), y <= tier) << "after " << tier << ", tier " << y;
         EXPECT_EQ(editor.usedBlockCount(), tier);
     }
-    const TestGrid full = state.TestGrid;
+    const QuizGrid full = state.QuizGrid;
     EXPECT_EQ(editor.stackCube(square), StackOutcome::ColumnFull);
-    EXPECT_EQ(state.TestGrid, full);
+    EXPECT_EQ(state.QuizGrid, full);
     EXPECT_EQ(editor.usedBlockCount(), 4);
-    EXPECT_EQ(state.TestGrid.countFilled(), 4) << "no other column took the cube";
+    EXPECT_EQ(state.QuizGrid.countFilled(), 4) << "no other column took the cube";
 }
 
 TEST_F(Editor, removingTakesTheHighestCubeAndAnEmptyColumnStaysAsItIs)
@@ -85,12 +85,12 @@ TEST_F(Editor, removingTakesTheHighestCubeAndAnEmptyColumnStaysAsItIs)
     twoHigh.filled(4, 2, 1) = 1;
     open({ twoHigh });
     EXPECT_EQ(editor.removeBlock({ 4, 1 }), RemoveOutcome::Removed);
-    EXPECT_TRUE(state.TestGrid.filled(4, 1, 1));
-    EXPECT_FALSE(state.TestGrid.filled(4, 2, 1));
+    EXPECT_TRUE(state.QuizGrid.filled(4, 1, 1));
+    EXPECT_FALSE(state.QuizGrid.filled(4, 2, 1));
     EXPECT_EQ(editor.usedBlockCount(), 1);
     EXPECT_EQ(editor.removeBlock({ 1, 1 }), RemoveOutcome::ColumnEmpty);
     EXPECT_EQ(editor.usedBlockCount(), 1);
-    EXPECT_EQ(state.TestGrid.countFilled(), 1);
+    EXPECT_EQ(state.QuizGrid.countFilled(), 1);
 }
 
 TEST(BoardSquareAt, picksBySquareAndIgnoresTheEdgesAndWhatLiesOutside)
@@ -128,8 +128,8 @@ TEST_F(Editor, turningMovesTheHeapRoundTheBoardAndCountsTheQuarters)
     } turns[] = { { 4, 1, 2 }, { 4, 4, 3 }, { 1, 4, 4 }, { 1, 1, 1 } };
     for (const auto& turn : turns) {
         editor.turnQuarter();
-        EXPECT_TRUE(state.TestGrid.filled(turn.column, 1, turn.row)) << "quarter " << turn.quarter;
-        EXPECT_EQ(state.TestGrid.countFilled(), 1);
+        EXPECT_TRUE(state.QuizGrid.filled(turn.column, 1, turn.row)) << "quarter " << turn.quarter;
+        EXPECT_EQ(state.QuizGrid.countFilled(), 1);
         EXPECT_EQ(state.RotationQuarter, turn.quarter);
         EXPECT_EQ(editor.usedBlockCount(), 1);
     }
@@ -144,8 +144,8 @@ TEST_F(Editor, aTurnedHeapIsStoredTurnedAndComesBackAtQuarterOne)
     editor.nextQuestion();
     EXPECT_EQ(state.RotationQuarter, 1);
     editor.previousQuestion();
-    EXPECT_TRUE(state.TestGrid.filled(4, 1, 1));
-    EXPECT_EQ(state.TestGrid.countFilled(), 1);
+    EXPECT_TRUE(state.QuizGrid.filled(4, 1, 1));
+    EXPECT_EQ(state.QuizGrid.countFilled(), 1);
     EXPECT_EQ(state.RotationQuarter, 1);
 }
 
@@ -224,7 +224,7 @@ TEST_F(Editor, aNewQuestionIsEmptyLastAndCurrent)
     EXPECT_EQ(editor.addQuestion(), AddOutcome::Added);
     EXPECT_EQ(editor.count(), 3);
     EXPECT_EQ(editor.current(), 3);
-    EXPECT_EQ(state.TestGrid, TestGrid());
+    EXPECT_EQ(state.QuizGrid, QuizGrid());
     EXPECT_EQ(editor.usedBlockCount(), 0);
     EXPECT_EQ(state.QuestionList.record(2), frontRow(2));
 }
@@ -238,7 +238,7 @@ TEST_F(Editor, aNewQuestionIsRefusedWhenTheCountWouldPassItsSixteenBits)
     EXPECT_EQ(editor.addQuestion(), AddOutcome::ListFull);
     EXPECT_EQ(editor.count(), MaxQuestionCount);
     EXPECT_EQ(editor.current(), MaxQuestionCount);
-    EXPECT_TRUE(state.TestGrid.filled(1, 1, 1)) << "the question on screen stays being edited";
+    EXPECT_TRUE(state.QuizGrid.filled(1, 1, 1)) << "the question on screen stays being edited";
     EXPECT_EQ(editor.usedBlockCount(), 1);
 }
 
@@ -246,7 +246,7 @@ TEST_F(Editor, clearingEmptiesTheScreenAndReachesTheListOnlyWhenTheQuestionIsLef
 {
     open({ frontRow(3), frontRow(1) });
     editor.clearQuestion();
-    EXPECT_EQ(state.TestGrid.countFilled(), 0);
+    EXPECT_EQ(state.QuizGrid.countFilled(), 0);
     EXPECT_EQ(editor.usedBlockCount(), 0);
     EXPECT_EQ(state.QuestionList.record(1), frontRow(3));
     editor.nextQuestion();

@@ -18,7 +18,7 @@ std::vector<AnswerRecord> answersWithAwkwardText()
     return {
         AnswerRecord { .child = QStringLiteral("ゆう,\"きち\""),
                        .answeredAt = at(3, 9, 30, 15, 250),
-                       .mode = TestMode::QuestionSet,
+                       .mode = QuizMode::QuestionSet,
                        .level = 0,
                        .questionNumber = 3,
                        .setName = QStringLiteral("+1 くみ\nふゆ"),
@@ -34,7 +34,7 @@ std::vector<AnswerRecord> answersWithAwkwardText()
                        .seconds = 12.5 },
         AnswerRecord { .child = QStringLiteral("@はなこ"),
                        .answeredAt = at(4, 18, 5),
-                       .mode = TestMode::MagicBlocks,
+                       .mode = QuizMode::MagicBlocks,
                        .level = 7,
                        .questionNumber = 0,
                        .setName = QString(),

@@ -60,7 +60,7 @@ void PrintTo(MistakeKind kind, std::ostream* out) { *out << mistakeKindKey(kind)
 void PrintTo(const AnswerRecord& answer, std::ostream* out)
 {
     *out << "{ " << answer.child.toStdString() << ", " << localTimeText(answer.answeredAt).toStdString() << ", "
-         << testModeKey(answer.mode).toStdString() << ", level " << answer.level << ", question "
+         << quizModeKey(answer.mode).toStdString() << ", level " << answer.level << ", question "
          << answer.questionNumber << ", set \"" << answer.setName.toStdString() << "\", heap "
          << answer.heap.toStdString() << ", turn " << answer.turn << ", typed \"" << answer.typedAnswer.toStdString()
          << "\", right count " << answer.rightCount << ", right " << answer.right << ", "

@@ -75,7 +75,7 @@ std::vector<AnswerRecord> answersOfEveryMode()
     return {
         AnswerRecord { .child = Taro,
                        .answeredAt = at(6, 9, 30, 15, 250, 1),
-                       .mode = TestMode::MagicBlocks,
+                       .mode = QuizMode::MagicBlocks,
                        .level = 7,
                        .questionNumber = 0,
                        .setName = QString(),
@@ -91,7 +91,7 @@ std::vector<AnswerRecord> answersOfEveryMode()
                        .seconds = 4.75 },
         AnswerRecord { .child = Taro,
                        .answeredAt = at(6, 9, 31, 0, 5, 1),
-                       .mode = TestMode::QuestionSet,
+                       .mode = QuizMode::QuestionSet,
                        .level = 0,
                        .questionNumber = 3,
                        .setName = QStringLiteral("ふゆの もんだい, \"2\""),
@@ -107,7 +107,7 @@ std::vector<AnswerRecord> answersOfEveryMode()
                        .seconds = 12.125 },
         AnswerRecord { .child = Taro,
                        .answeredAt = at(7, 18, 5, 0, 0, 1),
-                       .mode = TestMode::Review,
+                       .mode = QuizMode::Review,
                        .level = 0,
                        .questionNumber = 2,
                        .setName = QString(),
@@ -600,7 +600,7 @@ protected:
     {
         struct Row {
             QDateTime time;
-            TestMode mode;
+            QuizMode mode;
             int level;
             MistakeKind kind;
             double seconds;
@@ -608,14 +608,14 @@ protected:
             bool hint;
         };
         const std::vector<Row> rows {
-            { at(6, 8, 5), TestMode::MagicBlocks, 3, MistakeKind::LittleOver, 12, 0, false },
-            { at(1, 23, 0), TestMode::MagicBlocks, 1, MistakeKind::NoAnswer, 15, 0, false },
-            { at(3, 9, 0), TestMode::MagicBlocks, 1, MistakeKind::Right, 4, 0, false },
-            { at(5, 0, 0), TestMode::QuestionSet, 0, MistakeKind::FarOff, 20, 0, false },
-            { at(3, 9, 1), TestMode::MagicBlocks, 1, MistakeKind::LittleOver, 9, 2, false },
-            { at(3, 23, 59, 59, 999), TestMode::MagicBlocks, 2, MistakeKind::Right, 6, 0, true },
-            { at(5, 10, 0), TestMode::Review, 0, MistakeKind::OnlyCubesThatShow, 7, 1, true },
-            { at(6, 8, 0), TestMode::MagicBlocks, 2, MistakeKind::Right, 5, 0, false },
+            { at(6, 8, 5), QuizMode::MagicBlocks, 3, MistakeKind::LittleOver, 12, 0, false },
+            { at(1, 23, 0), QuizMode::MagicBlocks, 1, MistakeKind::NoAnswer, 15, 0, false },
+            { at(3, 9, 0), QuizMode::MagicBlocks, 1, MistakeKind::Right, 4, 0, false },
+            { at(5, 0, 0), QuizMode::QuestionSet, 0, MistakeKind::FarOff, 20, 0, false },
+            { at(3, 9, 1), QuizMode::MagicBlocks, 1, MistakeKind::LittleOver, 9, 2, false },
+            { at(3, 23, 59, 59, 999), QuizMode::MagicBlocks, 2, MistakeKind::Right, 6, 0, true },
+            { at(5, 10, 0), QuizMode::Review, 0, MistakeKind::OnlyCubesThatShow, 7, 1, true },
+            { at(6, 8, 0), QuizMode::MagicBlocks, 2, MistakeKind::Right, 5, 0, false },
         };
         for (const Row& row : rows) {
             AnswerRecord answer = answerOf(Hanako, row.time, row.kind);
@@ -661,7 +661,7 @@ TEST_F(HandBuiltHistory, mistakeKindsCountWrongAnswersOnlyFromTheStartOfTheGiven
     EXPECT_TRUE(store.mistakeKinds(Hanako, QDate(2025, 3, 7)).empty());
 }
 
-TEST_F(HandBuiltHistory, theLevelIsFollowedThroughTheMagicBlockTestOnly)
+TEST_F(HandBuiltHistory, theLevelIsFollowedThroughTheMagicBlockQuizOnly)
 {
     EXPECT_EQ(store.levelOverTime(Hanako),
               (std::vector<LevelPoint> { { at(1, 23, 0), 1 },

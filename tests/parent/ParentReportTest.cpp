@@ -116,13 +116,13 @@ TEST_F(ParentReportTest, wrongAnswersComeNewestFirstWithTheirTestAndAnswerAsText
     magic.typedAnswer = QStringLiteral("9");
     magic.rightCount = 10;
     AnswerRecord set = answerOf(Taro, at(18, 7, 5), MistakeKind::FacesCounted);
-    set.mode = TestMode::QuestionSet;
+    set.mode = QuizMode::QuestionSet;
     set.setName = QStringLiteral("ふゆ");
     set.questionNumber = 3;
     set.typedAnswer = QStringLiteral("12");
     set.rightCount = 5;
     AnswerRecord review = answerOf(Taro, at(19, 8, 5), MistakeKind::NoAnswer);
-    review.mode = TestMode::Review;
+    review.mode = QuizMode::Review;
     review.questionNumber = 2;
     review.rightCount = 7;
     for (const AnswerRecord& answer : { set, review, magic })

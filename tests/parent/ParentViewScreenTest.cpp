@@ -51,7 +51,7 @@ void fillHistory(HistoryStore& store)
     AnswerRecord early = answerOf(Taro, at(17, 10, 0), MistakeKind::Right);
     early.level = 2;
     AnswerRecord fromSet = answerOf(Taro, at(17, 10, 5), MistakeKind::FarOff);
-    fromSet.mode = TestMode::QuestionSet;
+    fromSet.mode = QuizMode::QuestionSet;
     fromSet.setName = QStringLiteral("ふゆ");
     fromSet.questionNumber = 2;
     fromSet.heap = RowOfFour;
@@ -90,12 +90,12 @@ protected:
     Surface heapDrawnDirectly(std::span<const CellPosition> cells, std::int16_t quarter) const
     {
         SharedState seen;
-        Surface picture(testPictureWidth(seen.TestGeometry), testPictureHeight(seen.TestGeometry));
-        computeOrigin(seen.TestGeometry, TestGrid::Size, picture.width(), picture.height());
+        Surface picture(quizPictureWidth(seen.QuizGeometry), quizPictureHeight(seen.QuizGeometry));
+        computeOrigin(seen.QuizGeometry, QuizGrid::Size, picture.width(), picture.height());
         for (const CellPosition cell : cells)
-            seen.TestGrid.at(cell.x, cell.y, cell.z).Filled = 1;
+            seen.QuizGrid.at(cell.x, cell.y, cell.z).Filled = 1;
         seen.RotationQuarter = quarter;
-        drawHeap(picture, GridKind::Test, seen, h.spriteSheet);
+        drawHeap(picture, GridKind::Quiz, seen, h.spriteSheet);
         return picture;
     }
 

@@ -1,7 +1,7 @@
 #include "PlayScreenFixture.h"
 
 #include "core/UserRecordFile.h"
-#include "counting/CountingTestWindow.h"
+#include "counting/CountingQuizWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,16 @@ using testing::clickButton;
 using testing::playInvariantsHold;
 using testing::PlayScreen;
 
-// A whole visit: blocks earned in the magic-block test, block play opened from the test
+// A whole visit: blocks earned in the magic-block quiz, block play opened from the test
 // screen, a heap built, saved, knocked down, recoloured and read back, then
 // the test closed: the child's record holds the new colours.
 class PlaySession : public PlayScreen {
 protected:
-    void earnBlocks(CountingTestWindow& test, int blocks)
+    void earnBlocks(CountingQuizWindow& test, int blocks)
     {
         for (int earned = 0; earned < blocks; ++earned) {
             auto* answerBox = testing::findControl<QLineEdit>(test, QStringLiteral("answerBox"));
-            answerBox->setText(QString::number(h.state.Test.AnswerCount));
+            answerBox->setText(QString::number(h.state.Quiz.AnswerCount));
             testing::pressKey(answerBox, Qt::Key_Return);
             clickButton(test, QStringLiteral("nextQuestionButton"));
         }
@@ -54,12 +54,12 @@ protected:
     int visits = 0;
 };
 
-TEST_F(PlaySession, blocksEarnedInTheMagicBlockTestAreBuiltWithAndTheirNewColoursReachTheRecord)
+TEST_F(PlaySession, blocksEarnedInTheMagicBlockQuizAreBuiltWithAndTheirNewColoursReachTheRecord)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     h.state.Settings.Hint = 1;
-    h.state.TestMode = TestMode::MagicBlocks;
-    CountingTestWindow test(h.state, h.services);
+    h.state.QuizMode = QuizMode::MagicBlocks;
+    CountingQuizWindow test(h.state, h.services);
     test.blockPlayOpener = [this] { playInBlockPlay(); };
     test.show();
     test.open();

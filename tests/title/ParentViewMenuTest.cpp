@@ -150,14 +150,14 @@ TEST_F(ParentViewMenu, aClassSettingThatCannotBeUsedIsExplainedWithoutAGate)
     h.services.classSync = nullptr;
 }
 
-TEST_F(ParentViewMenu, theTestScreenHasNoParentView)
+TEST_F(ParentViewMenu, theQuizScreenHasNoParentView)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
-    clickButton(*title, QStringLiteral("magicBlockTestButton"));
-    ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(title->testScreen()->findChild<QAction*>(QStringLiteral("parentView")), nullptr);
-    closeTestScreen();
+    clickButton(*title, QStringLiteral("magicBlockQuizButton"));
+    ASSERT_NE(title->quizScreen(), nullptr);
+    EXPECT_EQ(title->quizScreen()->findChild<QAction*>(QStringLiteral("parentView")), nullptr);
+    closeQuizScreen();
 }
 
 // Adults read these, so they are in kanji and say what to do.

@@ -44,14 +44,14 @@ TEST_F(TitleScreen, aSettingChosenOnTheTitleOutlastsATestAndTheProgram)
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
     triggerMenu(*title, QStringLiteral("hiddenCubes_1"));
-    clickButton(*title, QStringLiteral("magicBlockTestButton"));
-    closeTestScreen();
+    clickButton(*title, QStringLiteral("magicBlockQuizButton"));
+    closeQuizScreen();
     EXPECT_TRUE(checkedItems(*title).contains(QStringLiteral("hiddenCubes_1")));
     title->close();
     EXPECT_EQ(loadSettings(*h.store).Check, 1);
 }
 
-TEST_F(TitleScreen, switchingTheMusicLeavesExactlyOneTickOnTitleAndTestScreen)
+TEST_F(TitleScreen, switchingTheMusicLeavesExactlyOneTickOnTitleAndQuizScreen)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
@@ -65,13 +65,13 @@ TEST_F(TitleScreen, switchingTheMusicLeavesExactlyOneTickOnTitleAndTestScreen)
     EXPECT_EQ(h.prompter.prompts()[0].filter, QStringLiteral("WAVﾌｧｲﾙ(*.wav)|*.wav|全てのﾌｧｲﾙ(*.*)|*.*"));
     EXPECT_EQ(h.prompter.prompts()[1].initialName, QStringLiteral("/music/a.wav"));
 
-    clickButton(*title, QStringLiteral("magicBlockTestButton"));
+    clickButton(*title, QStringLiteral("magicBlockQuizButton"));
     h.prompter.chooseFile(QStringLiteral("/music/c.wav")).chooseFile(QStringLiteral("/music/d.mid"));
-    triggerMenu(*title->testScreen(), QStringLiteral("music_2"));
-    triggerMenu(*title->testScreen(), QStringLiteral("music_1"));
-    EXPECT_EQ(checkedItems(*title->testScreen()).filter(QStringLiteral("music")),
+    triggerMenu(*title->quizScreen(), QStringLiteral("music_2"));
+    triggerMenu(*title->quizScreen(), QStringLiteral("music_1"));
+    EXPECT_EQ(checkedItems(*title->quizScreen()).filter(QStringLiteral("music")),
               QStringList { QStringLiteral("music_1") });
-    closeTestScreen();
+    closeQuizScreen();
     EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/b.mid")) << "the title's music comes back";
 }
 
@@ -153,13 +153,13 @@ TEST_F(TitleScreen, helpOpensTheContentsOrThePageOfTheScreenAndTheTestsMode)
     triggerMenu(*title, QStringLiteral("helpContents"));
     triggerMenu(*title, QStringLiteral("screenHelp"));
     clickButton(*title, QStringLiteral("reviewButton"));
-    triggerMenu(*title->testScreen(), QStringLiteral("screenHelp"));
+    triggerMenu(*title->quizScreen(), QStringLiteral("screenHelp"));
     ASSERT_EQ(h.help.requests.size(), 3u);
     EXPECT_EQ(h.help.requests[0].context, 0);
     EXPECT_EQ(h.help.requests[1].context, 10);
     EXPECT_EQ(h.help.requests[2].context, 60);
-    EXPECT_EQ(h.help.requests[2].owner, title->testScreen());
-    closeTestScreen();
+    EXPECT_EQ(h.help.requests[2].owner, title->quizScreen());
+    closeQuizScreen();
 }
 
 TEST_F(TitleScreen, theAboutBoxNamesTheProgramOverAFreshBackdropEachTime)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "counting/CountingTestWindow.h"
+#include "counting/CountingQuizWindow.h"
 #include "dialogs/NameAndFileDialog.h"
 #include "parent/ParentGateDialog.h"
 #include "support/ScreenHarness.h"
@@ -49,10 +49,10 @@ protected:
 
     static void cancel(QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); }
 
-    void closeTestScreen() const
+    void closeQuizScreen() const
     {
-        ASSERT_NE(title->testScreen(), nullptr);
-        title->testScreen()->close();
+        ASSERT_NE(title->quizScreen(), nullptr);
+        title->quizScreen()->close();
     }
 
     ScreenHarness h;

@@ -22,7 +22,7 @@ using testing::ScreenHarness;
 using testing::TitleScreen;
 using testing::triggerMenu;
 
-const char* const TestButtons[] = { "magicBlockTestButton", "questionSetTestButton", "reviewButton" };
+const char* const TestButtons[] = { "magicBlockQuizButton", "questionSetQuizButton", "reviewButton" };
 
 TEST_F(TitleScreen, withoutAnyChildEveryTestButtonAsksToAddOneFirst)
 {
@@ -39,7 +39,7 @@ TEST_F(TitleScreen, withoutAnyChildEveryTestButtonAsksToAddOneFirst)
             QStringLiteral(
                 "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！"));
         EXPECT_EQ(title->focusWidget(), control("addChildButton"));
-        EXPECT_EQ(title->testScreen(), nullptr);
+        EXPECT_EQ(title->quizScreen(), nullptr);
     }
 }
 
@@ -71,16 +71,16 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
     findControl<QAction>(*title, QStringLiteral("hiddenCubes_1"))->trigger();
-    clickButton(*title, QStringLiteral("magicBlockTestButton"));
+    clickButton(*title, QStringLiteral("magicBlockQuizButton"));
     EXPECT_TRUE(title->isHidden());
-    ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, TestMode::MagicBlocks);
+    ASSERT_NE(title->quizScreen(), nullptr);
+    EXPECT_EQ(h.state.QuizMode, QuizMode::MagicBlocks);
     EXPECT_EQ(h.store->value(QStringLiteral("Setting/Check")).toString(), QStringLiteral("1"))
         << "the title's settings are saved before the child's are loaded";
     EXPECT_EQ(h.state.Settings.Check, 2) << "the child's own settings hold during the test";
 
-    findControl<QAction>(*title->testScreen(), QStringLiteral("hint_1"))->trigger();
-    closeTestScreen();
+    findControl<QAction>(*title->quizScreen(), QStringLiteral("hint_1"))->trigger();
+    closeQuizScreen();
     EXPECT_FALSE(title->isHidden());
     EXPECT_EQ(h.state.Settings.Check, 1);
     EXPECT_EQ(h.state.Settings.Hint, 0) << "the title keeps its own hint setting";
@@ -93,37 +93,37 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
 
 // The road of a question from the title: a child is added, the magic-block
 // test answered by keyboard and keypad, right and wrong, and closed.
-TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockTestAndTheRecordIsKept)
+TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockQuizAndTheRecordIsKept)
 {
     load();
     answerDialog = [](QDialog& dialog) { typeAndConfirm(dialog, QStringLiteral("Taro")); };
     clickButton(*title, QStringLiteral("addChildButton"));
-    clickButton(*title, QStringLiteral("magicBlockTestButton"));
-    CountingTestWindow* test = title->testScreen();
+    clickButton(*title, QStringLiteral("magicBlockQuizButton"));
+    CountingQuizWindow* test = title->quizScreen();
     ASSERT_NE(test, nullptr);
     auto* typed = findControl<QLineEdit>(*test, QStringLiteral("answerBox"));
     auto* blocks = findControl<QLabel>(*test, QStringLiteral("blockCountNumber"));
 
-    typed->setText(QString::number(h.state.Test.AnswerCount));
+    typed->setText(QString::number(h.state.Quiz.AnswerCount));
     pressKey(typed, Qt::Key_Return);
     EXPECT_EQ(blocks->text(), QStringLiteral("1"));
 
     findControl<QAction>(*test, QStringLiteral("keypad_1"))->trigger();
     clickButton(*test, QStringLiteral("nextQuestionButton"));
     EXPECT_FALSE(findControl<QWidget>(*test, QStringLiteral("keypad"))->isHidden());
-    for (const QChar digit : QString::number(h.state.Test.AnswerCount))
+    for (const QChar digit : QString::number(h.state.Quiz.AnswerCount))
         clickButton(*test, QStringLiteral("keypadKey_%1").arg(digit));
     clickButton(*test, QStringLiteral("keypadOk"));
     EXPECT_EQ(blocks->text(), QStringLiteral("2"));
 
     clickButton(*test, QStringLiteral("nextQuestionButton"));
-    const QuestionRecord missed = QuestionRecord::fromGrid(h.state.TestGrid);
-    typed->setText(QString::number(h.state.Test.AnswerCount + 1));
+    const QuestionRecord missed = QuestionRecord::fromGrid(h.state.QuizGrid);
+    typed->setText(QString::number(h.state.Quiz.AnswerCount + 1));
     pressKey(typed, Qt::Key_Return);
     EXPECT_EQ(blocks->text(), QStringLiteral("2"));
     EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ missed }));
 
-    closeTestScreen();
+    closeQuizScreen();
     EXPECT_FALSE(title->isHidden());
     const auto record = readUserRecordFile(h.folder.path(QStringLiteral("Taro.dat")));
     ASSERT_TRUE(record.ok());
@@ -133,13 +133,13 @@ TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockTestAndTheRecordIsKept)
     EXPECT_EQ(h.state.Settings.Tenkey, 0) << "the title has its own settings back";
 }
 
-TEST_F(TitleScreen, enterInTheListStartsTheMagicBlockTest)
+TEST_F(TitleScreen, enterInTheListStartsTheMagicBlockQuiz)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
     pressKey(control("childList"), Qt::Key_Return);
-    EXPECT_NE(title->testScreen(), nullptr);
-    closeTestScreen();
+    EXPECT_NE(title->quizScreen(), nullptr);
+    closeQuizScreen();
 }
 
 TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
@@ -150,17 +150,17 @@ TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
     ASSERT_TRUE(writeQuestionFile(h.folder.path(QStringLiteral("かず.qes")), list).ok());
     load();
     answerDialog = [](QDialog& dialog) { cancel(dialog); };
-    clickButton(*title, QStringLiteral("questionSetTestButton"));
-    EXPECT_EQ(title->testScreen(), nullptr);
+    clickButton(*title, QStringLiteral("questionSetQuizButton"));
+    EXPECT_EQ(title->quizScreen(), nullptr);
     EXPECT_FALSE(title->isHidden());
 
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); };
-    clickButton(*title, QStringLiteral("questionSetTestButton"));
-    ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, TestMode::QuestionSet);
-    EXPECT_EQ(findControl<QLabel>(*title->testScreen(), QStringLiteral("questionNumber"))->text(),
+    clickButton(*title, QStringLiteral("questionSetQuizButton"));
+    ASSERT_NE(title->quizScreen(), nullptr);
+    EXPECT_EQ(h.state.QuizMode, QuizMode::QuestionSet);
+    EXPECT_EQ(findControl<QLabel>(*title->quizScreen(), QStringLiteral("questionNumber"))->text(),
               QStringLiteral("１/２"));
-    closeTestScreen();
+    closeQuizScreen();
 }
 
 // Choosing a child loads that child's settings; a test that then does not
@@ -196,10 +196,10 @@ TEST_F(TitleScreen, whenNoTestStartsTheTitlesOwnSettingsComeBack)
         window.load();
         const Settings titleSettings = stage.state.Settings;
         ASSERT_NE(titleSettings, (Settings { 0, 1, 0, 1, 0, QString() }));
-        clickButton(window, QLatin1String(c.wrongQuestions.isNull() ? "questionSetTestButton" : "reviewButton"));
+        clickButton(window, QLatin1String(c.wrongQuestions.isNull() ? "questionSetQuizButton" : "reviewButton"));
 
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(window.testScreen(), nullptr);
+        EXPECT_EQ(window.quizScreen(), nullptr);
         EXPECT_EQ(stage.state.Settings, titleSettings);
         EXPECT_TRUE(findControl<QAction>(window, QStringLiteral("hint_0"))->isChecked());
     }
@@ -211,23 +211,23 @@ TEST_F(TitleScreen, aSetWithoutQuestionsSaysSoAndOpensNoTest)
     ASSERT_TRUE(writeQuestionFile(h.folder.path(QStringLiteral("から.qes")), QuestionList {}).ok());
     load();
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); };
-    clickButton(*title, QStringLiteral("questionSetTestButton"));
+    clickButton(*title, QStringLiteral("questionSetQuizButton"));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].text, QStringLiteral("この もんだいには まだ もんだいが ありません！"));
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("もんだい なし"));
-    EXPECT_EQ(title->testScreen(), nullptr);
+    EXPECT_EQ(title->quizScreen(), nullptr);
 }
 
-TEST_F(TitleScreen, aDoubleClickOnAChildStartsTheMagicBlockTest)
+TEST_F(TitleScreen, aDoubleClickOnAChildStartsTheMagicBlockQuiz)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     load();
     auto* list = control<QListWidget>("childList");
     emit list->itemDoubleClicked(list->item(0));
-    ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, TestMode::MagicBlocks);
+    ASSERT_NE(title->quizScreen(), nullptr);
+    EXPECT_EQ(h.state.QuizMode, QuizMode::MagicBlocks);
     EXPECT_EQ(h.state.CurrentChild, QStringLiteral("Taro"));
-    closeTestScreen();
+    closeQuizScreen();
 }
 
 TEST_F(TitleScreen, aReviewWithoutWrongQuestionsCreatesTheEmptyFileAndSaysSo)
@@ -238,7 +238,7 @@ TEST_F(TitleScreen, aReviewWithoutWrongQuestionsCreatesTheEmptyFileAndSaysSo)
     EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), bytesOf({ 0, 0 }));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ふくしゅう もんだい なし"));
-    EXPECT_EQ(title->testScreen(), nullptr);
+    EXPECT_EQ(title->quizScreen(), nullptr);
 }
 
 TEST_F(TitleScreen, aReviewWithWrongQuestionsOpensTheReviewTest)
@@ -249,9 +249,9 @@ TEST_F(TitleScreen, aReviewWithWrongQuestionsOpensTheReviewTest)
     h.folder.write(QStringLiteral("Taro.wrg"), encodeQuestionRecords({ one }));
     load();
     clickButton(*title, QStringLiteral("reviewButton"));
-    ASSERT_NE(title->testScreen(), nullptr);
-    EXPECT_EQ(h.state.TestMode, TestMode::Review);
-    closeTestScreen();
+    ASSERT_NE(title->quizScreen(), nullptr);
+    EXPECT_EQ(h.state.QuizMode, QuizMode::Review);
+    closeQuizScreen();
 }
 
 TEST_F(TitleScreen, aRecordThatCannotBeReadOpensNoTestAndStaysAsItWas)
@@ -260,7 +260,7 @@ TEST_F(TitleScreen, aRecordThatCannotBeReadOpensNoTestAndStaysAsItWas)
     load();
     for (const char* button : TestButtons) {
         clickButton(*title, QLatin1String(button));
-        EXPECT_EQ(title->testScreen(), nullptr);
+        EXPECT_EQ(title->quizScreen(), nullptr);
     }
     ASSERT_EQ(h.prompter.prompts().size(), 3u);
     EXPECT_TRUE(h.prompter.prompts()[0].text.contains(QStringLiteral("Ken")));

@@ -20,19 +20,19 @@ using testing::sevenQuestions;
 const QRectF PictureFrame(0.0, 0.0, HeapPictureWidth, HeapPictureHeight);
 
 // The screen's picture of the heap, drawn by the screen's own renderer.
-QImage screenPicture(const TestGrid& grid)
+QImage screenPicture(const QuizGrid& grid)
 {
     SharedState state;
-    computeOrigin(state.TestGeometry, TestGrid::Size, testPictureWidth(state.TestGeometry),
-                  testPictureHeight(state.TestGeometry));
-    state.TestGrid = grid;
-    Surface picture(testPictureWidth(state.TestGeometry), testPictureHeight(state.TestGeometry));
-    drawHeap(picture, GridKind::Test, state, makeSpriteSheet());
+    computeOrigin(state.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.QuizGeometry),
+                  quizPictureHeight(state.QuizGeometry));
+    state.QuizGrid = grid;
+    Surface picture(quizPictureWidth(state.QuizGeometry), quizPictureHeight(state.QuizGeometry));
+    drawHeap(picture, GridKind::Quiz, state, makeSpriteSheet());
     return picture.image().convertToFormat(QImage::Format_RGB32);
 }
 
 // The paper's heap at one point a screen pixel, without smoothing.
-QImage paperPicture(const TestGrid& grid)
+QImage paperPicture(const QuizGrid& grid)
 {
     QImage image(static_cast<int>(HeapPictureWidth), static_cast<int>(HeapPictureHeight), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -64,7 +64,7 @@ bool awayFromEdges(const QImage& one, const QImage& other, int x, int y)
 TEST(HeapFigure, facesFallWhereTheScreenDrawsThemInTheSameColours)
 {
     for (const QuestionRecord& question : sevenQuestions()) {
-        const TestGrid grid = question.toGrid();
+        const QuizGrid grid = question.toGrid();
         const QImage screen = screenPicture(grid);
         const QImage paper = paperPicture(grid);
         int compared = 0;
@@ -86,7 +86,7 @@ TEST(HeapFigure, facesFallWhereTheScreenDrawsThemInTheSameColours)
 
 TEST(HeapFigure, aLargerFrameScalesAndMovesEveryCornerAlike)
 {
-    const TestGrid grid = sevenQuestions()[2].toGrid();
+    const QuizGrid grid = sevenQuestions()[2].toGrid();
     const std::vector<FacePolygon> unit = heapFacePolygons(grid, PictureFrame);
     const QRectF frame(40.0, 25.0, 2.5 * HeapPictureWidth, 2.5 * HeapPictureHeight);
     const std::vector<FacePolygon> scaled = heapFacePolygons(grid, frame);

@@ -24,24 +24,24 @@ public:
 };
 
 // The test screen's hint panel for the heap, as the child sees it.
-Surface hintPanel(const TestGrid& grid)
+Surface hintPanel(const QuizGrid& grid)
 {
     SharedState state;
-    state.TestGrid = grid;
-    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Test);
+    state.QuizGrid = grid;
+    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Quiz);
     Surface backdrop(layout.Surface.width(), layout.Surface.height());
     Surface form = backdrop;
     PictureBox panel { Surface(layout.Surface.width(), layout.Surface.height()), QPoint(0, 0) };
     NoLabels screen;
-    drawPlanViews(form, backdrop, panel, GridKind::Test, state, screen);
+    drawPlanViews(form, backdrop, panel, GridKind::Quiz, state, screen);
     return form;
 }
 
 TEST(WorksheetPainter, theAnswerKeysViewsShowWhatTheHintPanelShows)
 {
-    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Test);
+    const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Quiz);
     for (const QuestionRecord& question : sevenQuestions()) {
-        const TestGrid grid = question.toGrid();
+        const QuizGrid grid = question.toGrid();
         const Surface panel = hintPanel(grid);
         for (const PlanView view : PlanViewsInOrder) {
             QImage paper(80, 80, QImage::Format_RGB32);

@@ -1,4 +1,4 @@
-#include "counting/CountingTest.h"
+#include "counting/CountingQuiz.h"
 
 #include "core/FullWidth.h"
 #include "core/IsoGeometry.h"
@@ -13,32 +13,32 @@
 
 namespace hakoron {
 
-CountingTest::CountingTest(SharedState& state, RandomSource& random)
+CountingQuiz::CountingQuiz(SharedState& state, RandomSource& random)
     : state_(state)
     , random_(random)
 {
 }
 
-void CountingTest::open()
+void CountingQuiz::open()
 {
-    state_.TestGrid.clear();
-    if (state_.TestMode != TestMode::MagicBlocks) {
+    state_.QuizGrid.clear();
+    if (state_.QuizMode != QuizMode::MagicBlocks) {
         state_.UserRecord.RightN = 0;
         state_.QuestionList.current = 1;
         poseListedQuestion();
         return;
     }
     if (state_.UserRecord.LevelN > LastLevelWithQuestions) {
-        phase_ = TestPhase::AllPassed;
+        phase_ = QuizPhase::AllPassed;
         return;
     }
-    setLevelParameters(state_.UserRecord.LevelN, state_.Test.Parameters);
+    setLevelParameters(state_.UserRecord.LevelN, state_.Quiz.Parameters);
     poseRandomQuestion();
 }
 
-void CountingTest::nextQuestion()
+void CountingQuiz::nextQuestion()
 {
-    if (state_.TestMode == TestMode::MagicBlocks) {
+    if (state_.QuizMode == QuizMode::MagicBlocks) {
         poseRandomQuestion();
         return;
     }
@@ -46,66 +46,66 @@ void CountingTest::nextQuestion()
     poseListedQuestion();
 }
 
-void CountingTest::poseRandomQuestion()
+void CountingQuiz::poseRandomQuestion()
 {
-    buildRandomHeap(state_.TestGrid, state_.RotationQuarter, state_.Test.Parameters, random_);
+    buildRandomHeap(state_.QuizGrid, state_.RotationQuarter, state_.Quiz.Parameters, random_);
     finishPosing();
 }
 
-void CountingTest::poseListedQuestion()
+void CountingQuiz::poseListedQuestion()
 {
     const int current = state_.QuestionList.current;
     if (current >= 1 && current <= state_.QuestionList.count())
-        copyListedHeap(state_.TestGrid, state_.RotationQuarter, state_.QuestionList.record(current));
+        copyListedHeap(state_.QuizGrid, state_.RotationQuarter, state_.QuestionList.record(current));
     else
-        state_.TestGrid.clear();
+        state_.QuizGrid.clear();
     finishPosing();
 }
 
-void CountingTest::finishPosing()
+void CountingQuiz::finishPosing()
 {
     const int check = state_.Settings.Check;
-    state_.Test.HiddenFound = applyHiddenRule(state_.TestGrid, check, random_);
-    state_.Test.Prompt = promptText(check, state_.Test.HiddenFound);
-    state_.Test.AnswerCount = static_cast<std::int16_t>(countCubes(state_.TestGrid));
-    phase_ = TestPhase::Asking;
-    activity_ = QuestionActivity { state_.TestGrid, clock_(), 0, false, false };
+    state_.Quiz.HiddenFound = applyHiddenRule(state_.QuizGrid, check, random_);
+    state_.Quiz.Prompt = promptText(check, state_.Quiz.HiddenFound);
+    state_.Quiz.AnswerCount = static_cast<std::int16_t>(countCubes(state_.QuizGrid));
+    phase_ = QuizPhase::Asking;
+    activity_ = QuestionActivity { state_.QuizGrid, clock_(), 0, false, false };
 }
 
-void CountingTest::recordAnswersIn(HistoryStore& history, std::function<QDateTime()> clock)
+void CountingQuiz::recordAnswersIn(HistoryStore& history, std::function<QDateTime()> clock)
 {
     history_ = &history;
     clock_ = std::move(clock);
     activity_.posedAt = clock_();
 }
 
-void CountingTest::openRecord()
+void CountingQuiz::openRecord()
 {
     if (history_ != nullptr)
         history_->openForAnswers(describeAnswer(QString(), false));
 }
 
-AnswerRecord CountingTest::describeAnswer(const QString& typed, bool right) const
+AnswerRecord CountingQuiz::describeAnswer(const QString& typed, bool right) const
 {
     AnswerRecord answer;
     answer.child = state_.CurrentChild;
     answer.answeredAt = clock_();
-    answer.mode = state_.TestMode;
-    if (state_.TestMode == TestMode::MagicBlocks) {
+    answer.mode = state_.QuizMode;
+    if (state_.QuizMode == QuizMode::MagicBlocks) {
         answer.level = state_.UserRecord.LevelN;
     } else {
         answer.questionNumber = state_.QuestionList.current;
-        if (state_.TestMode == TestMode::QuestionSet)
+        if (state_.QuizMode == QuizMode::QuestionSet)
             answer.setName = QFileInfo(state_.QuestionList.QuestionFilePath).completeBaseName();
     }
     answer.heap = heapCellsText(activity_.posedHeap);
     answer.turn = activity_.turns % 4;
     answer.typedAnswer = typed;
-    answer.rightCount = state_.Test.AnswerCount;
+    answer.rightCount = state_.Quiz.AnswerCount;
     answer.right = right;
     // Only a wrong answer needs the heap drawn into a buffer to count what
     // the picture shows.
-    answer.kind = right ? MistakeKind::Right : classifyAnswer(typed, countHeap(state_.TestGrid, state_.TestGeometry));
+    answer.kind = right ? MistakeKind::Right : classifyAnswer(typed, countHeap(state_.QuizGrid, state_.QuizGeometry));
     answer.turns = activity_.turns;
     answer.hintOpened = activity_.hintOpened;
     answer.cubesPainted = activity_.cubesPainted;
@@ -113,58 +113,58 @@ AnswerRecord CountingTest::describeAnswer(const QString& typed, bool right) cons
     return answer;
 }
 
-bool CountingTest::isAnswerRight(const QString& typed, int answerCount) { return isPlainCount(typed, answerCount); }
+bool CountingQuiz::isAnswerRight(const QString& typed, int answerCount) { return isPlainCount(typed, answerCount); }
 
-AnswerOutcome CountingTest::checkAnswer(const QString& typed)
+AnswerOutcome CountingQuiz::checkAnswer(const QString& typed)
 {
     AnswerOutcome outcome;
-    outcome.right = isAnswerRight(typed, state_.Test.AnswerCount);
+    outcome.right = isAnswerRight(typed, state_.Quiz.AnswerCount);
     // Before the answer can raise the level. A store that cannot be written
-    // only makes the record incomplete; the test goes on.
+    // only makes the record incomplete; the quiz goes on.
     if (history_ != nullptr)
         history_->record(describeAnswer(typed, outcome.right));
-    phase_ = TestPhase::Answered;
+    phase_ = QuizPhase::Answered;
     countedSoFar_ = 0;
     if (outcome.right) {
         recordRightAnswer(outcome);
-    } else if (state_.TestMode == TestMode::MagicBlocks) {
+    } else if (state_.QuizMode == QuizMode::MagicBlocks) {
         ++state_.UserRecord.WrongN;
-        const FileStatus saved = appendWrongQuestion(wrongQuestionFilePath(state_), state_.TestGrid);
+        const FileStatus saved = appendWrongQuestion(wrongQuestionFilePath(state_), state_.QuizGrid);
         if (!saved.ok())
             outcome.wrongFileError = saved.error();
     }
-    endOfTest(outcome);
+    endOfQuiz(outcome);
     if (!outcome.endMessage.isEmpty())
-        phase_ = TestPhase::Finished;
+        phase_ = QuizPhase::Finished;
     return outcome;
 }
 
-void CountingTest::recordRightAnswer(AnswerOutcome& outcome)
+void CountingQuiz::recordRightAnswer(AnswerOutcome& outcome)
 {
     UserRecord& record = state_.UserRecord;
-    if (state_.TestMode == TestMode::MagicBlocks) {
+    if (state_.QuizMode == QuizMode::MagicBlocks) {
         // A record may hold more right answers than the level asks for; any
         // count at or past it passes the level with this answer. Judged
         // before the award so that a counter at 32767 cannot wrap.
-        const bool passes = record.RightN >= state_.Test.Parameters.PassCount - 1;
+        const bool passes = record.RightN >= state_.Quiz.Parameters.PassCount - 1;
         outcome.wonBlock = awardMagicBlock();
         if (passes) {
             record.WrongN = 0;
             record.RightN = 0;
             ++record.LevelN;
-            setLevelParameters(record.LevelN, state_.Test.Parameters);
+            setLevelParameters(record.LevelN, state_.Quiz.Parameters);
         }
         return;
     }
     ++record.RightN;
-    if (state_.TestMode == TestMode::Review) {
+    if (state_.QuizMode == QuizMode::Review) {
         const auto current = static_cast<std::size_t>(state_.QuestionList.current);
-        if (current < state_.Test.ClearedMarks.size())
-            state_.Test.ClearedMarks[current] = ClearedMark;
+        if (current < state_.Quiz.ClearedMarks.size())
+            state_.Quiz.ClearedMarks[current] = ClearedMark;
     }
 }
 
-Rgb CountingTest::awardMagicBlock()
+Rgb CountingQuiz::awardMagicBlock()
 {
     ++state_.UserRecord.MyBlockN;
     ++state_.UserRecord.RightN;
@@ -173,13 +173,13 @@ Rgb CountingTest::awardMagicBlock()
     return colour;
 }
 
-void CountingTest::endOfTest(AnswerOutcome& outcome) const
+void CountingQuiz::endOfQuiz(AnswerOutcome& outcome) const
 {
     const bool lastQuestion = state_.QuestionList.current == state_.QuestionList.count();
-    if (state_.TestMode == TestMode::MagicBlocks) {
+    if (state_.QuizMode == QuizMode::MagicBlocks) {
         if (state_.UserRecord.LevelN > LastLevelWithQuestions)
             outcome.endMessage = QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです");
-    } else if (state_.TestMode == TestMode::Review) {
+    } else if (state_.QuizMode == QuizMode::Review) {
         if (lastQuestion)
             outcome.endMessage
                 = QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです");
@@ -189,18 +189,18 @@ void CountingTest::endOfTest(AnswerOutcome& outcome) const
     }
 }
 
-QString CountingTest::questionLabel() const
+QString CountingQuiz::questionLabel() const
 {
-    if (state_.TestMode == TestMode::MagicBlocks)
+    if (state_.QuizMode == QuizMode::MagicBlocks)
         return QString::number(state_.UserRecord.WrongN + state_.UserRecord.RightN + 1);
     return fullWidthNumber(state_.QuestionList.current) + QLatin1Char('/')
         + fullWidthNumber(state_.QuestionList.count());
 }
 
-CountStep CountingTest::countTick()
+CountStep CountingQuiz::countTick()
 {
     CountStep step;
-    TestGrid& grid = state_.TestGrid;
+    QuizGrid& grid = state_.QuizGrid;
     for (int z = 1; z <= 4 && !step.tookCube; ++z)
         for (int y = 4; y >= 1 && !step.tookCube; --y)
             for (int x = 4; x >= 1 && !step.tookCube; --x)
@@ -211,7 +211,7 @@ CountStep CountingTest::countTick()
     if (!step.tookCube)
         return step;
     step.counted = ++countedSoFar_;
-    if (countedSoFar_ == state_.Test.AnswerCount) {
+    if (countedSoFar_ == state_.Quiz.AnswerCount) {
         countedSoFar_ = 0;
         step.ended = true;
     }
@@ -250,22 +250,22 @@ Rgb randomBlockColour(RandomSource& random)
     return colour == 0 ? NearBlack : colour;
 }
 
-FileStatus saveRecordAfterTest(const SharedState& state) { return writeUserRecord(state); }
+FileStatus saveRecordAfterQuiz(const SharedState& state) { return writeUserRecord(state); }
 
-FileStatus closeTest(SharedState& state)
+FileStatus closeQuiz(SharedState& state)
 {
     FileStatus reviewStatus;
-    if (state.TestMode == TestMode::Review)
+    if (state.QuizMode == QuizMode::Review)
         reviewStatus
-            = rewriteWrongQuestionFile(state.Test.WrongQuestionFilePath, state.QuestionList, state.Test.ClearedMarks);
-    if (state.TestMode != TestMode::MagicBlocks) {
-        const Settings testSettings = state.Settings;
+            = rewriteWrongQuestionFile(state.Quiz.WrongQuestionFilePath, state.QuestionList, state.Quiz.ClearedMarks);
+    if (state.QuizMode != QuizMode::MagicBlocks) {
+        const Settings quizSettings = state.Settings;
         const FileStatus restored = readUserRecord(state);
-        state.Settings = testSettings;
+        state.Settings = quizSettings;
         if (!restored.ok())
             return restored;
     }
-    const FileStatus saved = saveRecordAfterTest(state);
+    const FileStatus saved = saveRecordAfterQuiz(state);
     return saved.ok() ? reviewStatus : saved;
 }
 

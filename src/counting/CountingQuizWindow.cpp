@@ -1,4 +1,4 @@
-#include "counting/CountingTestWindow.h"
+#include "counting/CountingQuizWindow.h"
 
 #include "core/Backdrop.h"
 #include "core/FullWidth.h"
@@ -59,55 +59,55 @@ const QRect BlockPlayButtonPlace(20, 462, 150, 34);
 
 BackdropPalette paletteOf(const SharedState& state)
 {
-    if (state.TestMode == TestMode::QuestionSet)
+    if (state.QuizMode == QuizMode::QuestionSet)
         return BackdropPalette::Green;
-    if (state.TestMode == TestMode::Review)
+    if (state.QuizMode == QuizMode::Review)
         return BackdropPalette::Blue;
     return BackdropPalette::Yellow;
 }
 
 QString captionOf(const SharedState& state)
 {
-    if (state.TestMode == TestMode::QuestionSet)
+    if (state.QuizMode == QuizMode::QuestionSet)
         return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
-    if (state.TestMode == TestMode::Review)
+    if (state.QuizMode == QuizMode::Review)
         return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
     return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
 }
 
 } // namespace
 
-CountingTestWindow::CountingTestWindow(SharedState& state, Services& services, QWidget* parent)
+CountingQuizWindow::CountingQuizWindow(SharedState& state, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , state_(state)
     , services_(services)
-    , test_(state, services.random)
+    , quiz_(state, services.random)
     , form_(FormWidth, FormHeight)
     , backdrop_(FormWidth, FormHeight)
     , heapPicture_ { Surface(1, 1), QPoint() }
     , planViewPicture_ { Surface(1, 1), QPoint() }
     , tierPicture_ { Surface(TierViewSize, TierViewSize), QPoint(510, 182) }
 {
-    setObjectName(QStringLiteral("CountingTestWindow"));
+    setObjectName(QStringLiteral("CountingQuizWindow"));
     setWindowIcon(programWindowIcon(services.spriteSheet));
-    test_.recordAnswersIn(services.history);
+    quiz_.recordAnswersIn(services.history);
     canvas_ = new ScreenCanvas(form_, this);
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { mouseReleased(place, button); };
     setCentralWidget(canvas_);
-    menus_ = new ScreenMenus(*this, Screen::Test, state, services);
-    connect(menus_, &ScreenMenus::hintChanged, this, &CountingTestWindow::applyHintSetting);
-    connect(menus_, &ScreenMenus::tenkeyChanged, this, &CountingTestWindow::applyTenkeySetting);
+    menus_ = new ScreenMenus(*this, Screen::Quiz, state, services);
+    connect(menus_, &ScreenMenus::hintChanged, this, &CountingQuizWindow::applyHintSetting);
+    connect(menus_, &ScreenMenus::tenkeyChanged, this, &CountingQuizWindow::applyTenkeySetting);
     countingTimer_ = new QTimer(this);
     countingTimer_->setInterval(1000);
-    connect(countingTimer_, &QTimer::timeout, this, &CountingTestWindow::countTick);
+    connect(countingTimer_, &QTimer::timeout, this, &CountingQuizWindow::countTick);
     createControls();
     form_.setFont(pixelsFromPoints(20.25), FontWeight::Bold);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-CountingTestWindow::~CountingTestWindow() = default;
+CountingQuizWindow::~CountingQuizWindow() = default;
 
-QLabel* CountingTestWindow::addLabel(const char* name, const QString& text, QRect place, int pixelSize)
+QLabel* CountingQuizWindow::addLabel(const char* name, const QString& text, QRect place, int pixelSize)
 {
     auto* label = new QLabel(text, canvas_);
     label->setObjectName(QLatin1String(name));
@@ -117,12 +117,12 @@ QLabel* CountingTestWindow::addLabel(const char* name, const QString& text, QRec
     return label;
 }
 
-QPushButton* CountingTestWindow::addButton(const char* name, const QString& caption, QRect place)
+QPushButton* CountingQuizWindow::addButton(const char* name, const QString& caption, QRect place)
 {
     return addScreenButton(canvas_, name, caption, place, 15);
 }
 
-void CountingTestWindow::createControls()
+void CountingQuizWindow::createControls()
 {
     promptLabel_ = addLabel("promptLabel", QString(), QRect(16, 8, 758, 60), 19);
     promptLabel_->setAlignment(Qt::AlignCenter);
@@ -144,7 +144,7 @@ void CountingTestWindow::createControls()
     scoreText_->hide();
 
     blockPlayButton_ = addButton("blockPlayButton", QStringLiteral("ブロックあそび(&B)"), BlockPlayButtonPlace);
-    connect(blockPlayButton_, &QPushButton::clicked, this, &CountingTestWindow::openBlockPlay);
+    connect(blockPlayButton_, &QPushButton::clicked, this, &CountingQuizWindow::openBlockPlay);
     wonBlockHeading_ = addLabel("wonBlockHeading", QStringLiteral("かくとくブロック"), QRect(), 15);
     wonBlockHeading_->hide();
 
@@ -177,7 +177,7 @@ void CountingTestWindow::createControls()
     createButtons();
 }
 
-void CountingTestWindow::createTierViewCompanions()
+void CountingQuizWindow::createTierViewCompanions()
 {
     tierViewHeading_ = addLabel("tierViewHeading", QStringLiteral("だんのじょうたい"), QRect(510, 156, 130, 24), 14);
     tierListHeading_ = addLabel("tierListHeading", QStringLiteral("していだん"), QRect(630, 156, 100, 24), 14);
@@ -187,13 +187,13 @@ void CountingTestWindow::createTierViewCompanions()
     tierList_->setFont(screenFont(11, QFont::Bold));
     // Arrow keys, dragging and clicks all move the current row; only a click
     // hands the focus back to the answer box, so the arrows keep working.
-    connect(tierList_, &QListWidget::currentRowChanged, this, &CountingTestWindow::showTier);
+    connect(tierList_, &QListWidget::currentRowChanged, this, &CountingQuizWindow::showTier);
     connect(tierList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { tierChosen(tierList_->row(item)); });
     standardColoursButton_
         = addButton("standardColoursButton", QStringLiteral("ひょうじゅんのブロック(&C)"), QRect(618, 242, 166, 30));
     standardColoursButton_->setFont(screenFont(12, QFont::Bold));
-    connect(standardColoursButton_, &QPushButton::clicked, this, &CountingTestWindow::restoreStandardColours);
+    connect(standardColoursButton_, &QPushButton::clicked, this, &CountingQuizWindow::restoreStandardColours);
     recolourHint_
         = addLabel("recolourHint", QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
                    QRect(510, 288, 274, 40), 12);
@@ -203,7 +203,7 @@ void CountingTestWindow::createTierViewCompanions()
         widget->hide();
 }
 
-void CountingTestWindow::createAnswerArea()
+void CountingQuizWindow::createAnswerArea()
 {
     answerHeading_ = addLabel("answerHeading", QStringLiteral("こたえ"), AnswerHeading, 16);
     answerHeading_->setAlignment(Qt::AlignCenter);
@@ -216,7 +216,7 @@ void CountingTestWindow::createAnswerArea()
     answerBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
     answerBox_->setAlignment(Qt::AlignCenter);
     answerBox_->setMaxLength(TypedAnswerLength);
-    connect(answerBox_, &QLineEdit::returnPressed, this, &CountingTestWindow::checkAnswer);
+    connect(answerBox_, &QLineEdit::returnPressed, this, &CountingQuizWindow::checkAnswer);
     rightAnswerHeading_ = addLabel("rightAnswerHeading", QStringLiteral("せいかい"), QRect(650, 330, 90, 24), 16);
     rightAnswerBox_ = new QLineEdit(canvas_);
     rightAnswerBox_->setObjectName(QStringLiteral("rightAnswerBox"));
@@ -230,7 +230,7 @@ void CountingTestWindow::createAnswerArea()
         widget->hide();
 }
 
-void CountingTestWindow::createKeypad()
+void CountingQuizWindow::createKeypad()
 {
     keypad_ = new QWidget(canvas_);
     keypad_->setObjectName(QStringLiteral("keypad"));
@@ -254,39 +254,39 @@ void CountingTestWindow::createKeypad()
     }
     auto* clear = addButton("keypadClear", QStringLiteral("ｸﾘｱ"), QRect());
     place(clear, 0, 3);
-    connect(clear, &QPushButton::clicked, this, &CountingTestWindow::clearAnswer);
+    connect(clear, &QPushButton::clicked, this, &CountingQuizWindow::clearAnswer);
     auto* ok = addButton("keypadOk", QStringLiteral("OK"), QRect());
     place(ok, 2, 3);
-    connect(ok, &QPushButton::clicked, this, &CountingTestWindow::checkAnswer);
+    connect(ok, &QPushButton::clicked, this, &CountingQuizWindow::checkAnswer);
     keypad_->hide();
 }
 
-void CountingTestWindow::createButtons()
+void CountingQuizWindow::createButtons()
 {
     nextQuestionButton_ = addButton("nextQuestionButton", QStringLiteral("もんだい(&Q)"), QRect(20, 590, 145, 38));
-    connect(nextQuestionButton_, &QPushButton::clicked, this, &CountingTestWindow::nextQuestion);
+    connect(nextQuestionButton_, &QPushButton::clicked, this, &CountingQuizWindow::nextQuestion);
     hintButton_ = addButton("hintButton", QStringLiteral("ヒント(&H)"), QRect(175, 590, 145, 38));
-    connect(hintButton_, &QPushButton::clicked, this, &CountingTestWindow::toggleHint);
+    connect(hintButton_, &QPushButton::clicked, this, &CountingQuizWindow::toggleHint);
     turnButton_ = addButton("turnButton", QStringLiteral("かいてん(&R)"), QRect(330, 590, 145, 38));
-    connect(turnButton_, &QPushButton::clicked, this, &CountingTestWindow::turnHeap);
+    connect(turnButton_, &QPushButton::clicked, this, &CountingQuizWindow::turnHeap);
     checkAnswerButton_ = addButton("checkAnswerButton", QStringLiteral("こたえあわせ(&A)"), QRect(485, 590, 145, 38));
-    connect(checkAnswerButton_, &QPushButton::clicked, this, &CountingTestWindow::checkAnswer);
+    connect(checkAnswerButton_, &QPushButton::clicked, this, &CountingQuizWindow::checkAnswer);
     countButton_ = addButton("countButton", QStringLiteral("かぞえる(&C)"), QRect(485, 590, 145, 38));
-    connect(countButton_, &QPushButton::clicked, this, &CountingTestWindow::startOrStopCounting);
+    connect(countButton_, &QPushButton::clicked, this, &CountingQuizWindow::startOrStopCounting);
     for (QPushButton* button : { hintButton_, turnButton_, checkAnswerButton_, countButton_ })
         button->hide();
     endButton_ = addButton("endButton", QStringLiteral("おわり(&X)"), QRect(645, 590, 130, 38));
     connect(endButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void CountingTestWindow::open()
+void CountingQuizWindow::open()
 {
     // The title shows the screen right after this; the record opens once
     // the event loop is back, while the child looks at the first heap. A
     // screen closed before then answers nothing and needs no record.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
-            test_.openRecord();
+            quiz_.openRecord();
     });
     setWindowTitle(captionOf(state_));
     adjustSize();
@@ -299,9 +299,9 @@ void CountingTestWindow::open()
     for (int tier = 1; tier <= 4; ++tier)
         tierList_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
     blockCountNumber_->setText(QString::number(state_.UserRecord.MyBlockN));
-    if (state_.TestMode == TestMode::MagicBlocks) {
-        test_.open();
-        if (test_.phase() == TestPhase::AllPassed) {
+    if (state_.QuizMode == QuizMode::MagicBlocks) {
+        quiz_.open();
+        if (quiz_.phase() == QuizPhase::AllPassed) {
             nextQuestionButton_->setEnabled(false);
             return;
         }
@@ -319,43 +319,43 @@ void CountingTestWindow::open()
         label->hide();
     blockPlayButton_->hide();
     blockPlayButton_->setEnabled(false);
-    test_.open();
+    quiz_.open();
     poseScreen();
 }
 
-void CountingTestWindow::paintBackdrop()
+void CountingQuizWindow::paintBackdrop()
 {
     drawBackdrop(backdrop_, paletteOf(state_), Lettering::Without);
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
 }
 
-void CountingTestWindow::layOutPictures()
+void CountingQuizWindow::layOutPictures()
 {
-    const PlanViewPlacement placement = testScreenPlacement(FormWidth, PlanLabelHeight);
+    const PlanViewPlacement placement = quizScreenPlacement(FormWidth, PlanLabelHeight);
     planViewPicture_
         = PictureBox { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     for (std::size_t index = 0; index < planLabels_.size(); ++index)
         planLabels_[index]->setGeometry(placement.Labels[index]);
     heapPicture_ = PictureBox { Surface(placement.Picture3D.width(), placement.Picture3D.height()),
                                 placement.Picture3D.topLeft() };
-    computeOrigin(state_.TestGeometry, TestGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
+    computeOrigin(state_.QuizGeometry, QuizGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     const QRect square = wonBlockSquare();
     wonBlockHeading_->setGeometry(blockPlayButton_->x(), square.top() - 24, blockPlayButton_->width(), 24);
     turnArrow_->setGeometry(heapPicture_.area().right() - 42, heapPicture_.area().top() + 8, 33, 33);
 }
 
-QRect CountingTestWindow::wonBlockSquare() const
+QRect CountingQuizWindow::wonBlockSquare() const
 {
     const int side = blockPlayButton_->width();
     return QRect(blockPlayButton_->x(), heapPicture_.area().top() + heapPicture_.Image.height() - side, side, side);
 }
 
-QRect CountingTestWindow::answerBoxRect() const { return answerBox_->geometry(); }
+QRect CountingQuizWindow::answerBoxRect() const { return answerBox_->geometry(); }
 
-void CountingTestWindow::poseScreen()
+void CountingQuizWindow::poseScreen()
 {
-    refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, GridKind::Quiz, state_, services_.spriteSheet));
     showFirstTier();
     nextQuestionButton_->hide();
     hintButton_->setVisible(state_.Settings.Hint == 1);
@@ -372,7 +372,7 @@ void CountingTestWindow::poseScreen()
     answerBox_->setReadOnly(false);
     rightAnswerHeading_->hide();
     rightAnswerBox_->hide();
-    promptLabel_->setText(QString(state_.Test.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    promptLabel_->setText(QString(state_.Quiz.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     promptLabel_->show();
     refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
     showFirstTier();
@@ -384,60 +384,60 @@ void CountingTestWindow::poseScreen()
     answerBox_->setFocus();
 }
 
-void CountingTestWindow::showQuestionLabels()
+void CountingQuizWindow::showQuestionLabels()
 {
-    questionNumber_->setText(test_.questionLabel());
-    if (state_.TestMode == TestMode::MagicBlocks)
+    questionNumber_->setText(quiz_.questionLabel());
+    if (state_.QuizMode == QuizMode::MagicBlocks)
         levelNumber_->setText(QString::number(state_.UserRecord.LevelN));
 }
 
-void CountingTestWindow::eraseFromBackdrop(QRect area)
+void CountingQuizWindow::eraseFromBackdrop(QRect area)
 {
     form_.blit(area.topLeft(), backdrop_, area, BlitOp::Copy);
     refresh(area);
 }
 
-void CountingTestWindow::refresh(QRect area)
+void CountingQuizWindow::refresh(QRect area)
 {
     if (!area.isEmpty())
         canvas_->update(area);
 }
 
-void CountingTestWindow::nextQuestion()
+void CountingQuizWindow::nextQuestion()
 {
-    test_.nextQuestion();
+    quiz_.nextQuestion();
     poseScreen();
 }
 
-bool CountingTestWindow::planViewsShown() const { return !planLabels_[0]->isHidden(); }
+bool CountingQuizWindow::planViewsShown() const { return !planLabels_[0]->isHidden(); }
 
-void CountingTestWindow::toggleHint()
+void CountingQuizWindow::toggleHint()
 {
     if (planViewsShown()) {
         refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
     } else {
-        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Test, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Quiz, state_, *this));
         answerBox_->setFocus();
-        test_.noteHintOpened();
+        quiz_.noteHintOpened();
     }
     showFirstTier();
 }
-void CountingTestWindow::turnHeap()
+void CountingQuizWindow::turnHeap()
 {
     showTurnArrow(*turnArrow_, services_.turnPauseMilliseconds);
-    hakoron::turnQuarter(state_.TestGrid, state_.RotationQuarter);
-    if (test_.phase() == TestPhase::Asking)
-        test_.noteTurn();
-    refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
+    hakoron::turnQuarter(state_.QuizGrid, state_.RotationQuarter);
+    if (quiz_.phase() == QuizPhase::Asking)
+        quiz_.noteTurn();
+    refresh(drawGrid(form_, heapPicture_, GridKind::Quiz, state_, services_.spriteSheet));
     drawTierView();
     if (planViewsShown())
-        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Test, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Quiz, state_, *this));
     turnArrow_->hide();
     if (!answerBox_->isHidden())
         answerBox_->setFocus();
 }
 
-void CountingTestWindow::enterDigit(int digit)
+void CountingQuizWindow::enterDigit(int digit)
 {
     if (answerBox_->text().size() >= KeypadAnswerLength) {
         answerBox_->setFocus();
@@ -450,22 +450,22 @@ void CountingTestWindow::enterDigit(int digit)
     answerBox_->setFocus();
 }
 
-void CountingTestWindow::clearAnswer()
+void CountingQuizWindow::clearAnswer()
 {
     answerBox_->clear();
     answerBox_->setMaxLength(TypedAnswerLength);
     answerBox_->setFocus();
 }
 
-void CountingTestWindow::checkAnswer()
+void CountingQuizWindow::checkAnswer()
 {
-    if (test_.phase() != TestPhase::Asking)
+    if (quiz_.phase() != QuizPhase::Asking)
         return;
     const QString typed = answerBox_->text();
     promptLabel_->hide();
     recolourHint_->hide();
     standardColoursButton_->hide();
-    rightAnswerBox_->setText(QString::number(state_.Test.AnswerCount));
+    rightAnswerBox_->setText(QString::number(state_.Quiz.AnswerCount));
     rightAnswerHeading_->show();
     rightAnswerBox_->show();
     answerBox_->hide();
@@ -480,7 +480,7 @@ void CountingTestWindow::checkAnswer()
     const QRect box = answerBoxRect();
     form_.setFillColour(White);
     form_.box(box.topLeft(), box.bottomRight(), Black);
-    const AnswerOutcome outcome = test_.checkAnswer(typed);
+    const AnswerOutcome outcome = quiz_.checkAnswer(typed);
     markAnswer(outcome.right);
     if (outcome.wonBlock) {
         blockCountNumber_->setText(QString::number(state_.UserRecord.MyBlockN));
@@ -493,19 +493,19 @@ void CountingTestWindow::checkAnswer()
                                        QStringLiteral("まちがえた もんだいを ふくしゅうようの ファイルに "
                                                       "きろくできませんでした。"),
                                        QStringLiteral("きろく できません"));
-    showEndOfTest(outcome);
+    showEndOfQuiz(outcome);
 }
 
-QRect CountingTestWindow::markSquare() const { return QRect(AnswerBox.x() - 18, AnswerBox.y() - 15, 80, 80); }
+QRect CountingQuizWindow::markSquare() const { return QRect(AnswerBox.x() - 18, AnswerBox.y() - 15, 80, 80); }
 
-void CountingTestWindow::markAnswer(bool right)
+void CountingQuizWindow::markAnswer(bool right)
 {
     stampSprite(form_, markSquare().topLeft(), services_.spriteSheet, right ? RightMarkSprite : WrongMarkSprite);
     refresh(markSquare());
 }
 
 // In the middle of the box, so the ring goes round the number however many digits it has.
-void CountingTestWindow::printTypedAnswer(const QString& typed)
+void CountingQuizWindow::printTypedAnswer(const QString& typed)
 {
     const QRect box = answerBoxRect();
     form_.setForeColour(Black);
@@ -514,7 +514,7 @@ void CountingTestWindow::printTypedAnswer(const QString& typed)
     form_.print(typed);
 }
 
-void CountingTestWindow::drawWonBlock(Rgb colour)
+void CountingQuizWindow::drawWonBlock(Rgb colour)
 {
     const QRect square = wonBlockSquare();
     const int side = square.width();
@@ -532,7 +532,7 @@ void CountingTestWindow::drawWonBlock(Rgb colour)
     refresh(square.adjusted(0, 0, 1, 1));
 }
 
-void CountingTestWindow::showEndOfTest(const AnswerOutcome& outcome)
+void CountingQuizWindow::showEndOfQuiz(const AnswerOutcome& outcome)
 {
     if (outcome.endMessage.isEmpty())
         return;
@@ -547,9 +547,9 @@ void CountingTestWindow::showEndOfTest(const AnswerOutcome& outcome)
     endButton_->setFocus();
 }
 
-bool CountingTestWindow::countingRunning() const { return countingTimer_->isActive(); }
+bool CountingQuizWindow::countingRunning() const { return countingTimer_->isActive(); }
 
-void CountingTestWindow::startOrStopCounting()
+void CountingQuizWindow::startOrStopCounting()
 {
     const bool running = !countingTimer_->isActive();
     if (running)
@@ -561,13 +561,13 @@ void CountingTestWindow::startOrStopCounting()
         control->setEnabled(!running);
     // Back from "とめる" the caption keeps its "(&C)", so Alt+C counts again as it did the first time.
     countButton_->setText(running ? QStringLiteral("とめる") : QStringLiteral("かぞえる(&C)"));
-    if (!running && test_.phase() == TestPhase::Finished)
+    if (!running && quiz_.phase() == QuizPhase::Finished)
         nextQuestionButton_->setEnabled(false);
 }
 
-void CountingTestWindow::countTick()
+void CountingQuizWindow::countTick()
 {
-    const CountStep step = test_.countTick();
+    const CountStep step = quiz_.countTick();
     if (!step.tookCube)
         return;
     redrawHeapViews();
@@ -581,35 +581,35 @@ void CountingTestWindow::countTick()
         endCounting();
 }
 
-void CountingTestWindow::redrawHeapViews()
+void CountingQuizWindow::redrawHeapViews()
 {
-    refresh(drawGrid(form_, heapPicture_, GridKind::Test, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, GridKind::Quiz, state_, services_.spriteSheet));
     drawTierView();
     if (planViewsShown())
-        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Test, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Quiz, state_, *this));
 }
 
-void CountingTestWindow::endCounting()
+void CountingQuizWindow::endCounting()
 {
     countingTimer_->stop();
-    blockPlayButton_->setEnabled(state_.TestMode == TestMode::MagicBlocks);
+    blockPlayButton_->setEnabled(state_.QuizMode == QuizMode::MagicBlocks);
     tierList_->setEnabled(true);
     endButton_->setEnabled(true);
-    const bool finished = test_.phase() == TestPhase::Finished;
+    const bool finished = quiz_.phase() == QuizPhase::Finished;
     nextQuestionButton_->setEnabled(!nextQuestionButton_->isHidden() && !finished);
     countButton_->setText(QStringLiteral("かぞえる(&C)"));
     turnButton_->setEnabled(true);
     turnButton_->hide();
     countButton_->hide();
     if (!finished)
-        test_.setPhase(TestPhase::Counted);
+        quiz_.setPhase(QuizPhase::Counted);
     if (nextQuestionButton_->isEnabled())
         nextQuestionButton_->setFocus();
     else
         endButton_->setFocus();
 }
 
-void CountingTestWindow::drawTierView()
+void CountingQuizWindow::drawTierView()
 {
     if (!planViewsShown()) {
         for (QWidget* widget : std::initializer_list<QWidget*> { standardColoursButton_, tierList_, tierListHeading_,
@@ -623,11 +623,11 @@ void CountingTestWindow::drawTierView()
     const bool asking = nextQuestionButton_->isEnabled() && nextQuestionButton_->isHidden();
     standardColoursButton_->setVisible(asking);
     recolourHint_->setVisible(asking);
-    drawTierPicture(tierPicture_.Image, state_.TestGrid, shownTier_, state_.TopColour);
+    drawTierPicture(tierPicture_.Image, state_.QuizGrid, shownTier_, state_.TopColour);
     refresh(showPicture(form_, tierPicture_));
 }
 
-void CountingTestWindow::showTier(int row)
+void CountingQuizWindow::showTier(int row)
 {
     if (row < 0)
         return;
@@ -635,7 +635,7 @@ void CountingTestWindow::showTier(int row)
     drawTierView();
 }
 
-void CountingTestWindow::tierChosen(int row)
+void CountingQuizWindow::tierChosen(int row)
 {
     showTier(row);
     if (answerBox_->isEnabled() && !answerBox_->isHidden())
@@ -643,7 +643,7 @@ void CountingTestWindow::tierChosen(int row)
 }
 
 // Tier 1 is shown again whenever the views are redrawn afresh; the list says so too.
-void CountingTestWindow::showFirstTier()
+void CountingQuizWindow::showFirstTier()
 {
     {
         const QSignalBlocker quiet(tierList_);
@@ -653,14 +653,14 @@ void CountingTestWindow::showFirstTier()
     drawTierView();
 }
 
-void CountingTestWindow::mouseReleased(QPoint place, Qt::MouseButton button)
+void CountingQuizWindow::mouseReleased(QPoint place, Qt::MouseButton button)
 {
     if (standardColoursButton_->isHidden() || button != Qt::LeftButton)
         return;
     const std::optional<TierCellPick> pick = tierCellAt(place, tierPicture_.area());
-    if (!pick || !state_.TestGrid.filled(pick->x, shownTier_, pick->z))
+    if (!pick || !state_.QuizGrid.filled(pick->x, shownTier_, pick->z))
         return;
-    TestCell& cell = state_.TestGrid.at(pick->x, shownTier_, pick->z);
+    QuizCell& cell = state_.QuizGrid.at(pick->x, shownTier_, pick->z);
     const std::optional<Rgb> chosen = services_.prompter.chooseColour(this, cell.Colour);
     if (!chosen)
         return;
@@ -670,18 +670,18 @@ void CountingTestWindow::mouseReleased(QPoint place, Qt::MouseButton button)
         return;
     }
     cell.Colour = *chosen;
-    test_.noteCubesPainted();
+    quiz_.noteCubesPainted();
     redrawHeapViews();
 }
 
-void CountingTestWindow::restoreStandardColours()
+void CountingQuizWindow::restoreStandardColours()
 {
-    clearTestColours(state_.TestGrid);
+    clearQuizColours(state_.QuizGrid);
     redrawHeapViews();
     answerBox_->setFocus();
 }
 
-void CountingTestWindow::openBlockPlay()
+void CountingQuizWindow::openBlockPlay()
 {
     if (state_.UserRecord.MyBlockN > 0 && blockPlayOpener) {
         blockPlayOpener();
@@ -692,7 +692,7 @@ void CountingTestWindow::openBlockPlay()
     focusAfterBlockPlay();
 }
 
-void CountingTestWindow::focusAfterBlockPlay()
+void CountingQuizWindow::focusAfterBlockPlay()
 {
     if (!answerBox_->isHidden())
         answerBox_->setFocus();
@@ -702,42 +702,42 @@ void CountingTestWindow::focusAfterBlockPlay()
         endButton_->setFocus();
 }
 
-void CountingTestWindow::applyHintSetting()
+void CountingQuizWindow::applyHintSetting()
 {
     if (state_.Settings.Hint == 0)
         hintButton_->hide();
     // Only while a question waits for its answer: after the last one there is nothing to hint at.
-    else if (nextQuestionButton_->isHidden() && test_.phase() == TestPhase::Asking)
+    else if (nextQuestionButton_->isHidden() && quiz_.phase() == QuizPhase::Asking)
         hintButton_->show();
 }
 
-void CountingTestWindow::applyTenkeySetting()
+void CountingQuizWindow::applyTenkeySetting()
 {
     if (state_.Settings.Tenkey == 0)
         keypad_->hide();
     // Only while a question waits for its answer: after the last one there is nothing to type.
-    else if (nextQuestionButton_->isHidden() && test_.phase() == TestPhase::Asking)
+    else if (nextQuestionButton_->isHidden() && quiz_.phase() == QuizPhase::Asking)
         keypad_->show();
 }
 
-void CountingTestWindow::setPlanViewLabels(Visibility visibility)
+void CountingQuizWindow::setPlanViewLabels(Visibility visibility)
 {
     for (QLabel* label : planLabels_)
         label->setVisible(visibility == Visibility::Visible);
 }
 
-int CountingTestWindow::planViewLabelHeight() const { return PlanLabelHeight; }
+int CountingQuizWindow::planViewLabelHeight() const { return PlanLabelHeight; }
 
-void CountingTestWindow::planViewsHidden()
+void CountingQuizWindow::planViewsHidden()
 {
     if (!answerBox_->isHidden())
         answerBox_->setFocus();
 }
 
-bool CountingTestWindow::saveBeforeClosing()
+bool CountingQuizWindow::saveBeforeClosing()
 {
     while (true) {
-        const FileStatus saved = closeTest(state_);
+        const FileStatus saved = closeQuiz(state_);
         if (saved.ok())
             return true;
         const Answer answer
@@ -750,7 +750,7 @@ bool CountingTestWindow::saveBeforeClosing()
     }
 }
 
-void CountingTestWindow::closeEvent(QCloseEvent* event)
+void CountingQuizWindow::closeEvent(QCloseEvent* event)
 {
     if (closing_) {
         event->accept();

@@ -16,17 +16,17 @@ namespace hakoron {
 
 class HistoryStore;
 
-// What the screen shows while a test runs; each phase fixes which of the
+// What the screen shows while a quiz runs; each phase fixes which of the
 // question, hint, turn, check and count buttons are there.
-enum class TestPhase { Asking, Answered, Counting, Counted, Finished, AllPassed };
+enum class QuizPhase { Asking, Answered, Counting, Counted, Finished, AllPassed };
 
 // Everything one answer changed, for the screen to show.
 struct AnswerOutcome {
     bool right = false;
-    std::optional<Rgb> wonBlock; // magic-block test: the colour of the block just earned
-    std::optional<FileError> wrongFileError; // magic-block test: the heap could not be kept for the review
-    std::optional<int> score; // question-set test, after its last question
-    QString endMessage; // empty while the test goes on
+    std::optional<Rgb> wonBlock; // magic-block quiz: the colour of the block just earned
+    std::optional<FileError> wrongFileError; // magic-block quiz: the heap could not be kept for the review
+    std::optional<int> score; // question-set quiz, after its last question
+    QString endMessage; // empty while the quiz goes on
 };
 
 // One step of counting the heap away.
@@ -38,7 +38,7 @@ struct CountStep {
 
 // What the child did between posing and answering, for the learning record.
 struct QuestionActivity {
-    TestGrid posedHeap;
+    QuizGrid posedHeap;
     QDateTime posedAt;
     int turns = 0;
     bool hintOpened = false;
@@ -47,17 +47,17 @@ struct QuestionActivity {
 
 inline const QString EndTitle = QStringLiteral("おわり");
 
-// The rules of the counting test in all three modes: posing questions,
+// The rules of the counting quiz in all three modes: posing questions,
 // judging answers, counting, levels and blocks. The screen draws and asks.
-class CountingTest {
+class CountingQuiz {
 public:
-    CountingTest(SharedState& state, RandomSource& random);
+    CountingQuiz(SharedState& state, RandomSource& random);
 
-    // Opens the test: the first question of the mode, or no question at all once
+    // Opens the quiz: the first question of the mode, or no question at all once
     // every level is passed (phase AllPassed).
     void open();
 
-    // "もんだい(&Q)": the next random heap in the magic-block test, the next listed one otherwise.
+    // "もんだい(&Q)": the next random heap in the magic-block quiz, the next listed one otherwise.
     void nextQuestion();
     void poseRandomQuestion();
     void poseListedQuestion();
@@ -77,10 +77,10 @@ public:
     // The answer as the record keeps it; judged on the heap as it is on screen now.
     AnswerRecord describeAnswer(const QString& typed, bool right) const;
 
-    TestPhase phase() const { return phase_; }
-    void setPhase(TestPhase phase) { phase_ = phase; }
+    QuizPhase phase() const { return phase_; }
+    void setPhase(QuizPhase phase) { phase_ = phase; }
 
-    // "1" in the magic-block test (wrong + right + 1), "３/１０" in the others.
+    // "1" in the magic-block quiz (wrong + right + 1), "３/１０" in the others.
     QString questionLabel() const;
 
     static bool isAnswerRight(const QString& typed, int answerCount);
@@ -94,18 +94,18 @@ private:
     void finishPosing();
     Rgb awardMagicBlock();
     void recordRightAnswer(AnswerOutcome& outcome);
-    void endOfTest(AnswerOutcome& outcome) const;
+    void endOfQuiz(AnswerOutcome& outcome) const;
 
     SharedState& state_;
     RandomSource& random_;
-    TestPhase phase_ = TestPhase::Asking;
+    QuizPhase phase_ = QuizPhase::Asking;
     int countedSoFar_ = 0;
     HistoryStore* history_ = nullptr;
     std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
     QuestionActivity activity_;
 };
 
-// A question-set test's score: the whole part of right / count x 100, in double precision
+// A question-set quiz's score: the whole part of right / count x 100, in double precision
 // (29 of 50 gives 57), and the message that goes with it.
 int scoreOf(int right, int count);
 QString scoreMessage(int score);
@@ -113,11 +113,11 @@ QString scoreMessage(int score);
 // A random block colour from three draws, never 0 (which means "standard").
 Rgb randomBlockColour(RandomSource& random);
 
-// The child's record as the test leaves it. The question-set test and the review reuse RightN as
+// The child's record as the quiz leaves it. The question-set quiz and the review reuse RightN as
 // their own counter, so their counters and blocks come back from the file and
-// only the settings are the test's. A review first writes back the questions
+// only the settings are the quiz's. A review first writes back the questions
 // still not answered right. On a failure nothing more is written.
-FileStatus saveRecordAfterTest(const SharedState& state);
-FileStatus closeTest(SharedState& state);
+FileStatus saveRecordAfterQuiz(const SharedState& state);
+FileStatus closeQuiz(SharedState& state);
 
 } // namespace hakoron

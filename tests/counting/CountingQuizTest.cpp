@@ -1,4 +1,4 @@
-#include "counting/CountingTest.h"
+#include "counting/CountingQuiz.h"
 #include "core/QuestionFile.h"
 #include "core/UserRecordFile.h"
 #include "support/QuestionFixtures.h"
@@ -29,7 +29,7 @@ TEST(IsAnswerRight, onlyThePlainDigitsOfTheCountAreRight)
         { "15", 15, true }, { "+7", 7, false }, { "７", 7, false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CountingTest::isAnswerRight(QString::fromUtf8(c.typed), c.count), c.right)
+        EXPECT_EQ(CountingQuiz::isAnswerRight(QString::fromUtf8(c.typed), c.count), c.right)
             << "\"" << c.typed << "\" for " << c.count;
 }
 
@@ -70,33 +70,33 @@ TEST(RandomBlockColour, roundsEachChannelHalfToEvenAndNeverGivesBlack)
     EXPECT_EQ(randomBlockColour(zeros), NearBlack);
 }
 
-// A child in the magic-block test with a scratch data folder.
-class MagicBlockTest : public ::testing::Test {
+// A child in the magic-block quiz with a scratch data folder.
+class MagicBlockQuiz : public ::testing::Test {
 protected:
-    MagicBlockTest()
+    MagicBlockQuiz()
     {
         state.ProgramFolder = folder.folder();
         state.CurrentChild = QStringLiteral("Taro");
         state.ChildFile = folder.path(QStringLiteral("Taro.dat"));
         state.UserRecord = UserRecord { 1, 0, 0, 0 };
         state.Settings = Settings::defaults();
-        state.TestMode = TestMode::MagicBlocks;
+        state.QuizMode = QuizMode::MagicBlocks;
     }
 
-    QString answer() const { return QString::number(state.Test.AnswerCount); }
-    QString wrongAnswer() const { return QString::number(state.Test.AnswerCount + 1); }
+    QString answer() const { return QString::number(state.Quiz.AnswerCount); }
+    QString wrongAnswer() const { return QString::number(state.Quiz.AnswerCount + 1); }
 
     ScratchFolder folder;
     SharedState state;
     ConstantRandom random { 0.25 };
-    CountingTest test { state, random };
+    CountingQuiz test { state, random };
 };
 
-TEST_F(MagicBlockTest, aRightAnswerEarnsOneBlockAndTheFourthPassesLevel1)
+TEST_F(MagicBlockQuiz, aRightAnswerEarnsOneBlockAndTheFourthPassesLevel1)
 {
     test.open();
-    EXPECT_EQ(test.phase(), TestPhase::Asking);
-    EXPECT_EQ(state.Test.Parameters, (LevelParameters { 4, 1, 1, 4 }));
+    EXPECT_EQ(test.phase(), QuizPhase::Asking);
+    EXPECT_EQ(state.Quiz.Parameters, (LevelParameters { 4, 1, 1, 4 }));
     state.UserRecord.WrongN = 3;
     for (int right = 1; right <= 4; ++right) {
         EXPECT_EQ(test.questionLabel(), QString::number(3 + right)) << "wrong + right + 1";
@@ -107,18 +107,18 @@ TEST_F(MagicBlockTest, aRightAnswerEarnsOneBlockAndTheFourthPassesLevel1)
         EXPECT_EQ(state.MagicBlockList.count(), right);
         EXPECT_EQ(state.MagicBlockList[right].Colour, *outcome.wonBlock);
         EXPECT_TRUE(outcome.endMessage.isEmpty());
-        EXPECT_EQ(test.phase(), TestPhase::Answered);
+        EXPECT_EQ(test.phase(), QuizPhase::Answered);
         test.nextQuestion();
     }
     EXPECT_EQ(state.UserRecord.LevelN, 2);
     EXPECT_EQ(state.UserRecord.RightN, 0);
     EXPECT_EQ(state.UserRecord.WrongN, 0);
-    EXPECT_EQ(state.Test.Parameters, (LevelParameters { 1, 1, 4, 4 }));
+    EXPECT_EQ(state.Quiz.Parameters, (LevelParameters { 1, 1, 4, 4 }));
     EXPECT_EQ(test.questionLabel(), QStringLiteral("1"));
 }
 
 // Level 1 passes at 4 right answers; a record may come with more than that.
-TEST_F(MagicBlockTest, aRightCountAtOrPastThePassCountPassesTheLevelWithTheNextRightAnswer)
+TEST_F(MagicBlockQuiz, aRightCountAtOrPastThePassCountPassesTheLevelWithTheNextRightAnswer)
 {
     const struct {
         std::int16_t storedRight;
@@ -129,9 +129,9 @@ TEST_F(MagicBlockTest, aRightCountAtOrPastThePassCountPassesTheLevelWithTheNextR
     for (const auto& c : cases) {
         SharedState child = state;
         child.UserRecord = UserRecord { 1, 0, 2, c.storedRight };
-        CountingTest stored(child, random);
+        CountingQuiz stored(child, random);
         stored.open();
-        const AnswerOutcome outcome = stored.checkAnswer(QString::number(child.Test.AnswerCount));
+        const AnswerOutcome outcome = stored.checkAnswer(QString::number(child.Quiz.AnswerCount));
         ASSERT_TRUE(outcome.right) << c.storedRight;
         EXPECT_EQ(child.UserRecord.LevelN, c.level) << c.storedRight;
         EXPECT_EQ(child.UserRecord.WrongN, c.wrong) << c.storedRight;
@@ -140,10 +140,10 @@ TEST_F(MagicBlockTest, aRightCountAtOrPastThePassCountPassesTheLevelWithTheNextR
     }
 }
 
-TEST_F(MagicBlockTest, eachWrongAnswerIsAddedToTheChildsWrongQuestionFile)
+TEST_F(MagicBlockQuiz, eachWrongAnswerIsAddedToTheChildsWrongQuestionFile)
 {
     test.open();
-    const QuestionRecord first = QuestionRecord::fromGrid(state.TestGrid);
+    const QuestionRecord first = QuestionRecord::fromGrid(state.QuizGrid);
     const AnswerOutcome outcome = test.checkAnswer(wrongAnswer());
     EXPECT_FALSE(outcome.right);
     EXPECT_FALSE(outcome.wonBlock.has_value());
@@ -153,12 +153,12 @@ TEST_F(MagicBlockTest, eachWrongAnswerIsAddedToTheChildsWrongQuestionFile)
     EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ first }));
 
     test.nextQuestion();
-    const QuestionRecord second = QuestionRecord::fromGrid(state.TestGrid);
+    const QuestionRecord second = QuestionRecord::fromGrid(state.QuizGrid);
     test.checkAnswer(QString());
     EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ first, second }));
 }
 
-TEST_F(MagicBlockTest, aWrongQuestionFileThatCannotBeWrittenIsReportedAndTheTestGoesOn)
+TEST_F(MagicBlockQuiz, aWrongQuestionFileThatCannotBeWrittenIsReportedAndTheTestGoesOn)
 {
     folder.write(QStringLiteral("Taro.wrg"), bytesOf({ 9, 0 })); // damaged: count 9, no records
     test.open();
@@ -168,23 +168,23 @@ TEST_F(MagicBlockTest, aWrongQuestionFileThatCannotBeWrittenIsReportedAndTheTest
     EXPECT_EQ(state.UserRecord.WrongN, 1);
 }
 
-TEST_F(MagicBlockTest, passingLevel21EndsTheTestAndLevel22PosesNothing)
+TEST_F(MagicBlockQuiz, passingLevel21EndsTheTestAndLevel22PosesNothing)
 {
     state.UserRecord = UserRecord { 21, 0, 0, 87 };
     test.open();
-    EXPECT_EQ(state.Test.Parameters, (LevelParameters { 4, 4, 4, 88 }));
+    EXPECT_EQ(state.Quiz.Parameters, (LevelParameters { 4, 4, 4, 88 }));
     const AnswerOutcome outcome = test.checkAnswer(answer());
     EXPECT_EQ(state.UserRecord.LevelN, 22);
     EXPECT_EQ(state.UserRecord.MyBlockN, 1) << "a right answer at level 21 earns a block too";
     EXPECT_EQ(outcome.endMessage, QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです"));
-    EXPECT_EQ(test.phase(), TestPhase::Finished);
+    EXPECT_EQ(test.phase(), QuizPhase::Finished);
 
     SharedState again = state;
-    again.TestGrid.clear();
-    CountingTest reopened(again, random);
+    again.QuizGrid.clear();
+    CountingQuiz reopened(again, random);
     reopened.open();
-    EXPECT_EQ(reopened.phase(), TestPhase::AllPassed);
-    EXPECT_EQ(again.TestGrid.countFilled(), 0);
+    EXPECT_EQ(reopened.phase(), QuizPhase::AllPassed);
+    EXPECT_EQ(again.QuizGrid.countFilled(), 0);
 }
 
 TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
@@ -193,37 +193,37 @@ TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
     SharedState state;
     state.ProgramFolder = folder.folder();
     state.CurrentChild = QStringLiteral("Taro");
-    state.TestMode = TestMode::QuestionSet;
+    state.QuizMode = QuizMode::QuestionSet;
     state.Settings = Settings::defaults();
     state.UserRecord = UserRecord { 5, 2, 1, 3 };
     state.QuestionList.records = { frontRow(1), frontRow(2), frontRow(3) };
     ConstantRandom random(0.5);
-    CountingTest test(state, random);
+    CountingQuiz test(state, random);
     test.open();
     EXPECT_EQ(state.UserRecord.RightN, 0);
     EXPECT_EQ(test.questionLabel(), QStringLiteral("１/３"));
-    EXPECT_EQ(state.Test.AnswerCount, 1);
+    EXPECT_EQ(state.Quiz.AnswerCount, 1);
     EXPECT_TRUE(test.checkAnswer(QStringLiteral("1")).right);
     test.nextQuestion();
     EXPECT_EQ(test.questionLabel(), QStringLiteral("２/３"));
     EXPECT_FALSE(test.checkAnswer(QStringLiteral("3")).right);
-    EXPECT_FALSE(folder.exists(QStringLiteral("Taro.wrg"))) << "only the magic-block test keeps wrong questions";
+    EXPECT_FALSE(folder.exists(QStringLiteral("Taro.wrg"))) << "only the magic-block quiz keeps wrong questions";
     test.nextQuestion();
     const AnswerOutcome last = test.checkAnswer(QStringLiteral("3"));
     ASSERT_TRUE(last.score.has_value());
     EXPECT_EQ(*last.score, 66);
     EXPECT_EQ(last.endMessage, scoreMessage(66));
-    EXPECT_EQ(test.phase(), TestPhase::Finished);
-    EXPECT_EQ(state.UserRecord.MyBlockN, 2) << "no blocks are earned outside the magic-block test";
+    EXPECT_EQ(test.phase(), QuizPhase::Finished);
+    EXPECT_EQ(state.UserRecord.MyBlockN, 2) << "no blocks are earned outside the magic-block quiz";
 }
 
 TEST(CreatedQuestions, theQuestionLabelOfTheThirdOfTenIsFullWidth)
 {
     SharedState state;
-    state.TestMode = TestMode::QuestionSet;
+    state.QuizMode = QuizMode::QuestionSet;
     state.QuestionList.records.resize(10);
     ConstantRandom random(0.5);
-    CountingTest test(state, random);
+    CountingQuiz test(state, random);
     test.open();
     test.nextQuestion();
     test.nextQuestion();
@@ -238,7 +238,7 @@ protected:
         state.ProgramFolder = folder.folder();
         state.CurrentChild = QStringLiteral("Hanako");
         state.ChildFile = folder.path(QStringLiteral("Hanako.dat"));
-        state.TestMode = TestMode::Review;
+        state.QuizMode = QuizMode::Review;
         ChildRecord record { UserRecord { 4, 1, 2, 3 }, {}, Settings::defaults() };
         record.MagicBlockList.append(rgb(9, 9, 9));
         EXPECT_TRUE(writeUserRecordFile(state.ChildFile, record).ok());
@@ -250,7 +250,7 @@ protected:
     ScratchFolder folder;
     SharedState state;
     ConstantRandom random { 0.5 };
-    CountingTest test { state, random };
+    CountingQuiz test { state, random };
 };
 
 TEST_F(ReviewTest, firstAndThirdRightLeavesTheSecondAndRestoresTheCounters)
@@ -266,7 +266,7 @@ TEST_F(ReviewTest, firstAndThirdRightLeavesTheSecondAndRestoresTheCounters)
     EXPECT_EQ(state.UserRecord.RightN, 2);
 
     state.Settings.Hint = 1; // changed from the test's menu
-    ASSERT_TRUE(closeTest(state).ok());
+    ASSERT_TRUE(closeQuiz(state).ok());
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2) }));
     const auto record = readUserRecordFile(state.ChildFile);
     ASSERT_TRUE(record.ok());
@@ -278,7 +278,7 @@ TEST_F(ReviewTest, closingEarlyKeepsTheQuestionsNotAsked)
 {
     test.open();
     EXPECT_TRUE(test.checkAnswer(QStringLiteral("1")).right);
-    ASSERT_TRUE(closeTest(state).ok());
+    ASSERT_TRUE(closeQuiz(state).ok());
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2), frontRow(3) }));
 }
 
@@ -286,20 +286,20 @@ TEST_F(ReviewTest, aRecordThatCannotBeReadAtClosingIsNotOverwritten)
 {
     test.open();
     folder.write(QStringLiteral("Hanako.dat"), bytesOf({ 1, 0 }));
-    EXPECT_FALSE(closeTest(state).ok());
+    EXPECT_FALSE(closeQuiz(state).ok());
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")), bytesOf({ 1, 0 }));
 }
 
-TEST(CloseTest, theMagicBlockTestWritesTheCountersAndBlocksItLeft)
+TEST(CloseTest, theMagicBlockQuizWritesTheCountersAndBlocksItLeft)
 {
     ScratchFolder folder;
     SharedState state;
     state.ChildFile = folder.path(QStringLiteral("Ken.dat"));
-    state.TestMode = TestMode::MagicBlocks;
+    state.QuizMode = QuizMode::MagicBlocks;
     state.UserRecord = UserRecord { 3, 1, 1, 2 };
     state.MagicBlockList.append(rgb(100, 0, 0));
     state.Settings = Settings { 0, 1, 0, 1, 0, QString() };
-    ASSERT_TRUE(closeTest(state).ok());
+    ASSERT_TRUE(closeQuiz(state).ok());
     const auto record = readUserRecordFile(state.ChildFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value(), (ChildRecord { state.UserRecord, state.MagicBlockList, state.Settings }));
@@ -314,7 +314,7 @@ namespace {
 TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
 {
     SharedState state;
-    state.TestMode = TestMode::QuestionSet;
+    state.QuizMode = QuizMode::QuestionSet;
     QuestionRecord heap;
     heap.filled(1, 1, 1) = 1;
     heap.filled(4, 1, 1) = 1;
@@ -322,7 +322,7 @@ TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
     heap.filled(2, 1, 2) = 1;
     state.QuestionList.records = { heap };
     ConstantRandom random(0.5);
-    CountingTest test(state, random);
+    CountingQuiz test(state, random);
     test.open();
     test.checkAnswer(QStringLiteral("4"));
     const struct {
@@ -331,25 +331,25 @@ TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
     int step = 0;
     for (const auto& cell : order) {
         ++step;
-        ASSERT_TRUE(state.TestGrid.filled(cell.x, cell.y, cell.z));
+        ASSERT_TRUE(state.QuizGrid.filled(cell.x, cell.y, cell.z));
         const CountStep taken = test.countTick();
         EXPECT_TRUE(taken.tookCube);
-        EXPECT_FALSE(state.TestGrid.filled(cell.x, cell.y, cell.z)) << "step " << step;
+        EXPECT_FALSE(state.QuizGrid.filled(cell.x, cell.y, cell.z)) << "step " << step;
         EXPECT_EQ(taken.counted, step);
         EXPECT_EQ(taken.ended, step == 4);
-        EXPECT_EQ(state.TestGrid.countFilled(), 4 - step);
+        EXPECT_EQ(state.QuizGrid.countFilled(), 4 - step);
     }
     EXPECT_EQ(test.countedSoFar(), 0) << "the count starts again after it ended";
-    EXPECT_EQ(state.Test.AnswerCount, 4) << "the answer keeps the heap as posed";
+    EXPECT_EQ(state.Quiz.AnswerCount, 4) << "the answer keeps the heap as posed";
 }
 
 TEST(CountTick, anEmptyHeapFindsNothingAndNeverEndsByItself)
 {
     SharedState state;
-    state.TestMode = TestMode::QuestionSet;
+    state.QuizMode = QuizMode::QuestionSet;
     state.QuestionList.records = { QuestionRecord() };
     ConstantRandom random(0.5);
-    CountingTest test(state, random);
+    CountingQuiz test(state, random);
     test.open();
     test.checkAnswer(QStringLiteral("0"));
     for (int tick = 0; tick < 3; ++tick) {

@@ -3,7 +3,7 @@
 #include "core/PlanViews.h"
 #include "core/SharedState.h"
 #include "core/Surface.h"
-#include "counting/CountingTest.h"
+#include "counting/CountingQuiz.h"
 
 #include <QMainWindow>
 
@@ -23,17 +23,17 @@ class ScreenCanvas;
 class ScreenMenus;
 struct Services;
 
-// The counting test screen for all three modes: it poses the heap, takes the
+// The counting quiz screen for all three modes: it poses the heap, takes the
 // answer by keyboard or keypad, shows the hint and the tier view, turns the
 // heap, marks the answer and counts the cubes away aloud. The rules live in
-// CountingTest; this class draws and asks.
-class CountingTestWindow : public QMainWindow, public PlanViewScreen {
+// CountingQuiz; this class draws and asks.
+class CountingQuizWindow : public QMainWindow, public PlanViewScreen {
     Q_OBJECT
 public:
-    CountingTestWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
-    ~CountingTestWindow() override;
+    CountingQuizWindow(SharedState& state, Services& services, QWidget* parent = nullptr);
+    ~CountingQuizWindow() override;
 
-    // Runs when the title shows the screen; TestMode is read here.
+    // Runs when the title shows the screen; QuizMode is read here.
     void open();
 
     // What the child can do, one function per button, key and click.
@@ -58,7 +58,7 @@ public:
 
     const Surface& formImage() const { return form_; }
     const Surface& backdropImage() const { return backdrop_; }
-    const CountingTest& test() const { return test_; }
+    const CountingQuiz& quiz() const { return quiz_; }
     bool countingRunning() const;
     QRect answerBoxRect() const;
     QRect tierViewRect() const { return tierPicture_.area(); }
@@ -96,7 +96,7 @@ private:
     void markAnswer(bool right);
     void printTypedAnswer(const QString& typed);
     void drawWonBlock(Rgb colour);
-    void showEndOfTest(const AnswerOutcome& outcome);
+    void showEndOfQuiz(const AnswerOutcome& outcome);
     void endCounting();
     void drawTierView();
     void showFirstTier();
@@ -111,7 +111,7 @@ private:
 
     SharedState& state_;
     Services& services_;
-    CountingTest test_;
+    CountingQuiz quiz_;
     Surface form_;
     Surface backdrop_;
     PictureBox heapPicture_;
