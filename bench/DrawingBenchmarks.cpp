@@ -29,38 +29,49 @@ const Surface& sprites()
 SharedState fullGrids()
 {
     SharedState state;
-    computeOrigin(state.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.QuizGeometry),
-                  quizPictureHeight(state.QuizGeometry));
-    computeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, playPictureHeight(state.PlayGeometry));
+    computeOrigin(state.Drawing.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.Drawing.QuizGeometry),
+                  quizPictureHeight(state.Drawing.QuizGeometry));
+    computeOrigin(state.Drawing.PlayGeometry, PlayGrid::Size, PlayPictureWidth,
+                  playPictureHeight(state.Drawing.PlayGeometry));
     for (int x = 1; x <= PlayGrid::Size; ++x)
         for (int y = 1; y <= PlayGrid::Size; ++y)
             for (int z = 1; z <= PlayGrid::Size; ++z) {
-                state.PlayGrid.at(x, y, z) = { 1, (x + y + z) % 3 == 0 ? rgb(255, 128, 0) : Rgb { 0 }, 0 };
+                state.Play.Grid.at(x, y, z) = { 1, (x + y + z) % 3 == 0 ? rgb(255, 128, 0) : Rgb { 0 }, 0 };
                 if (QuizGrid::contains(x, y, z))
-                    state.QuizGrid.at(x, y, z) = { 1, 0 };
+                    state.Quiz.Grid.at(x, y, z) = { 1, 0 };
             }
     return state;
 }
 
-void drawFullHeap(benchmark::State& run, GridKind kind, QSize pictureSize)
+template <typename Grid>
+void drawFullHeap(benchmark::State& run, const Grid& grid, const IsoGeometry& geometry, QSize pictureSize)
 {
-    const SharedState state = fullGrids();
+    const HeapColours colours;
     Surface form(560, 440);
     PictureBox picture { Surface(pictureSize.width(), pictureSize.height()), QPoint(10, 10) };
     for (auto _ : run) {
-        const QRect changed = drawGrid(form, picture, kind, state, sprites());
+        const QRect changed = drawGrid(form, picture, grid, geometry, colours, sprites());
         benchmark::DoNotOptimize(changed);
     }
 }
 
-void drawGridFullPlayHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Play, QSize(317, 269)); }
-void drawGridFullTestHeap(benchmark::State& run) { drawFullHeap(run, GridKind::Quiz, QSize(321, 269)); }
+void drawGridFullPlayHeap(benchmark::State& run)
+{
+    const SharedState state = fullGrids();
+    drawFullHeap(run, state.Play.Grid, state.Drawing.PlayGeometry, QSize(317, 269));
+}
 
-void countFullTestHeap(benchmark::State& run)
+void drawGridFullQuizHeap(benchmark::State& run)
+{
+    const SharedState state = fullGrids();
+    drawFullHeap(run, state.Quiz.Grid, state.Drawing.QuizGeometry, QSize(321, 269));
+}
+
+void countFullQuizHeap(benchmark::State& run)
 {
     const SharedState state = fullGrids();
     for (auto _ : run) {
-        const HeapCounts counts = countHeap(state.QuizGrid, state.QuizGeometry);
+        const HeapCounts counts = countHeap(state.Quiz.Grid, state.Drawing.QuizGeometry);
         benchmark::DoNotOptimize(counts);
     }
 }
@@ -82,7 +93,7 @@ void drawPlanViewsFullPlayGrid(benchmark::State& run)
     PictureBox panel { Surface(placement.Panel.width(), placement.Panel.height()), placement.Panel.topLeft() };
     SilentLabels labels;
     for (auto _ : run) {
-        const QRect changed = drawPlanViews(form, backdrop, panel, GridKind::Play, state, labels);
+        const QRect changed = drawPlanViews(form, backdrop, panel, state.Play.Grid, heapColoursOf(state), labels);
         benchmark::DoNotOptimize(changed);
     }
 }
@@ -99,8 +110,8 @@ void titleBackdropWithLettering(benchmark::State& run)
 }
 
 BENCHMARK(drawGridFullPlayHeap)->Unit(benchmark::kMicrosecond);
-BENCHMARK(drawGridFullTestHeap)->Unit(benchmark::kMicrosecond);
-BENCHMARK(countFullTestHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawGridFullQuizHeap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(countFullQuizHeap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawPlanViewsFullPlayGrid)->Unit(benchmark::kMicrosecond);
 BENCHMARK(titleBackdropWithLettering)->Unit(benchmark::kMicrosecond);
 

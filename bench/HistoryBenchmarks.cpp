@@ -97,13 +97,13 @@ public:
         : store_(historyPath)
     {
         state_.ProgramFolder = QFileInfo(historyPath).absolutePath() + QLatin1Char('/');
-        state_.CurrentChild = Child;
-        state_.Settings = Settings::defaults();
-        state_.Settings.Check = 1;
-        state_.QuizMode = QuizMode::QuestionSet;
-        state_.QuestionList.QuestionFilePath = state_.ProgramFolder + QStringLiteral("かず.qes");
+        state_.Child.Name = Child;
+        state_.Child.Settings = Settings::defaults();
+        state_.Child.Settings.Check = 1;
+        state_.Quiz.Mode = QuizMode::QuestionSet;
+        state_.Quiz.Questions.QuestionFilePath = state_.ProgramFolder + QStringLiteral("かず.qes");
         for (int number = 1; number <= QuestionsOfARun; ++number)
-            state_.QuestionList.records.push_back(questionNumbered(number));
+            state_.Quiz.Questions.records.push_back(questionNumbered(number));
         if (recording != Recording::None)
             quiz_.recordAnswersIn(store_);
         quiz_.open();
@@ -117,7 +117,7 @@ public:
     // The seconds one answer step takes; the next question is posed afterwards.
     double answerStep(int number)
     {
-        const QString typed = typedAnswer(number, state_.Quiz.AnswerCount);
+        const QString typed = typedAnswer(number, state_.Quiz.Progress.AnswerCount);
         const double seconds = timed([&] { benchmark::DoNotOptimize(quiz_.checkAnswer(typed).right); });
         quiz_.nextQuestion();
         return seconds;

@@ -52,4 +52,18 @@ struct FaceColours {
 FaceColours cubeFaceColours(Rgb cubeColour, int rotationQuarter, Rgb frontColour = StandardFrontColour,
                             Rgb topColour = StandardTopColour, Rgb sideColour = StandardSideColour);
 
+// What a plain cube's faces (colour 0) show before the heap is turned, and
+// the turn the heap stands at: together they colour every face of a heap.
+struct HeapColours {
+    Rgb Front = StandardFrontColour;
+    Rgb Top = StandardTopColour;
+    Rgb Side = StandardSideColour;
+    int RotationQuarter = 1;
+};
+
+inline FaceColours cubeFaceColours(Rgb cubeColour, const HeapColours& colours)
+{
+    return cubeFaceColours(cubeColour, colours.RotationQuarter, colours.Front, colours.Top, colours.Side);
+}
+
 } // namespace hakoron

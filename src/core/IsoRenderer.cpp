@@ -1,7 +1,5 @@
 #include "core/IsoRenderer.h"
 
-#include "core/SharedState.h"
-
 #include <vector>
 
 namespace hakoron {
@@ -76,12 +74,17 @@ std::vector<CellPosition> drawingOrderOf(const Grid& grid, const IsoGeometry& ge
 }
 
 template <typename Grid>
-void drawCubesOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry, const SharedState& state,
-                 const Surface& spriteSheet, const Sprite& cubeSprite)
+void drawHeapOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry, const HeapColours& colours,
+                const Surface& spriteSheet)
 {
-    for (const CellPosition cell : cubesInDrawingOrder(grid, geometry, spriteSheet, cubeSprite)) {
-        const FaceColours faces = cubeFaceColours(grid.at(cell.x, cell.y, cell.z).Colour, state.RotationQuarter,
-                                                  state.FrontColour, state.TopColour, state.SideColour);
+    constexpr int n = Grid::Size;
+    const Sprite& cubeSprite = cubeSpriteOf(gridKindOf<Grid>());
+    picture.setFillColour(White);
+    picture.clear();
+    picture.box({ 0, 0 }, { 20 + n * (geometry.Edge + geometry.DepthX), 20 + n * (geometry.Edge + geometry.DepthY) },
+                Black);
+    for (const CellPosition cell : drawingOrderOf(grid, geometry, spriteSheet, cubeSprite)) {
+        const FaceColours faces = cubeFaceColours(grid.at(cell.x, cell.y, cell.z).Colour, colours);
         drawCube(picture, cell, faces, geometry, spriteSheet, cubeSprite);
     }
 }
@@ -91,11 +94,6 @@ void drawCubesOf(Surface& picture, const Grid& grid, const IsoGeometry& geometry
 int gridSizeOf(GridKind kind) { return kind == GridKind::Quiz ? QuizGrid::Size : PlayGrid::Size; }
 
 const Sprite& cubeSpriteOf(GridKind kind) { return kind == GridKind::Quiz ? LargeCubeSprite : SmallCubeSprite; }
-
-const IsoGeometry& geometryOf(GridKind kind, const SharedState& state)
-{
-    return kind == GridKind::Quiz ? state.QuizGeometry : state.PlayGeometry;
-}
 
 QPoint frontFaceCorner(const IsoGeometry& geometry, CellPosition cell)
 {
@@ -135,23 +133,29 @@ void drawCube(Surface& picture, CellPosition cell, const FaceColours& faces, con
     }
 }
 
-void drawHeap(Surface& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet)
+void drawHeap(Surface& picture, const QuizGrid& grid, const IsoGeometry& geometry, const HeapColours& colours,
+              const Surface& spriteSheet)
 {
-    const int n = gridSizeOf(kind);
-    const IsoGeometry& geometry = geometryOf(kind, state);
-    picture.setFillColour(White);
-    picture.clear();
-    picture.box({ 0, 0 }, { 20 + n * (geometry.Edge + geometry.DepthX), 20 + n * (geometry.Edge + geometry.DepthY) },
-                Black);
-    if (kind == GridKind::Quiz)
-        drawCubesOf(picture, state.QuizGrid, geometry, state, spriteSheet, cubeSpriteOf(kind));
-    else
-        drawCubesOf(picture, state.PlayGrid, geometry, state, spriteSheet, cubeSpriteOf(kind));
+    drawHeapOf(picture, grid, geometry, colours, spriteSheet);
 }
 
-QRect drawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet)
+void drawHeap(Surface& picture, const PlayGrid& grid, const IsoGeometry& geometry, const HeapColours& colours,
+              const Surface& spriteSheet)
 {
-    drawHeap(picture.Image, kind, state, spriteSheet);
+    drawHeapOf(picture, grid, geometry, colours, spriteSheet);
+}
+
+QRect drawGrid(Surface& form, PictureBox& picture, const QuizGrid& grid, const IsoGeometry& geometry,
+               const HeapColours& colours, const Surface& spriteSheet)
+{
+    drawHeap(picture.Image, grid, geometry, colours, spriteSheet);
+    return showPicture(form, picture);
+}
+
+QRect drawGrid(Surface& form, PictureBox& picture, const PlayGrid& grid, const IsoGeometry& geometry,
+               const HeapColours& colours, const Surface& spriteSheet)
+{
+    drawHeap(picture.Image, grid, geometry, colours, spriteSheet);
     return showPicture(form, picture);
 }
 

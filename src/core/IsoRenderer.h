@@ -12,15 +12,18 @@
 
 namespace hakoron {
 
-struct SharedState;
-
 // Which grid a screen draws: the counting quiz's and the editor's 4 x 4 x 4
 // grid, or block play's 8 x 8 x 8 grid.
 enum class GridKind { Quiz = 1, Play = 2 };
 
 int gridSizeOf(GridKind kind);
 const Sprite& cubeSpriteOf(GridKind kind);
-const IsoGeometry& geometryOf(GridKind kind, const SharedState& state);
+
+template <typename Grid>
+constexpr GridKind gridKindOf()
+{
+    return Grid::Size == QuizGrid::Size ? GridKind::Quiz : GridKind::Play;
+}
 
 struct CellPosition {
     int x = 0;
@@ -51,14 +54,20 @@ std::vector<CellPosition> cubesInDrawingOrder(const PlayGrid& grid, const IsoGeo
 void drawCube(Surface& picture, CellPosition cell, const FaceColours& faces, const IsoGeometry& geometry,
               const Surface& spriteSheet, const Sprite& cubeSprite);
 
-// Draws the whole heap of the given kind into the picture: white inside a
-// one-pixel black frame, then the cubes from back to front, bottom to top and
-// left to right, so that every cube covers what it hides.
-void drawHeap(Surface& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet);
+// Draws the whole heap into the picture: white inside a one-pixel black
+// frame, then the cubes from back to front, bottom to top and left to right,
+// so that every cube covers what it hides. The grid's kind picks the cube.
+void drawHeap(Surface& picture, const QuizGrid& grid, const IsoGeometry& geometry, const HeapColours& colours,
+              const Surface& spriteSheet);
+void drawHeap(Surface& picture, const PlayGrid& grid, const IsoGeometry& geometry, const HeapColours& colours,
+              const Surface& spriteSheet);
 
 // Draws the heap into the hidden picture and copies it onto the form in one
 // step, so the child never sees half a heap. Returns the part of the form
 // that changed.
-QRect drawGrid(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state, const Surface& spriteSheet);
+QRect drawGrid(Surface& form, PictureBox& picture, const QuizGrid& grid, const IsoGeometry& geometry,
+               const HeapColours& colours, const Surface& spriteSheet);
+QRect drawGrid(Surface& form, PictureBox& picture, const PlayGrid& grid, const IsoGeometry& geometry,
+               const HeapColours& colours, const Surface& spriteSheet);
 
 } // namespace hakoron

@@ -1,7 +1,6 @@
 #include "core/PlanViews.h"
 
 #include "core/IsoGeometry.h"
-#include "core/SharedState.h"
 
 namespace hakoron {
 
@@ -39,18 +38,6 @@ std::optional<CellPosition> nearestIn(const Grid& grid, PlanView view, int colum
     return std::nullopt;
 }
 
-Rgb cubeColourAt(const SharedState& state, GridKind kind, CellPosition cell)
-{
-    return kind == GridKind::Quiz ? state.QuizGrid.at(cell.x, cell.y, cell.z).Colour
-                                  : state.PlayGrid.at(cell.x, cell.y, cell.z).Colour;
-}
-
-Rgb viewColour(const SharedState& state, PlanView view, Rgb cubeColour)
-{
-    return seenFaceColour(
-        view, cubeFaceColours(cubeColour, state.RotationQuarter, state.FrontColour, state.TopColour, state.SideColour));
-}
-
 void drawEmptyViews(Surface& image, const PlanPanelLayout& layout)
 {
     const int top = layout.Margin;
@@ -73,18 +60,20 @@ void drawEmptyViews(Surface& image, const PlanPanelLayout& layout)
     image.setLineStyle(LineStyle::Solid);
 }
 
-void drawSeenCells(Surface& image, const PlanPanelLayout& layout, GridKind kind, const SharedState& state)
+template <typename Grid>
+void drawSeenCells(Surface& image, const PlanPanelLayout& layout, const Grid& grid, const HeapColours& colours)
 {
     const int size = layout.CellSize;
     for (const PlanView view : PlanViewsInOrder)
         for (int row = 1; row <= layout.Size; ++row)
             for (int column = 1; column <= layout.Size; ++column) {
-                const std::optional<CellPosition> cube = nearestCube(state, kind, view, column, row);
+                const std::optional<CellPosition> cube = nearestIn(grid, view, column, row);
                 if (!cube)
                     continue;
                 const QPoint corner(layout.viewLeft(view) + (column - 1) * size, layout.Margin + (row - 1) * size);
                 image.box(corner, corner + QPoint(size, size), Black);
-                image.setFillColour(viewColour(state, view, cubeColourAt(state, kind, *cube)));
+                const Rgb cubeColour = grid.at(cube->x, cube->y, cube->z).Colour;
+                image.setFillColour(seenFaceColour(view, cubeFaceColours(cubeColour, colours)));
                 image.floodFill(corner + QPoint(3, 3), Black);
             }
 }
@@ -98,6 +87,25 @@ QRect framePanelAndLabels(Surface& form, const PictureBox& panel, int labelHeigh
     form.setDrawingState({});
     form.outline(frame.topLeft(), frame.bottomRight(), Black);
     return frame;
+}
+
+template <typename Grid>
+QRect drawPlanViewsOf(Surface& form, const Surface& backdrop, PictureBox& panel, const Grid& grid,
+                      const HeapColours& colours, PlanViewScreen& screen)
+{
+    constexpr GridKind kind = gridKindOf<Grid>();
+    const PlanPanelLayout layout = planPanelLayoutOf(kind);
+    Surface& image = panel.Image;
+    // The panel shows the backdrop between its views, as if it were transparent.
+    image.copyScaled(backdrop, panel.area(), image.rect());
+    drawEmptyViews(image, layout);
+    drawSeenCells(image, layout, grid, colours);
+    screen.setPlanViewLabels(Visibility::Visible);
+
+    QRect changed = showPicture(form, panel);
+    if (kind == GridKind::Play)
+        changed |= framePanelAndLabels(form, panel, screen.planViewLabelHeight());
+    return changed.intersected(form.rect());
 }
 
 } // namespace
@@ -125,13 +133,12 @@ PlanPanelLayout planPanelLayoutOf(GridKind kind)
     return { PlayGrid::Size, 11, 10, QSize(501, 109) };
 }
 
-std::optional<CellPosition> nearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row)
+std::optional<CellPosition> nearestCube(const QuizGrid& grid, PlanView view, int column, int row)
 {
-    return kind == GridKind::Quiz ? nearestIn(state.QuizGrid, view, column, row)
-                                  : nearestIn(state.PlayGrid, view, column, row);
+    return nearestIn(grid, view, column, row);
 }
 
-std::optional<CellPosition> nearestCube(const QuizGrid& grid, PlanView view, int column, int row)
+std::optional<CellPosition> nearestCube(const PlayGrid& grid, PlanView view, int column, int row)
 {
     return nearestIn(grid, view, column, row);
 }
@@ -151,21 +158,16 @@ Rgb seenFaceColour(PlanView view, const FaceColours& faces)
     return faces.Front;
 }
 
-QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind, const SharedState& state,
-                    PlanViewScreen& screen)
+QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, const QuizGrid& grid,
+                    const HeapColours& colours, PlanViewScreen& screen)
 {
-    const PlanPanelLayout layout = planPanelLayoutOf(kind);
-    Surface& image = panel.Image;
-    // The panel shows the backdrop between its views, as if it were transparent.
-    image.copyScaled(backdrop, panel.area(), image.rect());
-    drawEmptyViews(image, layout);
-    drawSeenCells(image, layout, kind, state);
-    screen.setPlanViewLabels(Visibility::Visible);
+    return drawPlanViewsOf(form, backdrop, panel, grid, colours, screen);
+}
 
-    QRect changed = showPicture(form, panel);
-    if (kind == GridKind::Play)
-        changed |= framePanelAndLabels(form, panel, screen.planViewLabelHeight());
-    return changed.intersected(form.rect());
+QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, const PlayGrid& grid,
+                    const HeapColours& colours, PlanViewScreen& screen)
+{
+    return drawPlanViewsOf(form, backdrop, panel, grid, colours, screen);
 }
 
 QRect hidePlanViews(Surface& form, const Surface& backdrop, const PictureBox& panel, PlanViewScreen& screen)

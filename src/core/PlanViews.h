@@ -14,8 +14,6 @@
 
 namespace hakoron {
 
-struct SharedState;
-
 // The five panels from left to right.
 enum class PlanView { Front = 1, Right, Back, Left, Above };
 inline constexpr std::array<PlanView, 5> PlanViewsInOrder { PlanView::Front, PlanView::Right, PlanView::Back,
@@ -57,8 +55,8 @@ PlanPanelLayout planPanelLayoutOf(GridKind kind);
 
 // The cell of the grid seen first along the line of sight of a panel cell
 // (column and row counted from 1 at the top left); none when the line is empty.
-std::optional<CellPosition> nearestCube(const SharedState& state, GridKind kind, PlanView view, int column, int row);
 std::optional<CellPosition> nearestCube(const QuizGrid& grid, PlanView view, int column, int row);
+std::optional<CellPosition> nearestCube(const PlayGrid& grid, PlanView view, int column, int row);
 
 // The face a view shows of a cube: front and back show front faces, right
 // and left show side faces, the view from above shows tops.
@@ -68,8 +66,10 @@ Rgb seenFaceColour(PlanView view, const FaceColours& faces);
 // covers, shows the labels and copies the panel onto the form; block play's
 // panel is framed together with its label row. Returns the part of the form
 // that changed.
-QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind, const SharedState& state,
-                    PlanViewScreen& screen);
+QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, const QuizGrid& grid,
+                    const HeapColours& colours, PlanViewScreen& screen);
+QRect drawPlanViews(Surface& form, const Surface& backdrop, PictureBox& panel, const PlayGrid& grid,
+                    const HeapColours& colours, PlanViewScreen& screen);
 
 // Paints the backdrop back over the panel and its label row, hides the labels
 // and lets the screen take over. Returns the part of the form that changed.

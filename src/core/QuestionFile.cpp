@@ -100,7 +100,7 @@ FileStatus writeQuestionFile(const QString& path, const QuestionList& list) { re
 
 QString wrongQuestionFilePath(const SharedState& state)
 {
-    return wrongQuestionFilePath(state.ProgramFolder, state.CurrentChild);
+    return wrongQuestionFilePath(state.ProgramFolder, state.Child.Name);
 }
 
 QString wrongQuestionFilePath(const QString& programFolder, const QString& child)
@@ -120,9 +120,9 @@ FileStatus readWrongQuestions(SharedState& state)
     }
     if (!records.ok())
         return records.error();
-    state.QuestionList.records = std::move(records.value());
-    state.Quiz.ClearedMarks.assign(static_cast<std::size_t>(state.QuestionList.count()) + 1, 0);
-    state.Quiz.WrongQuestionFilePath = path;
+    state.Quiz.Questions.records = std::move(records.value());
+    state.Quiz.Progress.ClearedMarks.assign(static_cast<std::size_t>(state.Quiz.Questions.count()) + 1, 0);
+    state.Quiz.Progress.WrongQuestionFilePath = path;
     return FileStatus::success();
 }
 

@@ -10,6 +10,12 @@ QString programFolderFrom(const QString& currentDirectory)
     return folder + QLatin1Char('/');
 }
 
+HeapColours heapColoursOf(const SharedState& state)
+{
+    return HeapColours { state.Drawing.FrontColour, state.Drawing.TopColour, state.Drawing.SideColour,
+                         state.Quiz.RotationQuarter };
+}
+
 void clearQuizColours(QuizGrid& grid)
 {
     for (int x = 1; x <= QuizGrid::Size; ++x)

@@ -38,28 +38,56 @@ struct LastPattern {
     bool WithBlocks = false;
 };
 
-// The one record every screen reads and writes. The application owns it and
-// hands it to each screen; tests build their own.
-struct SharedState {
-    QString ProgramFolder;
-    QString CurrentChild;
-    QString ChildFile;
+// The child who plays: who it is, where its record is kept, and what the
+// record holds (the same three parts as ChildRecord, the .dat file's content).
+struct ChildState {
+    QString Name;
+    QString RecordFile; // the child's .dat file, in the data folder
     hakoron::UserRecord UserRecord;
     hakoron::MagicBlockList MagicBlockList;
     hakoron::Settings Settings;
-    hakoron::QuizGrid QuizGrid;
-    hakoron::PlayGrid PlayGrid;
+};
+
+// The quiz on the counting screen: its heap and how far it is turned, the
+// mode, the listed questions of a set or review, and the question on screen.
+struct QuizState {
+    QuizGrid Grid;
+    std::int16_t RotationQuarter = 1;
+    QuizMode Mode = QuizMode::MagicBlocks;
+    QuestionList Questions;
+    QuizProgress Progress;
+};
+
+// Block play's board and the pattern last kept or read.
+struct BlockPlayState {
+    PlayGrid Grid;
+    hakoron::LastPattern LastPattern;
+};
+
+// Where the cubes of each grid are drawn, and the colours of a plain cube's
+// faces before any turn.
+struct DrawingStyle {
     IsoGeometry QuizGeometry = QuizGeometryConstants;
     IsoGeometry PlayGeometry = PlayGeometryConstants;
     Rgb FrontColour = StandardFrontColour;
     Rgb TopColour = StandardTopColour;
     Rgb SideColour = StandardSideColour;
-    std::int16_t RotationQuarter = 1;
-    hakoron::QuizMode QuizMode = hakoron::QuizMode::MagicBlocks;
-    hakoron::QuestionList QuestionList;
-    QuizProgress Quiz;
-    hakoron::LastPattern LastPattern;
 };
+
+// What the screens share, in four parts, each read and written by the
+// screens that need it. The application owns it and hands it to each
+// screen; tests build their own.
+struct SharedState {
+    QString ProgramFolder;
+    ChildState Child;
+    QuizState Quiz;
+    BlockPlayState Play;
+    DrawingStyle Drawing;
+};
+
+// The colours a heap is drawn with: the drawing style's, turned as the quiz's
+// heap stands (block play draws with the same turn).
+HeapColours heapColoursOf(const SharedState& state);
 
 // The data folder with exactly one "/" at its end, also for the root "/".
 QString programFolderFrom(const QString& currentDirectory);

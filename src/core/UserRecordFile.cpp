@@ -117,18 +117,20 @@ FileStatus writeUserRecordFile(const QString& path, const ChildRecord& record)
 
 FileStatus readUserRecord(SharedState& state)
 {
-    ReadResult<ChildRecord> record = readUserRecordFile(state.ChildFile);
+    ReadResult<ChildRecord> record = readUserRecordFile(state.Child.RecordFile);
     if (!record.ok())
         return record.error();
-    state.UserRecord = record.value().UserRecord;
-    state.MagicBlockList = record.value().MagicBlockList;
-    state.Settings = record.value().Settings;
+    state.Child.UserRecord = record.value().UserRecord;
+    state.Child.MagicBlockList = record.value().MagicBlockList;
+    state.Child.Settings = record.value().Settings;
     return FileStatus::success();
 }
 
 FileStatus writeUserRecord(const SharedState& state)
 {
-    return writeUserRecordFile(state.ChildFile, ChildRecord { state.UserRecord, state.MagicBlockList, state.Settings });
+    return writeUserRecordFile(
+        state.Child.RecordFile,
+        ChildRecord { state.Child.UserRecord, state.Child.MagicBlockList, state.Child.Settings });
 }
 
 } // namespace hakoron

@@ -21,55 +21,55 @@ CountingQuiz::CountingQuiz(SharedState& state, RandomSource& random)
 
 void CountingQuiz::open()
 {
-    state_.QuizGrid.clear();
-    if (state_.QuizMode != QuizMode::MagicBlocks) {
-        state_.UserRecord.RightN = 0;
-        state_.QuestionList.current = 1;
+    state_.Quiz.Grid.clear();
+    if (state_.Quiz.Mode != QuizMode::MagicBlocks) {
+        state_.Child.UserRecord.RightN = 0;
+        state_.Quiz.Questions.current = 1;
         poseListedQuestion();
         return;
     }
-    if (state_.UserRecord.LevelN > LastLevelWithQuestions) {
+    if (state_.Child.UserRecord.LevelN > LastLevelWithQuestions) {
         phase_ = QuizPhase::AllPassed;
         return;
     }
-    setLevelParameters(state_.UserRecord.LevelN, state_.Quiz.Parameters);
+    setLevelParameters(state_.Child.UserRecord.LevelN, state_.Quiz.Progress.Parameters);
     poseRandomQuestion();
 }
 
 void CountingQuiz::nextQuestion()
 {
-    if (state_.QuizMode == QuizMode::MagicBlocks) {
+    if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         poseRandomQuestion();
         return;
     }
-    ++state_.QuestionList.current;
+    ++state_.Quiz.Questions.current;
     poseListedQuestion();
 }
 
 void CountingQuiz::poseRandomQuestion()
 {
-    buildRandomHeap(state_.QuizGrid, state_.RotationQuarter, state_.Quiz.Parameters, random_);
+    buildRandomHeap(state_.Quiz.Grid, state_.Quiz.RotationQuarter, state_.Quiz.Progress.Parameters, random_);
     finishPosing();
 }
 
 void CountingQuiz::poseListedQuestion()
 {
-    const int current = state_.QuestionList.current;
-    if (current >= 1 && current <= state_.QuestionList.count())
-        copyListedHeap(state_.QuizGrid, state_.RotationQuarter, state_.QuestionList.record(current));
+    const int current = state_.Quiz.Questions.current;
+    if (current >= 1 && current <= state_.Quiz.Questions.count())
+        copyListedHeap(state_.Quiz.Grid, state_.Quiz.RotationQuarter, state_.Quiz.Questions.record(current));
     else
-        state_.QuizGrid.clear();
+        state_.Quiz.Grid.clear();
     finishPosing();
 }
 
 void CountingQuiz::finishPosing()
 {
-    const int check = state_.Settings.Check;
-    state_.Quiz.HiddenFound = applyHiddenRule(state_.QuizGrid, check, random_);
-    state_.Quiz.Prompt = promptText(check, state_.Quiz.HiddenFound);
-    state_.Quiz.AnswerCount = static_cast<std::int16_t>(countCubes(state_.QuizGrid));
+    const int check = state_.Child.Settings.Check;
+    state_.Quiz.Progress.HiddenFound = applyHiddenRule(state_.Quiz.Grid, check, random_);
+    state_.Quiz.Progress.Prompt = promptText(check, state_.Quiz.Progress.HiddenFound);
+    state_.Quiz.Progress.AnswerCount = static_cast<std::int16_t>(countCubes(state_.Quiz.Grid));
     phase_ = QuizPhase::Asking;
-    activity_ = QuestionActivity { state_.QuizGrid, clock_(), 0, false, false };
+    activity_ = QuestionActivity { state_.Quiz.Grid, clock_(), 0, false, false };
 }
 
 void CountingQuiz::recordAnswersIn(HistoryStore& history, std::function<QDateTime()> clock)
@@ -88,24 +88,25 @@ void CountingQuiz::openRecord()
 AnswerRecord CountingQuiz::describeAnswer(const QString& typed, bool right) const
 {
     AnswerRecord answer;
-    answer.child = state_.CurrentChild;
+    answer.child = state_.Child.Name;
     answer.answeredAt = clock_();
-    answer.mode = state_.QuizMode;
-    if (state_.QuizMode == QuizMode::MagicBlocks) {
-        answer.level = state_.UserRecord.LevelN;
+    answer.mode = state_.Quiz.Mode;
+    if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
+        answer.level = state_.Child.UserRecord.LevelN;
     } else {
-        answer.questionNumber = state_.QuestionList.current;
-        if (state_.QuizMode == QuizMode::QuestionSet)
-            answer.setName = QFileInfo(state_.QuestionList.QuestionFilePath).completeBaseName();
+        answer.questionNumber = state_.Quiz.Questions.current;
+        if (state_.Quiz.Mode == QuizMode::QuestionSet)
+            answer.setName = QFileInfo(state_.Quiz.Questions.QuestionFilePath).completeBaseName();
     }
     answer.heap = heapCellsText(activity_.posedHeap);
     answer.turn = activity_.turns % 4;
     answer.typedAnswer = typed;
-    answer.rightCount = state_.Quiz.AnswerCount;
+    answer.rightCount = state_.Quiz.Progress.AnswerCount;
     answer.right = right;
     // Only a wrong answer needs the heap drawn into a buffer to count what
     // the picture shows.
-    answer.kind = right ? MistakeKind::Right : classifyAnswer(typed, countHeap(state_.QuizGrid, state_.QuizGeometry));
+    answer.kind
+        = right ? MistakeKind::Right : classifyAnswer(typed, countHeap(state_.Quiz.Grid, state_.Drawing.QuizGeometry));
     answer.turns = activity_.turns;
     answer.hintOpened = activity_.hintOpened;
     answer.cubesPainted = activity_.cubesPainted;
@@ -118,7 +119,7 @@ bool CountingQuiz::isAnswerRight(const QString& typed, int answerCount) { return
 AnswerOutcome CountingQuiz::checkAnswer(const QString& typed)
 {
     AnswerOutcome outcome;
-    outcome.right = isAnswerRight(typed, state_.Quiz.AnswerCount);
+    outcome.right = isAnswerRight(typed, state_.Quiz.Progress.AnswerCount);
     // Before the answer can raise the level. A store that cannot be written
     // only makes the record incomplete; the quiz goes on.
     if (history_ != nullptr)
@@ -127,9 +128,9 @@ AnswerOutcome CountingQuiz::checkAnswer(const QString& typed)
     countedSoFar_ = 0;
     if (outcome.right) {
         recordRightAnswer(outcome);
-    } else if (state_.QuizMode == QuizMode::MagicBlocks) {
-        ++state_.UserRecord.WrongN;
-        const FileStatus saved = appendWrongQuestion(wrongQuestionFilePath(state_), state_.QuizGrid);
+    } else if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
+        ++state_.Child.UserRecord.WrongN;
+        const FileStatus saved = appendWrongQuestion(wrongQuestionFilePath(state_), state_.Quiz.Grid);
         if (!saved.ok())
             outcome.wrongFileError = saved.error();
     }
@@ -141,66 +142,66 @@ AnswerOutcome CountingQuiz::checkAnswer(const QString& typed)
 
 void CountingQuiz::recordRightAnswer(AnswerOutcome& outcome)
 {
-    UserRecord& record = state_.UserRecord;
-    if (state_.QuizMode == QuizMode::MagicBlocks) {
+    UserRecord& record = state_.Child.UserRecord;
+    if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         // A record may hold more right answers than the level asks for; any
         // count at or past it passes the level with this answer. Judged
         // before the award so that a counter at 32767 cannot wrap.
-        const bool passes = record.RightN >= state_.Quiz.Parameters.PassCount - 1;
+        const bool passes = record.RightN >= state_.Quiz.Progress.Parameters.PassCount - 1;
         outcome.wonBlock = awardMagicBlock();
         if (passes) {
             record.WrongN = 0;
             record.RightN = 0;
             ++record.LevelN;
-            setLevelParameters(record.LevelN, state_.Quiz.Parameters);
+            setLevelParameters(record.LevelN, state_.Quiz.Progress.Parameters);
         }
         return;
     }
     ++record.RightN;
-    if (state_.QuizMode == QuizMode::Review) {
-        const auto current = static_cast<std::size_t>(state_.QuestionList.current);
-        if (current < state_.Quiz.ClearedMarks.size())
-            state_.Quiz.ClearedMarks[current] = ClearedMark;
+    if (state_.Quiz.Mode == QuizMode::Review) {
+        const auto current = static_cast<std::size_t>(state_.Quiz.Questions.current);
+        if (current < state_.Quiz.Progress.ClearedMarks.size())
+            state_.Quiz.Progress.ClearedMarks[current] = ClearedMark;
     }
 }
 
 Rgb CountingQuiz::awardMagicBlock()
 {
-    ++state_.UserRecord.MyBlockN;
-    ++state_.UserRecord.RightN;
+    ++state_.Child.UserRecord.MyBlockN;
+    ++state_.Child.UserRecord.RightN;
     const Rgb colour = randomBlockColour(random_);
-    state_.MagicBlockList.append(colour);
+    state_.Child.MagicBlockList.append(colour);
     return colour;
 }
 
 void CountingQuiz::endOfQuiz(AnswerOutcome& outcome) const
 {
-    const bool lastQuestion = state_.QuestionList.current == state_.QuestionList.count();
-    if (state_.QuizMode == QuizMode::MagicBlocks) {
-        if (state_.UserRecord.LevelN > LastLevelWithQuestions)
+    const bool lastQuestion = state_.Quiz.Questions.current == state_.Quiz.Questions.count();
+    if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
+        if (state_.Child.UserRecord.LevelN > LastLevelWithQuestions)
             outcome.endMessage = QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです");
-    } else if (state_.QuizMode == QuizMode::Review) {
+    } else if (state_.Quiz.Mode == QuizMode::Review) {
         if (lastQuestion)
             outcome.endMessage
                 = QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです");
     } else if (lastQuestion) {
-        outcome.score = scoreOf(state_.UserRecord.RightN, state_.QuestionList.count());
+        outcome.score = scoreOf(state_.Child.UserRecord.RightN, state_.Quiz.Questions.count());
         outcome.endMessage = scoreMessage(*outcome.score);
     }
 }
 
 QString CountingQuiz::questionLabel() const
 {
-    if (state_.QuizMode == QuizMode::MagicBlocks)
-        return QString::number(state_.UserRecord.WrongN + state_.UserRecord.RightN + 1);
-    return fullWidthNumber(state_.QuestionList.current) + QLatin1Char('/')
-        + fullWidthNumber(state_.QuestionList.count());
+    if (state_.Quiz.Mode == QuizMode::MagicBlocks)
+        return QString::number(state_.Child.UserRecord.WrongN + state_.Child.UserRecord.RightN + 1);
+    return fullWidthNumber(state_.Quiz.Questions.current) + QLatin1Char('/')
+        + fullWidthNumber(state_.Quiz.Questions.count());
 }
 
 CountStep CountingQuiz::countTick()
 {
     CountStep step;
-    QuizGrid& grid = state_.QuizGrid;
+    QuizGrid& grid = state_.Quiz.Grid;
     for (int z = 1; z <= 4 && !step.tookCube; ++z)
         for (int y = 4; y >= 1 && !step.tookCube; --y)
             for (int x = 4; x >= 1 && !step.tookCube; --x)
@@ -211,7 +212,7 @@ CountStep CountingQuiz::countTick()
     if (!step.tookCube)
         return step;
     step.counted = ++countedSoFar_;
-    if (countedSoFar_ == state_.Quiz.AnswerCount) {
+    if (countedSoFar_ == state_.Quiz.Progress.AnswerCount) {
         countedSoFar_ = 0;
         step.ended = true;
     }
@@ -255,13 +256,13 @@ FileStatus saveRecordAfterQuiz(const SharedState& state) { return writeUserRecor
 FileStatus closeQuiz(SharedState& state)
 {
     FileStatus reviewStatus;
-    if (state.QuizMode == QuizMode::Review)
-        reviewStatus
-            = rewriteWrongQuestionFile(state.Quiz.WrongQuestionFilePath, state.QuestionList, state.Quiz.ClearedMarks);
-    if (state.QuizMode != QuizMode::MagicBlocks) {
-        const Settings quizSettings = state.Settings;
+    if (state.Quiz.Mode == QuizMode::Review)
+        reviewStatus = rewriteWrongQuestionFile(state.Quiz.Progress.WrongQuestionFilePath, state.Quiz.Questions,
+                                                state.Quiz.Progress.ClearedMarks);
+    if (state.Quiz.Mode != QuizMode::MagicBlocks) {
+        const Settings quizSettings = state.Child.Settings;
         const FileStatus restored = readUserRecord(state);
-        state.Settings = quizSettings;
+        state.Child.Settings = quizSettings;
         if (!restored.ok())
             return restored;
     }

@@ -59,18 +59,18 @@ const QRect BlockPlayButtonPlace(20, 462, 150, 34);
 
 BackdropPalette paletteOf(const SharedState& state)
 {
-    if (state.QuizMode == QuizMode::QuestionSet)
+    if (state.Quiz.Mode == QuizMode::QuestionSet)
         return BackdropPalette::Green;
-    if (state.QuizMode == QuizMode::Review)
+    if (state.Quiz.Mode == QuizMode::Review)
         return BackdropPalette::Blue;
     return BackdropPalette::Yellow;
 }
 
 QString captionOf(const SharedState& state)
 {
-    if (state.QuizMode == QuizMode::QuestionSet)
+    if (state.Quiz.Mode == QuizMode::QuestionSet)
         return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
-    if (state.QuizMode == QuizMode::Review)
+    if (state.Quiz.Mode == QuizMode::Review)
         return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
     return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
 }
@@ -294,12 +294,12 @@ void CountingQuizWindow::open()
     paintBackdrop();
     layOutPictures();
     menus_->showSettings();
-    services_.music.restartIfChanged(state_.Settings);
+    services_.music.restartIfChanged(state_.Child.Settings);
     tierList_->clear();
     for (int tier = 1; tier <= 4; ++tier)
         tierList_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
-    blockCountNumber_->setText(QString::number(state_.UserRecord.MyBlockN));
-    if (state_.QuizMode == QuizMode::MagicBlocks) {
+    blockCountNumber_->setText(QString::number(state_.Child.UserRecord.MyBlockN));
+    if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         quiz_.open();
         if (quiz_.phase() == QuizPhase::AllPassed) {
             nextQuestionButton_->setEnabled(false);
@@ -339,7 +339,7 @@ void CountingQuizWindow::layOutPictures()
         planLabels_[index]->setGeometry(placement.Labels[index]);
     heapPicture_ = PictureBox { Surface(placement.Picture3D.width(), placement.Picture3D.height()),
                                 placement.Picture3D.topLeft() };
-    computeOrigin(state_.QuizGeometry, QuizGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
+    computeOrigin(state_.Drawing.QuizGeometry, QuizGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     const QRect square = wonBlockSquare();
     wonBlockHeading_->setGeometry(blockPlayButton_->x(), square.top() - 24, blockPlayButton_->width(), 24);
     turnArrow_->setGeometry(heapPicture_.area().right() - 42, heapPicture_.area().top() + 8, 33, 33);
@@ -355,16 +355,17 @@ QRect CountingQuizWindow::answerBoxRect() const { return answerBox_->geometry();
 
 void CountingQuizWindow::poseScreen()
 {
-    refresh(drawGrid(form_, heapPicture_, GridKind::Quiz, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, state_.Quiz.Grid, state_.Drawing.QuizGeometry, heapColoursOf(state_),
+                     services_.spriteSheet));
     showFirstTier();
     nextQuestionButton_->hide();
-    hintButton_->setVisible(state_.Settings.Hint == 1);
+    hintButton_->setVisible(state_.Child.Settings.Hint == 1);
     turnButton_->show();
     checkAnswerButton_->show();
     countButton_->hide();
     answerBox_->clear();
     answerBox_->setMaxLength(TypedAnswerLength);
-    keypad_->setVisible(state_.Settings.Tenkey == 1);
+    keypad_->setVisible(state_.Child.Settings.Tenkey == 1);
     eraseFromBackdrop(markSquare());
     answerHeading_->show();
     answerBox_->show();
@@ -372,7 +373,7 @@ void CountingQuizWindow::poseScreen()
     answerBox_->setReadOnly(false);
     rightAnswerHeading_->hide();
     rightAnswerBox_->hide();
-    promptLabel_->setText(QString(state_.Quiz.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    promptLabel_->setText(QString(state_.Quiz.Progress.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     promptLabel_->show();
     refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
     showFirstTier();
@@ -387,8 +388,8 @@ void CountingQuizWindow::poseScreen()
 void CountingQuizWindow::showQuestionLabels()
 {
     questionNumber_->setText(quiz_.questionLabel());
-    if (state_.QuizMode == QuizMode::MagicBlocks)
-        levelNumber_->setText(QString::number(state_.UserRecord.LevelN));
+    if (state_.Quiz.Mode == QuizMode::MagicBlocks)
+        levelNumber_->setText(QString::number(state_.Child.UserRecord.LevelN));
 }
 
 void CountingQuizWindow::eraseFromBackdrop(QRect area)
@@ -416,7 +417,7 @@ void CountingQuizWindow::toggleHint()
     if (planViewsShown()) {
         refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
     } else {
-        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Quiz, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, state_.Quiz.Grid, heapColoursOf(state_), *this));
         answerBox_->setFocus();
         quiz_.noteHintOpened();
     }
@@ -425,13 +426,14 @@ void CountingQuizWindow::toggleHint()
 void CountingQuizWindow::turnHeap()
 {
     showTurnArrow(*turnArrow_, services_.turnPauseMilliseconds);
-    hakoron::turnQuarter(state_.QuizGrid, state_.RotationQuarter);
+    hakoron::turnQuarter(state_.Quiz.Grid, state_.Quiz.RotationQuarter);
     if (quiz_.phase() == QuizPhase::Asking)
         quiz_.noteTurn();
-    refresh(drawGrid(form_, heapPicture_, GridKind::Quiz, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, state_.Quiz.Grid, state_.Drawing.QuizGeometry, heapColoursOf(state_),
+                     services_.spriteSheet));
     drawTierView();
     if (planViewsShown())
-        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Quiz, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, state_.Quiz.Grid, heapColoursOf(state_), *this));
     turnArrow_->hide();
     if (!answerBox_->isHidden())
         answerBox_->setFocus();
@@ -465,7 +467,7 @@ void CountingQuizWindow::checkAnswer()
     promptLabel_->hide();
     recolourHint_->hide();
     standardColoursButton_->hide();
-    rightAnswerBox_->setText(QString::number(state_.Quiz.AnswerCount));
+    rightAnswerBox_->setText(QString::number(state_.Quiz.Progress.AnswerCount));
     rightAnswerHeading_->show();
     rightAnswerBox_->show();
     answerBox_->hide();
@@ -483,7 +485,7 @@ void CountingQuizWindow::checkAnswer()
     const AnswerOutcome outcome = quiz_.checkAnswer(typed);
     markAnswer(outcome.right);
     if (outcome.wonBlock) {
-        blockCountNumber_->setText(QString::number(state_.UserRecord.MyBlockN));
+        blockCountNumber_->setText(QString::number(state_.Child.UserRecord.MyBlockN));
         drawWonBlock(*outcome.wonBlock);
     }
     printTypedAnswer(typed);
@@ -575,7 +577,7 @@ void CountingQuizWindow::countTick()
     countBox_->show();
     countHeading_->show();
     countBox_->repaint();
-    if (state_.Settings.Count == 1)
+    if (state_.Child.Settings.Count == 1)
         services_.voice.sayNumber(step.counted);
     if (step.ended)
         endCounting();
@@ -583,16 +585,17 @@ void CountingQuizWindow::countTick()
 
 void CountingQuizWindow::redrawHeapViews()
 {
-    refresh(drawGrid(form_, heapPicture_, GridKind::Quiz, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, state_.Quiz.Grid, state_.Drawing.QuizGeometry, heapColoursOf(state_),
+                     services_.spriteSheet));
     drawTierView();
     if (planViewsShown())
-        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Quiz, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, state_.Quiz.Grid, heapColoursOf(state_), *this));
 }
 
 void CountingQuizWindow::endCounting()
 {
     countingTimer_->stop();
-    blockPlayButton_->setEnabled(state_.QuizMode == QuizMode::MagicBlocks);
+    blockPlayButton_->setEnabled(state_.Quiz.Mode == QuizMode::MagicBlocks);
     tierList_->setEnabled(true);
     endButton_->setEnabled(true);
     const bool finished = quiz_.phase() == QuizPhase::Finished;
@@ -623,7 +626,7 @@ void CountingQuizWindow::drawTierView()
     const bool asking = nextQuestionButton_->isEnabled() && nextQuestionButton_->isHidden();
     standardColoursButton_->setVisible(asking);
     recolourHint_->setVisible(asking);
-    drawTierPicture(tierPicture_.Image, state_.QuizGrid, shownTier_, state_.TopColour);
+    drawTierPicture(tierPicture_.Image, state_.Quiz.Grid, shownTier_, state_.Drawing.TopColour);
     refresh(showPicture(form_, tierPicture_));
 }
 
@@ -658,9 +661,9 @@ void CountingQuizWindow::mouseReleased(QPoint place, Qt::MouseButton button)
     if (standardColoursButton_->isHidden() || button != Qt::LeftButton)
         return;
     const std::optional<TierCellPick> pick = tierCellAt(place, tierPicture_.area());
-    if (!pick || !state_.QuizGrid.filled(pick->x, shownTier_, pick->z))
+    if (!pick || !state_.Quiz.Grid.filled(pick->x, shownTier_, pick->z))
         return;
-    QuizCell& cell = state_.QuizGrid.at(pick->x, shownTier_, pick->z);
+    QuizCell& cell = state_.Quiz.Grid.at(pick->x, shownTier_, pick->z);
     const std::optional<Rgb> chosen = services_.prompter.chooseColour(this, cell.Colour);
     if (!chosen)
         return;
@@ -676,14 +679,14 @@ void CountingQuizWindow::mouseReleased(QPoint place, Qt::MouseButton button)
 
 void CountingQuizWindow::restoreStandardColours()
 {
-    clearQuizColours(state_.QuizGrid);
+    clearQuizColours(state_.Quiz.Grid);
     redrawHeapViews();
     answerBox_->setFocus();
 }
 
 void CountingQuizWindow::openBlockPlay()
 {
-    if (state_.UserRecord.MyBlockN > 0 && blockPlayOpener) {
+    if (state_.Child.UserRecord.MyBlockN > 0 && blockPlayOpener) {
         blockPlayOpener();
         menus_->showSettings();
         applyHintSetting();
@@ -704,7 +707,7 @@ void CountingQuizWindow::focusAfterBlockPlay()
 
 void CountingQuizWindow::applyHintSetting()
 {
-    if (state_.Settings.Hint == 0)
+    if (state_.Child.Settings.Hint == 0)
         hintButton_->hide();
     // Only while a question waits for its answer: after the last one there is nothing to hint at.
     else if (nextQuestionButton_->isHidden() && quiz_.phase() == QuizPhase::Asking)
@@ -713,7 +716,7 @@ void CountingQuizWindow::applyHintSetting()
 
 void CountingQuizWindow::applyTenkeySetting()
 {
-    if (state_.Settings.Tenkey == 0)
+    if (state_.Child.Settings.Tenkey == 0)
         keypad_->hide();
     // Only while a question waits for its answer: after the last one there is nothing to type.
     else if (nextQuestionButton_->isHidden() && quiz_.phase() == QuizPhase::Asking)

@@ -243,7 +243,7 @@ void NameAndFileDialog::addChild()
     }
     NameDialogChoice added;
     added.name = name;
-    added.filePath = state_.ChildFile;
+    added.filePath = state_.Child.RecordFile;
     added.newChild = !known;
     finish(std::move(added));
 }
@@ -275,13 +275,13 @@ bool NameAndFileDialog::takesOthersPatterns(const QString& name, const QStringLi
 bool NameAndFileDialog::makeNewRecord(const QString& name)
 {
     const QString file = state_.ProgramFolder + name + RecordEnding;
-    const ChildRecord fresh { UserRecord { FirstLevel, 0, 0, 0 }, MagicBlockList {}, state_.Settings };
+    const ChildRecord fresh { UserRecord { FirstLevel, 0, 0, 0 }, MagicBlockList {}, state_.Child.Settings };
     if (!writeUserRecordFile(file, fresh).ok())
         return false;
-    state_.CurrentChild = name;
-    state_.ChildFile = file;
-    state_.UserRecord = fresh.UserRecord;
-    state_.MagicBlockList = fresh.MagicBlockList;
+    state_.Child.Name = name;
+    state_.Child.RecordFile = file;
+    state_.Child.UserRecord = fresh.UserRecord;
+    state_.Child.MagicBlockList = fresh.MagicBlockList;
     return true;
 }
 
@@ -306,7 +306,7 @@ void NameAndFileDialog::startReadingPattern()
 {
     setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックよみこみパターンめい せんたく】"));
     prompt_->setText(QStringLiteral("よみこむパターンめい を せんたくしてね！"));
-    fillList(listPatternsOf(state_.ProgramFolder, state_.CurrentChild, listChildren(state_.ProgramFolder)));
+    fillList(listPatternsOf(state_.ProgramFolder, state_.Child.Name, listChildren(state_.ProgramFolder)));
     if (nameList_->count() > 0) {
         nameList_->setCurrentIndex(0);
         showEntry(Entry::List);
@@ -324,13 +324,13 @@ void NameAndFileDialog::namePattern()
         return;
     }
     // The file name starts with the child's name, so the length counts it too.
-    if (refusedByFileName(name, state_.CurrentChild + PatternEnding))
+    if (refusedByFileName(name, state_.Child.Name + PatternEnding))
         return;
-    if (const auto problem = patternNameProblem(state_.CurrentChild, name, listChildren(state_.ProgramFolder))) {
+    if (const auto problem = patternNameProblem(state_.Child.Name, name, listChildren(state_.ProgramFolder))) {
         say(*problem, NameRefusedTitle);
         return;
     }
-    const QString path = state_.ProgramFolder + state_.CurrentChild + name + PatternEnding;
+    const QString path = state_.ProgramFolder + state_.Child.Name + name + PatternEnding;
     if (QFileInfo::exists(path)
         && prompter_.confirm(this, QStringLiteral("このパターンめいに うわがきしてもいいですか？"),
                              QStringLiteral("まえのデータをけしますよ"))
@@ -350,7 +350,7 @@ void NameAndFileDialog::choosePattern()
         return;
     NameDialogChoice chosen;
     chosen.name = name;
-    chosen.filePath = state_.ProgramFolder + state_.CurrentChild + name + PatternEnding;
+    chosen.filePath = state_.ProgramFolder + state_.Child.Name + name + PatternEnding;
     finish(std::move(chosen));
 }
 

@@ -60,7 +60,7 @@ inline const QString NameTakesOthersPatternsText
 //
 //     NameAndFileDialog dialog(NameDialogMode::ChooseQuestions, state, prompter, this);
 //     if (const std::optional<NameDialogChoice> chosen = dialog.run())
-//         state.QuestionList = chosen->questions;
+//         state.Quiz.Questions = chosen->questions;
 //
 // Cancel, Escape and the close box choose nothing. Adding a child writes the
 // new record and makes that child current in the state before it returns;

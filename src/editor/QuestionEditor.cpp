@@ -23,15 +23,15 @@ QuestionEditor::QuestionEditor(SharedState& state)
 {
 }
 
-int QuestionEditor::count() const { return state_.QuestionList.count(); }
+int QuestionEditor::count() const { return state_.Quiz.Questions.count(); }
 
-int QuestionEditor::current() const { return state_.QuestionList.current; }
+int QuestionEditor::current() const { return state_.Quiz.Questions.current; }
 
 void QuestionEditor::open()
 {
-    state_.QuizGrid.clear();
-    clearQuizColours(state_.QuizGrid);
-    QuestionList& list = state_.QuestionList;
+    state_.Quiz.Grid.clear();
+    clearQuizColours(state_.Quiz.Grid);
+    QuestionList& list = state_.Quiz.Questions;
     if (list.records.empty())
         list.records.resize(1);
     list.current = 1;
@@ -42,26 +42,26 @@ void QuestionEditor::open()
 // were, since the editor only ever has standard ones.
 void QuestionEditor::showCurrentQuestion()
 {
-    const QuestionRecord& record = state_.QuestionList.record(current());
+    const QuestionRecord& record = state_.Quiz.Questions.record(current());
     UsedBlockCount_ = 0;
     for (int x = 1; x <= QuizGrid::Size; ++x)
         for (int y = 1; y <= QuizGrid::Size; ++y)
             for (int z = 1; z <= QuizGrid::Size; ++z) {
-                state_.QuizGrid.at(x, y, z).Filled = record.filled(x, y, z);
+                state_.Quiz.Grid.at(x, y, z).Filled = record.filled(x, y, z);
                 UsedBlockCount_ = static_cast<std::int16_t>(UsedBlockCount_ + record.filled(x, y, z));
             }
-    state_.RotationQuarter = 1;
+    state_.Quiz.RotationQuarter = 1;
 }
 
 void QuestionEditor::storeCurrentQuestion()
 {
-    state_.QuestionList.record(current()) = QuestionRecord::fromGrid(state_.QuizGrid);
+    state_.Quiz.Questions.record(current()) = QuestionRecord::fromGrid(state_.Quiz.Grid);
 }
 
 StackOutcome QuestionEditor::stackCube(BoardSquare square)
 {
     for (int tier = 1; tier <= QuizGrid::Size; ++tier) {
-        QuizCell& cell = state_.QuizGrid.at(square.column, tier, square.row);
+        QuizCell& cell = state_.Quiz.Grid.at(square.column, tier, square.row);
         if (cell.Filled == 0) {
             cell.Filled = 1;
             ++UsedBlockCount_;
@@ -74,7 +74,7 @@ StackOutcome QuestionEditor::stackCube(BoardSquare square)
 RemoveOutcome QuestionEditor::removeBlock(BoardSquare square)
 {
     for (int tier = QuizGrid::Size; tier >= 1; --tier) {
-        QuizCell& cell = state_.QuizGrid.at(square.column, tier, square.row);
+        QuizCell& cell = state_.Quiz.Grid.at(square.column, tier, square.row);
         if (cell.Filled == 1) {
             cell.Filled = 0;
             --UsedBlockCount_;
@@ -84,14 +84,14 @@ RemoveOutcome QuestionEditor::removeBlock(BoardSquare square)
     return RemoveOutcome::ColumnEmpty;
 }
 
-void QuestionEditor::turnQuarter() { hakoron::turnQuarter(state_.QuizGrid, state_.RotationQuarter); }
+void QuestionEditor::turnQuarter() { hakoron::turnQuarter(state_.Quiz.Grid, state_.Quiz.RotationQuarter); }
 
 AddOutcome QuestionEditor::addQuestion()
 {
     if (count() >= MaxQuestionCount)
         return AddOutcome::ListFull;
     storeCurrentQuestion();
-    QuestionList& list = state_.QuestionList;
+    QuestionList& list = state_.Quiz.Questions;
     list.records.emplace_back();
     list.current = static_cast<std::int16_t>(list.count());
     showCurrentQuestion();
@@ -107,7 +107,7 @@ void QuestionEditor::chooseQuestion(int number)
     if (number < 1 || number > count())
         return;
     storeCurrentQuestion();
-    state_.QuestionList.current = static_cast<std::int16_t>(number);
+    state_.Quiz.Questions.current = static_cast<std::int16_t>(number);
     showCurrentQuestion();
 }
 
@@ -116,7 +116,7 @@ void QuestionEditor::clearQuestion()
     for (int x = 1; x <= QuizGrid::Size; ++x)
         for (int y = 1; y <= QuizGrid::Size; ++y)
             for (int z = 1; z <= QuizGrid::Size; ++z)
-                state_.QuizGrid.at(x, y, z).Filled = 0;
+                state_.Quiz.Grid.at(x, y, z).Filled = 0;
     UsedBlockCount_ = 0;
 }
 
@@ -124,7 +124,7 @@ void QuestionEditor::deleteQuestion()
 {
     if (!canDelete())
         return;
-    QuestionList& list = state_.QuestionList;
+    QuestionList& list = state_.Quiz.Questions;
     list.records.erase(list.records.begin() + (current() - 1));
     list.current = static_cast<std::int16_t>(std::min(current(), count()));
     showCurrentQuestion();
@@ -133,7 +133,7 @@ void QuestionEditor::deleteQuestion()
 FileStatus QuestionEditor::saveQuestions()
 {
     storeCurrentQuestion();
-    return writeQuestionFile(state_.QuestionList.QuestionFilePath, state_.QuestionList);
+    return writeQuestionFile(state_.Quiz.Questions.QuestionFilePath, state_.Quiz.Questions);
 }
 
 QuizGrid QuestionEditor::topView() const
@@ -142,8 +142,8 @@ QuizGrid QuestionEditor::topView() const
     for (int x = 1; x <= QuizGrid::Size; ++x)
         for (int z = 1; z <= QuizGrid::Size; ++z)
             for (int tier = QuizGrid::Size; tier >= 1; --tier)
-                if (state_.QuizGrid.filled(x, tier, z)) {
-                    view.at(x, 1, z) = state_.QuizGrid.at(x, tier, z);
+                if (state_.Quiz.Grid.filled(x, tier, z)) {
+                    view.at(x, 1, z) = state_.Quiz.Grid.at(x, tier, z);
                     break;
                 }
     return view;
@@ -151,9 +151,9 @@ QuizGrid QuestionEditor::topView() const
 
 std::vector<QuestionRecord> QuestionEditor::questionsAsShown() const
 {
-    std::vector<QuestionRecord> questions = state_.QuestionList.records;
+    std::vector<QuestionRecord> questions = state_.Quiz.Questions.records;
     if (current() >= 1 && current() <= count())
-        questions[static_cast<std::size_t>(current() - 1)] = QuestionRecord::fromGrid(state_.QuizGrid);
+        questions[static_cast<std::size_t>(current() - 1)] = QuestionRecord::fromGrid(state_.Quiz.Grid);
     return questions;
 }
 

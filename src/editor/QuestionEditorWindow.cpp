@@ -67,7 +67,9 @@ QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& service
     , editor_(state)
     , form_(ClientSize.width(), ClientSize.height())
     , backdrop_(ClientSize.width(), ClientSize.height())
-    , heapPicture_ { Surface(quizPictureWidth(state.QuizGeometry), quizPictureHeight(state.QuizGeometry)), QPoint() }
+    , heapPicture_ { Surface(quizPictureWidth(state.Drawing.QuizGeometry),
+                             quizPictureHeight(state.Drawing.QuizGeometry)),
+                     QPoint() }
     , boardPicture_ { Surface(PlacingBoardSize, PlacingBoardSize), BoardPlace.topLeft() }
 {
     setObjectName(QStringLiteral("QuestionEditorWindow"));
@@ -163,7 +165,7 @@ void QuestionEditorWindow::open()
     drawBackdrop(backdrop_, BackdropPalette::Red, Lettering::Without);
     const int left = roundHalfEven((ClientSize.width() * 2.0 / 3.0 - heapPicture_.Image.width()) / 2.0);
     heapPicture_.Position = QPoint(left, boardPicture_.Position.y());
-    computeOrigin(state_.QuizGeometry, QuizGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
+    computeOrigin(state_.Drawing.QuizGeometry, QuizGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
     menus_->showSettings();
@@ -206,13 +208,14 @@ void QuestionEditorWindow::showUsedBlockCount() { usedBlocksBox_->setText(QStrin
 // The board shows each column's top cube, as the tier view shows one tier.
 void QuestionEditorWindow::redrawPlacingBoard()
 {
-    drawTierPicture(boardPicture_.Image, editor_.topView(), 1, state_.TopColour);
+    drawTierPicture(boardPicture_.Image, editor_.topView(), 1, state_.Drawing.TopColour);
     refresh(showPicture(form_, boardPicture_));
 }
 
 void QuestionEditorWindow::redrawHeap()
 {
-    refresh(drawGrid(form_, heapPicture_, GridKind::Quiz, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, state_.Quiz.Grid, state_.Drawing.QuizGeometry, heapColoursOf(state_),
+                     services_.spriteSheet));
 }
 
 void QuestionEditorWindow::mouseReleased(QPoint place, Qt::MouseButton button)
@@ -234,7 +237,7 @@ void QuestionEditorWindow::mouseReleased(QPoint place, Qt::MouseButton button)
 
 void QuestionEditorWindow::previewWorksheet(const WorksheetOptions& options)
 {
-    const QString title = worksheetTitleOf(state_.QuestionList.QuestionFilePath);
+    const QString title = worksheetTitleOf(state_.Quiz.Questions.QuestionFilePath);
     openPrintPreview(Worksheet { title, editor_.questionsAsShown(), options });
 }
 

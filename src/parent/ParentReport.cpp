@@ -189,16 +189,16 @@ std::vector<LevelPoint> levelStepsOf(const std::vector<LevelPoint>& points)
 Surface drawAnsweredHeap(const AnswerRecord& answer, const Surface& spriteSheet)
 {
     SharedState state;
-    state.QuizGeometry = QuizGeometryConstants;
-    Surface picture(quizPictureWidth(state.QuizGeometry), quizPictureHeight(state.QuizGeometry));
-    computeOrigin(state.QuizGeometry, QuizGrid::Size, picture.width(), picture.height());
+    state.Drawing.QuizGeometry = QuizGeometryConstants;
+    Surface picture(quizPictureWidth(state.Drawing.QuizGeometry), quizPictureHeight(state.Drawing.QuizGeometry));
+    computeOrigin(state.Drawing.QuizGeometry, QuizGrid::Size, picture.width(), picture.height());
     if (const std::optional<QuizGrid> heap = heapFromCellsText(answer.heap)) {
-        state.QuizGrid = *heap;
-        state.RotationQuarter = 1;
+        state.Quiz.Grid = *heap;
+        state.Quiz.RotationQuarter = 1;
         for (int quarter = 0; quarter < answer.turn % 4; ++quarter)
-            turnQuarter(state.QuizGrid, state.RotationQuarter);
+            turnQuarter(state.Quiz.Grid, state.Quiz.RotationQuarter);
     }
-    drawHeap(picture, GridKind::Quiz, state, spriteSheet);
+    drawHeap(picture, state.Quiz.Grid, state.Drawing.QuizGeometry, heapColoursOf(state), spriteSheet);
     return picture;
 }
 

@@ -52,8 +52,8 @@ BlockPlay::BlockPlay(SharedState& state)
 
 void BlockPlay::open()
 {
-    state_.PlayGrid.clear();
-    state_.MagicBlockList.freeAll();
+    state_.Play.Grid.clear();
+    state_.Child.MagicBlockList.freeAll();
     progress_ = PlayProgress {};
     PlayProgress& play = progress_;
     play.FreeBlockCount = static_cast<std::int16_t>(blockCount());
@@ -62,7 +62,10 @@ void BlockPlay::open()
     countedBlocks_ = 0;
 }
 
-bool BlockPlay::blockFree(int block) const { return isBlock(block) && state_.MagicBlockList[block].BlockFree == 1; }
+bool BlockPlay::blockFree(int block) const
+{
+    return isBlock(block) && state_.Child.MagicBlockList[block].BlockFree == 1;
+}
 
 bool BlockPlay::chooseBlock(int block)
 {
@@ -96,13 +99,13 @@ PlaceOutcome BlockPlay::place(BoardCell cell)
         return PlaceOutcome::NoBlockInHand;
     play.MarkedCell = cell;
     int tier = play.ChosenTier;
-    while (tier <= BoardSize && state_.PlayGrid.filled(cell.x, tier, cell.z))
+    while (tier <= BoardSize && state_.Play.Grid.filled(cell.x, tier, cell.z))
         ++tier;
     if (tier > BoardSize)
         return PlaceOutcome::ColumnFull;
     const int block = play.CurrentBlock;
-    MagicBlock& magic = state_.MagicBlockList[block];
-    state_.PlayGrid.at(cell.x, tier, cell.z) = PlayCell { 1, magic.Colour, static_cast<std::int16_t>(block) };
+    MagicBlock& magic = state_.Child.MagicBlockList[block];
+    state_.Play.Grid.at(cell.x, tier, cell.z) = PlayCell { 1, magic.Colour, static_cast<std::int16_t>(block) };
     magic.BlockFree = 0;
     play.CurrentBlock = nextBlockAfter(block);
     play.MarkedCell = NoCell;
@@ -113,7 +116,7 @@ PlaceOutcome BlockPlay::place(BoardCell cell)
 
 void BlockPlay::takeOff(int x, int y, int z)
 {
-    PlayCell& cell = state_.PlayGrid.at(x, y, z);
+    PlayCell& cell = state_.Play.Grid.at(x, y, z);
     putBlockInHand(cell.BlockNo);
     cell = PlayCell {};
     --progress_.UsedBlockCount;
@@ -122,7 +125,7 @@ void BlockPlay::takeOff(int x, int y, int z)
 
 void BlockPlay::putBlockInHand(int block)
 {
-    state_.MagicBlockList[block].BlockFree = 1;
+    state_.Child.MagicBlockList[block].BlockFree = 1;
     progress_.CurrentBlock = static_cast<std::int16_t>(block);
 }
 
@@ -131,7 +134,7 @@ TakeBackOutcome BlockPlay::takeBack(BoardCell cell)
     PlayProgress& play = progress_;
     play.MarkedCell = cell;
     for (int tier = play.ChosenTier; tier <= BoardSize; ++tier)
-        if (state_.PlayGrid.filled(cell.x, tier, cell.z)) {
+        if (state_.Play.Grid.filled(cell.x, tier, cell.z)) {
             takeOff(cell.x, tier, cell.z);
             return TakeBackOutcome::Lifted;
         }
@@ -143,7 +146,7 @@ bool BlockPlay::canRecolour(int block) const { return blockFree(block) && block 
 Rgb BlockPlay::colourInHand() const
 {
     const int block = progress_.CurrentBlock;
-    return isBlock(block) ? state_.MagicBlockList[block].Colour : Black;
+    return isBlock(block) ? state_.Child.MagicBlockList[block].Colour : Black;
 }
 
 RecolourOutcome BlockPlay::recolour(int block, Rgb colour)
@@ -152,11 +155,11 @@ RecolourOutcome BlockPlay::recolour(int block, Rgb colour)
         return RecolourOutcome::BlackRefused;
     for (int number = std::max<int>(progress_.CurrentBlock, 1); number <= block; ++number)
         if (blockFree(number))
-            state_.MagicBlockList[number].Colour = colour;
+            state_.Child.MagicBlockList[number].Colour = colour;
     return RecolourOutcome::Recoloured;
 }
 
-void BlockPlay::turn() { turnGridQuarter(state_.PlayGrid); }
+void BlockPlay::turn() { turnGridQuarter(state_.Play.Grid); }
 
 void BlockPlay::setPlanViewsShown(Visibility visibility)
 {
@@ -175,7 +178,7 @@ void BlockPlay::knockDownAll()
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
             for (int z = 1; z <= BoardSize; ++z)
-                if (state_.PlayGrid.filled(x, y, z))
+                if (state_.Play.Grid.filled(x, y, z))
                     takeOff(x, y, z);
     resetHand();
 }
@@ -197,8 +200,8 @@ KnockDownStep BlockPlay::countTick()
     for (int z = 1; z <= BoardSize && !step.tookCube; ++z)
         for (int y = BoardSize; y >= 1 && !step.tookCube; --y)
             for (int x = BoardSize; x >= 1 && !step.tookCube; --x)
-                if (state_.PlayGrid.filled(x, y, z)) {
-                    step.block = state_.PlayGrid.at(x, y, z).BlockNo;
+                if (state_.Play.Grid.filled(x, y, z)) {
+                    step.block = state_.Play.Grid.at(x, y, z).BlockNo;
                     takeOff(x, y, z);
                     step.tookCube = true;
                 }
@@ -218,8 +221,8 @@ void BlockPlay::finishCounting()
 
 void BlockPlay::buildFrom(const PatternData& pattern)
 {
-    buildPattern(pattern, state_.PlayGrid, state_.MagicBlockList, progress_);
-    state_.LastPattern.WithBlocks = pattern.PatternWithBlocks != 0;
+    buildPattern(pattern, state_.Play.Grid, state_.Child.MagicBlockList, progress_);
+    state_.Play.LastPattern.WithBlocks = pattern.PatternWithBlocks != 0;
 }
 
 } // namespace hakoron

@@ -59,7 +59,7 @@ public:
     // An empty board, every block in the palette, block 1 in hand, tier 1.
     void open();
 
-    int blockCount() const { return state_.MagicBlockList.count(); }
+    int blockCount() const { return state_.Child.MagicBlockList.count(); }
     const PlayProgress& progress() const { return progress_; }
     PlayPhase phase() const { return phase_; }
     int countedBlocks() const { return countedBlocks_; }

@@ -202,8 +202,8 @@ void BlockPlayWindow::open()
     centreOnScreen();
     play_.open();
     showCounters();
-    state_.PlayGeometry = PlayGeometryConstants;
-    computeOrigin(state_.PlayGeometry, PlayGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
+    state_.Drawing.PlayGeometry = PlayGeometryConstants;
+    computeOrigin(state_.Drawing.PlayGeometry, PlayGrid::Size, heapPicture_.Image.width(), heapPicture_.Image.height());
     {
         const QSignalBlocker quiet(tierList_);
         tierList_->clear();
@@ -261,7 +261,8 @@ void BlockPlayWindow::showCounters()
 
 void BlockPlayWindow::drawHeap()
 {
-    refresh(drawGrid(form_, heapPicture_, GridKind::Play, state_, services_.spriteSheet));
+    refresh(drawGrid(form_, heapPicture_, state_.Play.Grid, state_.Drawing.PlayGeometry, heapColoursOf(state_),
+                     services_.spriteSheet));
 }
 
 void BlockPlayWindow::redrawPlayBoard()
@@ -282,7 +283,7 @@ void BlockPlayWindow::redrawPalette()
 void BlockPlayWindow::drawPlanViewsOrPalette()
 {
     if (play_.progress().PlanViewsShown)
-        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Play, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, state_.Play.Grid, heapColoursOf(state_), *this));
     else
         redrawPalette();
 }
@@ -417,7 +418,7 @@ void BlockPlayWindow::togglePlanViews()
         const QRect palette = palettePicture_.area();
         form_.blit(palette.topLeft(), backdrop_, palette, BlitOp::Copy);
         refresh(palette);
-        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, GridKind::Play, state_, *this));
+        refresh(drawPlanViews(form_, backdrop_, planViewPicture_, state_.Play.Grid, heapColoursOf(state_), *this));
     }
     refreshPlayScreen();
 }
@@ -472,7 +473,7 @@ void BlockPlayWindow::countingTick()
     drawPlanViewsOrPalette();
     // The voice waits for its end, so the child sees the cube go first.
     canvas_->repaint();
-    if (state_.Settings.Count == 1)
+    if (state_.Child.Settings.Count == 1)
         services_.voice.sayNumber(step.counted);
     if (step.ended)
         endCounting();
@@ -487,7 +488,7 @@ void BlockPlayWindow::endCounting()
     selectFirstTier();
 }
 
-void BlockPlayWindow::applyHintSetting() { planViewsButton_->setVisible(state_.Settings.Hint == 1); }
+void BlockPlayWindow::applyHintSetting() { planViewsButton_->setVisible(state_.Child.Settings.Hint == 1); }
 
 // ---- patterns
 
@@ -495,10 +496,10 @@ std::optional<NameDialogChoice> BlockPlayWindow::askPattern(NameDialogMode mode)
 {
     NameAndFileDialog dialog(mode, state_, services_.prompter, this);
     if (mode == NameDialogMode::SavePattern)
-        dialog.offerPattern(state_.LastPattern.Name, state_.LastPattern.WithBlocks);
+        dialog.offerPattern(state_.Play.LastPattern.Name, state_.Play.LastPattern.WithBlocks);
     runDialog(dialog);
     if (dialog.choice())
-        state_.LastPattern.Name = dialog.choice()->name;
+        state_.Play.LastPattern.Name = dialog.choice()->name;
     return dialog.choice();
 }
 
@@ -507,8 +508,8 @@ void BlockPlayWindow::nameAndSavePattern()
     const std::optional<NameDialogChoice> named = askPattern(NameDialogMode::SavePattern);
     if (!named)
         return;
-    state_.LastPattern.WithBlocks = named->withBlocks;
-    if (!writePatternFile(named->filePath, state_.PlayGrid, named->withBlocks ? 1 : 0).ok())
+    state_.Play.LastPattern.WithBlocks = named->withBlocks;
+    if (!writePatternFile(named->filePath, state_.Play.Grid, named->withBlocks ? 1 : 0).ok())
         say(PatternUnwritableText, UnwritableTitle);
 }
 

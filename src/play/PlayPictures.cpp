@@ -48,18 +48,18 @@ void drawPlayBoard(Surface& board, const SharedState& state, const PlayProgress&
     drawDottedGrid(board, BoardCellSize);
     for (int x = 1; x <= BoardSize; ++x)
         for (int z = 1; z <= BoardSize; ++z)
-            if (state.PlayGrid.filled(x, play.ChosenTier, z))
-                fillCell(board, boardCellCorner(x, z), BoardCellSize, state.PlayGrid.at(x, play.ChosenTier, z).Colour);
+            if (state.Play.Grid.filled(x, play.ChosenTier, z))
+                fillCell(board, boardCellCorner(x, z), BoardCellSize, state.Play.Grid.at(x, play.ChosenTier, z).Colour);
     const BoardCell marked = play.MarkedCell;
     if (!play.PlanViewsShown && marked.x != 0 && marked.z != 0
-        && state.PlayGrid.filled(marked.x, play.ChosenTier, marked.z))
+        && state.Play.Grid.filled(marked.x, play.ChosenTier, marked.z))
         frameCell(board, boardCellCorner(marked.x, marked.z), BoardCellSize);
 }
 
 void drawBlockPalette(Surface& palette, const SharedState& state, const PlayProgress& play)
 {
     drawDottedGrid(palette, PaletteCellSize);
-    const MagicBlockList& blocks = state.MagicBlockList;
+    const MagicBlockList& blocks = state.Child.MagicBlockList;
     for (int block = 1; block <= blocks.count(); ++block) {
         const std::optional<QPoint> corner = paletteCellCorner(block);
         if (!corner)

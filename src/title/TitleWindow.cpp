@@ -129,15 +129,15 @@ void TitleWindow::load()
     centre();
     setWindowTitle(QStringLiteral("ハコロン？--【タイトル】"));
     fillChildren();
-    state_.Settings = loadSettings(services_.store);
+    state_.Child.Settings = loadSettings(services_.store);
     menus_->showSettings();
-    state_.QuizGeometry = QuizGeometryConstants;
-    state_.FrontColour = StandardFrontColour;
-    state_.TopColour = StandardTopColour;
-    state_.SideColour = StandardSideColour;
+    state_.Drawing.QuizGeometry = QuizGeometryConstants;
+    state_.Drawing.FrontColour = StandardFrontColour;
+    state_.Drawing.TopColour = StandardTopColour;
+    state_.Drawing.SideColour = StandardSideColour;
     timerStep();
     backdropTimer_->start();
-    services_.music.startMusic(state_.Settings);
+    services_.music.startMusic(state_.Child.Settings);
 }
 
 void TitleWindow::centre()
@@ -174,10 +174,10 @@ bool TitleWindow::checkChildSelected()
 // child's record; false when the record cannot be read.
 bool TitleWindow::chooseChild()
 {
-    saveSettings(services_.store, state_.Settings);
+    saveSettings(services_.store, state_.Child.Settings);
     const QString name = childList_->currentItem()->text();
-    state_.CurrentChild = name;
-    state_.ChildFile = state_.ProgramFolder + name + QStringLiteral(".dat");
+    state_.Child.Name = name;
+    state_.Child.RecordFile = state_.ProgramFolder + name + QStringLiteral(".dat");
     if (readUserRecord(state_).ok())
         return true;
     showFileProblem(
@@ -195,7 +195,7 @@ void TitleWindow::showFileProblem(const QString& text)
 // its menus show those.
 void TitleWindow::restoreTitleSettings()
 {
-    state_.Settings = loadSettings(services_.store);
+    state_.Child.Settings = loadSettings(services_.store);
     menus_->showSettings();
 }
 
@@ -219,8 +219,8 @@ void TitleWindow::startQuestionSetQuiz()
         restoreTitleSettings();
         return;
     }
-    state_.QuestionList = dialog.choice()->questions;
-    if (state_.QuestionList.count() == 0) {
+    state_.Quiz.Questions = dialog.choice()->questions;
+    if (state_.Quiz.Questions.count() == 0) {
         services_.prompter.showMessage(this, QStringLiteral("この もんだいには まだ もんだいが ありません！"),
                                        QStringLiteral("もんだい なし"));
         restoreTitleSettings();
@@ -239,7 +239,7 @@ void TitleWindow::startReview()
         restoreTitleSettings();
         return;
     }
-    if (state_.QuestionList.count() == 0) {
+    if (state_.Quiz.Questions.count() == 0) {
         services_.prompter.showMessage(
             this, QStringLiteral("まちがったもんだいで ふくしゅうしていない もんだいは ありません！"),
             QStringLiteral("ふくしゅう もんだい なし"));
@@ -268,7 +268,7 @@ void TitleWindow::makeQuestions()
     runDialog(dialog);
     if (!dialog.choice() || !openEditor)
         return;
-    state_.QuestionList = dialog.choice()->questions;
+    state_.Quiz.Questions = dialog.choice()->questions;
     hide();
     openEditor();
 }
@@ -335,7 +335,7 @@ int TitleWindow::levelOf(const QString& child) const
 
 void TitleWindow::openQuizScreen(QuizMode mode)
 {
-    state_.QuizMode = mode;
+    state_.Quiz.Mode = mode;
     hide();
     quizScreen_ = new CountingQuizWindow(state_, services_);
     quizScreen_->setAttribute(Qt::WA_DeleteOnClose);
@@ -349,9 +349,9 @@ void TitleWindow::openQuizScreen(QuizMode mode)
 void TitleWindow::quizScreenClosed()
 {
     quizScreen_ = nullptr;
-    state_.Settings = loadSettings(services_.store);
+    state_.Child.Settings = loadSettings(services_.store);
     menus_->showSettings();
-    services_.music.restartIfChanged(state_.Settings);
+    services_.music.restartIfChanged(state_.Child.Settings);
     show();
 }
 
@@ -370,7 +370,7 @@ bool TitleWindow::eventFilter(QObject* watched, QEvent* event)
 void TitleWindow::closeEvent(QCloseEvent* event)
 {
     backdropTimer_->stop();
-    saveSettings(services_.store, state_.Settings);
+    saveSettings(services_.store, state_.Child.Settings);
     services_.music.stopMusic();
     event->accept();
     emit unloaded();

@@ -134,7 +134,7 @@ void ScreenMenus::addHelpMenu()
 
 int ScreenMenus::value(Switch which) const
 {
-    Settings settings = state_.Settings;
+    Settings settings = state_.Child.Settings;
     return field(settings, which);
 }
 
@@ -157,7 +157,7 @@ void ScreenMenus::switchChosen(Switch which, int value)
         chooseMusic(value);
         return;
     }
-    field(state_.Settings, which) = static_cast<std::int16_t>(value);
+    field(state_.Child.Settings, which) = static_cast<std::int16_t>(value);
     checkItems(which);
     if (which == Switch::Hint)
         emit hintChanged();
@@ -167,7 +167,7 @@ void ScreenMenus::switchChosen(Switch which, int value)
 
 void ScreenMenus::chooseMusic(int kind)
 {
-    Settings& settings = state_.Settings;
+    Settings& settings = state_.Child.Settings;
     BackgroundMusic& music = services_.music;
     if (kind == 0) {
         settings.BGM = 0;
@@ -216,9 +216,9 @@ int ScreenMenus::screenHelpContext() const
     case Screen::Quiz:
         break;
     }
-    if (state_.QuizMode == QuizMode::QuestionSet)
+    if (state_.Quiz.Mode == QuizMode::QuestionSet)
         return 50;
-    if (state_.QuizMode == QuizMode::Review)
+    if (state_.Quiz.Mode == QuizMode::Review)
         return 60;
     return 30;
 }

@@ -168,12 +168,12 @@ TEST(ReadUserRecord, loadsTheChildFileIntoTheState)
     ScratchFolder folder;
     folder.write(QStringLiteral("Taro.dat"), recordWithOneBlockAndName());
     SharedState state;
-    state.ChildFile = folder.path(QStringLiteral("Taro.dat"));
+    state.Child.RecordFile = folder.path(QStringLiteral("Taro.dat"));
     ASSERT_TRUE(readUserRecord(state).ok());
-    EXPECT_EQ(state.UserRecord, (UserRecord { 1, 1, 0, 0 }));
-    ASSERT_EQ(state.MagicBlockList.count(), 1);
-    EXPECT_EQ(state.MagicBlockList[1].Colour, rgb(10, 20, 30));
-    EXPECT_EQ(state.Settings.BGM_FN, QStringLiteral("ab"));
+    EXPECT_EQ(state.Child.UserRecord, (UserRecord { 1, 1, 0, 0 }));
+    ASSERT_EQ(state.Child.MagicBlockList.count(), 1);
+    EXPECT_EQ(state.Child.MagicBlockList[1].Colour, rgb(10, 20, 30));
+    EXPECT_EQ(state.Child.Settings.BGM_FN, QStringLiteral("ab"));
 }
 
 TEST(ReadUserRecord, aFileThatCannotBeReadLeavesTheStateAsItWas)
@@ -191,16 +191,16 @@ TEST(ReadUserRecord, aFileThatCannotBeReadLeavesTheStateAsItWas)
     };
     for (const auto& c : cases) {
         SharedState state;
-        state.UserRecord = UserRecord { 5, 1, 2, 3 };
-        state.MagicBlockList.append(rgb(4, 5, 6));
-        state.Settings = Settings { 1, 1, 1, 1, 1, QStringLiteral("keep.mid") };
-        state.ChildFile = folder.path(QString::fromUtf8(c.name));
+        state.Child.UserRecord = UserRecord { 5, 1, 2, 3 };
+        state.Child.MagicBlockList.append(rgb(4, 5, 6));
+        state.Child.Settings = Settings { 1, 1, 1, 1, 1, QStringLiteral("keep.mid") };
+        state.Child.RecordFile = folder.path(QString::fromUtf8(c.name));
         const FileStatus status = readUserRecord(state);
         ASSERT_FALSE(status.ok()) << c.name;
         EXPECT_EQ(status.error().problem, c.problem) << c.name;
-        EXPECT_EQ(state.UserRecord, (UserRecord { 5, 1, 2, 3 })) << c.name;
-        EXPECT_EQ(state.MagicBlockList.count(), 1) << c.name;
-        EXPECT_EQ(state.Settings.BGM_FN, QStringLiteral("keep.mid")) << c.name;
+        EXPECT_EQ(state.Child.UserRecord, (UserRecord { 5, 1, 2, 3 })) << c.name;
+        EXPECT_EQ(state.Child.MagicBlockList.count(), 1) << c.name;
+        EXPECT_EQ(state.Child.Settings.BGM_FN, QStringLiteral("keep.mid")) << c.name;
     }
 }
 
@@ -208,20 +208,20 @@ TEST(WriteUserRecord, writesWhatTheStateHoldsAndReadsBackTheSame)
 {
     ScratchFolder folder;
     SharedState state;
-    state.ChildFile = folder.path(QStringLiteral("Hanako.dat"));
-    state.UserRecord = UserRecord { 3, 2, 1, 4 };
-    state.MagicBlockList.append(rgb(1, 2, 3));
-    state.MagicBlockList.append(rgb(4, 5, 6));
-    state.Settings = Settings { 2, 1, 0, 1, 2, QStringLiteral("/tmp/b.wav") };
+    state.Child.RecordFile = folder.path(QStringLiteral("Hanako.dat"));
+    state.Child.UserRecord = UserRecord { 3, 2, 1, 4 };
+    state.Child.MagicBlockList.append(rgb(1, 2, 3));
+    state.Child.MagicBlockList.append(rgb(4, 5, 6));
+    state.Child.Settings = Settings { 2, 1, 0, 1, 2, QStringLiteral("/tmp/b.wav") };
     ASSERT_TRUE(writeUserRecord(state).ok());
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")).size(), 20 + 12 + 4 * 10);
 
     SharedState reread;
-    reread.ChildFile = state.ChildFile;
+    reread.Child.RecordFile = state.Child.RecordFile;
     ASSERT_TRUE(readUserRecord(reread).ok());
-    EXPECT_EQ(reread.UserRecord, state.UserRecord);
-    EXPECT_EQ(reread.MagicBlockList, state.MagicBlockList);
-    EXPECT_EQ(reread.Settings, state.Settings);
+    EXPECT_EQ(reread.Child.UserRecord, state.Child.UserRecord);
+    EXPECT_EQ(reread.Child.MagicBlockList, state.Child.MagicBlockList);
+    EXPECT_EQ(reread.Child.Settings, state.Child.Settings);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ SharedState stateFor(const ScratchFolder& folder, const QString& child)
 {
     SharedState state;
     state.ProgramFolder = folder.folder();
-    state.CurrentChild = child;
+    state.Child.Name = child;
     return state;
 }
 
@@ -74,11 +74,11 @@ TEST(WrongQuesRead, aChildWithoutAFileGetsOneHoldingCount0)
 {
     ScratchFolder folder;
     SharedState state = stateFor(folder, QStringLiteral("Hanako"));
-    state.QuestionList.records = { recordOf(2) };
+    state.Quiz.Questions.records = { recordOf(2) };
     ASSERT_TRUE(readWrongQuestions(state).ok());
-    EXPECT_EQ(state.QuestionList.count(), 0);
+    EXPECT_EQ(state.Quiz.Questions.count(), 0);
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), bytesOf({ 0, 0 }));
-    EXPECT_EQ(state.Quiz.WrongQuestionFilePath, folder.path(QStringLiteral("Hanako.wrg")));
+    EXPECT_EQ(state.Quiz.Progress.WrongQuestionFilePath, folder.path(QStringLiteral("Hanako.wrg")));
 }
 
 TEST(WrongQuesRead, readsTheQuestionsAndStartsTheClearedMarksAfresh)
@@ -86,11 +86,11 @@ TEST(WrongQuesRead, readsTheQuestionsAndStartsTheClearedMarksAfresh)
     ScratchFolder folder;
     folder.write(QStringLiteral("Hanako.wrg"), encodeQuestionRecords({ recordOf(1), recordOf(2) }));
     SharedState state = stateFor(folder, QStringLiteral("Hanako"));
-    state.Quiz.ClearedMarks = { 0, 9, 9, 9, 9 };
+    state.Quiz.Progress.ClearedMarks = { 0, 9, 9, 9, 9 };
     ASSERT_TRUE(readWrongQuestions(state).ok());
-    ASSERT_EQ(state.QuestionList.count(), 2);
-    EXPECT_EQ(state.QuestionList.record(2), recordOf(2));
-    EXPECT_EQ(state.Quiz.ClearedMarks, (std::vector<std::int16_t> { 0, 0, 0 }));
+    ASSERT_EQ(state.Quiz.Questions.count(), 2);
+    EXPECT_EQ(state.Quiz.Questions.record(2), recordOf(2));
+    EXPECT_EQ(state.Quiz.Progress.ClearedMarks, (std::vector<std::int16_t> { 0, 0, 0 }));
 }
 
 TEST(WrongQuesRead, aDamagedFileKeepsTheStateAndTheFile)
@@ -101,13 +101,13 @@ TEST(WrongQuesRead, aDamagedFileKeepsTheStateAndTheFile)
         ScratchFolder folder;
         folder.write(QStringLiteral("Hanako.wrg"), damaged);
         SharedState state = stateFor(folder, QStringLiteral("Hanako"));
-        state.QuestionList.records = { recordOf(3) };
-        state.Quiz.WrongQuestionFilePath = QStringLiteral("before");
+        state.Quiz.Questions.records = { recordOf(3) };
+        state.Quiz.Progress.WrongQuestionFilePath = QStringLiteral("before");
         const FileStatus status = readWrongQuestions(state);
         ASSERT_FALSE(status.ok()) << damaged.size();
         EXPECT_EQ(status.error().problem, FileProblem::BadValue);
-        EXPECT_EQ(state.QuestionList.count(), 1);
-        EXPECT_EQ(state.Quiz.WrongQuestionFilePath, QStringLiteral("before"));
+        EXPECT_EQ(state.Quiz.Questions.count(), 1);
+        EXPECT_EQ(state.Quiz.Progress.WrongQuestionFilePath, QStringLiteral("before"));
         EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), damaged);
     }
 }

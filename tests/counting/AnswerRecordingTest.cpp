@@ -42,19 +42,19 @@ protected:
     AnswerRecording()
     {
         state.ProgramFolder = folder.folder();
-        state.CurrentChild = QStringLiteral("たろう");
-        state.ChildFile = folder.path(QStringLiteral("たろう.dat"));
-        state.UserRecord = UserRecord { 1, 0, 0, 0 };
-        state.Settings = Settings::defaults();
-        state.Settings.Check = 1; // heaps are asked as they were built
+        state.Child.Name = QStringLiteral("たろう");
+        state.Child.RecordFile = folder.path(QStringLiteral("たろう.dat"));
+        state.Child.UserRecord = UserRecord { 1, 0, 0, 0 };
+        state.Child.Settings = Settings::defaults();
+        state.Child.Settings.Check = 1; // heaps are asked as they were built
         test.recordAnswersIn(store, [this] { return now; });
     }
 
     void askQuestionSet(std::vector<QuestionRecord> questions)
     {
-        state.QuizMode = QuizMode::QuestionSet;
-        state.QuestionList.records = std::move(questions);
-        state.QuestionList.QuestionFilePath = folder.path(QStringLiteral("かず.qes"));
+        state.Quiz.Mode = QuizMode::QuestionSet;
+        state.Quiz.Questions.records = std::move(questions);
+        state.Quiz.Questions.QuestionFilePath = folder.path(QStringLiteral("かず.qes"));
         test.open();
     }
 
@@ -71,9 +71,9 @@ protected:
 TEST_F(AnswerRecording, keepsTheHeapAsPosedWhatTheChildDidAndTheKindOfTheAnswer)
 {
     askQuestionSet({ twoByTwoByTwo(), frontRow(3) });
-    ASSERT_EQ(heapCellsText(state.QuizGrid), BlockHeapText);
+    ASSERT_EQ(heapCellsText(state.Quiz.Grid), BlockHeapText);
     now = now.addMSecs(12500);
-    turnQuarter(state.QuizGrid, state.RotationQuarter);
+    turnQuarter(state.Quiz.Grid, state.Quiz.RotationQuarter);
     test.noteTurn();
     test.noteHintOpened();
     EXPECT_FALSE(test.checkAnswer(QStringLiteral("7")).right);
@@ -116,7 +116,7 @@ TEST_F(AnswerRecording, theTurnIsTheNumberOfQuarterTurnsModuloFour)
 {
     askQuestionSet({ frontRow(2) });
     for (int turn = 0; turn < 5; ++turn) {
-        turnQuarter(state.QuizGrid, state.RotationQuarter);
+        turnQuarter(state.Quiz.Grid, state.Quiz.RotationQuarter);
         test.noteTurn();
     }
     test.checkAnswer(QStringLiteral("2"));
@@ -128,11 +128,11 @@ TEST_F(AnswerRecording, theTurnIsTheNumberOfQuarterTurnsModuloFour)
 // The answer that passes a level belongs to the level it was asked at.
 TEST_F(AnswerRecording, theMagicBlockQuizKeepsTheLevelTheQuestionWasAskedAt)
 {
-    state.QuizMode = QuizMode::MagicBlocks;
-    state.UserRecord.RightN = 3; // level 1 passes at the fourth right answer
+    state.Quiz.Mode = QuizMode::MagicBlocks;
+    state.Child.UserRecord.RightN = 3; // level 1 passes at the fourth right answer
     test.open();
-    EXPECT_TRUE(test.checkAnswer(QString::number(state.Quiz.AnswerCount)).right);
-    ASSERT_EQ(state.UserRecord.LevelN, 2);
+    EXPECT_TRUE(test.checkAnswer(QString::number(state.Quiz.Progress.AnswerCount)).right);
+    ASSERT_EQ(state.Child.UserRecord.LevelN, 2);
     ASSERT_EQ(recorded().size(), 1U);
     EXPECT_EQ(recorded()[0].level, 1);
     EXPECT_EQ(recorded()[0].questionNumber, 0);
@@ -145,12 +145,12 @@ TEST_F(AnswerRecording, aStoreThatCannotBeWrittenLeavesTheTestGoing)
 {
     const QByteArray notADatabase("Taro's drawings, not a learning record\n");
     folder.write(QStringLiteral("hakoron-history.sqlite"), notADatabase);
-    state.QuizMode = QuizMode::MagicBlocks;
+    state.Quiz.Mode = QuizMode::MagicBlocks;
     test.open();
     const AnswerOutcome outcome = test.checkAnswer(QStringLiteral("99"));
     EXPECT_FALSE(outcome.right);
     EXPECT_EQ(test.phase(), QuizPhase::Answered);
-    EXPECT_EQ(state.UserRecord.WrongN, 1);
+    EXPECT_EQ(state.Child.UserRecord.WrongN, 1);
     EXPECT_TRUE(folder.exists(QStringLiteral("たろう.wrg"))) << "the wrong question is still kept for the review";
     EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);
     EXPECT_EQ(store.lostAnswers(), 1);

@@ -34,7 +34,7 @@ TEST_F(CountModeScreen, aHeapOf3CountsOneTwoThreeAloudAndTheButtonsComeBack)
     EXPECT_FALSE(shown("countButton"));
     EXPECT_FALSE(shown("turnButton"));
     EXPECT_TRUE(control("nextQuestionButton")->isEnabled());
-    EXPECT_EQ(h.state.QuizGrid.countFilled(), 0);
+    EXPECT_EQ(h.state.Quiz.Grid.countFilled(), 0);
 }
 
 TEST_F(CountModeScreen, theFirstCubeTakenIsTheTopOfTheRightmostFrontColumn)
@@ -42,13 +42,13 @@ TEST_F(CountModeScreen, theFirstCubeTakenIsTheTopOfTheRightmostFrontColumn)
     // Front row: columns of 2 at the left and 3 at the right; a column of 4 behind.
     startCounting(columns({ { 1, 1, 2 }, { 4, 1, 3 }, { 4, 2, 4 } }));
     screen->countTick();
-    EXPECT_FALSE(h.state.QuizGrid.filled(4, 3, 1));
-    EXPECT_TRUE(h.state.QuizGrid.filled(4, 2, 1));
-    EXPECT_TRUE(h.state.QuizGrid.filled(4, 4, 2)) << "the front row goes first, however high the row behind";
+    EXPECT_FALSE(h.state.Quiz.Grid.filled(4, 3, 1));
+    EXPECT_TRUE(h.state.Quiz.Grid.filled(4, 2, 1));
+    EXPECT_TRUE(h.state.Quiz.Grid.filled(4, 4, 2)) << "the front row goes first, however high the row behind";
     screen->countTick();
-    EXPECT_FALSE(h.state.QuizGrid.filled(4, 2, 1)) << "then the next tier down, right to left";
+    EXPECT_FALSE(h.state.Quiz.Grid.filled(4, 2, 1)) << "then the next tier down, right to left";
     screen->countTick();
-    EXPECT_FALSE(h.state.QuizGrid.filled(1, 2, 1));
+    EXPECT_FALSE(h.state.Quiz.Grid.filled(1, 2, 1));
 }
 
 TEST_F(CountModeScreen, stoppingKeepsTheCountAndStartingAgainGoesOnWith3)
@@ -78,7 +78,7 @@ TEST_F(CountModeScreen, twentyThreeIsSaidAsTwentyLeadingIntoThree)
 
 TEST_F(CountModeScreen, withTheVoiceOffTheCountRunsSilently)
 {
-    h.state.Settings.Count = 0;
+    h.state.Child.Settings.Count = 0;
     startCounting(columns({ { 1, 1, 2 } }));
     screen->countTick();
     screen->countTick();

@@ -76,15 +76,15 @@ protected:
     MagicBlockQuiz()
     {
         state.ProgramFolder = folder.folder();
-        state.CurrentChild = QStringLiteral("Taro");
-        state.ChildFile = folder.path(QStringLiteral("Taro.dat"));
-        state.UserRecord = UserRecord { 1, 0, 0, 0 };
-        state.Settings = Settings::defaults();
-        state.QuizMode = QuizMode::MagicBlocks;
+        state.Child.Name = QStringLiteral("Taro");
+        state.Child.RecordFile = folder.path(QStringLiteral("Taro.dat"));
+        state.Child.UserRecord = UserRecord { 1, 0, 0, 0 };
+        state.Child.Settings = Settings::defaults();
+        state.Quiz.Mode = QuizMode::MagicBlocks;
     }
 
-    QString answer() const { return QString::number(state.Quiz.AnswerCount); }
-    QString wrongAnswer() const { return QString::number(state.Quiz.AnswerCount + 1); }
+    QString answer() const { return QString::number(state.Quiz.Progress.AnswerCount); }
+    QString wrongAnswer() const { return QString::number(state.Quiz.Progress.AnswerCount + 1); }
 
     ScratchFolder folder;
     SharedState state;
@@ -96,24 +96,24 @@ TEST_F(MagicBlockQuiz, aRightAnswerEarnsOneBlockAndTheFourthPassesLevel1)
 {
     test.open();
     EXPECT_EQ(test.phase(), QuizPhase::Asking);
-    EXPECT_EQ(state.Quiz.Parameters, (LevelParameters { 4, 1, 1, 4 }));
-    state.UserRecord.WrongN = 3;
+    EXPECT_EQ(state.Quiz.Progress.Parameters, (LevelParameters { 4, 1, 1, 4 }));
+    state.Child.UserRecord.WrongN = 3;
     for (int right = 1; right <= 4; ++right) {
         EXPECT_EQ(test.questionLabel(), QString::number(3 + right)) << "wrong + right + 1";
         const AnswerOutcome outcome = test.checkAnswer(answer());
         EXPECT_TRUE(outcome.right);
         ASSERT_TRUE(outcome.wonBlock.has_value());
-        EXPECT_EQ(state.UserRecord.MyBlockN, right);
-        EXPECT_EQ(state.MagicBlockList.count(), right);
-        EXPECT_EQ(state.MagicBlockList[right].Colour, *outcome.wonBlock);
+        EXPECT_EQ(state.Child.UserRecord.MyBlockN, right);
+        EXPECT_EQ(state.Child.MagicBlockList.count(), right);
+        EXPECT_EQ(state.Child.MagicBlockList[right].Colour, *outcome.wonBlock);
         EXPECT_TRUE(outcome.endMessage.isEmpty());
         EXPECT_EQ(test.phase(), QuizPhase::Answered);
         test.nextQuestion();
     }
-    EXPECT_EQ(state.UserRecord.LevelN, 2);
-    EXPECT_EQ(state.UserRecord.RightN, 0);
-    EXPECT_EQ(state.UserRecord.WrongN, 0);
-    EXPECT_EQ(state.Quiz.Parameters, (LevelParameters { 1, 1, 4, 4 }));
+    EXPECT_EQ(state.Child.UserRecord.LevelN, 2);
+    EXPECT_EQ(state.Child.UserRecord.RightN, 0);
+    EXPECT_EQ(state.Child.UserRecord.WrongN, 0);
+    EXPECT_EQ(state.Quiz.Progress.Parameters, (LevelParameters { 1, 1, 4, 4 }));
     EXPECT_EQ(test.questionLabel(), QStringLiteral("1"));
 }
 
@@ -128,32 +128,32 @@ TEST_F(MagicBlockQuiz, aRightCountAtOrPastThePassCountPassesTheLevelWithTheNextR
     };
     for (const auto& c : cases) {
         SharedState child = state;
-        child.UserRecord = UserRecord { 1, 0, 2, c.storedRight };
+        child.Child.UserRecord = UserRecord { 1, 0, 2, c.storedRight };
         CountingQuiz stored(child, random);
         stored.open();
-        const AnswerOutcome outcome = stored.checkAnswer(QString::number(child.Quiz.AnswerCount));
+        const AnswerOutcome outcome = stored.checkAnswer(QString::number(child.Quiz.Progress.AnswerCount));
         ASSERT_TRUE(outcome.right) << c.storedRight;
-        EXPECT_EQ(child.UserRecord.LevelN, c.level) << c.storedRight;
-        EXPECT_EQ(child.UserRecord.WrongN, c.wrong) << c.storedRight;
-        EXPECT_EQ(child.UserRecord.RightN, c.right) << c.storedRight;
-        EXPECT_EQ(child.UserRecord.MyBlockN, 1) << c.storedRight;
+        EXPECT_EQ(child.Child.UserRecord.LevelN, c.level) << c.storedRight;
+        EXPECT_EQ(child.Child.UserRecord.WrongN, c.wrong) << c.storedRight;
+        EXPECT_EQ(child.Child.UserRecord.RightN, c.right) << c.storedRight;
+        EXPECT_EQ(child.Child.UserRecord.MyBlockN, 1) << c.storedRight;
     }
 }
 
 TEST_F(MagicBlockQuiz, eachWrongAnswerIsAddedToTheChildsWrongQuestionFile)
 {
     test.open();
-    const QuestionRecord first = QuestionRecord::fromGrid(state.QuizGrid);
+    const QuestionRecord first = QuestionRecord::fromGrid(state.Quiz.Grid);
     const AnswerOutcome outcome = test.checkAnswer(wrongAnswer());
     EXPECT_FALSE(outcome.right);
     EXPECT_FALSE(outcome.wonBlock.has_value());
     EXPECT_FALSE(outcome.wrongFileError.has_value());
-    EXPECT_EQ(state.UserRecord.WrongN, 1);
-    EXPECT_EQ(state.UserRecord.MyBlockN, 0);
+    EXPECT_EQ(state.Child.UserRecord.WrongN, 1);
+    EXPECT_EQ(state.Child.UserRecord.MyBlockN, 0);
     EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ first }));
 
     test.nextQuestion();
-    const QuestionRecord second = QuestionRecord::fromGrid(state.QuizGrid);
+    const QuestionRecord second = QuestionRecord::fromGrid(state.Quiz.Grid);
     test.checkAnswer(QString());
     EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ first, second }));
 }
@@ -165,26 +165,26 @@ TEST_F(MagicBlockQuiz, aWrongQuestionFileThatCannotBeWrittenIsReportedAndTheTest
     const AnswerOutcome outcome = test.checkAnswer(wrongAnswer());
     ASSERT_TRUE(outcome.wrongFileError.has_value());
     EXPECT_EQ(folder.read(QStringLiteral("Taro.wrg")), bytesOf({ 9, 0 }));
-    EXPECT_EQ(state.UserRecord.WrongN, 1);
+    EXPECT_EQ(state.Child.UserRecord.WrongN, 1);
 }
 
 TEST_F(MagicBlockQuiz, passingLevel21EndsTheTestAndLevel22PosesNothing)
 {
-    state.UserRecord = UserRecord { 21, 0, 0, 87 };
+    state.Child.UserRecord = UserRecord { 21, 0, 0, 87 };
     test.open();
-    EXPECT_EQ(state.Quiz.Parameters, (LevelParameters { 4, 4, 4, 88 }));
+    EXPECT_EQ(state.Quiz.Progress.Parameters, (LevelParameters { 4, 4, 4, 88 }));
     const AnswerOutcome outcome = test.checkAnswer(answer());
-    EXPECT_EQ(state.UserRecord.LevelN, 22);
-    EXPECT_EQ(state.UserRecord.MyBlockN, 1) << "a right answer at level 21 earns a block too";
+    EXPECT_EQ(state.Child.UserRecord.LevelN, 22);
+    EXPECT_EQ(state.Child.UserRecord.MyBlockN, 1) << "a right answer at level 21 earns a block too";
     EXPECT_EQ(outcome.endMessage, QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです"));
     EXPECT_EQ(test.phase(), QuizPhase::Finished);
 
     SharedState again = state;
-    again.QuizGrid.clear();
+    again.Quiz.Grid.clear();
     CountingQuiz reopened(again, random);
     reopened.open();
     EXPECT_EQ(reopened.phase(), QuizPhase::AllPassed);
-    EXPECT_EQ(again.QuizGrid.countFilled(), 0);
+    EXPECT_EQ(again.Quiz.Grid.countFilled(), 0);
 }
 
 TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
@@ -192,17 +192,17 @@ TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
     ScratchFolder folder;
     SharedState state;
     state.ProgramFolder = folder.folder();
-    state.CurrentChild = QStringLiteral("Taro");
-    state.QuizMode = QuizMode::QuestionSet;
-    state.Settings = Settings::defaults();
-    state.UserRecord = UserRecord { 5, 2, 1, 3 };
-    state.QuestionList.records = { frontRow(1), frontRow(2), frontRow(3) };
+    state.Child.Name = QStringLiteral("Taro");
+    state.Quiz.Mode = QuizMode::QuestionSet;
+    state.Child.Settings = Settings::defaults();
+    state.Child.UserRecord = UserRecord { 5, 2, 1, 3 };
+    state.Quiz.Questions.records = { frontRow(1), frontRow(2), frontRow(3) };
     ConstantRandom random(0.5);
     CountingQuiz test(state, random);
     test.open();
-    EXPECT_EQ(state.UserRecord.RightN, 0);
+    EXPECT_EQ(state.Child.UserRecord.RightN, 0);
     EXPECT_EQ(test.questionLabel(), QStringLiteral("１/３"));
-    EXPECT_EQ(state.Quiz.AnswerCount, 1);
+    EXPECT_EQ(state.Quiz.Progress.AnswerCount, 1);
     EXPECT_TRUE(test.checkAnswer(QStringLiteral("1")).right);
     test.nextQuestion();
     EXPECT_EQ(test.questionLabel(), QStringLiteral("２/３"));
@@ -214,14 +214,14 @@ TEST(CreatedQuestions, asksTheListInOrderAndScoresTwoOfThreeAs66)
     EXPECT_EQ(*last.score, 66);
     EXPECT_EQ(last.endMessage, scoreMessage(66));
     EXPECT_EQ(test.phase(), QuizPhase::Finished);
-    EXPECT_EQ(state.UserRecord.MyBlockN, 2) << "no blocks are earned outside the magic-block quiz";
+    EXPECT_EQ(state.Child.UserRecord.MyBlockN, 2) << "no blocks are earned outside the magic-block quiz";
 }
 
 TEST(CreatedQuestions, theQuestionLabelOfTheThirdOfTenIsFullWidth)
 {
     SharedState state;
-    state.QuizMode = QuizMode::QuestionSet;
-    state.QuestionList.records.resize(10);
+    state.Quiz.Mode = QuizMode::QuestionSet;
+    state.Quiz.Questions.records.resize(10);
     ConstantRandom random(0.5);
     CountingQuiz test(state, random);
     test.open();
@@ -236,12 +236,12 @@ protected:
     ReviewTest()
     {
         state.ProgramFolder = folder.folder();
-        state.CurrentChild = QStringLiteral("Hanako");
-        state.ChildFile = folder.path(QStringLiteral("Hanako.dat"));
-        state.QuizMode = QuizMode::Review;
+        state.Child.Name = QStringLiteral("Hanako");
+        state.Child.RecordFile = folder.path(QStringLiteral("Hanako.dat"));
+        state.Quiz.Mode = QuizMode::Review;
         ChildRecord record { UserRecord { 4, 1, 2, 3 }, {}, Settings::defaults() };
         record.MagicBlockList.append(rgb(9, 9, 9));
-        EXPECT_TRUE(writeUserRecordFile(state.ChildFile, record).ok());
+        EXPECT_TRUE(writeUserRecordFile(state.Child.RecordFile, record).ok());
         folder.write(QStringLiteral("Hanako.wrg"), encodeQuestionRecords({ frontRow(1), frontRow(2), frontRow(3) }));
         EXPECT_TRUE(readUserRecord(state).ok());
         EXPECT_TRUE(readWrongQuestions(state).ok());
@@ -263,12 +263,12 @@ TEST_F(ReviewTest, firstAndThirdRightLeavesTheSecondAndRestoresTheCounters)
     const AnswerOutcome last = test.checkAnswer(QStringLiteral("3"));
     EXPECT_EQ(last.endMessage,
               QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです"));
-    EXPECT_EQ(state.UserRecord.RightN, 2);
+    EXPECT_EQ(state.Child.UserRecord.RightN, 2);
 
-    state.Settings.Hint = 1; // changed from the test's menu
+    state.Child.Settings.Hint = 1; // changed from the test's menu
     ASSERT_TRUE(closeQuiz(state).ok());
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2) }));
-    const auto record = readUserRecordFile(state.ChildFile);
+    const auto record = readUserRecordFile(state.Child.RecordFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 4, 1, 2, 3 })) << "the review's count is not kept";
     EXPECT_EQ(record.value().Settings.Hint, 1) << "the settings of the test are the child's";
@@ -294,15 +294,16 @@ TEST(CloseTest, theMagicBlockQuizWritesTheCountersAndBlocksItLeft)
 {
     ScratchFolder folder;
     SharedState state;
-    state.ChildFile = folder.path(QStringLiteral("Ken.dat"));
-    state.QuizMode = QuizMode::MagicBlocks;
-    state.UserRecord = UserRecord { 3, 1, 1, 2 };
-    state.MagicBlockList.append(rgb(100, 0, 0));
-    state.Settings = Settings { 0, 1, 0, 1, 0, QString() };
+    state.Child.RecordFile = folder.path(QStringLiteral("Ken.dat"));
+    state.Quiz.Mode = QuizMode::MagicBlocks;
+    state.Child.UserRecord = UserRecord { 3, 1, 1, 2 };
+    state.Child.MagicBlockList.append(rgb(100, 0, 0));
+    state.Child.Settings = Settings { 0, 1, 0, 1, 0, QString() };
     ASSERT_TRUE(closeQuiz(state).ok());
-    const auto record = readUserRecordFile(state.ChildFile);
+    const auto record = readUserRecordFile(state.Child.RecordFile);
     ASSERT_TRUE(record.ok());
-    EXPECT_EQ(record.value(), (ChildRecord { state.UserRecord, state.MagicBlockList, state.Settings }));
+    EXPECT_EQ(record.value(),
+              (ChildRecord { state.Child.UserRecord, state.Child.MagicBlockList, state.Child.Settings }));
 }
 
 } // namespace
@@ -314,13 +315,13 @@ namespace {
 TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
 {
     SharedState state;
-    state.QuizMode = QuizMode::QuestionSet;
+    state.Quiz.Mode = QuizMode::QuestionSet;
     QuestionRecord heap;
     heap.filled(1, 1, 1) = 1;
     heap.filled(4, 1, 1) = 1;
     heap.filled(4, 2, 1) = 1;
     heap.filled(2, 1, 2) = 1;
-    state.QuestionList.records = { heap };
+    state.Quiz.Questions.records = { heap };
     ConstantRandom random(0.5);
     CountingQuiz test(state, random);
     test.open();
@@ -331,23 +332,23 @@ TEST(CountTick, takesTheFrontRowTopDownRightToLeftAndEndsAtTheAnswer)
     int step = 0;
     for (const auto& cell : order) {
         ++step;
-        ASSERT_TRUE(state.QuizGrid.filled(cell.x, cell.y, cell.z));
+        ASSERT_TRUE(state.Quiz.Grid.filled(cell.x, cell.y, cell.z));
         const CountStep taken = test.countTick();
         EXPECT_TRUE(taken.tookCube);
-        EXPECT_FALSE(state.QuizGrid.filled(cell.x, cell.y, cell.z)) << "step " << step;
+        EXPECT_FALSE(state.Quiz.Grid.filled(cell.x, cell.y, cell.z)) << "step " << step;
         EXPECT_EQ(taken.counted, step);
         EXPECT_EQ(taken.ended, step == 4);
-        EXPECT_EQ(state.QuizGrid.countFilled(), 4 - step);
+        EXPECT_EQ(state.Quiz.Grid.countFilled(), 4 - step);
     }
     EXPECT_EQ(test.countedSoFar(), 0) << "the count starts again after it ended";
-    EXPECT_EQ(state.Quiz.AnswerCount, 4) << "the answer keeps the heap as posed";
+    EXPECT_EQ(state.Quiz.Progress.AnswerCount, 4) << "the answer keeps the heap as posed";
 }
 
 TEST(CountTick, anEmptyHeapFindsNothingAndNeverEndsByItself)
 {
     SharedState state;
-    state.QuizMode = QuizMode::QuestionSet;
-    state.QuestionList.records = { QuestionRecord() };
+    state.Quiz.Mode = QuizMode::QuestionSet;
+    state.Quiz.Questions.records = { QuestionRecord() };
     ConstantRandom random(0.5);
     CountingQuiz test(state, random);
     test.open();

@@ -18,8 +18,8 @@ protected:
     void openQuestions(QuizMode mode, std::vector<QuestionRecord> questions)
     {
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 0, 0 });
-        h.state.QuestionList.records = std::move(questions);
-        h.state.QuizMode = mode;
+        h.state.Quiz.Questions.records = std::move(questions);
+        h.state.Quiz.Mode = mode;
         screen = std::make_unique<CountingQuizWindow>(h.state, h.services);
         screen->show();
         screen->open();

@@ -42,7 +42,7 @@ class QuizScreen : public ::testing::Test {
 protected:
     void open(QuizMode mode)
     {
-        h.state.QuizMode = mode;
+        h.state.Quiz.Mode = mode;
         screen = std::make_unique<CountingQuizWindow>(h.state, h.services);
         screen->show();
         screen->open();
@@ -51,7 +51,7 @@ protected:
     void openQuestions(QuizMode mode, std::vector<QuestionRecord> questions)
     {
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 1, 2 });
-        h.state.QuestionList.records = std::move(questions);
+        h.state.Quiz.Questions.records = std::move(questions);
         open(mode);
     }
 
@@ -71,7 +71,7 @@ protected:
         pressKey(control("answerBox"), Qt::Key_Return);
     }
 
-    QString rightAnswer() const { return QString::number(h.state.Quiz.AnswerCount); }
+    QString rightAnswer() const { return QString::number(h.state.Quiz.Progress.AnswerCount); }
 
     ScreenHarness h;
     std::unique_ptr<CountingQuizWindow> screen;
@@ -117,7 +117,7 @@ TEST_F(QuizScreen, aRightAnswerByKeyboardIsMarkedAndEarnsABlockAtOnce)
     expectMark(screen->formImage(), h.spriteSheet, screen->markSquare(), screen->answerBoxRect(), Mark::Right);
 
     const QRect square = screen->wonBlockSquare();
-    const Rgb block = h.state.MagicBlockList[1].Colour;
+    const Rgb block = h.state.Child.MagicBlockList[1].Colour;
     const QPoint frontFace(roundHalfEven(square.left() + (square.width() - 75) / 2.0) + 10,
                            roundHalfEven(square.top() + (square.width() - 62) / 2.0) + 31);
     EXPECT_EQ(screen->formImage().pixel(frontFace.x(), frontFace.y()), block) << "the won block in its colour";
@@ -127,11 +127,11 @@ TEST_F(QuizScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
     open(QuizMode::MagicBlocks);
-    const QuestionRecord posed = QuestionRecord::fromGrid(h.state.QuizGrid);
-    answer(QString::number(h.state.Quiz.AnswerCount + 1));
+    const QuestionRecord posed = QuestionRecord::fromGrid(h.state.Quiz.Grid);
+    answer(QString::number(h.state.Quiz.Progress.AnswerCount + 1));
     EXPECT_EQ(text("blockCountNumber"), QStringLiteral("0"));
     EXPECT_FALSE(shown("wonBlockHeading"));
-    const auto kept = readUserRecordFile(h.state.ChildFile); // untouched until closing
+    const auto kept = readUserRecordFile(h.state.Child.RecordFile); // untouched until closing
     ASSERT_TRUE(kept.ok());
     EXPECT_EQ(kept.value().UserRecord.WrongN, 0);
     EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ posed }));
@@ -149,7 +149,7 @@ TEST_F(QuizScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
 
 TEST_F(QuizScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
 {
-    h.state.Settings.Tenkey = 1;
+    h.state.Child.Settings.Tenkey = 1;
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     EXPECT_TRUE(shown("keypad"));
     auto* typed = control<QLineEdit>("answerBox");
@@ -160,7 +160,7 @@ TEST_F(QuizScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
     EXPECT_EQ(typed->text(), QString());
     clickButton(*screen, QStringLiteral("keypadKey_2"));
     clickButton(*screen, QStringLiteral("keypadOk"));
-    EXPECT_EQ(h.state.UserRecord.RightN, 1);
+    EXPECT_EQ(h.state.Child.UserRecord.RightN, 1);
     EXPECT_FALSE(shown("keypad"));
 }
 
@@ -172,14 +172,14 @@ TEST_F(QuizScreen, aThirdKeypadDigitIsKeptAndJudged)
     for (int x = 1; x <= 4; ++x)
         for (int z = 1; z <= 3; ++z)
             twelve.filled(x, 1, z) = 1;
-    h.state.Settings.Tenkey = 1;
+    h.state.Child.Settings.Tenkey = 1;
     openQuestions(QuizMode::QuestionSet, { twelve, twelve });
     auto* typed = control<QLineEdit>("answerBox");
     for (const char* key : { "keypadKey_1", "keypadKey_2", "keypadKey_3" })
         clickButton(*screen, QLatin1String(key));
     EXPECT_EQ(typed->text(), QStringLiteral("123"));
     clickButton(*screen, QStringLiteral("keypadOk"));
-    EXPECT_EQ(h.state.UserRecord.RightN, 0) << "123 is not 12";
+    EXPECT_EQ(h.state.Child.UserRecord.RightN, 0) << "123 is not 12";
 
     clickButton(*screen, QStringLiteral("nextQuestionButton"));
     typed->setFocus();
@@ -194,7 +194,7 @@ TEST_F(QuizScreen, aThirdKeypadDigitIsKeptAndJudged)
 // back, from wherever it was.
 TEST_F(QuizScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
 {
-    h.state.Settings.Hint = 1;
+    h.state.Child.Settings.Hint = 1;
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     clickButton(*screen, QStringLiteral("hintButton"));
     ASSERT_TRUE(shown("frontViewLabel"));
@@ -217,7 +217,7 @@ TEST_F(QuizScreen, theRingGoesRoundTheAnswerAndLeavesNoTrace)
     } cases[] = { { "2", true }, { "7", false }, { "12", false }, { "99", false }, { "123", false }, { "888", false } };
     // One question more than the cases, so the test never ends on the way.
     std::vector<QuestionRecord> questions(std::size(cases) + 1, frontRow(2));
-    h.state.Settings.Tenkey = 1;
+    h.state.Child.Settings.Tenkey = 1;
     openQuestions(QuizMode::QuestionSet, questions);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -291,7 +291,7 @@ std::vector<std::pair<int, int>> inkRuns(QWidget* box)
 // fourth press is not taken, and the next question's box is as before.
 TEST_F(QuizScreen, threeKeypadDigitsAllShowInTheAnswerBox)
 {
-    h.state.Settings.Tenkey = 1;
+    h.state.Child.Settings.Tenkey = 1;
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     auto* box = control<QLineEdit>("answerBox");
     const QRect before = screen->answerBoxRect();
@@ -342,13 +342,13 @@ TEST_F(QuizScreen, theAnswerBoxTakesNoInputMethodComposition)
         EXPECT_EQ(inkRuns(box).empty(), c.kept.isEmpty()) << c.what << ": nothing shows in the box";
     }
     pressKey(box, Qt::Key_Return);
-    EXPECT_EQ(h.state.UserRecord.RightN, 1) << "the digit that came in is judged";
+    EXPECT_EQ(h.state.Child.UserRecord.RightN, 1) << "the digit that came in is judged";
 }
 
 // Each caption starts where its view does.
 TEST_F(QuizScreen, thePlanViewLabelsLineUpWithTheirViews)
 {
-    h.state.Settings.Hint = 1;
+    h.state.Child.Settings.Hint = 1;
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     clickButton(*screen, QStringLiteral("hintButton"));
     const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Quiz);
@@ -367,13 +367,13 @@ TEST_F(QuizScreen, enterAnswersAndEnterAgainPosesTheNextQuestion)
     auto* typed = control<QLineEdit>("answerBox");
     typed->setText(QStringLiteral("2"));
     pressKey(typed, Qt::Key_Return);
-    EXPECT_EQ(h.state.UserRecord.RightN, 1);
+    EXPECT_EQ(h.state.Child.UserRecord.RightN, 1);
     ASSERT_EQ(screen->focusWidget(), control("nextQuestionButton"));
     pressKey(control("nextQuestionButton"), Qt::Key_Return);
     EXPECT_EQ(text("questionNumber"), QStringLiteral("２/２"));
     EXPECT_TRUE(shown("answerBox"));
     pressKey(control("turnButton"), Qt::Key_Enter);
-    EXPECT_EQ(h.state.RotationQuarter, 2) << "the keypad's Enter presses the focused button too";
+    EXPECT_EQ(h.state.Quiz.RotationQuarter, 2) << "the keypad's Enter presses the focused button too";
 }
 
 TEST_F(QuizScreen, theFourthRightAnswerPassesLevel1AndTheLabelsFollow)
@@ -401,7 +401,7 @@ TEST_F(QuizScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
     QObject::connect(screen.get(), &CountingQuizWindow::closed, [&closedSignal] { closedSignal = true; });
     clickButton(*screen, QStringLiteral("endButton"));
     EXPECT_TRUE(closedSignal);
-    const auto record = readUserRecordFile(h.state.ChildFile);
+    const auto record = readUserRecordFile(h.state.Child.RecordFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord.MyBlockN, 1);
     EXPECT_EQ(record.value().MagicBlockList.count(), 1);
@@ -452,8 +452,8 @@ TEST(QuizScreenBackdrop, eachModeHasItsOwnBackdropColour)
     for (const auto& c : cases) {
         ScreenHarness h;
         h.addChild(QStringLiteral("Taro"), UserRecord { 3, 0, 0, 0 });
-        h.state.QuestionList.records = { frontRow(1) };
-        h.state.QuizMode = c.mode;
+        h.state.Quiz.Questions.records = { frontRow(1) };
+        h.state.Quiz.Mode = c.mode;
         CountingQuizWindow screen(h.state, h.services);
         screen.open();
         Surface expected(screen.backdropImage().width(), screen.backdropImage().height());
@@ -498,7 +498,7 @@ protected:
             return;
         clickButton(*screen, QStringLiteral("countButton"));
         if (stage.count == Count::Done)
-            for (int tick = 0; tick < h.state.Quiz.AnswerCount; ++tick)
+            for (int tick = 0; tick < h.state.Quiz.Progress.AnswerCount; ++tick)
                 screen->countTick();
     }
 };
@@ -527,8 +527,8 @@ TEST_P(HintAndKeypadMenus, showTheHintButtonAndTheKeypadOnlyWhileAQuestionIsAske
         triggerMenu(*screen, QLatin1String(s.item));
         EXPECT_EQ(shown(s.control), s.shown) << s.item;
     }
-    EXPECT_EQ(h.state.Settings.Hint, 1) << "the choice is kept whatever the screen shows";
-    EXPECT_EQ(h.state.Settings.Tenkey, 1);
+    EXPECT_EQ(h.state.Child.Settings.Hint, 1) << "the choice is kept whatever the screen shows";
+    EXPECT_EQ(h.state.Child.Settings.Tenkey, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPhase, HintAndKeypadMenus,
@@ -576,7 +576,7 @@ TEST_F(ReviewScreen, firstAndThirdRightLeaveTheSecondAndTheRecordAsItWas)
               QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです"));
     clickButton(*screen, QStringLiteral("endButton"));
     EXPECT_EQ(h.folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2) }));
-    const auto record = readUserRecordFile(h.state.ChildFile);
+    const auto record = readUserRecordFile(h.state.Child.RecordFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 4, 2, 1, 3 }));
     EXPECT_EQ(record.value().MagicBlockList.count(), 2);
@@ -627,8 +627,8 @@ protected:
 TEST_F(PhaseTable, everyPhaseShowsItsControls)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    h.state.Settings.Hint = 1;
-    h.state.Settings.Tenkey = 1;
+    h.state.Child.Settings.Hint = 1;
+    h.state.Child.Settings.Tenkey = 1;
     open(QuizMode::MagicBlocks);
     expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "answerBox", QString() });
     answer(rightAnswer());
@@ -637,7 +637,7 @@ TEST_F(PhaseTable, everyPhaseShowsItsControls)
     clickButton(*screen, QStringLiteral("countButton"));
     EXPECT_TRUE(screen->countingRunning());
     expectRow({ "counting", 0, -1, 0, -1, 1, false, false, false, false, nullptr, QStringLiteral("とめる") });
-    for (int tick = 0; tick < h.state.Quiz.AnswerCount; ++tick)
+    for (int tick = 0; tick < h.state.Quiz.Progress.AnswerCount; ++tick)
         screen->countTick();
     EXPECT_FALSE(screen->countingRunning());
     expectRow({ "counted", 1, -1, -1, -1, -1, false, false, false, true, "nextQuestionButton",
@@ -675,7 +675,7 @@ TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
 
 TEST_F(QuizScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
 {
-    h.state.Settings.Hint = 1;
+    h.state.Child.Settings.Hint = 1;
     openQuestions(QuizMode::QuestionSet, { frontRow(3) });
     clickButton(*screen, QStringLiteral("hintButton"));
     for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel",
@@ -695,26 +695,26 @@ QImage region(const Surface& surface, QRect area) { return surface.image().copy(
 
 TEST_F(QuizScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
 {
-    h.state.Settings.Hint = 1;
+    h.state.Child.Settings.Hint = 1;
     QuestionRecord corner;
     corner.filled(1, 1, 1) = 1;
     corner.filled(1, 2, 1) = 1;
     openQuestions(QuizMode::QuestionSet, { corner });
-    const QuizGrid posed = h.state.QuizGrid;
+    const QuizGrid posed = h.state.Quiz.Grid;
     const QImage heapBefore = region(screen->formImage(), screen->heapRect());
     clickButton(*screen, QStringLiteral("hintButton"));
     const QRect panel(control("frontViewLabel")->x() - 10, control("frontViewLabel")->y(), 460, 110);
     QImage panelBefore = region(screen->formImage(), panel);
     for (int turn = 1; turn <= 4; ++turn) {
         clickButton(*screen, QStringLiteral("turnButton"));
-        EXPECT_EQ(h.state.RotationQuarter, turn % 4 + 1);
+        EXPECT_EQ(h.state.Quiz.RotationQuarter, turn % 4 + 1);
         const QImage panelNow = region(screen->formImage(), panel);
         EXPECT_NE(panelNow, panelBefore) << "turn " << turn << " redraws the plan views";
         panelBefore = panelNow;
         EXPECT_FALSE(shown("turnArrow"));
     }
-    EXPECT_EQ(h.state.QuizGrid, posed);
-    EXPECT_EQ(h.state.RotationQuarter, 1);
+    EXPECT_EQ(h.state.Quiz.Grid, posed);
+    EXPECT_EQ(h.state.Quiz.RotationQuarter, 1);
     EXPECT_EQ(region(screen->formImage(), screen->heapRect()), heapBefore);
     clickButton(*screen, QStringLiteral("hintButton"));
     clickButton(*screen, QStringLiteral("turnButton"));
@@ -728,7 +728,7 @@ TEST_F(QuizScreen, onlyThePlainDigitsOfTheAnswerAreRight)
         answer(typed);
         clickButton(*screen, QStringLiteral("nextQuestionButton"));
     }
-    EXPECT_EQ(h.state.UserRecord.RightN, 1);
+    EXPECT_EQ(h.state.Child.UserRecord.RightN, 1);
 }
 
 // The screen comes up first; the learning record opens as soon as the event

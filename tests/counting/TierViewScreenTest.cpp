@@ -16,7 +16,7 @@ class TierViewScreen : public testing::QuestionScreen {
 protected:
     void openWithHint(QuestionRecord heap)
     {
-        h.state.Settings.Hint = 1;
+        h.state.Child.Settings.Hint = 1;
         openQuestions(QuizMode::QuestionSet, { heap, heap });
         clickButton(*screen, QStringLiteral("hintButton"));
     }
@@ -31,7 +31,8 @@ protected:
 
     QPoint frontFaceOfCube(int x, int y, int z) const
     {
-        return screen->heapRect().topLeft() + frontFaceCorner(h.state.QuizGeometry, { x, y, z }) + QPoint(10, 10);
+        return screen->heapRect().topLeft() + frontFaceCorner(h.state.Drawing.QuizGeometry, { x, y, z })
+            + QPoint(10, 10);
     }
 
     int pixelsOfColour(QRect area, Rgb colour) const
@@ -52,21 +53,21 @@ protected:
 TEST_F(TierViewScreen, aPaintedCubeIsRedInTheTierViewTheHeapAndThePlanViews)
 {
     openWithHint(columns({ { 1, 1, 1 } }));
-    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour) << "a standard cube is yellow from above";
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.Drawing.TopColour) << "a standard cube is yellow from above";
     const Rgb red = rgb(255, 0, 0);
     EXPECT_EQ(pixelsOfColour(planPanel(), red), 0);
     h.prompter.chooseColour(red);
     clickForm(square(1, 1));
-    EXPECT_EQ(h.state.QuizGrid.at(1, 1, 1).Colour, red);
+    EXPECT_EQ(h.state.Quiz.Grid.at(1, 1, 1).Colour, red);
     EXPECT_EQ(formPixel(square(1, 1)), red);
     EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), red);
     EXPECT_GT(pixelsOfColour(planPanel(), red), 100);
 
     clickButton(*screen, QStringLiteral("standardColoursButton"));
-    EXPECT_EQ(h.state.QuizGrid.at(1, 1, 1).Colour, 0u);
-    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
-    EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), h.state.FrontColour);
-    EXPECT_TRUE(h.state.QuizGrid.filled(1, 1, 1));
+    EXPECT_EQ(h.state.Quiz.Grid.at(1, 1, 1).Colour, 0u);
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.Drawing.TopColour);
+    EXPECT_EQ(formPixel(frontFaceOfCube(1, 1, 1)), h.state.Drawing.FrontColour);
+    EXPECT_TRUE(h.state.Quiz.Grid.filled(1, 1, 1));
     EXPECT_EQ(screen->focusWidget(), control("answerBox"));
 }
 
@@ -102,14 +103,14 @@ TEST_F(TierViewScreen, theTierListFollowsTheArrowKeys)
     openWithHint(columns({ { 1, 1, 1 }, { 2, 1, 2 } }));
     auto* tiers = control<QListWidget>("tierList");
     tiers->setFocus();
-    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.Drawing.TopColour);
     pressKey(tiers, Qt::Key_Down);
     EXPECT_EQ(tiers->currentRow(), 1);
     EXPECT_EQ(formPixel(square(1, 1)), White) << "tier 2 holds no cube at (1, 1)";
-    EXPECT_EQ(formPixel(square(2, 1)), h.state.TopColour) << "but one at (2, 1)";
+    EXPECT_EQ(formPixel(square(2, 1)), h.state.Drawing.TopColour) << "but one at (2, 1)";
     EXPECT_EQ(screen->focusWidget(), tiers);
     pressKey(tiers, Qt::Key_Up);
-    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.Drawing.TopColour);
 }
 
 // Hiding and showing the hint starts again at tier 1, in the list as in the view.
@@ -121,7 +122,7 @@ TEST_F(TierViewScreen, theListShowsTier1WheneverTheViewDoes)
     clickButton(*screen, QStringLiteral("hintButton"));
     clickButton(*screen, QStringLiteral("hintButton"));
     EXPECT_EQ(tiers->currentRow(), 0);
-    EXPECT_EQ(formPixel(square(1, 1)), h.state.TopColour);
+    EXPECT_EQ(formPixel(square(1, 1)), h.state.Drawing.TopColour);
 }
 
 TEST_F(TierViewScreen, clicksThatMustNotPaintOpenNoChooser)
@@ -144,7 +145,7 @@ TEST_F(TierViewScreen, theRightmostPixelColumnCountsAsColumn4AndCancelChangesNot
     h.prompter.cancelColour();
     clickForm(QPoint(screen->tierViewRect().left() + 100, square(4, 2).y()));
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
-    EXPECT_EQ(h.state.QuizGrid.at(4, 1, 2).Colour, 0u);
+    EXPECT_EQ(h.state.Quiz.Grid.at(4, 1, 2).Colour, 0u);
 }
 
 TEST_F(TierViewScreen, blackIsRefusedAndTheColourStays)
@@ -155,7 +156,7 @@ TEST_F(TierViewScreen, blackIsRefusedAndTheColourStays)
     ASSERT_EQ(h.prompter.prompts().size(), 2u);
     EXPECT_EQ(h.prompter.prompts()[1].text, QStringLiteral("くろ の いろは していできません！"));
     EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("いろへんこう エラー"));
-    EXPECT_EQ(h.state.QuizGrid.at(2, 1, 2).Colour, 0u);
+    EXPECT_EQ(h.state.Quiz.Grid.at(2, 1, 2).Colour, 0u);
 }
 
 TEST_F(TierViewScreen, theThirdItemShowsTier3WithTheFrontRowAtTheBottom)
@@ -165,11 +166,11 @@ TEST_F(TierViewScreen, theThirdItemShowsTier3WithTheFrontRowAtTheBottom)
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("３だんめ"));
     screen->tierChosen(2);
-    EXPECT_EQ(formPixel(square(2, 1)), h.state.TopColour);
-    EXPECT_EQ(formPixel(square(3, 4)), h.state.TopColour);
+    EXPECT_EQ(formPixel(square(2, 1)), h.state.Drawing.TopColour);
+    EXPECT_EQ(formPixel(square(3, 4)), h.state.Drawing.TopColour);
     EXPECT_EQ(formPixel(square(1, 1)), White) << "the column of two does not reach tier 3";
     const QPoint frontRowLeftSquare = screen->tierViewRect().topLeft() + QPoint(25 + 12, 75 + 12);
-    EXPECT_EQ(formPixel(frontRowLeftSquare), h.state.TopColour) << "row 1 is the bottom row";
+    EXPECT_EQ(formPixel(frontRowLeftSquare), h.state.Drawing.TopColour) << "row 1 is the bottom row";
 }
 
 } // namespace

@@ -325,7 +325,7 @@ TEST_F(NameDialog, eachModeOpensWithItsCaptionPromptControlsAndList)
     for (const auto& c : cases) {
         Stage stage;
         stage.makeFiles(c.files);
-        stage.state.CurrentChild = utf8Text("たろう");
+        stage.state.Child.Name = utf8Text("たろう");
         stage.open(c.mode);
         const std::string where = modeName(c.mode) + " with " + c.files.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(stage.dialog->windowTitle(), utf8Text(c.caption)) << where;
@@ -469,13 +469,13 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
         Stage stage;
         stage.makeFiles(c.files);
         const auto before = snapshot(stage.folder.folder());
-        stage.state.CurrentChild = c.child;
+        stage.state.Child.Name = c.child;
         stage.open(c.mode);
         stage.typeAndConfirm(c.typed);
 
         SCOPED_TRACE(modeName(c.mode) + " \"" + c.typed.left(20).toStdString() + "\"");
         stage.expectStillAsking();
-        EXPECT_EQ(stage.state.CurrentChild, c.child);
+        EXPECT_EQ(stage.state.Child.Name, c.child);
         EXPECT_FALSE(stage.addedNewChild());
         EXPECT_EQ(snapshot(stage.folder.folder()), before);
         stage.expectOnlyPrompt(PromptKind::Message, c.text, c.title);
@@ -506,7 +506,7 @@ TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWe
         stage.makeFiles(c.files);
         const auto before = snapshot(stage.folder.folder());
         stage.prompter.answerNo();
-        stage.state.CurrentChild = utf8Text("Taro");
+        stage.state.Child.Name = utf8Text("Taro");
         stage.open(c.mode);
         if (c.mode == NameDialogMode::EditQuestions)
             stage.click(2);
@@ -514,8 +514,8 @@ TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWe
 
         SCOPED_TRACE(modeName(c.mode));
         stage.expectStillAsking();
-        EXPECT_TRUE(stage.state.QuestionList.QuestionFilePath.isEmpty());
-        EXPECT_EQ(stage.state.CurrentChild, utf8Text("Taro"));
+        EXPECT_TRUE(stage.state.Quiz.Questions.QuestionFilePath.isEmpty());
+        EXPECT_EQ(stage.state.Child.Name, utf8Text("Taro"));
         EXPECT_FALSE(stage.addedNewChild());
         EXPECT_EQ(snapshot(stage.folder.folder()), before);
         stage.expectOnlyPrompt(PromptKind::Confirmation, utf8Text(c.text), utf8Text(c.title));
@@ -526,11 +526,11 @@ TEST_F(NameDialog, answeringNoToOverwritingKeepsTheDialogOpenAndTheFilesAsTheyWe
 
 TEST_F(NameDialog, aNewChildGetsALevelOneRecordWithTheSettingsInForce)
 {
-    state.CurrentChild = utf8Text("じろう");
-    state.UserRecord = UserRecord { 5, 2, 3, 1 };
-    state.MagicBlockList.append(rgb(1, 2, 3));
-    state.MagicBlockList.append(rgb(4, 5, 6));
-    state.Settings = Settings { 1, 1, 0, 1, 2, QStringLiteral("/music/song.wav") };
+    state.Child.Name = utf8Text("じろう");
+    state.Child.UserRecord = UserRecord { 5, 2, 3, 1 };
+    state.Child.MagicBlockList.append(rgb(1, 2, 3));
+    state.Child.MagicBlockList.append(rgb(4, 5, 6));
+    state.Child.Settings = Settings { 1, 1, 0, 1, 2, QStringLiteral("/music/song.wav") };
     open(NameDialogMode::AddChild);
     typeAndConfirm(utf8Text("はなこ"));
 
@@ -539,13 +539,13 @@ TEST_F(NameDialog, aNewChildGetsALevelOneRecordWithTheSettingsInForce)
     EXPECT_TRUE(addedNewChild());
     EXPECT_EQ(dialog->choice()->name, utf8Text("はなこ"));
     EXPECT_EQ(dialog->choice()->filePath, folder.folder() + utf8Text("はなこ.dat"));
-    EXPECT_EQ(state.CurrentChild, utf8Text("はなこ"));
-    EXPECT_EQ(state.ChildFile, folder.folder() + utf8Text("はなこ.dat"));
-    EXPECT_EQ(state.UserRecord, (UserRecord { 1, 0, 0, 0 }));
-    EXPECT_TRUE(state.MagicBlockList.empty());
+    EXPECT_EQ(state.Child.Name, utf8Text("はなこ"));
+    EXPECT_EQ(state.Child.RecordFile, folder.folder() + utf8Text("はなこ.dat"));
+    EXPECT_EQ(state.Child.UserRecord, (UserRecord { 1, 0, 0, 0 }));
+    EXPECT_TRUE(state.Child.MagicBlockList.empty());
     const ReadResult<ChildRecord> written = readUserRecordFile(folder.path(utf8Text("はなこ.dat")));
     ASSERT_TRUE(written.ok());
-    EXPECT_EQ(written.value(), (ChildRecord { UserRecord { 1, 0, 0, 0 }, MagicBlockList {}, state.Settings }));
+    EXPECT_EQ(written.value(), (ChildRecord { UserRecord { 1, 0, 0, 0 }, MagicBlockList {}, state.Child.Settings }));
     EXPECT_TRUE(prompter.prompts().empty());
 }
 
@@ -563,7 +563,7 @@ TEST_F(NameDialog, yesForAKnownNameDeletesOnlyThatChildsOldDataAndMakesTheRecord
     EXPECT_FALSE(isOpen());
     EXPECT_FALSE(addedNewChild()); // the title lists Taro already
     EXPECT_EQ(dialog->choice()->name, QStringLiteral("Taro"));
-    EXPECT_EQ(state.CurrentChild, QStringLiteral("Taro"));
+    EXPECT_EQ(state.Child.Name, QStringLiteral("Taro"));
     for (const char* gone : { "Taro.wrg", "TaroA.ptn", "Taro1.ptn" })
         EXPECT_FALSE(folder.exists(utf8Text(gone))) << gone;
     for (const char* kept : { "Taroko.dat", "Taroko.wrg", "Taroko1.ptn", "Jiro.dat", "JiroA.ptn", "notes.txt" })
@@ -622,7 +622,7 @@ TEST_F(NameDialogWithHistory, answersThatCannotBeForgottenKeepTheOldChildWhole)
     ASSERT_EQ(prompter.prompts().size(), 2u);
     EXPECT_EQ(prompter.prompts()[1].text, OldDataUndeletableText);
     EXPECT_EQ(snapshot(folder.folder()), before);
-    EXPECT_TRUE(state.CurrentChild.isEmpty());
+    EXPECT_TRUE(state.Child.Name.isEmpty());
 }
 
 // A file in the record's place that is no database holds no answers of the
@@ -634,7 +634,7 @@ TEST_F(NameDialogWithHistory, aFileThatIsNoLearningRecordDoesNotStopTheNewStart)
     overwriteTaro();
 
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(state.CurrentChild, QStringLiteral("Taro"));
+    EXPECT_EQ(state.Child.Name, QStringLiteral("Taro"));
     EXPECT_EQ(folder.read(QStringLiteral("hakoron-history.sqlite")), QByteArray("a shopping list"));
 }
 
@@ -655,7 +655,7 @@ TEST_F(NameDialogWithHistory, aDamagedLearningRecordDoesNotStopTheNewStart)
     overwriteTaro();
 
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(state.CurrentChild, QStringLiteral("Taro"));
+    EXPECT_EQ(state.Child.Name, QStringLiteral("Taro"));
     EXPECT_EQ(history.condition(), HistoryCondition::Damaged);
     EXPECT_EQ(folder.read(QStringLiteral("hakoron-history.sqlite")), cut);
 }
@@ -663,16 +663,16 @@ TEST_F(NameDialogWithHistory, aDamagedLearningRecordDoesNotStopTheNewStart)
 TEST_F(NameDialog, aRecordThatCannotBeWrittenIsReportedAndTheCurrentChildStays)
 {
     useUnwritableFolder();
-    state.CurrentChild = utf8Text("じろう");
-    state.UserRecord = UserRecord { 5, 0, 0, 0 };
+    state.Child.Name = utf8Text("じろう");
+    state.Child.UserRecord = UserRecord { 5, 0, 0, 0 };
     open(NameDialogMode::AddChild);
     typeAndConfirm(utf8Text("はなこ"));
 
     EXPECT_TRUE(isOpen());
     expectOnlyPrompt(PromptKind::Message, RecordUnwritableText, UnwritableTitle);
     EXPECT_FALSE(addedNewChild());
-    EXPECT_EQ(state.CurrentChild, utf8Text("じろう"));
-    EXPECT_EQ(state.UserRecord, (UserRecord { 5, 0, 0, 0 }));
+    EXPECT_EQ(state.Child.Name, utf8Text("じろう"));
+    EXPECT_EQ(state.Child.UserRecord, (UserRecord { 5, 0, 0, 0 }));
     EXPECT_EQ(folder.read(QStringLiteral("plain")), QByteArray("x"));
 }
 
@@ -691,7 +691,7 @@ TEST_F(NameDialog, oldDataThatCannotBeDeletedIsReportedAndNoRecordIsWritten)
     EXPECT_EQ(prompter.prompts()[1].text, OldDataUndeletableText);
     EXPECT_EQ(prompter.prompts()[1].title, UndeletableTitle);
     EXPECT_EQ(snapshot(folder.folder()), before);
-    EXPECT_TRUE(state.CurrentChild.isEmpty());
+    EXPECT_TRUE(state.Child.Name.isEmpty());
 }
 
 // ---- "S" and "R": patterns
@@ -703,7 +703,7 @@ TEST_F(NameDialog, savingHandsBackThePathTheNameAndTheCheckBoxAsLeft)
         bool taken;
     } cases[] = { { false, true }, { true, false }, { true, true } };
     for (const auto& c : cases) {
-        state.CurrentChild = utf8Text("たろう");
+        state.Child.Name = utf8Text("たろう");
         openToSave(utf8Text("まえ"), c.offered);
         checkBox()->setChecked(c.taken);
         typeAndConfirm(utf8Text("いえ"));
@@ -720,7 +720,7 @@ TEST_F(NameDialog, savingHandsBackThePathTheNameAndTheCheckBoxAsLeft)
 
 TEST_F(NameDialog, yesToOverwritingAPatternConfirmsIt)
 {
-    state.CurrentChild = utf8Text("たろう");
+    state.Child.Name = utf8Text("たろう");
     makeFiles(texts({ "たろうA.ptn" }));
     prompter.answerYes();
     open(NameDialogMode::SavePattern);
@@ -734,7 +734,7 @@ TEST_F(NameDialog, yesToOverwritingAPatternConfirmsIt)
 
 TEST_F(NameDialog, readingHandsBackThePathAndNameOfTheChosenPattern)
 {
-    state.CurrentChild = utf8Text("たろう");
+    state.Child.Name = utf8Text("たろう");
     makeFiles(texts({ "たろう.dat", "たろうA.ptn", "たろうB.ptn" }));
     open(NameDialogMode::ReadPattern);
     list()->setCurrentIndex(1);
@@ -772,16 +772,16 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
     for (const NameDialogMode mode : { NameDialogMode::ChooseQuestions, NameDialogMode::EditQuestions }) {
         Stage stage;
         stage.folder.write(QStringLiteral("broken.qes"), bytesOf({ 2, 0, 1 }));
-        stage.state.QuestionList = questionsWithCubeIn({ 4, 4 });
-        stage.state.QuestionList.QuestionFilePath = QStringLiteral("before.qes");
+        stage.state.Quiz.Questions = questionsWithCubeIn({ 4, 4 });
+        stage.state.Quiz.Questions.QuestionFilePath = QStringLiteral("before.qes");
         stage.open(mode);
         stage.click(0);
 
         SCOPED_TRACE(modeName(mode));
         EXPECT_TRUE(stage.isOpen());
         EXPECT_FALSE(stage.dialog->choice());
-        EXPECT_EQ(stage.state.QuestionList.records, questionsWithCubeIn({ 4, 4 }).records);
-        EXPECT_EQ(stage.state.QuestionList.QuestionFilePath, QStringLiteral("before.qes"));
+        EXPECT_EQ(stage.state.Quiz.Questions.records, questionsWithCubeIn({ 4, 4 }).records);
+        EXPECT_EQ(stage.state.Quiz.Questions.QuestionFilePath, QStringLiteral("before.qes"));
         EXPECT_EQ(stage.folder.read(QStringLiteral("broken.qes")), bytesOf({ 2, 0, 1 }));
         stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableText, UnreadableTitle);
     }
@@ -791,7 +791,7 @@ TEST_F(NameDialog, withNothingToChooseCancelClosesAndAnswersNothing)
 {
     for (const NameDialogMode mode :
          { NameDialogMode::EditQuestions, NameDialogMode::ChooseQuestions, NameDialogMode::ReadPattern }) {
-        state.CurrentChild = utf8Text("たろう");
+        state.Child.Name = utf8Text("たろう");
         open(mode);
         click(1);
         EXPECT_FALSE(isOpen()) << modeName(mode);
@@ -900,7 +900,7 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeWrittenIsReportedAndNotListed)
         stage.expectStillAsking();
         EXPECT_TRUE(stage.inNamingState());
         EXPECT_EQ(stage.list()->count(), 0);
-        EXPECT_EQ(stage.state.QuestionList.count(), 0);
+        EXPECT_EQ(stage.state.Quiz.Questions.count(), 0);
         EXPECT_EQ(snapshot(stage.folder.folder()), before);
         ASSERT_FALSE(stage.prompter.prompts().empty());
         EXPECT_EQ(stage.prompter.prompts().back().text, QuestionFileUnwritableText);
@@ -932,7 +932,7 @@ TEST_F(NameDialog, enterActsAsOkAndEscapeAsCancelInTheTextBoxAndTheList)
     makeFiles(texts({ "たろうA.ptn" }));
     writeQuestions(QStringLiteral("a"), questionsWithCubeIn({ 1 }));
     for (const auto& c : cases) {
-        state.CurrentChild = utf8Text("たろう");
+        state.Child.Name = utf8Text("たろう");
         open(c.mode);
         textBox()->setText(utf8Text("いえ"));
         press(control<QWidget>(c.target), c.key);

@@ -23,18 +23,47 @@ const Surface& sprites()
 SharedState drawingState()
 {
     SharedState state;
-    computeOrigin(state.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.QuizGeometry),
-                  quizPictureHeight(state.QuizGeometry));
-    computeOrigin(state.PlayGeometry, PlayGrid::Size, PlayPictureWidth, playPictureHeight(state.PlayGeometry));
+    computeOrigin(state.Drawing.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.Drawing.QuizGeometry),
+                  quizPictureHeight(state.Drawing.QuizGeometry));
+    computeOrigin(state.Drawing.PlayGeometry, PlayGrid::Size, PlayPictureWidth,
+                  playPictureHeight(state.Drawing.PlayGeometry));
     return state;
 }
 
 void placeCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour)
 {
     if (kind == GridKind::Quiz)
-        state.QuizGrid.at(cell.x, cell.y, cell.z) = { 1, colour };
+        state.Quiz.Grid.at(cell.x, cell.y, cell.z) = { 1, colour };
     else
-        state.PlayGrid.at(cell.x, cell.y, cell.z) = { 1, colour, 0 };
+        state.Play.Grid.at(cell.x, cell.y, cell.z) = { 1, colour, 0 };
+}
+
+const IsoGeometry& geometryOfKind(GridKind kind, const SharedState& state)
+{
+    return kind == GridKind::Quiz ? state.Drawing.QuizGeometry : state.Drawing.PlayGeometry;
+}
+
+void drawHeapOfKind(Surface& picture, GridKind kind, const SharedState& state)
+{
+    if (kind == GridKind::Quiz)
+        drawHeap(picture, state.Quiz.Grid, state.Drawing.QuizGeometry, heapColoursOf(state), sprites());
+    else
+        drawHeap(picture, state.Play.Grid, state.Drawing.PlayGeometry, heapColoursOf(state), sprites());
+}
+
+QRect drawGridOfKind(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state)
+{
+    if (kind == GridKind::Quiz)
+        return drawGrid(form, picture, state.Quiz.Grid, state.Drawing.QuizGeometry, heapColoursOf(state), sprites());
+    return drawGrid(form, picture, state.Play.Grid, state.Drawing.PlayGeometry, heapColoursOf(state), sprites());
+}
+
+QRect drawPlanViewsOfKind(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
+                          const SharedState& state, PlanViewScreen& screen)
+{
+    if (kind == GridKind::Quiz)
+        return drawPlanViews(form, backdrop, panel, state.Quiz.Grid, heapColoursOf(state), screen);
+    return drawPlanViews(form, backdrop, panel, state.Play.Grid, heapColoursOf(state), screen);
 }
 
 ::testing::AssertionResult pixelsMatch(const Surface& surface, QRect area,

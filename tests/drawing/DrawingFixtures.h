@@ -2,6 +2,7 @@
 
 #include "core/Colour.h"
 #include "core/IsoRenderer.h"
+#include "core/PlanViews.h"
 #include "core/SharedState.h"
 #include "core/Surface.h"
 
@@ -33,6 +34,14 @@ SharedState drawingState();
 
 // Puts a cube into the grid of the given kind.
 void placeCube(SharedState& state, GridKind kind, CellPosition cell, Rgb colour = 0);
+
+// The state's grid of the given kind, drawn as its screen draws it, for
+// tests that run one case for each kind.
+const IsoGeometry& geometryOfKind(GridKind kind, const SharedState& state);
+void drawHeapOfKind(Surface& picture, GridKind kind, const SharedState& state);
+QRect drawGridOfKind(Surface& form, PictureBox& picture, GridKind kind, const SharedState& state);
+QRect drawPlanViewsOfKind(Surface& form, const Surface& backdrop, PictureBox& panel, GridKind kind,
+                          const SharedState& state, PlanViewScreen& screen);
 
 // Checks every pixel of the area against the expected colour for it and
 // reports the first few that differ.

@@ -18,7 +18,9 @@
 namespace hakoron {
 namespace {
 
+using testing::drawHeapOfKind;
 using testing::drawingState;
+using testing::drawPlanViewsOfKind;
 using testing::sprites;
 
 class NoLabels final : public PlanViewScreen {
@@ -36,7 +38,7 @@ Surface fullHeap(GridKind kind)
             for (int z = 1; z <= gridSizeOf(kind); ++z)
                 testing::placeCube(state, kind, { x, y, z });
     Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
-    drawHeap(picture, kind, state, sprites());
+    drawHeapOfKind(picture, kind, state);
     return picture;
 }
 
@@ -66,7 +68,7 @@ Surface mixedPlanViews(GridKind kind)
     const PlanPanelLayout layout = planPanelLayoutOf(kind);
     PictureBox panel { Surface(layout.Surface.width(), layout.Surface.height()), QPoint(20, 40) };
     NoLabels screen;
-    const QRect changed = drawPlanViews(form, backdrop, panel, kind, state, screen);
+    const QRect changed = drawPlanViewsOfKind(form, backdrop, panel, kind, state, screen);
     const QRect shown = changed.united(QRect(panel.Position - QPoint(0, 18), panel.Image.size() + QSize(0, 18)));
     Surface cut(shown.width() + 20, shown.height() + 20);
     cut.blit({ 0, 0 }, form, shown.adjusted(-10, -10, 10, 10), BlitOp::Copy);

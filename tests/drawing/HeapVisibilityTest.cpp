@@ -42,9 +42,9 @@ std::string cellName(CellPosition cell)
 Surface pictureOf(const QuizGrid& heap)
 {
     SharedState state = drawingState();
-    state.QuizGrid = heap;
-    Surface picture(quizPictureWidth(state.QuizGeometry), quizPictureHeight(state.QuizGeometry));
-    drawHeap(picture, GridKind::Quiz, state, sprites());
+    state.Quiz.Grid = heap;
+    Surface picture(quizPictureWidth(state.Drawing.QuizGeometry), quizPictureHeight(state.Drawing.QuizGeometry));
+    drawHeap(picture, state.Quiz.Grid, state.Drawing.QuizGeometry, heapColoursOf(state), sprites());
     return picture;
 }
 
@@ -113,7 +113,7 @@ TEST(CubesThatShow, agreeWithTheRenderedPictureCubeByCube)
     int partlyShowing = 0;
     int edgesOnly = 0;
     for (const QuizGrid& heap : heapsToCheck()) {
-        const std::vector<ShowingCube> showing = cubesThatShow(heap, drawingState().QuizGeometry);
+        const std::vector<ShowingCube> showing = cubesThatShow(heap, drawingState().Drawing.QuizGeometry);
         const Surface picture = pictureOf(heap);
         for (int x = 1; x <= 4; ++x)
             for (int y = 1; y <= 4; ++y)

@@ -13,7 +13,10 @@ namespace {
 
 using testing::allPixels;
 using testing::countPixels;
+using testing::drawGridOfKind;
+using testing::drawHeapOfKind;
 using testing::drawingState;
+using testing::geometryOfKind;
 using testing::pixelsMatch;
 using testing::placeCube;
 using testing::sprites;
@@ -49,11 +52,11 @@ bool inSilhouette(GridKind kind, const IsoGeometry& geometry, CellPosition cell,
 class DrawGridKind : public ::testing::TestWithParam<GridKind> {
 protected:
     GridKind kind() const { return GetParam(); }
-    const IsoGeometry& geometry() const { return geometryOf(kind(), state); }
+    const IsoGeometry& geometry() const { return geometryOfKind(kind(), state); }
     Surface draw()
     {
         Surface picture = kind() == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
-        drawHeap(picture, kind(), state, sprites());
+        drawHeapOfKind(picture, kind(), state);
         return picture;
     }
 
@@ -68,7 +71,7 @@ TEST_P(DrawGridKind, emptyGridIsWhiteWithABlackFrameOnTheOutermostPixels)
     picture.Image.setBackColour(rgb(9, 9, 9));
     picture.Image.clear();
 
-    const QRect changed = drawGrid(form, picture, kind(), state, sprites());
+    const QRect changed = drawGridOfKind(form, picture, kind(), state);
 
     const QRect inside = picture.Image.rect();
     EXPECT_TRUE(pixelsMatch(picture.Image, inside, [&](int x, int y) {
@@ -93,12 +96,12 @@ TEST_P(DrawGridRotation, standardCubeShowsFrontTopAndRightColoursOfItsQuarter)
 {
     const auto [kind, rotation] = GetParam();
     SharedState state = drawingState();
-    state.RotationQuarter = static_cast<std::int16_t>(rotation.Quarter);
+    state.Quiz.RotationQuarter = static_cast<std::int16_t>(rotation.Quarter);
     placeCube(state, kind, { 1, 1, 1 });
     Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
-    drawHeap(picture, kind, state, sprites());
+    drawHeapOfKind(picture, kind, state);
 
-    const IsoGeometry& geometry = geometryOf(kind, state);
+    const IsoGeometry& geometry = geometryOfKind(kind, state);
     const QPoint corner = frontFaceCorner(geometry, { 1, 1, 1 });
     EXPECT_TRUE(allPixels(picture, frontInside(geometry, corner), rotation.Front));
     EXPECT_TRUE(allPixels(picture, topInside(geometry, corner), Yellow));
@@ -162,9 +165,9 @@ TEST(DrawGridWorkedPosition, backTopRightQuizCellLiesWhereTheWorkedExampleSays)
     placeCube(state, GridKind::Quiz, { 4, 4, 4 });
     placeCube(state, GridKind::Quiz, { 1, 1, 1 });
     Surface picture(321, 269);
-    drawHeap(picture, GridKind::Quiz, state, sprites());
+    drawHeap(picture, state.Quiz.Grid, state.Drawing.QuizGeometry, heapColoursOf(state), sprites());
 
-    EXPECT_EQ(frontFaceCorner(state.QuizGeometry, { 4, 4, 4 }), QPoint(235, 22));
+    EXPECT_EQ(frontFaceCorner(state.Drawing.QuizGeometry, { 4, 4, 4 }), QPoint(235, 22));
     EXPECT_EQ(testing::boundsOfPixelsOtherThan(picture, QRect(QPoint(100, 1), QPoint(319, 150)), White),
               QRect(QPoint(235, 10), QPoint(309, 71)));
     EXPECT_EQ(testing::boundsOfPixelsOtherThan(picture, QRect(QPoint(1, 150), QPoint(99, 267)), White),
@@ -197,9 +200,9 @@ TEST_P(DrawGridCover, laterCubeCoversWhatItHides)
     placeCube(state, kind, cover.Covered, Red);
     placeCube(state, kind, cover.Covering, Green);
     Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
-    drawHeap(picture, kind, state, sprites());
+    drawHeapOfKind(picture, kind, state);
 
-    const IsoGeometry& geometry = geometryOf(kind, state);
+    const IsoGeometry& geometry = geometryOfKind(kind, state);
     const QPoint corner = frontFaceCorner(geometry, cover.Covered);
     EXPECT_EQ(countPixels(picture, cover.HiddenPart(geometry, corner), Red), 0);
     EXPECT_TRUE(allPixels(picture, cover.StillSeen(geometry, corner), Red));
@@ -230,18 +233,18 @@ class DrawGridRandomHeap : public ::testing::TestWithParam<std::tuple<GridKind, 
 Surface everyCubeDrawn(GridKind kind, const SharedState& state)
 {
     Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
-    drawHeap(picture, kind, SharedState(drawingState()), sprites());
+    drawHeapOfKind(picture, kind, SharedState(drawingState()));
     const int n = gridSizeOf(kind);
-    const IsoGeometry& geometry = geometryOf(kind, state);
+    const IsoGeometry& geometry = geometryOfKind(kind, state);
     for (int z = n; z >= 1; --z)
         for (int y = 1; y <= n; ++y)
             for (int x = 1; x <= n; ++x) {
                 const bool test = kind == GridKind::Quiz;
-                const int filled = test ? state.QuizGrid.at(x, y, z).Filled : state.PlayGrid.at(x, y, z).Filled;
-                const Rgb colour = test ? state.QuizGrid.at(x, y, z).Colour : state.PlayGrid.at(x, y, z).Colour;
+                const int filled = test ? state.Quiz.Grid.at(x, y, z).Filled : state.Play.Grid.at(x, y, z).Filled;
+                const Rgb colour = test ? state.Quiz.Grid.at(x, y, z).Colour : state.Play.Grid.at(x, y, z).Colour;
                 if (filled == 1)
-                    drawCube(picture, { x, y, z }, cubeFaceColours(colour, state.RotationQuarter), geometry, sprites(),
-                             cubeSpriteOf(kind));
+                    drawCube(picture, { x, y, z }, cubeFaceColours(colour, state.Quiz.RotationQuarter), geometry,
+                             sprites(), cubeSpriteOf(kind));
             }
     return picture;
 }
@@ -253,7 +256,7 @@ TEST_P(DrawGridRandomHeap, isTheSameAsDrawingEveryCubeInTurn)
     QRandomGenerator random(static_cast<quint32>(percentFilled * 7 + static_cast<int>(kind)));
     for (int heap = 0; heap < 4; ++heap) {
         SharedState state = drawingState();
-        state.RotationQuarter = static_cast<std::int16_t>(heap + 1);
+        state.Quiz.RotationQuarter = static_cast<std::int16_t>(heap + 1);
         const int n = gridSizeOf(kind);
         for (int x = 1; x <= n; ++x)
             for (int y = 1; y <= n; ++y)
@@ -261,7 +264,7 @@ TEST_P(DrawGridRandomHeap, isTheSameAsDrawingEveryCubeInTurn)
                     if (static_cast<int>(random.bounded(100)) < percentFilled)
                         placeCube(state, kind, { x, y, z }, random.bounded(4) == 0 ? rgb(200, 60, 60 + 40 * heap) : 0);
         Surface picture = kind == GridKind::Quiz ? Surface(321, 269) : Surface(317, 269);
-        drawHeap(picture, kind, state, sprites());
+        drawHeapOfKind(picture, kind, state);
         EXPECT_TRUE(testing::samePixels(picture, everyCubeDrawn(kind, state))) << "heap " << heap;
     }
 }

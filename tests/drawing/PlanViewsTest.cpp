@@ -12,6 +12,7 @@ namespace hakoron {
 namespace {
 
 using testing::drawingState;
+using testing::drawPlanViewsOfKind;
 using testing::pixelsMatch;
 using testing::samePixels;
 
@@ -49,7 +50,7 @@ protected:
 
     void place(CellPosition cell, Rgb colour = 0) { testing::placeCube(state, kind(), cell, colour); }
 
-    QRect draw() { return drawPlanViews(form, backdrop, panel, kind(), state, screen); }
+    QRect draw() { return drawPlanViewsOfKind(form, backdrop, panel, kind(), state, screen); }
 
     QPoint cellCorner(PanelCell cell) const
     {
@@ -123,7 +124,7 @@ TEST_P(PlanViewsSingleCube, cubeAtTheFirstCellFillsTheFiveNamedCellsInItsFaceCol
     for (const QuarterColours quarter : { QuarterColours { 1, Cyan, Blue }, QuarterColours { 2, Blue, Cyan },
                                           QuarterColours { 3, Cyan, Blue }, QuarterColours { 4, Blue, Cyan } }) {
         SCOPED_TRACE(quarter.Quarter);
-        state.RotationQuarter = static_cast<std::int16_t>(quarter.Quarter);
+        state.Quiz.RotationQuarter = static_cast<std::int16_t>(quarter.Quarter);
         place({ 1, 1, 1 });
         draw();
         const int n = size();

@@ -25,11 +25,11 @@ int main(int argc, char* argv[])
         return 1;
     hakoron::SharedState state;
     std::int16_t quarter = 1;
-    hakoron::copyListedHeap(state.QuizGrid, quarter, list.record(question));
-    state.RotationQuarter = quarter;
-    hakoron::IsoGeometry& geometry = state.QuizGeometry;
+    hakoron::copyListedHeap(state.Quiz.Grid, quarter, list.record(question));
+    state.Quiz.RotationQuarter = quarter;
+    hakoron::IsoGeometry& geometry = state.Drawing.QuizGeometry;
     hakoron::Surface picture(hakoron::quizPictureWidth(geometry), hakoron::quizPictureHeight(geometry));
     hakoron::computeOrigin(geometry, 4, picture.width(), picture.height());
-    hakoron::drawHeap(picture, hakoron::GridKind::Quiz, state, hakoron::makeSpriteSheet());
+    hakoron::drawHeap(picture, state.Quiz.Grid, geometry, hakoron::heapColoursOf(state), hakoron::makeSpriteSheet());
     return picture.image().save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
 }

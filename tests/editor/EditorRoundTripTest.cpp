@@ -101,7 +101,7 @@ TEST_F(EditorFromTitle, aSetMadeAndSavedInTheEditorIsPlayedInTheCreatedQuestions
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); };
     clickButton(*title, QStringLiteral("questionSetQuizButton"));
     ASSERT_NE(title->quizScreen(), nullptr);
-    EXPECT_EQ(h.state.QuizMode, QuizMode::QuestionSet);
+    EXPECT_EQ(h.state.Quiz.Mode, QuizMode::QuestionSet);
     EXPECT_EQ(findControl<QLabel>(*title->quizScreen(), QStringLiteral("questionNumber"))->text(),
               QStringLiteral("１/２"));
     answer(QStringLiteral("4"));

@@ -41,8 +41,8 @@ struct EditorStage {
     void open(const std::vector<QuestionRecord>& questions)
     {
         h.folder.write(SetFile, encodeQuestionRecords(questions));
-        h.state.QuestionList.QuestionFilePath = h.folder.path(SetFile);
-        ASSERT_TRUE(readQuestionFile(h.folder.path(SetFile), h.state.QuestionList).ok());
+        h.state.Quiz.Questions.QuestionFilePath = h.folder.path(SetFile);
+        ASSERT_TRUE(readQuestionFile(h.folder.path(SetFile), h.state.Quiz.Questions).ok());
         screen = std::make_unique<QuestionEditorWindow>(h.state, h.services);
         QObject::connect(screen.get(), &QuestionEditorWindow::closed, [this] { ++closedSignals; });
         screen->open();
@@ -75,7 +75,7 @@ struct EditorStage {
     int columnHeight(int column, int row) const
     {
         int height = 0;
-        while (height < 4 && h.state.QuizGrid.filled(column, height + 1, row))
+        while (height < 4 && h.state.Quiz.Grid.filled(column, height + 1, row))
             ++height;
         return height;
     }
@@ -158,8 +158,8 @@ TEST_F(EditorScreen, controlsKeepTheirPlacesInsideTheWindowWithoutOverlapping)
         EXPECT_EQ(control(c.name)->geometry(), c.place) << c.name;
     EXPECT_EQ(screen->boardRect(), QRect(416, 60, 101, 101));
     EXPECT_EQ(screen->heapRect(), QRect(26, 60, 321, 269)) << "centred in the left two thirds, level with the board";
-    EXPECT_EQ(h.state.QuizGeometry.OriginX, 10);
-    EXPECT_EQ(h.state.QuizGeometry.OriginY, 208);
+    EXPECT_EQ(h.state.Drawing.QuizGeometry.OriginX, 10);
+    EXPECT_EQ(h.state.Drawing.QuizGeometry.OriginY, 208);
 
     const QRect client = screen->centralWidget()->rect();
     std::vector<std::pair<QString, QRect>> places { { QStringLiteral("board"), screen->boardRect() },
@@ -191,7 +191,7 @@ TEST_F(EditorScreen, theBackdropRunsFromBlackToRedRoundTheControls)
 TEST_F(EditorScreen, theNumbersOfALongSetWidenTheirLabelRatherThanBeingCut)
 {
     open({ frontRow(1) });
-    h.state.QuestionList.records.resize(32766);
+    h.state.Quiz.Questions.records.resize(32766);
     clickButton(*screen, QStringLiteral("addQuestionButton"));
     auto* label = control<QLabel>("questionNumber");
     EXPECT_EQ(label->text(), QStringLiteral("３２７６７/３２７６７"));
@@ -207,7 +207,7 @@ TEST_F(EditorScreen, clicksStackOnAColumnUntilItIsFullAndARightClickTakesTheTopA
     EXPECT_EQ(columnHeight(2, 3), 1);
     EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
     EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 2, 3 } }));
-    EXPECT_EQ(squareColour(2, 3), h.state.TopColour);
+    EXPECT_EQ(squareColour(2, 3), h.state.Drawing.TopColour);
     const QRect heap = screen->heapRect();
     EXPECT_NE(screen->formImage().image().copy(heap), emptyHeap.image().copy(heap)) << "the heap shows the cube";
     for (int tier = 2; tier <= 4; ++tier) {
@@ -244,7 +244,7 @@ TEST_F(EditorScreen, theBoardsCornerPixelsPickTheCornerSquaresAndItsLeftAndTopEd
     for (const auto& pick : picks) {
         release(pick.onBoard, Qt::MiddleButton); // any button but the right one stacks
         if (pick.column == 0) {
-            EXPECT_EQ(h.state.QuizGrid.countFilled(), 0) << pick.onBoard.x() << "," << pick.onBoard.y();
+            EXPECT_EQ(h.state.Quiz.Grid.countFilled(), 0) << pick.onBoard.x() << "," << pick.onBoard.y();
             continue;
         }
         EXPECT_EQ(columnHeight(pick.column, pick.row), 1) << pick.onBoard.x() << "," << pick.onBoard.y();
@@ -266,7 +266,7 @@ TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurn
     for (const auto& turn : turns) {
         clickButton(*screen, QStringLiteral("turnButton"));
         EXPECT_EQ(columnHeight(turn.column, turn.row), 1) << "quarter " << turn.quarter;
-        EXPECT_EQ(h.state.RotationQuarter, turn.quarter);
+        EXPECT_EQ(h.state.Quiz.RotationQuarter, turn.quarter);
         EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { turn.column, turn.row } }));
         EXPECT_TRUE(control("turnArrow")->isHidden());
         EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
@@ -274,8 +274,8 @@ TEST_F(EditorScreen, turningCarriesACornerCubeRoundTheBoardAndLeavingShowsItTurn
     clickButton(*screen, QStringLiteral("nextQuestionButton"));
     clickButton(*screen, QStringLiteral("previousQuestionButton"));
     EXPECT_EQ(columnHeight(4, 1), 1);
-    EXPECT_EQ(h.state.QuizGrid.countFilled(), 1);
-    EXPECT_EQ(h.state.RotationQuarter, 1);
+    EXPECT_EQ(h.state.Quiz.Grid.countFilled(), 1);
+    EXPECT_EQ(h.state.Quiz.RotationQuarter, 1);
     EXPECT_EQ(squaresShown(), (std::vector<std::pair<int, int>> { { 4, 1 } }));
 }
 
@@ -328,7 +328,7 @@ TEST(EditorDeleting, asksFirstAndLeavesTheNeighbourCurrent)
         stage.control<QComboBox>("questionChooser")->activated(c.deleted - 1);
         stage.h.prompter.answerNo().answerYes();
         clickButton(*stage.screen, QStringLiteral("deleteQuestionButton"));
-        EXPECT_EQ(stage.h.state.QuestionList.count(), 3) << "No keeps the question";
+        EXPECT_EQ(stage.h.state.Quiz.Questions.count(), 3) << "No keeps the question";
         clickButton(*stage.screen, QStringLiteral("deleteQuestionButton"));
         ASSERT_EQ(stage.h.prompter.prompts().size(), 2u);
         for (const auto& prompt : stage.h.prompter.prompts()) {
@@ -336,7 +336,7 @@ TEST(EditorDeleting, asksFirstAndLeavesTheNeighbourCurrent)
             EXPECT_EQ(prompt.text, c.question);
             EXPECT_EQ(prompt.title, QStringLiteral("現問題削除確認"));
         }
-        EXPECT_EQ(stage.h.state.QuestionList.records, c.left) << "deleting " << c.deleted;
+        EXPECT_EQ(stage.h.state.Quiz.Questions.records, c.left) << "deleting " << c.deleted;
         EXPECT_EQ(stage.position(), c.position);
         EXPECT_EQ(stage.usedBlocks(), QStringLiteral("2"));
         EXPECT_EQ(stage.listItems().size(), 2u);
@@ -370,20 +370,20 @@ TEST_F(EditorScreen, aNewQuestionIsAddedLastAndShownEmpty)
     EXPECT_TRUE(enabled("deleteQuestionButton"));
     QuestionRecord edited = frontRow(1);
     edited.filled(3, 1, 3) = 1;
-    EXPECT_EQ(h.state.QuestionList.record(1), edited) << "the question left was stored";
+    EXPECT_EQ(h.state.Quiz.Questions.record(1), edited) << "the question left was stored";
 }
 
 TEST_F(EditorScreen, aNewQuestionPastTheLargestCountIsRefusedWithAMessage)
 {
     open({ frontRow(1) });
-    h.state.QuestionList.records.resize(MaxQuestionCount);
+    h.state.Quiz.Questions.records.resize(MaxQuestionCount);
     clickButton(*screen, QStringLiteral("addQuestionButton"));
     expectOnlyPrompt(
         PromptKind::Message,
         QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。"),
         QStringLiteral("問題数オーバー"));
-    EXPECT_EQ(h.state.QuestionList.count(), MaxQuestionCount);
-    EXPECT_EQ(h.state.QuestionList.current, 1);
+    EXPECT_EQ(h.state.Quiz.Questions.count(), MaxQuestionCount);
+    EXPECT_EQ(h.state.Quiz.Questions.current, 1);
     EXPECT_EQ(usedBlocks(), QStringLiteral("1"));
 }
 
@@ -401,7 +401,7 @@ TEST_F(EditorScreen, clearingAsksFirstAndCancelLeavesTheFileAsItWas)
     EXPECT_EQ(h.prompter.prompts()[1].title, QStringLiteral("現問題クリア確認"));
     EXPECT_EQ(usedBlocks(), QStringLiteral("0"));
     EXPECT_TRUE(squaresShown().empty());
-    EXPECT_EQ(h.state.QuizGrid.countFilled(), 0);
+    EXPECT_EQ(h.state.Quiz.Grid.countFilled(), 0);
 
     clickButton(*screen, QStringLiteral("cancelButton"));
     EXPECT_FALSE(screen->isVisible());
@@ -460,7 +460,7 @@ TEST_F(EditorScreen, theCloseBoxSavesNothingAndSignalsOnce)
 
 TEST_F(EditorScreen, theMenusSetTheSharedSettingsAndOpenThisScreensHelp)
 {
-    h.state.Settings.Hint = 1;
+    h.state.Child.Settings.Hint = 1;
     open({ frontRow(1) });
     EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("hint_1"))->isChecked());
     auto* makeQuestions = findControl<QAction>(*screen, QStringLiteral("makeQuestions"));
@@ -468,7 +468,7 @@ TEST_F(EditorScreen, theMenusSetTheSharedSettingsAndOpenThisScreensHelp)
     EXPECT_FALSE(makeQuestions->isEnabled());
     const Surface drawn = screen->formImage();
     triggerMenu(*screen, QStringLiteral("hiddenCubes_0"));
-    EXPECT_EQ(h.state.Settings.Check, 0);
+    EXPECT_EQ(h.state.Child.Settings.Check, 0);
     EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("hiddenCubes_0"))->isChecked());
     EXPECT_EQ(screen->formImage().image(), drawn.image()) << "nothing here depends on a setting";
     triggerMenu(*screen, QStringLiteral("screenHelp"));

@@ -21,12 +21,12 @@ class Editor : public ::testing::Test {
 protected:
     void open(std::vector<QuestionRecord> questions)
     {
-        state.QuestionList.records = std::move(questions);
-        state.QuestionList.QuestionFilePath = folder.path(QStringLiteral("set.qes"));
+        state.Quiz.Questions.records = std::move(questions);
+        state.Quiz.Questions.QuestionFilePath = folder.path(QStringLiteral("set.qes"));
         editor.open();
     }
 
-    QuestionRecord onScreen() const { return QuestionRecord::fromGrid(state.QuizGrid); }
+    QuestionRecord onScreen() const { return QuestionRecord::fromGrid(state.Quiz.Grid); }
 
     ScratchFolder folder;
     SharedState state;
@@ -35,15 +35,15 @@ protected:
 
 TEST_F(Editor, anEmptySetOpensAsOneEmptyQuestionOnAFreshGrid)
 {
-    state.QuizGrid.at(2, 1, 2) = QuizCell { 1, rgb(9, 9, 9) }; // left over from a test
-    state.RotationQuarter = 3;
+    state.Quiz.Grid.at(2, 1, 2) = QuizCell { 1, rgb(9, 9, 9) }; // left over from a test
+    state.Quiz.RotationQuarter = 3;
     open({});
     EXPECT_EQ(editor.count(), 1);
     EXPECT_EQ(editor.current(), 1);
-    EXPECT_EQ(state.QuestionList.record(1), QuestionRecord());
-    EXPECT_EQ(state.QuizGrid, QuizGrid());
+    EXPECT_EQ(state.Quiz.Questions.record(1), QuestionRecord());
+    EXPECT_EQ(state.Quiz.Grid, QuizGrid());
     EXPECT_EQ(editor.usedBlockCount(), 0);
-    EXPECT_EQ(state.RotationQuarter, 1);
+    EXPECT_EQ(state.Quiz.RotationQuarter, 1);
     EXPECT_FALSE(editor.canGoNext());
     EXPECT_FALSE(editor.canGoPrevious());
     EXPECT_FALSE(editor.canDelete());
@@ -51,7 +51,7 @@ TEST_F(Editor, anEmptySetOpensAsOneEmptyQuestionOnAFreshGrid)
 
 TEST_F(Editor, opensOnTheFirstQuestionWithItsCubesCounted)
 {
-    state.QuestionList.current = 2;
+    state.Quiz.Questions.current = 2;
     open({ frontRow(3), frontRow(1) });
     EXPECT_EQ(editor.current(), 1);
     EXPECT_EQ(onScreen(), frontRow(3));
@@ -68,14 +68,14 @@ TEST_F(Editor, cubesStackFromTheFloorUpAndAFifthIsRefused)
     for (int tier = 1; tier <= 4; ++tier) {
         ASSERT_EQ(editor.stackCube(square), StackOutcome::Stacked);
         for (int y = 1; y <= 4; ++y)
-            EXPECT_EQ(state.QuizGrid.filled(2, y, 3), y <= tier) << "after " << tier << ", tier " << y;
+            EXPECT_EQ(state.Quiz.Grid.filled(2, y, 3), y <= tier) << "after " << tier << ", tier " << y;
         EXPECT_EQ(editor.usedBlockCount(), tier);
     }
-    const QuizGrid full = state.QuizGrid;
+    const QuizGrid full = state.Quiz.Grid;
     EXPECT_EQ(editor.stackCube(square), StackOutcome::ColumnFull);
-    EXPECT_EQ(state.QuizGrid, full);
+    EXPECT_EQ(state.Quiz.Grid, full);
     EXPECT_EQ(editor.usedBlockCount(), 4);
-    EXPECT_EQ(state.QuizGrid.countFilled(), 4) << "no other column took the cube";
+    EXPECT_EQ(state.Quiz.Grid.countFilled(), 4) << "no other column took the cube";
 }
 
 TEST_F(Editor, removingTakesTheHighestCubeAndAnEmptyColumnStaysAsItIs)
@@ -85,12 +85,12 @@ TEST_F(Editor, removingTakesTheHighestCubeAndAnEmptyColumnStaysAsItIs)
     twoHigh.filled(4, 2, 1) = 1;
     open({ twoHigh });
     EXPECT_EQ(editor.removeBlock({ 4, 1 }), RemoveOutcome::Removed);
-    EXPECT_TRUE(state.QuizGrid.filled(4, 1, 1));
-    EXPECT_FALSE(state.QuizGrid.filled(4, 2, 1));
+    EXPECT_TRUE(state.Quiz.Grid.filled(4, 1, 1));
+    EXPECT_FALSE(state.Quiz.Grid.filled(4, 2, 1));
     EXPECT_EQ(editor.usedBlockCount(), 1);
     EXPECT_EQ(editor.removeBlock({ 1, 1 }), RemoveOutcome::ColumnEmpty);
     EXPECT_EQ(editor.usedBlockCount(), 1);
-    EXPECT_EQ(state.QuizGrid.countFilled(), 1);
+    EXPECT_EQ(state.Quiz.Grid.countFilled(), 1);
 }
 
 TEST(BoardSquareAt, picksBySquareAndIgnoresTheEdgesAndWhatLiesOutside)
@@ -128,9 +128,9 @@ TEST_F(Editor, turningMovesTheHeapRoundTheBoardAndCountsTheQuarters)
     } turns[] = { { 4, 1, 2 }, { 4, 4, 3 }, { 1, 4, 4 }, { 1, 1, 1 } };
     for (const auto& turn : turns) {
         editor.turnQuarter();
-        EXPECT_TRUE(state.QuizGrid.filled(turn.column, 1, turn.row)) << "quarter " << turn.quarter;
-        EXPECT_EQ(state.QuizGrid.countFilled(), 1);
-        EXPECT_EQ(state.RotationQuarter, turn.quarter);
+        EXPECT_TRUE(state.Quiz.Grid.filled(turn.column, 1, turn.row)) << "quarter " << turn.quarter;
+        EXPECT_EQ(state.Quiz.Grid.countFilled(), 1);
+        EXPECT_EQ(state.Quiz.RotationQuarter, turn.quarter);
         EXPECT_EQ(editor.usedBlockCount(), 1);
     }
 }
@@ -142,11 +142,11 @@ TEST_F(Editor, aTurnedHeapIsStoredTurnedAndComesBackAtQuarterOne)
     open({ corner, QuestionRecord() });
     editor.turnQuarter();
     editor.nextQuestion();
-    EXPECT_EQ(state.RotationQuarter, 1);
+    EXPECT_EQ(state.Quiz.RotationQuarter, 1);
     editor.previousQuestion();
-    EXPECT_TRUE(state.QuizGrid.filled(4, 1, 1));
-    EXPECT_EQ(state.QuizGrid.countFilled(), 1);
-    EXPECT_EQ(state.RotationQuarter, 1);
+    EXPECT_TRUE(state.Quiz.Grid.filled(4, 1, 1));
+    EXPECT_EQ(state.Quiz.Grid.countFilled(), 1);
+    EXPECT_EQ(state.Quiz.RotationQuarter, 1);
 }
 
 TEST_F(Editor, leavingAQuestionStoresItsEditsWhicheverWayItIsLeft)
@@ -165,7 +165,7 @@ TEST_F(Editor, leavingAQuestionStoresItsEditsWhicheverWayItIsLeft)
         way.leave(editor);
         QuestionRecord expected;
         expected.filled(3, 1, 4) = 1;
-        EXPECT_EQ(state.QuestionList.record(1), expected) << way.way;
+        EXPECT_EQ(state.Quiz.Questions.record(1), expected) << way.way;
     }
 }
 
@@ -203,7 +203,7 @@ TEST_F(Editor, deletingDropsTheQuestionOnScreenWithItsEdits)
         editor.chooseQuestion(c.deleted);
         editor.stackCube({ 4, 4 });
         editor.deleteQuestion();
-        EXPECT_EQ(state.QuestionList.records, c.left) << "deleting " << c.deleted;
+        EXPECT_EQ(state.Quiz.Questions.records, c.left) << "deleting " << c.deleted;
         EXPECT_EQ(editor.current(), c.current) << "deleting " << c.deleted;
         EXPECT_EQ(onScreen(), c.left[static_cast<std::size_t>(c.current - 1)]) << "deleting " << c.deleted;
         EXPECT_EQ(editor.usedBlockCount(), onScreen().countCubes());
@@ -224,9 +224,9 @@ TEST_F(Editor, aNewQuestionIsEmptyLastAndCurrent)
     EXPECT_EQ(editor.addQuestion(), AddOutcome::Added);
     EXPECT_EQ(editor.count(), 3);
     EXPECT_EQ(editor.current(), 3);
-    EXPECT_EQ(state.QuizGrid, QuizGrid());
+    EXPECT_EQ(state.Quiz.Grid, QuizGrid());
     EXPECT_EQ(editor.usedBlockCount(), 0);
-    EXPECT_EQ(state.QuestionList.record(2), frontRow(2));
+    EXPECT_EQ(state.Quiz.Questions.record(2), frontRow(2));
 }
 
 TEST_F(Editor, aNewQuestionIsRefusedWhenTheCountWouldPassItsSixteenBits)
@@ -238,7 +238,7 @@ TEST_F(Editor, aNewQuestionIsRefusedWhenTheCountWouldPassItsSixteenBits)
     EXPECT_EQ(editor.addQuestion(), AddOutcome::ListFull);
     EXPECT_EQ(editor.count(), MaxQuestionCount);
     EXPECT_EQ(editor.current(), MaxQuestionCount);
-    EXPECT_TRUE(state.QuizGrid.filled(1, 1, 1)) << "the question on screen stays being edited";
+    EXPECT_TRUE(state.Quiz.Grid.filled(1, 1, 1)) << "the question on screen stays being edited";
     EXPECT_EQ(editor.usedBlockCount(), 1);
 }
 
@@ -246,11 +246,11 @@ TEST_F(Editor, clearingEmptiesTheScreenAndReachesTheListOnlyWhenTheQuestionIsLef
 {
     open({ frontRow(3), frontRow(1) });
     editor.clearQuestion();
-    EXPECT_EQ(state.QuizGrid.countFilled(), 0);
+    EXPECT_EQ(state.Quiz.Grid.countFilled(), 0);
     EXPECT_EQ(editor.usedBlockCount(), 0);
-    EXPECT_EQ(state.QuestionList.record(1), frontRow(3));
+    EXPECT_EQ(state.Quiz.Questions.record(1), frontRow(3));
     editor.nextQuestion();
-    EXPECT_EQ(state.QuestionList.record(1), QuestionRecord());
+    EXPECT_EQ(state.Quiz.Questions.record(1), QuestionRecord());
 }
 
 TEST_F(Editor, savingWritesTheHeapOnScreenAndStaysOnTheQuestion)
@@ -267,7 +267,7 @@ TEST_F(Editor, savingWritesTheHeapOnScreenAndStaysOnTheQuestion)
     turned.filled(1, 1, 1) = 1;
     EXPECT_EQ(folder.read(QStringLiteral("set.qes")), encodeQuestionRecords({ frontRow(1), turned }));
     EXPECT_EQ(editor.current(), 2);
-    EXPECT_EQ(state.RotationQuarter, 2);
+    EXPECT_EQ(state.Quiz.RotationQuarter, 2);
     EXPECT_EQ(onScreen(), turned);
 }
 
@@ -275,14 +275,14 @@ TEST_F(Editor, aFailedSaveKeepsEveryQuestionInTheList)
 {
     open({ frontRow(1), frontRow(2) });
     folder.write(QStringLiteral("plain"), "x");
-    state.QuestionList.QuestionFilePath = folder.path(QStringLiteral("plain/set.qes"));
+    state.Quiz.Questions.QuestionFilePath = folder.path(QStringLiteral("plain/set.qes"));
     editor.stackCube({ 4, 4 });
     const FileStatus saved = editor.saveQuestions();
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().problem, FileProblem::CannotWrite);
     QuestionRecord edited = frontRow(1);
     edited.filled(4, 1, 4) = 1;
-    EXPECT_EQ(state.QuestionList.records, (std::vector<QuestionRecord> { edited, frontRow(2) }));
+    EXPECT_EQ(state.Quiz.Questions.records, (std::vector<QuestionRecord> { edited, frontRow(2) }));
     EXPECT_EQ(onScreen(), edited);
     EXPECT_EQ(folder.read(QStringLiteral("plain")), QByteArray("x"));
 }

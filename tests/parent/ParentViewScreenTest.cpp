@@ -90,12 +90,12 @@ protected:
     Surface heapDrawnDirectly(std::span<const CellPosition> cells, std::int16_t quarter) const
     {
         SharedState seen;
-        Surface picture(quizPictureWidth(seen.QuizGeometry), quizPictureHeight(seen.QuizGeometry));
-        computeOrigin(seen.QuizGeometry, QuizGrid::Size, picture.width(), picture.height());
+        Surface picture(quizPictureWidth(seen.Drawing.QuizGeometry), quizPictureHeight(seen.Drawing.QuizGeometry));
+        computeOrigin(seen.Drawing.QuizGeometry, QuizGrid::Size, picture.width(), picture.height());
         for (const CellPosition cell : cells)
-            seen.QuizGrid.at(cell.x, cell.y, cell.z).Filled = 1;
-        seen.RotationQuarter = quarter;
-        drawHeap(picture, GridKind::Quiz, seen, h.spriteSheet);
+            seen.Quiz.Grid.at(cell.x, cell.y, cell.z).Filled = 1;
+        seen.Quiz.RotationQuarter = quarter;
+        drawHeap(picture, seen.Quiz.Grid, seen.Drawing.QuizGeometry, heapColoursOf(seen), h.spriteSheet);
         return picture;
     }
 

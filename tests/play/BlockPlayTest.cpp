@@ -73,7 +73,7 @@ protected:
     }
 
     int hand() const { return play.progress().CurrentBlock; }
-    int blockAt(int x, int y, int z) const { return state.PlayGrid.at(x, y, z).BlockNo; }
+    int blockAt(int x, int y, int z) const { return state.Play.Grid.at(x, y, z).BlockNo; }
 
     SharedState state;
     BlockPlay play;
@@ -81,13 +81,13 @@ protected:
 
 TEST_F(BlockPlayRules, openingEmptiesTheBoardFreesEveryBlockAndPutsBlock1InHand)
 {
-    state.PlayGrid.at(3, 3, 3) = PlayCell { 1, rgb(1, 1, 1), 2 };
-    state.MagicBlockList[2].BlockFree = 0;
+    state.Play.Grid.at(3, 3, 3) = PlayCell { 1, rgb(1, 1, 1), 2 };
+    state.Child.MagicBlockList[2].BlockFree = 0;
     put(4, 2, 2); // a block in hand, a marked cell and a used block
     play.chooseTier(5);
     play.setPlanViewsShown(Visibility::Visible);
     play.open();
-    EXPECT_EQ(state.PlayGrid, PlayGrid());
+    EXPECT_EQ(state.Play.Grid, PlayGrid());
     const PlayProgress& opened = play.progress();
     EXPECT_EQ(opened.CurrentBlock, 1);
     EXPECT_EQ(opened.ChosenTier, 1);
@@ -120,7 +120,7 @@ TEST_F(BlockPlayRules, theHandMovesToTheNextFreeBlockAboveThePlacedOneElseTheLow
     EXPECT_EQ(hand(), 0) << "no block free any more";
     EXPECT_EQ(play.progress().FreeBlockCount, 0);
     EXPECT_EQ(play.place({ 5, 5 }), PlaceOutcome::NoBlockInHand);
-    EXPECT_FALSE(state.PlayGrid.filled(5, 1, 5));
+    EXPECT_FALSE(state.Play.Grid.filled(5, 1, 5));
     EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
@@ -132,7 +132,7 @@ TEST_F(BlockPlayRules, aCubeGoesOnTheFirstEmptyTierFromTheChosenOneAndTheLowestA
     EXPECT_EQ(put(5, 2, 3), PlaceOutcome::Placed);
     EXPECT_EQ(blockAt(2, 5, 3), 5) << "over a column of four";
     EXPECT_EQ(play.takeBack({ 2, 3 }), TakeBackOutcome::Lifted);
-    EXPECT_FALSE(state.PlayGrid.filled(2, 3, 3)) << "the tier-3 cube, not the top one";
+    EXPECT_FALSE(state.Play.Grid.filled(2, 3, 3)) << "the tier-3 cube, not the top one";
     EXPECT_EQ(blockAt(2, 4, 3), 4);
     EXPECT_EQ(blockAt(2, 5, 3), 5) << "cubes above the gap stay where they are";
     EXPECT_EQ(hand(), 3) << "the lifted block is in hand";
@@ -147,7 +147,7 @@ TEST_F(BlockPlayRules, aCubeMayFloatOnAnyTierOfAnEmptyColumn)
     play.chooseTier(8);
     EXPECT_EQ(put(1, 4, 4), PlaceOutcome::Placed);
     EXPECT_EQ(blockAt(4, 8, 4), 1);
-    EXPECT_EQ(state.PlayGrid.countFilled(), 1);
+    EXPECT_EQ(state.Play.Grid.countFilled(), 1);
 }
 
 TEST_F(BlockPlayRules, aFullColumnAboveTheChosenTierRefusesTheCubeAndKeepsTheMark)
@@ -155,9 +155,9 @@ TEST_F(BlockPlayRules, aFullColumnAboveTheChosenTierRefusesTheCubeAndKeepsTheMar
     play.chooseTier(7);
     put(1, 6, 6);
     put(2, 6, 6);
-    const PlayGrid before = state.PlayGrid;
+    const PlayGrid before = state.Play.Grid;
     EXPECT_EQ(put(3, 6, 6), PlaceOutcome::ColumnFull);
-    EXPECT_EQ(state.PlayGrid, before);
+    EXPECT_EQ(state.Play.Grid, before);
     EXPECT_EQ(play.progress().MarkedCell, (BoardCell { 6, 6 }));
     EXPECT_EQ(hand(), 3);
     EXPECT_EQ(play.progress().UsedBlockCount, 2);
@@ -183,24 +183,24 @@ TEST_F(BlockPlayRules, onlyFreeBlocksFromTheOneInHandUpToTheClickedOneAreRecolou
     for (const auto& c : cases)
         EXPECT_EQ(play.canRecolour(c.block), c.recolourable) << "block " << c.block;
 
-    const Rgb onBoard = state.MagicBlockList[4].Colour;
-    const Rgb first = state.MagicBlockList[1].Colour;
+    const Rgb onBoard = state.Child.MagicBlockList[4].Colour;
+    const Rgb first = state.Child.MagicBlockList[1].Colour;
     EXPECT_EQ(play.recolour(6, rgb(200, 0, 0)), RecolourOutcome::Recoloured);
     for (const int block : { 2, 3, 5, 6 })
-        EXPECT_EQ(state.MagicBlockList[block].Colour, rgb(200, 0, 0)) << "block " << block;
-    EXPECT_EQ(state.MagicBlockList[4].Colour, onBoard) << "blocks on the board keep their colour";
-    EXPECT_EQ(state.MagicBlockList[1].Colour, first);
+        EXPECT_EQ(state.Child.MagicBlockList[block].Colour, rgb(200, 0, 0)) << "block " << block;
+    EXPECT_EQ(state.Child.MagicBlockList[4].Colour, onBoard) << "blocks on the board keep their colour";
+    EXPECT_EQ(state.Child.MagicBlockList[1].Colour, first);
     EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
 TEST_F(BlockPlayRules, blackIsRefusedAndANearBlackIsAccepted)
 {
-    const MagicBlockList before = state.MagicBlockList;
+    const MagicBlockList before = state.Child.MagicBlockList;
     EXPECT_EQ(play.recolour(3, Black), RecolourOutcome::BlackRefused);
-    EXPECT_EQ(state.MagicBlockList, before);
+    EXPECT_EQ(state.Child.MagicBlockList, before);
     EXPECT_EQ(play.recolour(1, NearBlack), RecolourOutcome::Recoloured);
-    EXPECT_EQ(state.MagicBlockList[1].Colour, NearBlack);
-    EXPECT_EQ(state.MagicBlockList[2].Colour, before[2].Colour) << "the block in hand alone";
+    EXPECT_EQ(state.Child.MagicBlockList[1].Colour, NearBlack);
+    EXPECT_EQ(state.Child.MagicBlockList[2].Colour, before[2].Colour) << "the block in hand alone";
 }
 
 TEST_F(BlockPlayRules, aTurnTakesTheFrontLeftToTheFrontRightAndFourTurnsBringEveryCellBack)
@@ -209,15 +209,16 @@ TEST_F(BlockPlayRules, aTurnTakesTheFrontLeftToTheFrontRightAndFourTurnsBringEve
     put(2, 8, 1);
     play.chooseTier(3);
     put(3, 2, 5);
-    const PlayGrid before = state.PlayGrid;
+    const PlayGrid before = state.Play.Grid;
     play.turn();
     EXPECT_EQ(blockAt(8, 1, 1), 1);
     EXPECT_EQ(blockAt(8, 1, 8), 2);
     EXPECT_EQ(blockAt(4, 3, 2), 3);
-    EXPECT_EQ(state.PlayGrid.at(8, 1, 1).Colour, state.MagicBlockList[1].Colour) << "colours move with their cubes";
+    EXPECT_EQ(state.Play.Grid.at(8, 1, 1).Colour, state.Child.MagicBlockList[1].Colour)
+        << "colours move with their cubes";
     for (int turn = 2; turn <= 4; ++turn)
         play.turn();
-    EXPECT_EQ(state.PlayGrid, before);
+    EXPECT_EQ(state.Play.Grid, before);
     EXPECT_EQ(play.progress().ChosenTier, 3);
 }
 
@@ -252,10 +253,10 @@ protected:
 
     void expectAllBack() const
     {
-        EXPECT_EQ(state.PlayGrid.countFilled(), 0);
+        EXPECT_EQ(state.Play.Grid.countFilled(), 0);
         EXPECT_EQ(play.progress().FreeBlockCount, 8);
         for (int block = 1; block <= 8; ++block)
-            EXPECT_EQ(state.MagicBlockList[block].BlockFree, 1) << "block " << block;
+            EXPECT_EQ(state.Child.MagicBlockList[block].BlockFree, 1) << "block " << block;
         EXPECT_EQ(hand(), 1);
         EXPECT_EQ(play.progress().ChosenTier, 1);
         EXPECT_EQ(play.progress().MarkedCell, BoardCell {});
@@ -324,10 +325,10 @@ TEST_F(BlockPlayRules, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6
     EXPECT_EQ(blockAt(1, 1, 1), 1);
     EXPECT_EQ(blockAt(1, 1, 2), 2);
     EXPECT_EQ(blockAt(3, 1, 2), 6);
-    EXPECT_FALSE(state.PlayGrid.filled(4, 1, 1)) << "the right-hand columns are lost first";
+    EXPECT_FALSE(state.Play.Grid.filled(4, 1, 1)) << "the right-hand columns are lost first";
     EXPECT_EQ(play.progress().FreeBlockCount, 0);
     EXPECT_EQ(hand(), 0);
-    EXPECT_FALSE(state.LastPattern.WithBlocks);
+    EXPECT_FALSE(state.Play.LastPattern.WithBlocks);
     EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
@@ -344,11 +345,11 @@ TEST_F(BlockPlayRules, damagedBlockNumbersBuildWhatTheyCanAndKeepEveryCounterTru
     }
     pattern.blockNumbers[7] = 2; // an empty cell with a number adds nothing
     play.buildFrom(pattern);
-    EXPECT_EQ(state.PlayGrid.countFilled(), 2);
+    EXPECT_EQ(state.Play.Grid.countFilled(), 2);
     EXPECT_EQ(blockAt(1, 1, 5), 3);
     EXPECT_EQ(blockAt(1, 1, 7), 6);
     EXPECT_EQ(hand(), 1);
-    EXPECT_TRUE(state.LastPattern.WithBlocks);
+    EXPECT_TRUE(state.Play.LastPattern.WithBlocks);
     EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 
@@ -362,7 +363,7 @@ TEST_F(BlockPlayRules, aFileCutShortBuildsTheCubesItHolds)
     EXPECT_FALSE(pattern.value().complete);
     play.buildFrom(pattern.value());
     EXPECT_EQ(blockAt(1, 1, 1), 2);
-    EXPECT_FALSE(state.PlayGrid.filled(1, 1, 3));
+    EXPECT_FALSE(state.Play.Grid.filled(1, 1, 3));
     EXPECT_TRUE(playInvariantsHold(state, play.progress()));
 }
 

@@ -32,21 +32,21 @@ protected:
     // Ticks once and tells which block went back into the palette.
     int tickAndTakeBlock() const
     {
-        const MagicBlockList before = h.state.MagicBlockList;
+        const MagicBlockList before = h.state.Child.MagicBlockList;
         tick();
         for (int block = 1; block <= before.count(); ++block)
-            if (before[block].BlockFree == 0 && h.state.MagicBlockList[block].BlockFree == 1)
+            if (before[block].BlockFree == 0 && h.state.Child.MagicBlockList[block].BlockFree == 1)
                 return block;
         return 0;
     }
 
     void expectEveryBlockBack() const
     {
-        EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
+        EXPECT_EQ(h.state.Play.Grid.countFilled(), 0);
         EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("0"));
         EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("7"));
         for (int block = 1; block <= 7; ++block)
-            EXPECT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
+            EXPECT_EQ(paletteMiddle(block), h.state.Child.MagicBlockList[block].Colour) << "block " << block;
         EXPECT_EQ(control<QListWidget>("tierList")->currentRow(), 0);
         EXPECT_EQ(screen->progress().ChosenTier, 1);
         EXPECT_EQ(hand(), 1);
@@ -79,10 +79,10 @@ TEST_F(KnockDownScreen, anEmptyBoardAsksNothingAndCountsNothing)
 TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
 {
     buildHeap();
-    const PlayGrid heap = h.state.PlayGrid;
+    const PlayGrid heap = h.state.Play.Grid;
     h.prompter.answerNo().answerYes();
     clickButton(*screen, QStringLiteral("knockDownButton"));
-    EXPECT_EQ(h.state.PlayGrid, heap);
+    EXPECT_EQ(h.state.Play.Grid, heap);
     EXPECT_EQ(screen->progress().ChosenTier, 2);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].kind, testing::PromptKind::Confirmation);
@@ -97,7 +97,7 @@ TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
 
 TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayingEachNumber)
 {
-    h.state.Settings.Count = 1;
+    h.state.Child.Settings.Count = 1;
     buildHeap();
     clickButton(*screen, QStringLiteral("countButton"));
     expectCountingControls(true);
@@ -115,7 +115,7 @@ TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayi
         if (step < 5) {
             EXPECT_EQ(counter("countedBlocksBox"), QString::number(step));
             EXPECT_EQ(counter("usedBlocksBox"), QString::number(5 - step));
-            EXPECT_EQ(paletteMiddle(hand()), h.state.MagicBlockList[hand()].Colour) << "back in the palette";
+            EXPECT_EQ(paletteMiddle(hand()), h.state.Child.MagicBlockList[hand()].Colour) << "back in the palette";
         }
     }
     EXPECT_EQ(taken, (std::vector<int> { 4, 3, 2, 1, 5 }));
@@ -128,7 +128,7 @@ TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayi
 
 TEST_F(KnockDownScreen, stoppingAfterThreeAndStartingAgainCountsFrom1)
 {
-    h.state.Settings.Count = 0;
+    h.state.Child.Settings.Count = 0;
     buildHeap();
     clickButton(*screen, QStringLiteral("countButton"));
     tick();
@@ -138,7 +138,7 @@ TEST_F(KnockDownScreen, stoppingAfterThreeAndStartingAgainCountsFrom1)
     expectCountingControls(false);
     EXPECT_EQ(hand(), 2) << "the block of the last cube taken";
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("2"));
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 2);
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 2);
 
     clickButton(*screen, QStringLiteral("countButton"));
     EXPECT_EQ(counter("countedBlocksBox"), QStringLiteral("0"));
@@ -153,7 +153,7 @@ TEST_F(KnockDownScreen, stoppingAfterThreeAndStartingAgainCountsFrom1)
 
 TEST_F(KnockDownScreen, aHeapOfOneCubeEndsInTheFirstTickAfterSayingOne)
 {
-    h.state.Settings.Count = 1;
+    h.state.Child.Settings.Count = 1;
     open(2);
     clickBoard(5, 5);
     clickButton(*screen, QStringLiteral("countButton"));
@@ -165,13 +165,13 @@ TEST_F(KnockDownScreen, aHeapOfOneCubeEndsInTheFirstTickAfterSayingOne)
 
 TEST_F(KnockDownScreen, theMouseIsIgnoredWhileCountingAndTheCountSettingIsReadEveryTick)
 {
-    h.state.Settings.Count = 0;
+    h.state.Child.Settings.Count = 0;
     buildHeap();
     clickButton(*screen, QStringLiteral("countButton"));
     clickPalette(7);
     clickBoard(1, 8);
     clickBoard(7, 1, Qt::RightButton);
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 5);
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 5);
     EXPECT_EQ(hand(), 6);
     testing::triggerMenu(*screen, QStringLiteral("countVoice_1"));
     tick();
@@ -186,7 +186,7 @@ TEST_F(KnockDownScreen, withThePlanViewsShownEveryTickRedrawsThemAndNotThePalett
     const QImage before = screen->formImage().image().copy(screen->planViewRect());
     tick();
     EXPECT_NE(screen->formImage().image().copy(screen->planViewRect()), before) << "the views follow the heap";
-    EXPECT_NE(paletteMiddle(hand()), h.state.MagicBlockList[hand()].Colour);
+    EXPECT_NE(paletteMiddle(hand()), h.state.Child.MagicBlockList[hand()].Colour);
     EXPECT_TRUE(shown("frontViewLabel"));
 }
 

@@ -69,31 +69,31 @@ TEST_F(PatternScreen, anEmptyBoardIs66BytesShapeOnlyAnd1090BytesWithBlockNumbers
 TEST_F(PatternScreen, savingDoesNotChangeTheBoardOrTheScreen)
 {
     buildWithChosenBlocks();
-    const PlayGrid heap = h.state.PlayGrid;
+    const PlayGrid heap = h.state.Play.Grid;
     const QImage before = screen->formImage().image();
     savePattern(QStringLiteral("Tower"), Qt::Checked);
     EXPECT_EQ(file("Tower"), encodePattern(heap, 1));
-    EXPECT_EQ(h.state.PlayGrid, heap);
+    EXPECT_EQ(h.state.Play.Grid, heap);
     EXPECT_EQ(screen->formImage().image(), before);
 }
 
 TEST_F(PatternScreen, withBlockNumbersTheSameBlocksComeBackAndTheRestStayInThePalette)
 {
     buildWithChosenBlocks();
-    const PlayGrid heap = h.state.PlayGrid;
+    const PlayGrid heap = h.state.Play.Grid;
     savePattern(QStringLiteral("Tower"), Qt::Checked);
     knockDown();
     readPattern(QStringLiteral("Tower"));
     EXPECT_EQ(dialogModes.back(), NameDialogMode::ReadPattern);
-    EXPECT_EQ(h.state.PlayGrid, heap);
+    EXPECT_EQ(h.state.Play.Grid, heap);
     EXPECT_EQ(hand(), 2) << "the lowest free block";
     for (const int block : { 1, 3, 5, 7 })
         EXPECT_EQ(paletteMiddle(block), White) << "block " << block << " stands on the board";
     for (const int block : { 2, 4, 6, 8 })
-        EXPECT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
+        EXPECT_EQ(paletteMiddle(block), h.state.Child.MagicBlockList[block].Colour) << "block " << block;
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("4"));
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("4"));
-    EXPECT_EQ(heapFrontFace(6, 1, 1), h.state.MagicBlockList[1].Colour);
+    EXPECT_EQ(heapFrontFace(6, 1, 1), h.state.Child.MagicBlockList[1].Colour);
     EXPECT_EQ(h.prompter.prompts().size(), 1u) << "only the knock-down asked; reading onto the empty board did not";
     EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
 }
@@ -112,10 +112,10 @@ TEST_F(PatternScreen, aShapeOnlyPatternOf10CubesGivesAChildWith6BlocksTheFirst6)
         = { { 1, 1, 1, 1 }, { 1, 1, 2, 2 }, { 2, 1, 1, 3 }, { 2, 1, 2, 4 }, { 3, 1, 1, 5 }, { 3, 1, 2, 6 } };
     for (const auto& cube : expected)
         EXPECT_EQ(blockAt(cube[0], cube[1], cube[2]), cube[3]);
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 6);
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 6);
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("0"));
     EXPECT_EQ(hand(), 0);
-    EXPECT_EQ(boardMiddle(3, 2), h.state.MagicBlockList[6].Colour);
+    EXPECT_EQ(boardMiddle(3, 2), h.state.Child.MagicBlockList[6].Colour);
 }
 
 TEST_F(PatternScreen, theSaveDialogOffersTheNameAndCheckBoxOfThePatternJustRead)
@@ -140,7 +140,7 @@ TEST_F(PatternScreen, aBlockRecolouredAfterSavingShowsItsNewColourWhenRead)
     clickPalette(2, Qt::RightButton);
     readPattern(QStringLiteral("One"));
     EXPECT_EQ(blockAt(3, 1, 3), 2);
-    EXPECT_EQ(h.state.PlayGrid.at(3, 1, 3).Colour, rgb(0, 200, 0));
+    EXPECT_EQ(h.state.Play.Grid.at(3, 1, 3).Colour, rgb(0, 200, 0));
     EXPECT_EQ(boardMiddle(3, 3), rgb(0, 200, 0));
     EXPECT_EQ(heapFrontFace(3, 1, 3), rgb(0, 200, 0));
 }
@@ -150,16 +150,16 @@ TEST_F(PatternScreen, readingOverAHeapAsksFirstAndNoKeepsTheHeap)
     h.folder.write(QStringLiteral("TaroFlat.ptn"), encodePattern(PlayGrid(), 0));
     open(3);
     build(1, 8, 8);
-    const PlayGrid heap = h.state.PlayGrid;
+    const PlayGrid heap = h.state.Play.Grid;
     h.prompter.answerNo();
     readPattern(QStringLiteral("Flat"));
-    EXPECT_EQ(h.state.PlayGrid, heap);
+    EXPECT_EQ(h.state.Play.Grid, heap);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
     EXPECT_EQ(h.prompter.prompts()[0].title, QStringLiteral("ブロック くずし かくにん"));
 
     h.prompter.answerYes();
     readPattern(QStringLiteral("Flat"));
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 0);
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("3"));
 }
 
@@ -168,11 +168,11 @@ TEST_F(PatternScreen, cancellingEitherDialogChangesNothing)
     h.folder.write(QStringLiteral("TaroFlat.ptn"), encodePattern(PlayGrid(), 0));
     open(3);
     build(1, 2, 2);
-    const PlayGrid heap = h.state.PlayGrid;
+    const PlayGrid heap = h.state.Play.Grid;
     answerDialog = [](QDialog& dialog) { cancel(dialog); };
     clickButton(*screen, QStringLiteral("savePatternButton"));
     clickButton(*screen, QStringLiteral("readPatternButton"));
-    EXPECT_EQ(h.state.PlayGrid, heap);
+    EXPECT_EQ(h.state.Play.Grid, heap);
     EXPECT_EQ(QDir(h.folder.folder()).entryList({ QStringLiteral("*.ptn") }), QStringList({ "TaroFlat.ptn" }));
     EXPECT_TRUE(h.prompter.prompts().empty());
 }
@@ -198,13 +198,13 @@ TEST_F(PatternScreen, aPatternThatCannotBeWrittenSaysSoAndKeepsTheHeap)
     ASSERT_TRUE(QDir(h.folder.folder()).mkdir(QStringLiteral("TaroBusy.ptn")));
     open(3);
     build(2, 4, 4);
-    const PlayGrid heap = h.state.PlayGrid;
+    const PlayGrid heap = h.state.Play.Grid;
     h.prompter.answerYes(); // overwrite what is there
     savePattern(QStringLiteral("Busy"), Qt::Unchecked);
     ASSERT_EQ(h.prompter.prompts().size(), 2u);
     EXPECT_EQ(h.prompter.prompts()[1].text, PatternUnwritableText);
     EXPECT_EQ(h.prompter.prompts()[1].title, UnwritableTitle);
-    EXPECT_EQ(h.state.PlayGrid, heap);
+    EXPECT_EQ(h.state.Play.Grid, heap);
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("1"));
 }
 
@@ -228,7 +228,7 @@ TEST_F(PatternScreen, aPatternThatCannotBeReadSaysSoAndLeavesTheBoardAsItWas)
             open(3);
         clickButton(*screen, QStringLiteral("knockDownButton")); // nothing to knock down yet
         build(1, 5, 5);
-        const PlayGrid heap = h.state.PlayGrid;
+        const PlayGrid heap = h.state.Play.Grid;
         const std::size_t promptsBefore = h.prompter.prompts().size();
         const QString path = h.folder.path(fileName);
         const bool removed = c.removedBeforeReading;
@@ -241,7 +241,7 @@ TEST_F(PatternScreen, aPatternThatCannotBeReadSaysSoAndLeavesTheBoardAsItWas)
         ASSERT_EQ(h.prompter.prompts().size(), promptsBefore + 1);
         EXPECT_EQ(h.prompter.prompts().back().text, PatternUnreadableText);
         EXPECT_EQ(h.prompter.prompts().back().title, UnreadableTitle);
-        EXPECT_EQ(h.state.PlayGrid, heap);
+        EXPECT_EQ(h.state.Play.Grid, heap);
         EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
         h.prompter.answerYes();
         clickButton(*screen, QStringLiteral("knockDownButton"));
@@ -261,10 +261,10 @@ TEST_F(PatternScreen, aDamagedPatternBuildsWhatItCanAndSaysOnlyPartWasBuilt)
     open(4);
     readPattern(QStringLiteral("Cut"));
     EXPECT_EQ(blockAt(1, 1, 1), 1);
-    EXPECT_FALSE(h.state.PlayGrid.filled(1, 1, 2)) << "a negative block number";
+    EXPECT_FALSE(h.state.Play.Grid.filled(1, 1, 2)) << "a negative block number";
     EXPECT_EQ(blockAt(1, 1, 3), 3);
-    EXPECT_FALSE(h.state.PlayGrid.filled(1, 1, 4)) << "its number is past the end of the file";
-    EXPECT_FALSE(h.state.PlayGrid.filled(2, 1, 1));
+    EXPECT_FALSE(h.state.Play.Grid.filled(1, 1, 4)) << "its number is past the end of the file";
+    EXPECT_FALSE(h.state.Play.Grid.filled(2, 1, 1));
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("2"));
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("2"));
     EXPECT_EQ(hand(), 2);

@@ -15,8 +15,8 @@ inline SharedState stateWithBlocks(int count)
 {
     SharedState state;
     for (int number = 1; number <= count; ++number)
-        state.MagicBlockList.append(rgb(number % 256, 7 + number / 256, 90));
-    state.UserRecord.MyBlockN = static_cast<std::int16_t>(count);
+        state.Child.MagicBlockList.append(rgb(number % 256, 7 + number / 256, 90));
+    state.Child.UserRecord.MyBlockN = static_cast<std::int16_t>(count);
     return state;
 }
 
@@ -26,19 +26,19 @@ inline SharedState stateWithBlocks(int count)
 // its block's colour, and CurrentBlock 0 or a free block.
 inline ::testing::AssertionResult playInvariantsHold(const SharedState& state, const PlayProgress& play)
 {
-    const MagicBlockList& blocks = state.MagicBlockList;
+    const MagicBlockList& blocks = state.Child.MagicBlockList;
     const int n = blocks.count();
     if (play.UsedBlockCount + play.FreeBlockCount != n)
         return ::testing::AssertionFailure()
             << "used " << play.UsedBlockCount << " + free " << play.FreeBlockCount << " is not " << n;
-    if (play.UsedBlockCount != state.PlayGrid.countFilled())
+    if (play.UsedBlockCount != state.Play.Grid.countFilled())
         return ::testing::AssertionFailure()
-            << "used " << play.UsedBlockCount << " but " << state.PlayGrid.countFilled() << " cubes";
+            << "used " << play.UsedBlockCount << " but " << state.Play.Grid.countFilled() << " cubes";
     std::vector<int> cellsOf(static_cast<std::size_t>(n) + 1, 0);
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y)
             for (int z = 1; z <= 8; ++z) {
-                const PlayCell& cell = state.PlayGrid.at(x, y, z);
+                const PlayCell& cell = state.Play.Grid.at(x, y, z);
                 if (cell.Filled == 0)
                     continue;
                 if (cell.BlockNo < 1 || cell.BlockNo > n || cell.Colour != blocks[cell.BlockNo].Colour)

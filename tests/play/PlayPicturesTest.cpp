@@ -38,7 +38,7 @@ TEST_F(PalettePicture, freeBlocksShowTheirColoursBlocksOnTheBoardLeaveTheirCellW
     drawBlockPalette(palette, state, play.progress());
     for (int block = 1; block <= PaletteCellCount; ++block) {
         const QPoint corner = *paletteCellCorner(block);
-        const Rgb expected = block == 3 ? White : state.MagicBlockList[block].Colour;
+        const Rgb expected = block == 3 ? White : state.Child.MagicBlockList[block].Colour;
         ASSERT_EQ(at(middleOf(corner, PaletteCellSize)), expected) << "block " << block;
     }
     EXPECT_EQ(at({ 0, 0 }), Black);
@@ -55,7 +55,7 @@ TEST_F(PalettePicture, theBlockInHandIsFramedTwoPixelsWideInWhite)
         EXPECT_EQ(at(inHand + step), White) << step.x() << "," << step.y();
         EXPECT_NE(at(other + step), White) << step.x() << "," << step.y();
     }
-    EXPECT_EQ(at(inHand + QPoint(2, 7)), state.MagicBlockList[40].Colour);
+    EXPECT_EQ(at(inHand + QPoint(2, 7)), state.Child.MagicBlockList[40].Colour);
 }
 
 TEST_F(PalettePicture, aHandAbove512FramesNothingAndDrawsNothingOutside)
@@ -97,8 +97,8 @@ TEST_F(BoardPicture, onlyTheChosenTierIsShownWithTheCubesInTheirColours)
     play.place({ 5, 1 }); // block 2 on tier 2
     play.place({ 2, 7 }); // block 3 on tier 2 over block 1
     drawPlayBoard(board, state, play.progress());
-    EXPECT_EQ(cellMiddle(5, 1), state.MagicBlockList[2].Colour);
-    EXPECT_EQ(cellMiddle(2, 7), state.MagicBlockList[3].Colour);
+    EXPECT_EQ(cellMiddle(5, 1), state.Child.MagicBlockList[2].Colour);
+    EXPECT_EQ(cellMiddle(2, 7), state.Child.MagicBlockList[3].Colour);
     EXPECT_EQ(cellMiddle(1, 1), White);
     play.chooseTier(3);
     drawPlayBoard(board, state, play.progress());
@@ -125,7 +125,7 @@ TEST_F(BoardPicture, theClickedCellIsFramedWhiteOnlyOverACubeOfTheTierAndNotUnde
     play.chooseTier(1);
     drawPlayBoard(board, state, play.progress());
     EXPECT_EQ(cellFrame(6, 2), White) << "the mark stays on the cube below";
-    EXPECT_EQ(cellMiddle(6, 2), state.PlayGrid.at(6, 1, 2).Colour);
+    EXPECT_EQ(cellMiddle(6, 2), state.Play.Grid.at(6, 1, 2).Colour);
     play.setPlanViewsShown(Visibility::Visible);
     drawPlayBoard(board, state, play.progress());
     EXPECT_EQ(cellFrame(6, 2), Black);

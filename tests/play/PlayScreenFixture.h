@@ -78,11 +78,11 @@ protected:
     // A point inside the front face of a cube of the heap view.
     Rgb heapFrontFace(int x, int y, int z) const
     {
-        const QPoint corner = frontFaceCorner(h.state.PlayGeometry, { x, y, z });
+        const QPoint corner = frontFaceCorner(h.state.Drawing.PlayGeometry, { x, y, z });
         return formPixel(screen->heapRect().topLeft() + corner + QPoint(4, 4));
     }
 
-    int blockAt(int x, int y, int z) const { return h.state.PlayGrid.at(x, y, z).BlockNo; }
+    int blockAt(int x, int y, int z) const { return h.state.Play.Grid.at(x, y, z).BlockNo; }
     int hand() const { return screen->progress().CurrentBlock; }
 
     // The prompts asked since the test began, as text and title.

@@ -19,7 +19,7 @@ using Prompt = std::pair<QString, QString>;
 
 TEST_F(PlayScreen, opensWithAnEmptyBoardEveryBlockInThePaletteBlock1InHandAndTier1)
 {
-    h.state.Settings.Hint = 0;
+    h.state.Child.Settings.Hint = 0;
     open(20);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【マジックブロックあそび】"));
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("0"));
@@ -33,9 +33,9 @@ TEST_F(PlayScreen, opensWithAnEmptyBoardEveryBlockInThePaletteBlock1InHandAndTie
     EXPECT_EQ(tiers->item(7)->text(), QStringLiteral("８だんめ"));
     EXPECT_EQ(tiers->currentRow(), 0);
     EXPECT_EQ(control<QLabel>("paletteHeading")->text(), QStringLiteral("つかえるブロック"));
-    EXPECT_EQ(h.state.PlayGeometry, (IsoGeometry { 25, 12, 6, 10, 234 }));
+    EXPECT_EQ(h.state.Drawing.PlayGeometry, (IsoGeometry { 25, 12, 6, 10, 234 }));
     for (int block = 1; block <= 20; ++block)
-        ASSERT_EQ(paletteMiddle(block), h.state.MagicBlockList[block].Colour) << "block " << block;
+        ASSERT_EQ(paletteMiddle(block), h.state.Child.MagicBlockList[block].Colour) << "block " << block;
     EXPECT_EQ(paletteMiddle(21), White);
     EXPECT_EQ(formPixel(paletteCell(1) - QPoint(7, 0)), White) << "block 1 framed as the block in hand";
     EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
@@ -135,8 +135,8 @@ TEST_F(PlayScreen, placingBlock5PutsBlock6InHandAndTheLastBlockGoesBackToTheLowe
     EXPECT_EQ(blockAt(3, 1, 4), 5);
     EXPECT_EQ(hand(), 6);
     EXPECT_EQ(paletteMiddle(5), White) << "its palette cell is empty";
-    EXPECT_EQ(boardMiddle(3, 4), h.state.MagicBlockList[5].Colour);
-    EXPECT_EQ(heapFrontFace(3, 1, 4), h.state.MagicBlockList[5].Colour);
+    EXPECT_EQ(boardMiddle(3, 4), h.state.Child.MagicBlockList[5].Colour);
+    EXPECT_EQ(heapFrontFace(3, 1, 4), h.state.Child.MagicBlockList[5].Colour);
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("1"));
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("5"));
     build(1, 1, 1);
@@ -155,7 +155,7 @@ TEST_F(PlayScreen, afterTheLastBlockThePaletteIsWhiteAndTheBoardTakesNoLeftClick
     EXPECT_EQ(paletteMiddle(1), White);
     EXPECT_EQ(paletteMiddle(2), White);
     clickBoard(5, 5);
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 2);
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 2);
     EXPECT_TRUE(h.prompter.prompts().empty());
 }
 
@@ -169,7 +169,7 @@ TEST_F(PlayScreen, onTier3OverAColumnOfFourTheCubeGoesOnTier5AndARightClickLifts
     clickBoard(2, 2);
     EXPECT_EQ(blockAt(2, 5, 2), 5);
     clickBoard(2, 2, Qt::RightButton);
-    EXPECT_FALSE(h.state.PlayGrid.filled(2, 3, 2));
+    EXPECT_FALSE(h.state.Play.Grid.filled(2, 3, 2));
     EXPECT_EQ(blockAt(2, 4, 2), 4);
     EXPECT_EQ(blockAt(2, 5, 2), 5);
     EXPECT_EQ(hand(), 3);
@@ -189,7 +189,7 @@ TEST_F(PlayScreen, fullColumnsAndEmptyColumnsSayWhyNothingHappened)
               (std::vector<Prompt> {
                   { QStringLiteral("ここにはブロックはつめません！"), QStringLiteral("おけません！") },
                   { QStringLiteral("このうえには もう ブロックはありません！"), QStringLiteral("もどせません！") } }));
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 1);
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 1);
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("1"));
 }
 
@@ -199,7 +199,7 @@ TEST_F(PlayScreen, aCubeOnTier8OfAnEmptyColumnFloatsInTheHeapView)
     chooseTier(8);
     clickBoard(1, 1);
     EXPECT_EQ(blockAt(1, 8, 1), 1);
-    EXPECT_EQ(heapFrontFace(1, 8, 1), h.state.MagicBlockList[1].Colour);
+    EXPECT_EQ(heapFrontFace(1, 8, 1), h.state.Child.MagicBlockList[1].Colour);
     for (int tier = 1; tier <= 7; ++tier)
         EXPECT_EQ(heapFrontFace(1, tier, 1), White) << "nothing under it on tier " << tier;
 }
@@ -214,7 +214,7 @@ TEST_F(PlayScreen, releasesOnTheBoardsEdgeLinesActOnColumn8OrNotAtAll)
     release(board + QPoint(30, 160), Qt::RightButton);
     release(board + QPoint(0, 50));
     release(board + QPoint(161, 50));
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 1) << "the bottom edge line and the outside do nothing";
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 1) << "the bottom edge line and the outside do nothing";
     EXPECT_EQ(hand(), 2);
     EXPECT_TRUE(h.prompter.prompts().empty());
     EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
@@ -261,7 +261,7 @@ TEST_F(PlayScreen, aRightClickRecoloursFreeBlocksFromTheHandToTheClickedCell)
     open(8);
     build(4, 5, 5);
     clickPalette(2);
-    const Rgb onBoard = h.state.MagicBlockList[4].Colour;
+    const Rgb onBoard = h.state.Child.MagicBlockList[4].Colour;
     h.prompter.chooseColour(rgb(250, 10, 10));
     clickPalette(6, Qt::RightButton);
     ASSERT_EQ(h.prompter.prompts().size(), 1u);
@@ -269,10 +269,10 @@ TEST_F(PlayScreen, aRightClickRecoloursFreeBlocksFromTheHandToTheClickedCell)
     EXPECT_EQ(h.prompter.prompts()[0].startColour, rgb(20, 100, 200)) << "starts from the block in hand";
     for (const int block : { 2, 3, 5, 6 })
         EXPECT_EQ(paletteMiddle(block), rgb(250, 10, 10)) << "block " << block;
-    EXPECT_EQ(h.state.MagicBlockList[4].Colour, onBoard);
+    EXPECT_EQ(h.state.Child.MagicBlockList[4].Colour, onBoard);
     EXPECT_EQ(boardMiddle(5, 5), onBoard) << "no cube on the board changes colour";
-    EXPECT_EQ(paletteMiddle(7), h.state.MagicBlockList[7].Colour);
-    EXPECT_NE(h.state.MagicBlockList[7].Colour, rgb(250, 10, 10));
+    EXPECT_EQ(paletteMiddle(7), h.state.Child.MagicBlockList[7].Colour);
+    EXPECT_NE(h.state.Child.MagicBlockList[7].Colour, rgb(250, 10, 10));
 
     clickPalette(1, Qt::RightButton);
     EXPECT_EQ(h.prompter.prompts().size(), 1u) << "a block below the hand asks nothing";
@@ -281,11 +281,11 @@ TEST_F(PlayScreen, aRightClickRecoloursFreeBlocksFromTheHandToTheClickedCell)
 TEST_F(PlayScreen, blackIsRefusedAndACancelledChooserChangesNothing)
 {
     open(3);
-    const MagicBlockList before = h.state.MagicBlockList;
+    const MagicBlockList before = h.state.Child.MagicBlockList;
     h.prompter.chooseColour(Black).cancelColour();
     clickPalette(1, Qt::RightButton);
     clickPalette(3, Qt::RightButton);
-    EXPECT_EQ(h.state.MagicBlockList, before);
+    EXPECT_EQ(h.state.Child.MagicBlockList, before);
     EXPECT_EQ(h.prompter.prompts().back().kind, testing::PromptKind::Colour) << "cancelling is silent";
     ASSERT_EQ(h.prompter.prompts().size(), 3u);
     EXPECT_EQ(h.prompter.prompts()[1].text, QStringLiteral("くろ の いろは していできません！"));
@@ -299,15 +299,15 @@ TEST_F(PlayScreen, fourTurnsBringEveryCellBackAndTheHandAndTierStay)
     build(2, 8, 1);
     chooseTier(2);
     build(3, 2, 6);
-    const PlayGrid before = h.state.PlayGrid;
+    const PlayGrid before = h.state.Play.Grid;
     clickButton(*screen, QStringLiteral("turnButton"));
     EXPECT_EQ(blockAt(8, 1, 1), 1) << "the front left goes to the front right";
-    EXPECT_EQ(boardMiddle(3, 2), h.state.MagicBlockList[3].Colour) << "the board shows the turned tier 2";
-    EXPECT_EQ(heapFrontFace(8, 1, 1), h.state.MagicBlockList[1].Colour);
+    EXPECT_EQ(boardMiddle(3, 2), h.state.Child.MagicBlockList[3].Colour) << "the board shows the turned tier 2";
+    EXPECT_EQ(heapFrontFace(8, 1, 1), h.state.Child.MagicBlockList[1].Colour);
     EXPECT_FALSE(shown("turnArrow"));
     for (int turn = 2; turn <= 4; ++turn)
         clickButton(*screen, QStringLiteral("turnButton"));
-    EXPECT_EQ(h.state.PlayGrid, before);
+    EXPECT_EQ(h.state.Play.Grid, before);
     EXPECT_EQ(screen->progress().ChosenTier, 2);
     EXPECT_EQ(hand(), 4);
 }
@@ -317,7 +317,7 @@ TEST_F(PlayScreen, changingTheTierRedrawsOnlyTheBoard)
     open(3);
     clickBoard(4, 4);
     const QImage heap = screen->formImage().image().copy(screen->heapRect());
-    EXPECT_EQ(boardMiddle(4, 4), h.state.MagicBlockList[1].Colour);
+    EXPECT_EQ(boardMiddle(4, 4), h.state.Child.MagicBlockList[1].Colour);
     chooseTier(2);
     EXPECT_EQ(boardMiddle(4, 4), White);
     EXPECT_EQ(screen->formImage().image().copy(screen->heapRect()), heap);
@@ -336,15 +336,15 @@ TEST_F(PlayScreen, thePlanViewsTakeThePalettesPlaceAndTheMouseIsIgnoredWhileThey
     clickBoard(2, 2);
     clickBoard(1, 1, Qt::RightButton);
     EXPECT_EQ(hand(), 2);
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 1);
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 1);
     EXPECT_EQ(formPixel(screen->planViewRect().center()), panelBeforeClicks);
-    EXPECT_NE(paletteMiddle(3), h.state.MagicBlockList[3].Colour) << "the palette is not drawn under the views";
+    EXPECT_NE(paletteMiddle(3), h.state.Child.MagicBlockList[3].Colour) << "the palette is not drawn under the views";
 
     clickButton(*screen, QStringLiteral("planViewsButton"));
     EXPECT_FALSE(screen->progress().PlanViewsShown);
     EXPECT_FALSE(shown("frontViewLabel"));
     EXPECT_EQ(control<QLabel>("paletteHeading")->text(), QStringLiteral("つかえるブロック"));
-    EXPECT_EQ(paletteMiddle(3), h.state.MagicBlockList[3].Colour);
+    EXPECT_EQ(paletteMiddle(3), h.state.Child.MagicBlockList[3].Colour);
     const QRect pastPalette(screen->paletteRect().right() + 2, screen->planViewRect().top(), 10, 40);
     for (int x = pastPalette.left(); x <= pastPalette.right(); ++x)
         ASSERT_EQ(formPixel({ x, pastPalette.top() + 5 }), screen->backdropImage().pixel(x, pastPalette.top() + 5))
@@ -356,14 +356,14 @@ TEST_F(PlayScreen, theHintSettingShowsAndHidesThePlanViewButtonAtOnce)
     open(2);
     triggerMenu(*screen, QStringLiteral("hint_0"));
     EXPECT_FALSE(shown("planViewsButton"));
-    EXPECT_EQ(h.state.Settings.Hint, 0);
+    EXPECT_EQ(h.state.Child.Settings.Hint, 0);
     triggerMenu(*screen, QStringLiteral("hint_1"));
     EXPECT_TRUE(shown("planViewsButton"));
 }
 
 TEST_F(PlayScreen, theMenusOfferTheSettingsThisScreensHelpAndNoEditor)
 {
-    h.state.Settings.Count = 1;
+    h.state.Child.Settings.Count = 1;
     open(2);
     auto* count = control<QAction>("countVoice_1");
     EXPECT_EQ(count->text(), QStringLiteral("出力する(&C)"));
@@ -379,7 +379,7 @@ TEST_F(PlayScreen, aChildWithMoreThan512BlocksSeesTheFirst512)
 {
     open(600);
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("600"));
-    EXPECT_EQ(paletteMiddle(512), h.state.MagicBlockList[512].Colour);
+    EXPECT_EQ(paletteMiddle(512), h.state.Child.MagicBlockList[512].Colour);
     const QPoint palette = screen->paletteRect().topLeft();
     release(palette + QPoint(40, 240)); // the bottom edge line: no cell 515
     EXPECT_EQ(hand(), 1);
@@ -401,7 +401,7 @@ TEST_F(PlayScreen, closingEndsTheScreenAndAFreshOneStartsEmpty)
     clickButton(*screen, QStringLiteral("backButton"));
     EXPECT_TRUE(closed);
     openScreen();
-    EXPECT_EQ(h.state.PlayGrid.countFilled(), 0);
+    EXPECT_EQ(h.state.Play.Grid.countFilled(), 0);
     EXPECT_EQ(counter("freeBlocksBox"), QStringLiteral("3"));
     EXPECT_EQ(hand(), 1);
 }

@@ -21,7 +21,7 @@ protected:
     {
         for (int earned = 0; earned < blocks; ++earned) {
             auto* answerBox = testing::findControl<QLineEdit>(test, QStringLiteral("answerBox"));
-            answerBox->setText(QString::number(h.state.Quiz.AnswerCount));
+            answerBox->setText(QString::number(h.state.Quiz.Progress.AnswerCount));
             testing::pressKey(answerBox, Qt::Key_Return);
             clickButton(test, QStringLiteral("nextQuestionButton"));
         }
@@ -41,8 +41,8 @@ protected:
         h.prompter.chooseColour(rgb(1, 2, 3));
         clickPalette(3, Qt::RightButton);
         readPattern(QStringLiteral("Mine"));
-        EXPECT_EQ(h.state.PlayGrid.at(4, 1, 1).Colour, rgb(1, 2, 3));
-        EXPECT_EQ(h.state.PlayGrid.at(1, 2, 1).Colour, rgb(1, 2, 3));
+        EXPECT_EQ(h.state.Play.Grid.at(4, 1, 1).Colour, rgb(1, 2, 3));
+        EXPECT_EQ(h.state.Play.Grid.at(1, 2, 1).Colour, rgb(1, 2, 3));
         EXPECT_TRUE(playInvariantsHold(h.state, screen->progress()));
         turnHintOff();
         clickButton(*screen, QStringLiteral("backButton"));
@@ -57,8 +57,8 @@ protected:
 TEST_F(PlaySession, blocksEarnedInTheMagicBlockQuizAreBuiltWithAndTheirNewColoursReachTheRecord)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    h.state.Settings.Hint = 1;
-    h.state.QuizMode = QuizMode::MagicBlocks;
+    h.state.Child.Settings.Hint = 1;
+    h.state.Quiz.Mode = QuizMode::MagicBlocks;
     CountingQuizWindow test(h.state, h.services);
     test.blockPlayOpener = [this] { playInBlockPlay(); };
     test.show();
@@ -67,15 +67,15 @@ TEST_F(PlaySession, blocksEarnedInTheMagicBlockQuizAreBuiltWithAndTheirNewColour
     clickButton(test, QStringLiteral("blockPlayButton"));
     EXPECT_EQ(visits, 0) << "no block yet: block play does not open";
     earnBlocks(test, 3);
-    ASSERT_EQ(h.state.UserRecord.MyBlockN, 3);
-    const Rgb firstColour = h.state.MagicBlockList[1].Colour;
+    ASSERT_EQ(h.state.Child.UserRecord.MyBlockN, 3);
+    const Rgb firstColour = h.state.Child.MagicBlockList[1].Colour;
     clickButton(test, QStringLiteral("blockPlayButton"));
     EXPECT_EQ(visits, 1);
     EXPECT_EQ(testing::findControl<QAction>(test, QStringLiteral("hint_0"))->isChecked(), true)
         << "the test screen shows the setting changed in block play";
 
     test.close();
-    const auto record = readUserRecordFile(h.state.ChildFile);
+    const auto record = readUserRecordFile(h.state.Child.RecordFile);
     ASSERT_TRUE(record.ok());
     const MagicBlockList& kept = record.value().MagicBlockList;
     ASSERT_EQ(kept.count(), 3);

@@ -22,7 +22,7 @@ ScreenHarness::ScreenHarness()
 {
     QDir::setCurrent(folder.path(QString()));
     state.ProgramFolder = folder.folder();
-    state.Settings = Settings::defaults();
+    state.Child.Settings = Settings::defaults();
 }
 
 ScreenHarness::~ScreenHarness()
@@ -33,13 +33,13 @@ ScreenHarness::~ScreenHarness()
 
 void ScreenHarness::addChild(const QString& name, const UserRecord& record, int blocks)
 {
-    state.CurrentChild = name;
-    state.ChildFile = state.ProgramFolder + name + QStringLiteral(".dat");
-    state.UserRecord = record;
-    state.MagicBlockList.clear();
+    state.Child.Name = name;
+    state.Child.RecordFile = state.ProgramFolder + name + QStringLiteral(".dat");
+    state.Child.UserRecord = record;
+    state.Child.MagicBlockList.clear();
     for (int number = 1; number <= blocks; ++number)
-        state.MagicBlockList.append(rgb(10 * number, 100, 200));
-    state.UserRecord.MyBlockN = static_cast<std::int16_t>(blocks);
+        state.Child.MagicBlockList.append(rgb(10 * number, 100, 200));
+    state.Child.UserRecord.MyBlockN = static_cast<std::int16_t>(blocks);
     ASSERT_TRUE(writeUserRecord(state).ok());
 }
 

@@ -215,7 +215,7 @@ TEST_F(ParentViewMenu, theViewIsForTheChosenChildWithTheLevelOfTheirRecord)
     h.addChild(QStringLiteral("Hanako"), UserRecord { 2, 0, 0, 0 });
     h.addChild(QStringLiteral("Taro"), UserRecord { 7, 0, 0, 0 });
     h.folder.write(QStringLiteral("Jiro.dat"), QByteArray(3, '\0'));
-    h.state.CurrentChild.clear();
+    h.state.Child.Name.clear();
     loadWithStandIn();
     auto* list = control<QListWidget>("childList");
     const struct {
@@ -232,7 +232,7 @@ TEST_F(ParentViewMenu, theViewIsForTheChosenChildWithTheLevelOfTheirRecord)
         ASSERT_NE(title->parentView(), nullptr);
         title->parentView()->close();
     }
-    EXPECT_TRUE(h.state.CurrentChild.isEmpty()) << "looking at a record chooses no child";
+    EXPECT_TRUE(h.state.Child.Name.isEmpty()) << "looking at a record chooses no child";
 }
 
 TEST_F(ParentViewMenu, aViewThatCannotBeOpenedIsExplainedAndTheTitleGoesOn)

@@ -83,8 +83,8 @@ TEST_F(TitleScreen, aMusicFileThatCannotBeOpenedKeepsTheOldMusicAndTick)
     load();
     h.prompter.chooseFile(QStringLiteral("/music/broken.wav"));
     triggerMenu(*title, QStringLiteral("music_2"));
-    EXPECT_EQ(h.state.Settings.BGM, 1);
-    EXPECT_EQ(h.state.Settings.BGM_FN, QStringLiteral("/music/old.mid"));
+    EXPECT_EQ(h.state.Child.Settings.BGM, 1);
+    EXPECT_EQ(h.state.Child.Settings.BGM_FN, QStringLiteral("/music/old.mid"));
     EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/old.mid"));
     EXPECT_TRUE(h.musicDevice.playing);
     EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_1") });
@@ -107,13 +107,13 @@ TEST_F(TitleScreen, aMusicPathTheRecordCannotHoldIsRefusedWithAMessageAndTheOldM
     };
     for (const auto& c : cases) {
         const QString path = QString::fromUtf8(c.path);
-        const Settings before = h.state.Settings;
+        const Settings before = h.state.Child.Settings;
         const std::size_t promptsBefore = h.prompter.prompts().size();
         h.prompter.chooseFile(path);
         triggerMenu(*title, QStringLiteral("music_2"));
         SCOPED_TRACE(c.path);
         if (c.refused) {
-            EXPECT_EQ(h.state.Settings, before);
+            EXPECT_EQ(h.state.Child.Settings, before);
             EXPECT_EQ(h.musicDevice.loaded, before.BGM_FN);
             EXPECT_TRUE(h.musicDevice.playing);
             ASSERT_EQ(h.prompter.prompts().size(), promptsBefore + 2);
@@ -123,13 +123,13 @@ TEST_F(TitleScreen, aMusicPathTheRecordCannotHoldIsRefusedWithAMessageAndTheOldM
             EXPECT_EQ(message.title, MusicPathUnstorableTitle);
             EXPECT_EQ(message.owner, title.get());
         } else {
-            EXPECT_EQ(h.state.Settings.BGM, 2);
-            EXPECT_EQ(h.state.Settings.BGM_FN, path);
+            EXPECT_EQ(h.state.Child.Settings.BGM, 2);
+            EXPECT_EQ(h.state.Child.Settings.BGM_FN, path);
             EXPECT_EQ(h.musicDevice.loaded, path);
             EXPECT_EQ(h.prompter.prompts().size(), promptsBefore + 1) << "no message";
         }
         EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")),
-                  QStringList { QStringLiteral("music_%1").arg(h.state.Settings.BGM) });
+                  QStringList { QStringLiteral("music_%1").arg(h.state.Child.Settings.BGM) });
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(TitleScreen, cancellingTheMusicChooserChangesNothing)
     load();
     h.prompter.cancelFile();
     triggerMenu(*title, QStringLiteral("music_1"));
-    EXPECT_EQ(h.state.Settings.BGM, 0);
+    EXPECT_EQ(h.state.Child.Settings.BGM, 0);
     EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_0") });
     EXPECT_TRUE(h.musicDevice.calls.filter(QStringLiteral("load")).size() <= 1);
 }

@@ -74,19 +74,19 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
     clickButton(*title, QStringLiteral("magicBlockQuizButton"));
     EXPECT_TRUE(title->isHidden());
     ASSERT_NE(title->quizScreen(), nullptr);
-    EXPECT_EQ(h.state.QuizMode, QuizMode::MagicBlocks);
+    EXPECT_EQ(h.state.Quiz.Mode, QuizMode::MagicBlocks);
     EXPECT_EQ(h.store->value(QStringLiteral("Setting/Check")).toString(), QStringLiteral("1"))
         << "the title's settings are saved before the child's are loaded";
-    EXPECT_EQ(h.state.Settings.Check, 2) << "the child's own settings hold during the test";
+    EXPECT_EQ(h.state.Child.Settings.Check, 2) << "the child's own settings hold during the test";
 
     findControl<QAction>(*title->quizScreen(), QStringLiteral("hint_1"))->trigger();
     closeQuizScreen();
     EXPECT_FALSE(title->isHidden());
-    EXPECT_EQ(h.state.Settings.Check, 1);
-    EXPECT_EQ(h.state.Settings.Hint, 0) << "the title keeps its own hint setting";
+    EXPECT_EQ(h.state.Child.Settings.Check, 1);
+    EXPECT_EQ(h.state.Child.Settings.Hint, 0) << "the title keeps its own hint setting";
     EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("hiddenCubes_1"))->isChecked());
     EXPECT_FALSE(findControl<QAction>(*title, QStringLiteral("hint_1"))->isChecked());
-    const auto record = readUserRecordFile(h.state.ChildFile);
+    const auto record = readUserRecordFile(h.state.Child.RecordFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().Settings.Hint, 1) << "the change made in the test is the child's";
 }
@@ -104,21 +104,21 @@ TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockQuizAndTheRecordIsKept)
     auto* typed = findControl<QLineEdit>(*test, QStringLiteral("answerBox"));
     auto* blocks = findControl<QLabel>(*test, QStringLiteral("blockCountNumber"));
 
-    typed->setText(QString::number(h.state.Quiz.AnswerCount));
+    typed->setText(QString::number(h.state.Quiz.Progress.AnswerCount));
     pressKey(typed, Qt::Key_Return);
     EXPECT_EQ(blocks->text(), QStringLiteral("1"));
 
     findControl<QAction>(*test, QStringLiteral("keypad_1"))->trigger();
     clickButton(*test, QStringLiteral("nextQuestionButton"));
     EXPECT_FALSE(findControl<QWidget>(*test, QStringLiteral("keypad"))->isHidden());
-    for (const QChar digit : QString::number(h.state.Quiz.AnswerCount))
+    for (const QChar digit : QString::number(h.state.Quiz.Progress.AnswerCount))
         clickButton(*test, QStringLiteral("keypadKey_%1").arg(digit));
     clickButton(*test, QStringLiteral("keypadOk"));
     EXPECT_EQ(blocks->text(), QStringLiteral("2"));
 
     clickButton(*test, QStringLiteral("nextQuestionButton"));
-    const QuestionRecord missed = QuestionRecord::fromGrid(h.state.QuizGrid);
-    typed->setText(QString::number(h.state.Quiz.AnswerCount + 1));
+    const QuestionRecord missed = QuestionRecord::fromGrid(h.state.Quiz.Grid);
+    typed->setText(QString::number(h.state.Quiz.Progress.AnswerCount + 1));
     pressKey(typed, Qt::Key_Return);
     EXPECT_EQ(blocks->text(), QStringLiteral("2"));
     EXPECT_EQ(h.folder.read(QStringLiteral("Taro.wrg")), encodeQuestionRecords({ missed }));
@@ -130,7 +130,7 @@ TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockQuizAndTheRecordIsKept)
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 1, 2, 1, 2 }));
     EXPECT_EQ(record.value().MagicBlockList.count(), 2);
     EXPECT_EQ(record.value().Settings.Tenkey, 1) << "the keypad was switched on in the test";
-    EXPECT_EQ(h.state.Settings.Tenkey, 0) << "the title has its own settings back";
+    EXPECT_EQ(h.state.Child.Settings.Tenkey, 0) << "the title has its own settings back";
 }
 
 TEST_F(TitleScreen, enterInTheListStartsTheMagicBlockQuiz)
@@ -157,7 +157,7 @@ TEST_F(TitleScreen, cancellingTheQuestionFileChoiceOpensNoTest)
     answerDialog = [](QDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); };
     clickButton(*title, QStringLiteral("questionSetQuizButton"));
     ASSERT_NE(title->quizScreen(), nullptr);
-    EXPECT_EQ(h.state.QuizMode, QuizMode::QuestionSet);
+    EXPECT_EQ(h.state.Quiz.Mode, QuizMode::QuestionSet);
     EXPECT_EQ(findControl<QLabel>(*title->quizScreen(), QStringLiteral("questionNumber"))->text(),
               QStringLiteral("１/２"));
     closeQuizScreen();
@@ -179,7 +179,7 @@ TEST_F(TitleScreen, whenNoTestStartsTheTitlesOwnSettingsComeBack)
     };
     for (const auto& c : cases) {
         ScreenHarness stage;
-        stage.state.Settings = Settings { 0, 1, 0, 1, 0, QString() };
+        stage.state.Child.Settings = Settings { 0, 1, 0, 1, 0, QString() };
         stage.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
         if (!c.wrongQuestions.isNull())
             stage.folder.write(QStringLiteral("Taro.wrg"), c.wrongQuestions);
@@ -194,13 +194,13 @@ TEST_F(TitleScreen, whenNoTestStartsTheTitlesOwnSettingsComeBack)
                 ->click();
         };
         window.load();
-        const Settings titleSettings = stage.state.Settings;
+        const Settings titleSettings = stage.state.Child.Settings;
         ASSERT_NE(titleSettings, (Settings { 0, 1, 0, 1, 0, QString() }));
         clickButton(window, QLatin1String(c.wrongQuestions.isNull() ? "questionSetQuizButton" : "reviewButton"));
 
         SCOPED_TRACE(c.why);
         EXPECT_EQ(window.quizScreen(), nullptr);
-        EXPECT_EQ(stage.state.Settings, titleSettings);
+        EXPECT_EQ(stage.state.Child.Settings, titleSettings);
         EXPECT_TRUE(findControl<QAction>(window, QStringLiteral("hint_0"))->isChecked());
     }
 }
@@ -225,8 +225,8 @@ TEST_F(TitleScreen, aDoubleClickOnAChildStartsTheMagicBlockQuiz)
     auto* list = control<QListWidget>("childList");
     emit list->itemDoubleClicked(list->item(0));
     ASSERT_NE(title->quizScreen(), nullptr);
-    EXPECT_EQ(h.state.QuizMode, QuizMode::MagicBlocks);
-    EXPECT_EQ(h.state.CurrentChild, QStringLiteral("Taro"));
+    EXPECT_EQ(h.state.Quiz.Mode, QuizMode::MagicBlocks);
+    EXPECT_EQ(h.state.Child.Name, QStringLiteral("Taro"));
     closeQuizScreen();
 }
 
@@ -250,7 +250,7 @@ TEST_F(TitleScreen, aReviewWithWrongQuestionsOpensTheReviewTest)
     load();
     clickButton(*title, QStringLiteral("reviewButton"));
     ASSERT_NE(title->quizScreen(), nullptr);
-    EXPECT_EQ(h.state.QuizMode, QuizMode::Review);
+    EXPECT_EQ(h.state.Quiz.Mode, QuizMode::Review);
     closeQuizScreen();
 }
 

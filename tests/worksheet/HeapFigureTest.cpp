@@ -23,11 +23,11 @@ const QRectF PictureFrame(0.0, 0.0, HeapPictureWidth, HeapPictureHeight);
 QImage screenPicture(const QuizGrid& grid)
 {
     SharedState state;
-    computeOrigin(state.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.QuizGeometry),
-                  quizPictureHeight(state.QuizGeometry));
-    state.QuizGrid = grid;
-    Surface picture(quizPictureWidth(state.QuizGeometry), quizPictureHeight(state.QuizGeometry));
-    drawHeap(picture, GridKind::Quiz, state, makeSpriteSheet());
+    computeOrigin(state.Drawing.QuizGeometry, QuizGrid::Size, quizPictureWidth(state.Drawing.QuizGeometry),
+                  quizPictureHeight(state.Drawing.QuizGeometry));
+    state.Quiz.Grid = grid;
+    Surface picture(quizPictureWidth(state.Drawing.QuizGeometry), quizPictureHeight(state.Drawing.QuizGeometry));
+    drawHeap(picture, state.Quiz.Grid, state.Drawing.QuizGeometry, heapColoursOf(state), makeSpriteSheet());
     return picture.image().convertToFormat(QImage::Format_RGB32);
 }
 

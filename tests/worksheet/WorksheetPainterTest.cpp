@@ -27,13 +27,13 @@ public:
 Surface hintPanel(const QuizGrid& grid)
 {
     SharedState state;
-    state.QuizGrid = grid;
+    state.Quiz.Grid = grid;
     const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Quiz);
     Surface backdrop(layout.Surface.width(), layout.Surface.height());
     Surface form = backdrop;
     PictureBox panel { Surface(layout.Surface.width(), layout.Surface.height()), QPoint(0, 0) };
     NoLabels screen;
-    drawPlanViews(form, backdrop, panel, GridKind::Quiz, state, screen);
+    drawPlanViews(form, backdrop, panel, state.Quiz.Grid, heapColoursOf(state), screen);
     return form;
 }
 
