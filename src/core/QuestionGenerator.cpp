@@ -81,11 +81,11 @@ void copyListedHeap(QuizGrid& grid, std::int16_t& rotationQuarter, const Questio
                 grid.at(x, y, z).Filled = question.filled(x, y, z);
 }
 
-bool checkHiddenCube(QuizGrid& grid, int x, int y, int z, int check, RandomSource& random)
+bool checkHiddenCube(QuizGrid& grid, int x, int y, int z, HiddenCubes rule, RandomSource& random)
 {
     const CellOffset& single = HiddenCellOffsets[1];
     if (neighbourCovers(grid, x, y, z, single)) {
-        if (check == 2)
+        if (rule == HiddenCubes::AskedWithTurnPrompt)
             return true;
         emptyNeighbourColumn(grid, x, y, z, single);
     }
@@ -94,32 +94,32 @@ bool checkHiddenCube(QuizGrid& grid, int x, int y, int z, int check, RandomSourc
         const CellOffset& second = HiddenCellOffsets[static_cast<std::size_t>(pair.second)];
         if (!neighbourCovers(grid, x, y, z, first) || !neighbourCovers(grid, x, y, z, second))
             continue;
-        if (check == 2)
+        if (rule == HiddenCubes::AskedWithTurnPrompt)
             return true;
         emptyNeighbourColumn(grid, x, y, z, random.next() < 0.5 ? first : second);
     }
     return false;
 }
 
-bool applyHiddenRule(QuizGrid& grid, int check, RandomSource& random)
+bool applyHiddenRule(QuizGrid& grid, HiddenCubes rule, RandomSource& random)
 {
-    if (check == 1)
+    if (rule == HiddenCubes::Asked)
         return false;
     bool hiddenFound = false;
     for (int x = 1; x <= 3; ++x)
         for (int z = 4; z >= 2; --z)
             for (int y = 4; y >= 1; --y)
-                if (grid.filled(x, y, z) && checkHiddenCube(grid, x, y, z, check, random))
+                if (grid.filled(x, y, z) && checkHiddenCube(grid, x, y, z, rule, random))
                     hiddenFound = true;
     return hiddenFound;
 }
 
 int countCubes(const QuizGrid& grid) { return grid.countFilled(); }
 
-QString promptText(int check, bool hiddenFound)
+QString promptText(HiddenCubes rule, bool hiddenFound)
 {
     QString text = QStringLiteral("ブロックは いくつ かな？");
-    if (check == 2 && hiddenFound)
+    if (rule == HiddenCubes::AskedWithTurnPrompt && hiddenFound)
         text += QStringLiteral("\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！");
     return text;
 }

@@ -3,6 +3,7 @@
 #include "core/BlockGrid.h"
 #include "core/QuestionList.h"
 #include "core/Random.h"
+#include "core/Settings.h"
 
 #include <QString>
 
@@ -36,16 +37,16 @@ void buildRandomHeap(QuizGrid& grid, std::int16_t& rotationQuarter, const LevelP
 void copyListedHeap(QuizGrid& grid, std::int16_t& rotationQuarter, const QuestionRecord& question);
 
 // The test of one filled cube at column x, tier y, row z against the neighbours
-// that can hide it. With check 2 it reports a hidden cube (true) and changes
-// nothing; with check 0 it thins the covering columns away.
-bool checkHiddenCube(QuizGrid& grid, int x, int y, int z, int check, RandomSource& random);
+// that can hide it. With AskedWithTurnPrompt it reports a hidden cube (true)
+// and changes nothing; with ThinnedAway it thins the covering columns away.
+bool checkHiddenCube(QuizGrid& grid, int x, int y, int z, HiddenCubes rule, RandomSource& random);
 
-// The hidden-cube rule for a Check setting; returns HiddenFound.
-bool applyHiddenRule(QuizGrid& grid, int check, RandomSource& random);
+// The hidden-cube rule of the settings; returns HiddenFound.
+bool applyHiddenRule(QuizGrid& grid, HiddenCubes rule, RandomSource& random);
 
 int countCubes(const QuizGrid& grid);
 
-QString promptText(int check, bool hiddenFound);
+QString promptText(HiddenCubes rule, bool hiddenFound);
 
 // The quarter turn of the quiz heap; RotationQuarter runs 1 -> 2 -> 3 -> 4 -> 1.
 void turnQuarter(QuizGrid& grid, std::int16_t& rotationQuarter);

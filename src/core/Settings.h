@@ -2,30 +2,47 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace hakoron {
 
-// The five switches and the music file, named after their keys in the store.
+// What the magic-block quiz does with a heap in which a cube hides behind
+// others: thins the covering columns away, asks the heap as it is, or asks it
+// and tells the child to turn it.
+enum class HiddenCubes { ThinnedAway, Asked, AskedWithTurnPrompt };
+
+// Where the background music comes from.
+enum class MusicKind { None, Midi, Wave };
+
+// The child's choices in the settings menu.
 struct Settings {
-    std::int16_t Check = 0; // 0 thin hidden cubes away, 1 ask as built, 2 ask and urge a turn
-    std::int16_t Hint = 0; // hint button: 0 unused, 1 used
-    std::int16_t Count = 0; // counting voice: 0 off, 1 on
-    std::int16_t Tenkey = 0; // on-screen keypad: 0 hidden, 1 shown
-    std::int16_t BGM = 0; // music: 0 none, 1 MIDI, 2 WAV
-    QString BGM_FN; // full path of the music file, "" for none
+    HiddenCubes hiddenCubes = HiddenCubes::ThinnedAway;
+    bool hintButton = false;
+    bool countingVoice = false;
+    bool keypad = false;
+    MusicKind music = MusicKind::None;
+    QString musicFile; // full path, "" for none
 
     bool operator==(const Settings&) const = default;
 
     // What a first run and every missing key of the store give.
-    static Settings defaults() { return Settings { 2, 0, 1, 0, 0, QString() }; }
+    static Settings defaults()
+    {
+        return Settings { HiddenCubes::AskedWithTurnPrompt, false, true, false, MusicKind::None, QString() };
+    }
 };
 
-// The largest value each switch takes; every value from 0 to it is a menu item.
-inline constexpr int MaxCheck = 2;
-inline constexpr int MaxHint = 1;
-inline constexpr int MaxCount = 1;
-inline constexpr int MaxTenkey = 1;
-inline constexpr int MaxBGM = 2;
+// The five switches as the record file, the settings store and the settings
+// menu number them: each takes the codes 0 to its largest, one menu item per
+// code. Named after their keys in the store.
+enum class Switch { Check, Hint, Count, Tenkey, BGM };
+inline constexpr std::array<Switch, 5> AllSwitches { Switch::Check, Switch::Hint, Switch::Count, Switch::Tenkey,
+                                                     Switch::BGM };
+
+std::int16_t largestCode(Switch which);
+std::int16_t switchCode(const Settings& settings, Switch which);
+// The code must lie in 0..largestCode(which).
+void setSwitchCode(Settings& settings, Switch which, std::int16_t code);
 
 } // namespace hakoron

@@ -8,28 +8,31 @@ namespace {
 
 const QString Group = QStringLiteral("Setting");
 
-std::int16_t readSwitch(const QSettings& store, const QString& key, std::int16_t fallback, int largest)
+// The key of each switch in the store, in the order of Switch.
+const QString SwitchKeys[] = { QStringLiteral("Check"), QStringLiteral("Hint"), QStringLiteral("Count"),
+                               QStringLiteral("Tenkey"), QStringLiteral("BGM") };
+const QString MusicFileKey = QStringLiteral("BGM_FN");
+
+const QString& keyOf(Switch which) { return SwitchKeys[static_cast<std::size_t>(which)]; }
+
+// A switch keeps what it had when its value is missing, not a number or out of range.
+void readSwitch(const QSettings& store, Switch which, Settings& settings)
 {
     bool isNumber = false;
-    const int value = store.value(key).toString().trimmed().toInt(&isNumber);
-    if (!isNumber || value < 0 || value > largest)
-        return fallback;
-    return static_cast<std::int16_t>(value);
+    const int code = store.value(keyOf(which)).toString().trimmed().toInt(&isNumber);
+    if (isNumber && code >= 0 && code <= largestCode(which))
+        setSwitchCode(settings, which, static_cast<std::int16_t>(code));
 }
 
 } // namespace
 
 Settings loadSettings(QSettings& store)
 {
-    const Settings defaults = Settings::defaults();
+    Settings settings = Settings::defaults();
     store.beginGroup(Group);
-    Settings settings;
-    settings.Check = readSwitch(store, QStringLiteral("Check"), defaults.Check, MaxCheck);
-    settings.Hint = readSwitch(store, QStringLiteral("Hint"), defaults.Hint, MaxHint);
-    settings.Count = readSwitch(store, QStringLiteral("Count"), defaults.Count, MaxCount);
-    settings.Tenkey = readSwitch(store, QStringLiteral("Tenkey"), defaults.Tenkey, MaxTenkey);
-    settings.BGM = readSwitch(store, QStringLiteral("BGM"), defaults.BGM, MaxBGM);
-    settings.BGM_FN = store.value(QStringLiteral("BGM_FN"), defaults.BGM_FN).toString();
+    for (const Switch which : AllSwitches)
+        readSwitch(store, which, settings);
+    settings.musicFile = store.value(MusicFileKey, settings.musicFile).toString();
     store.endGroup();
     return settings;
 }
@@ -37,12 +40,9 @@ Settings loadSettings(QSettings& store)
 bool saveSettings(QSettings& store, const Settings& settings)
 {
     store.beginGroup(Group);
-    store.setValue(QStringLiteral("Check"), QString::number(settings.Check));
-    store.setValue(QStringLiteral("Hint"), QString::number(settings.Hint));
-    store.setValue(QStringLiteral("Count"), QString::number(settings.Count));
-    store.setValue(QStringLiteral("Tenkey"), QString::number(settings.Tenkey));
-    store.setValue(QStringLiteral("BGM"), QString::number(settings.BGM));
-    store.setValue(QStringLiteral("BGM_FN"), settings.BGM_FN);
+    for (const Switch which : AllSwitches)
+        store.setValue(keyOf(which), QString::number(switchCode(settings, which)));
+    store.setValue(MusicFileKey, settings.musicFile);
     store.endGroup();
     store.sync();
     return store.status() == QSettings::NoError;

@@ -37,12 +37,9 @@ QByteArray encodeUserRecord(const ChildRecord& record)
         writer.writeInt32(static_cast<std::int32_t>(record.MagicBlockList[number].Colour));
     }
     const hakoron::Settings& settings = record.Settings;
-    writer.writeInt16(settings.Check);
-    writer.writeInt16(settings.Hint);
-    writer.writeInt16(settings.Count);
-    writer.writeInt16(settings.Tenkey);
-    writer.writeInt16(settings.BGM);
-    const std::vector<std::int32_t> name = encodeCodePage932(settings.BGM_FN);
+    for (const Switch which : AllSwitches)
+        writer.writeInt16(switchCode(settings, which));
+    const std::vector<std::int32_t> name = encodeCodePage932(settings.musicFile);
     writer.writeInt16(static_cast<std::int16_t>(name.size()));
     for (std::int32_t code : name)
         writer.writeInt32(code);
@@ -82,23 +79,29 @@ ReadResult<ChildRecord> decodeUserRecord(const QByteArray& bytes, const QString&
     }
 
     hakoron::Settings& settings = record.Settings;
+    std::int16_t codes[AllSwitches.size()] = {};
     std::int16_t nameLength = 0;
-    if (!reader.readInt16(settings.Check) || !reader.readInt16(settings.Hint) || !reader.readInt16(settings.Count)
-        || !reader.readInt16(settings.Tenkey) || !reader.readInt16(settings.BGM) || !reader.readInt16(nameLength))
+    for (std::int16_t& code : codes)
+        if (!reader.readInt16(code))
+            return damaged(FileProblem::TooShort, path, "the settings are cut off");
+    if (!reader.readInt16(nameLength))
         return damaged(FileProblem::TooShort, path, "the settings are cut off");
-    if (!inRange(settings.Check, 0, MaxCheck) || !inRange(settings.Hint, 0, MaxHint)
-        || !inRange(settings.Count, 0, MaxCount) || !inRange(settings.Tenkey, 0, MaxTenkey)
-        || !inRange(settings.BGM, 0, MaxBGM) || nameLength < 0)
+    for (std::size_t index = 0; index < AllSwitches.size(); ++index) {
+        if (!inRange(codes[index], 0, largestCode(AllSwitches[index])))
+            return damaged(FileProblem::BadValue, path, "a setting is out of range");
+        setSwitchCode(settings, AllSwitches[index], codes[index]);
+    }
+    if (nameLength < 0)
         return damaged(FileProblem::BadValue, path, "a setting is out of range");
     if (reader.remaining() < 4LL * nameLength)
         return damaged(FileProblem::TooShort, path, "the music file name is cut off");
-    std::vector<std::int32_t> codes(static_cast<std::size_t>(nameLength));
-    for (std::int32_t& code : codes)
+    std::vector<std::int32_t> nameCodes(static_cast<std::size_t>(nameLength));
+    for (std::int32_t& code : nameCodes)
         reader.readInt32(code);
-    const std::optional<QString> name = decodeCodePage932(codes);
+    const std::optional<QString> name = decodeCodePage932(nameCodes);
     if (!name)
         return damaged(FileProblem::BadValue, path, "the music file name holds no characters of code page 932");
-    settings.BGM_FN = *name;
+    settings.musicFile = *name;
     return record;
 }
 

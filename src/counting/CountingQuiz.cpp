@@ -64,9 +64,9 @@ void CountingQuiz::poseListedQuestion()
 
 void CountingQuiz::finishPosing()
 {
-    const int check = state_.Child.Settings.Check;
-    state_.Quiz.Progress.HiddenFound = applyHiddenRule(state_.Quiz.Grid, check, random_);
-    state_.Quiz.Progress.Prompt = promptText(check, state_.Quiz.Progress.HiddenFound);
+    const HiddenCubes rule = state_.Child.Settings.hiddenCubes;
+    state_.Quiz.Progress.HiddenFound = applyHiddenRule(state_.Quiz.Grid, rule, random_);
+    state_.Quiz.Progress.Prompt = promptText(rule, state_.Quiz.Progress.HiddenFound);
     state_.Quiz.Progress.AnswerCount = static_cast<std::int16_t>(countCubes(state_.Quiz.Grid));
     phase_ = QuizPhase::Asking;
     activity_ = QuestionActivity { state_.Quiz.Grid, clock_(), 0, false, false };

@@ -359,13 +359,13 @@ void CountingQuizWindow::poseScreen()
                      services_.spriteSheet));
     showFirstTier();
     nextQuestionButton_->hide();
-    hintButton_->setVisible(state_.Child.Settings.Hint == 1);
+    hintButton_->setVisible(state_.Child.Settings.hintButton);
     turnButton_->show();
     checkAnswerButton_->show();
     countButton_->hide();
     answerBox_->clear();
     answerBox_->setMaxLength(TypedAnswerLength);
-    keypad_->setVisible(state_.Child.Settings.Tenkey == 1);
+    keypad_->setVisible(state_.Child.Settings.keypad);
     eraseFromBackdrop(markSquare());
     answerHeading_->show();
     answerBox_->show();
@@ -577,7 +577,7 @@ void CountingQuizWindow::countTick()
     countBox_->show();
     countHeading_->show();
     countBox_->repaint();
-    if (state_.Child.Settings.Count == 1)
+    if (state_.Child.Settings.countingVoice)
         services_.voice.sayNumber(step.counted);
     if (step.ended)
         endCounting();
@@ -707,7 +707,7 @@ void CountingQuizWindow::focusAfterBlockPlay()
 
 void CountingQuizWindow::applyHintSetting()
 {
-    if (state_.Child.Settings.Hint == 0)
+    if (!state_.Child.Settings.hintButton)
         hintButton_->hide();
     // Only while a question waits for its answer: after the last one there is nothing to hint at.
     else if (nextQuestionButton_->isHidden() && quiz_.phase() == QuizPhase::Asking)
@@ -716,7 +716,7 @@ void CountingQuizWindow::applyHintSetting()
 
 void CountingQuizWindow::applyTenkeySetting()
 {
-    if (state_.Child.Settings.Tenkey == 0)
+    if (!state_.Child.Settings.keypad)
         keypad_->hide();
     // Only while a question waits for its answer: after the last one there is nothing to type.
     else if (nextQuestionButton_->isHidden() && quiz_.phase() == QuizPhase::Asking)

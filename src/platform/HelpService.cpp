@@ -41,12 +41,14 @@ QDialog* makeHelpWindow(QWidget* owner)
 
 } // namespace
 
+QString helpPageFileName(HelpPage page) { return QStringLiteral("%1.html").arg(static_cast<int>(page)); }
+
 HelpWindowService::HelpWindowService(QString helpFolder)
     : helpFolder_(std::move(helpFolder))
 {
 }
 
-void HelpWindowService::showHelp(QWidget* owner, int context)
+void HelpWindowService::showHelp(QWidget* owner, HelpPage page)
 {
     QDialog* window = makeHelpWindow(owner);
     auto* browser = new QTextBrowser(window);
@@ -56,7 +58,7 @@ void HelpWindowService::showHelp(QWidget* owner, int context)
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(browser);
     layout->addWidget(buttons);
-    showPage(*browser, QDir(helpFolder_).filePath(QStringLiteral("%1.html").arg(context)));
+    showPage(*browser, QDir(helpFolder_).filePath(helpPageFileName(page)));
     window->show();
 }
 

@@ -6,21 +6,35 @@ class QWidget;
 
 namespace hakoron {
 
-// Opens the help page of a context number (0 contents, 10 title, 20 editor,
-// 30/50/60 the quiz in modes C/M/W, 40 block play) over the screen that asked.
+// The help pages: the contents and one page for each screen, the quiz's
+// for each of its modes. The number is the page's file name.
+enum class HelpPage {
+    Contents = 0,
+    Title = 10,
+    Editor = 20,
+    MagicBlockQuiz = 30,
+    BlockPlay = 40,
+    QuestionSetQuiz = 50,
+    Review = 60,
+};
+
+// "<number>.html".
+QString helpPageFileName(HelpPage page);
+
+// Opens a help page over the screen that asked.
 class HelpService {
 public:
     virtual ~HelpService() = default;
-    virtual void showHelp(QWidget* owner, int context) = 0;
+    virtual void showHelp(QWidget* owner, HelpPage page) = 0;
 };
 
-// Shows "<help folder>/<context>.html" in a help window owned by the screen and
+// Shows "<help folder>/<page's file>" in a help window owned by the screen and
 // modal to it. It returns at once; the window closes itself. A page that is
 // not there yet shows a short note instead.
 class HelpWindowService final : public HelpService {
 public:
     explicit HelpWindowService(QString helpFolder);
-    void showHelp(QWidget* owner, int context) override;
+    void showHelp(QWidget* owner, HelpPage page) override;
 
 private:
     QString helpFolder_;

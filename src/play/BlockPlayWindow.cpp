@@ -473,7 +473,7 @@ void BlockPlayWindow::countingTick()
     drawPlanViewsOrPalette();
     // The voice waits for its end, so the child sees the cube go first.
     canvas_->repaint();
-    if (state_.Child.Settings.Count == 1)
+    if (state_.Child.Settings.countingVoice)
         services_.voice.sayNumber(step.counted);
     if (step.ended)
         endCounting();
@@ -488,7 +488,7 @@ void BlockPlayWindow::endCounting()
     selectFirstTier();
 }
 
-void BlockPlayWindow::applyHintSetting() { planViewsButton_->setVisible(state_.Child.Settings.Hint == 1); }
+void BlockPlayWindow::applyHintSetting() { planViewsButton_->setVisible(state_.Child.Settings.hintButton); }
 
 // ---- patterns
 

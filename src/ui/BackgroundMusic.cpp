@@ -9,8 +9,9 @@ BackgroundMusic::BackgroundMusic(MediaControl& control)
 
 void BackgroundMusic::startMusic(const Settings& settings)
 {
-    const MediaDeviceKind kind = settings.BGM == 1 ? MediaDeviceKind::Sequencer : MediaDeviceKind::WaveAudio;
-    if (!control_.open(kind, settings.BGM_FN))
+    const MediaDeviceKind kind
+        = settings.music == MusicKind::Midi ? MediaDeviceKind::Sequencer : MediaDeviceKind::WaveAudio;
+    if (!control_.open(kind, settings.musicFile))
         return;
     control_.play(0, control_.length());
 }
@@ -29,7 +30,7 @@ void BackgroundMusic::keepMusicLooping()
 
 void BackgroundMusic::restartIfChanged(const Settings& settings)
 {
-    if (control_.fileName() == settings.BGM_FN)
+    if (control_.fileName() == settings.musicFile)
         return;
     stopMusic();
     startMusic(settings);

@@ -21,23 +21,6 @@ const char* const SwitchNames[] = { "hiddenCubes", "hint", "countVoice", "keypad
 
 std::size_t indexOf(Switch which) { return static_cast<std::size_t>(which); }
 
-std::int16_t& field(Settings& settings, Switch which)
-{
-    switch (which) {
-    case Switch::Check:
-        return settings.Check;
-    case Switch::Hint:
-        return settings.Hint;
-    case Switch::Count:
-        return settings.Count;
-    case Switch::Tenkey:
-        return settings.Tenkey;
-    case Switch::BGM:
-        break;
-    }
-    return settings.BGM;
-}
-
 QAction* addNamedAction(QMenu* menu, const QString& caption, const QString& name)
 {
     QAction* action = menu->addAction(caption);
@@ -132,32 +115,26 @@ void ScreenMenus::addHelpMenu()
     connect(addNamedAction(help, about, QStringLiteral("about")), &QAction::triggered, this, &ScreenMenus::showAbout);
 }
 
-int ScreenMenus::value(Switch which) const
-{
-    Settings settings = state_.Child.Settings;
-    return field(settings, which);
-}
-
 void ScreenMenus::checkItems(Switch which)
 {
     const std::vector<QAction*>& items = items_[indexOf(which)];
     for (std::size_t index = 0; index < items.size(); ++index)
-        items[index]->setChecked(static_cast<int>(index) == value(which));
+        items[index]->setChecked(static_cast<int>(index) == switchCode(state_.Child.Settings, which));
 }
 
 void ScreenMenus::showSettings()
 {
-    for (Switch which : { Switch::Check, Switch::Hint, Switch::Count, Switch::Tenkey, Switch::BGM })
+    for (const Switch which : AllSwitches)
         checkItems(which);
 }
 
 void ScreenMenus::switchChosen(Switch which, int value)
 {
     if (which == Switch::BGM) {
-        chooseMusic(value);
+        chooseMusic(static_cast<MusicKind>(value));
         return;
     }
-    field(state_.Child.Settings, which) = static_cast<std::int16_t>(value);
+    setSwitchCode(state_.Child.Settings, which, static_cast<std::int16_t>(value));
     checkItems(which);
     if (which == Switch::Hint)
         emit hintChanged();
@@ -165,38 +142,38 @@ void ScreenMenus::switchChosen(Switch which, int value)
         emit tenkeyChanged();
 }
 
-void ScreenMenus::chooseMusic(int kind)
+void ScreenMenus::chooseMusic(MusicKind kind)
 {
     Settings& settings = state_.Child.Settings;
     BackgroundMusic& music = services_.music;
-    if (kind == 0) {
-        settings.BGM = 0;
-        settings.BGM_FN.clear();
+    if (kind == MusicKind::None) {
+        settings.music = MusicKind::None;
+        settings.musicFile.clear();
         music.stopMusic();
         music.startMusic(settings);
         checkItems(Switch::BGM);
         return;
     }
-    const bool midi = kind == 1;
+    const bool midi = kind == MusicKind::Midi;
     const OpenFileRequest request {
         midi ? QStringLiteral("ＢＧＭ ＭＩＤＩファイル名設定") : QStringLiteral("ＢＧＭ ＷＡＶファイル名設定"),
         midi ? QStringLiteral("MIDIﾌｧｲﾙ(*.mid)|*.mid|全てのﾌｧｲﾙ(*.*)|*.*")
              : QStringLiteral("WAVﾌｧｲﾙ(*.wav)|*.wav|全てのﾌｧｲﾙ(*.*)|*.*"),
-        settings.BGM_FN,
+        settings.musicFile,
     };
     const std::optional<QString> chosen = services_.prompter.chooseFileToOpen(&window_, request);
     if (chosen && !keepsInCodePage932(*chosen)) {
         services_.prompter.showMessage(&window_, MusicPathUnstorableText, MusicPathUnstorableTitle);
     } else if (chosen) {
         const Settings before = settings;
-        settings.BGM = static_cast<std::int16_t>(kind);
-        settings.BGM_FN = *chosen;
+        settings.music = kind;
+        settings.musicFile = *chosen;
         music.stopMusic();
         music.startMusic(settings);
         if (music.mode() == MediaMode::NotReady) {
             // The new file would not open: the old music plays on.
-            settings.BGM = before.BGM;
-            settings.BGM_FN = before.BGM_FN;
+            settings.music = before.music;
+            settings.musicFile = before.musicFile;
             music.stopMusic();
             music.startMusic(settings);
         }
@@ -204,28 +181,32 @@ void ScreenMenus::chooseMusic(int kind)
     checkItems(Switch::BGM);
 }
 
-int ScreenMenus::screenHelpContext() const
+HelpPage ScreenMenus::screenHelpPage() const
 {
     switch (screen_) {
     case Screen::Title:
-        return 10;
+        return HelpPage::Title;
     case Screen::Editor:
-        return 20;
+        return HelpPage::Editor;
     case Screen::Play:
-        return 40;
+        return HelpPage::BlockPlay;
     case Screen::Quiz:
         break;
     }
-    if (state_.Quiz.Mode == QuizMode::QuestionSet)
-        return 50;
-    if (state_.Quiz.Mode == QuizMode::Review)
-        return 60;
-    return 30;
+    switch (state_.Quiz.Mode) {
+    case QuizMode::QuestionSet:
+        return HelpPage::QuestionSetQuiz;
+    case QuizMode::Review:
+        return HelpPage::Review;
+    case QuizMode::MagicBlocks:
+        break;
+    }
+    return HelpPage::MagicBlockQuiz;
 }
 
-void ScreenMenus::showHelpContents() { services_.help.showHelp(&window_, 0); }
+void ScreenMenus::showHelpContents() { services_.help.showHelp(&window_, HelpPage::Contents); }
 
-void ScreenMenus::showScreenHelp() { services_.help.showHelp(&window_, screenHelpContext()); }
+void ScreenMenus::showScreenHelp() { services_.help.showHelp(&window_, screenHelpPage()); }
 
 void ScreenMenus::showAbout()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Settings.h"
+#include "platform/HelpService.h"
+
 #include <QObject>
 #include <QString>
 
@@ -26,9 +29,6 @@ inline const QString MusicPathUnstorableTitle = QStringLiteral("ＢＧＭファ�
 // few captions of its own.
 enum class Screen { Title, Quiz, Editor, Play };
 
-// The settings switches, in the order of the settings menu.
-enum class Switch { Check, Hint, Count, Tenkey, BGM };
-
 // The menu bar every screen carries: the settings menu with its five
 // submenus, the editor menu and the help menu, and on the title the parent's
 // view between the last two. A change made here holds at once for the whole
@@ -42,7 +42,7 @@ public:
     void showSettings();
 
     // The help page of this screen; the quiz screen's depends on QuizMode.
-    int screenHelpContext() const;
+    HelpPage screenHelpPage() const;
 
 signals:
     void hintChanged();
@@ -58,12 +58,11 @@ private:
     void addClassViewMenu();
     void addHelpMenu();
     void switchChosen(Switch which, int value);
-    void chooseMusic(int kind);
+    void chooseMusic(MusicKind kind);
     void showHelpContents();
     void showScreenHelp();
     void showAbout();
     void checkItems(Switch which);
-    int value(Switch which) const;
 
     QMainWindow& window_;
     Screen screen_;

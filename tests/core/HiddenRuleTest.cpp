@@ -36,37 +36,37 @@ QuizGrid coveredHeap()
     return grid;
 }
 
-TEST(HiddenRule, check2FlagsTheCoveredCubeAndKeepsEveryCube)
+TEST(HiddenRule, turnPromptFlagsTheCoveredCubeAndKeepsEveryCube)
 {
     QuizGrid grid = coveredHeap();
     ConstantRandom random(0.3);
-    const bool hidden = applyHiddenRule(grid, 2, random);
+    const bool hidden = applyHiddenRule(grid, HiddenCubes::AskedWithTurnPrompt, random);
     EXPECT_TRUE(hidden);
     EXPECT_EQ(grid, coveredHeap());
     EXPECT_EQ(countCubes(grid), 3);
     EXPECT_EQ(
-        promptText(2, hidden),
+        promptText(HiddenCubes::AskedWithTurnPrompt, hidden),
         QStringLiteral("ブロックは いくつ かな？\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！"));
 }
 
-TEST(HiddenRule, check0TakesTheCoveringCubeOffTheColumn)
+TEST(HiddenRule, thinningTakesTheCoveringCubeOffTheColumn)
 {
     QuizGrid grid = coveredHeap();
     ConstantRandom random(0.3);
-    EXPECT_FALSE(applyHiddenRule(grid, 0, random));
+    EXPECT_FALSE(applyHiddenRule(grid, HiddenCubes::ThinnedAway, random));
     EXPECT_EQ(height(grid, 2, 1), 1);
     EXPECT_TRUE(grid.filled(1, 1, 3));
     EXPECT_EQ(countCubes(grid), 2);
     EXPECT_EQ(random.draws, 0) << "a single cover is thinned without a draw";
 }
 
-TEST(HiddenRule, check1NeverChangesTheHeapNorFlagsIt)
+TEST(HiddenRule, askingNeverChangesTheHeapNorFlagsIt)
 {
     QuizGrid grid = coveredHeap();
     stackColumn(grid, 3, 1, 4);
     const QuizGrid before = grid;
     ConstantRandom random(0.3);
-    EXPECT_FALSE(applyHiddenRule(grid, 1, random));
+    EXPECT_FALSE(applyHiddenRule(grid, HiddenCubes::Asked, random));
     EXPECT_EQ(grid, before);
     EXPECT_EQ(random.draws, 0);
 }
@@ -95,7 +95,7 @@ TEST_P(PairCover, check2FindsItWithoutChangingAnything)
 {
     QuizGrid grid = heap();
     ConstantRandom random(0.2);
-    EXPECT_TRUE(checkHiddenCube(grid, X, Y, Z, 2, random));
+    EXPECT_TRUE(checkHiddenCube(grid, X, Y, Z, HiddenCubes::AskedWithTurnPrompt, random));
     EXPECT_EQ(grid, heap());
     EXPECT_EQ(random.draws, 0);
 }
@@ -104,7 +104,7 @@ TEST_P(PairCover, check0BelowOneHalfThinsTheFirstNeighbour)
 {
     QuizGrid grid = heap();
     ScriptedRandom random({ 0.4999 });
-    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
+    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, HiddenCubes::ThinnedAway, random));
     EXPECT_TRUE(random.exhausted());
     EXPECT_EQ(height(grid, X + first().dx, Z + first().dz), 1);
     EXPECT_EQ(height(grid, X + second().dx, Z + second().dz), 2);
@@ -114,7 +114,7 @@ TEST_P(PairCover, check0FromOneHalfThinsTheSecondNeighbour)
 {
     QuizGrid grid = heap();
     ScriptedRandom random({ 0.5 });
-    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
+    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, HiddenCubes::ThinnedAway, random));
     EXPECT_TRUE(random.exhausted());
     EXPECT_EQ(height(grid, X + first().dx, Z + first().dz), 2);
     EXPECT_EQ(height(grid, X + second().dx, Z + second().dz), 1);
@@ -128,8 +128,8 @@ TEST_P(PairCover, oneNeighbourAloneDoesNotCover)
     stackColumn(grid, X + second().dx, Z + second().dz, 1); // not up to the tier above the cube
     const QuizGrid before = grid;
     ConstantRandom random(0.2);
-    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 2, random));
-    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, 0, random));
+    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, HiddenCubes::AskedWithTurnPrompt, random));
+    EXPECT_FALSE(checkHiddenCube(grid, X, Y, Z, HiddenCubes::ThinnedAway, random));
     EXPECT_EQ(grid, before);
 }
 
@@ -184,13 +184,14 @@ TEST(HiddenCellTables, eachPairHidesTheCubeOnlyWithBothNeighboursThere)
         const Cell cube = c.cube.back();
         QuizGrid both = heapOf({ &c.cube, &c.first, &c.second });
         ConstantRandom random(0.25);
-        EXPECT_TRUE(checkHiddenCube(both, cube.x, cube.y, cube.z, 2, random)) << "pair " << c.pair;
+        EXPECT_TRUE(checkHiddenCube(both, cube.x, cube.y, cube.z, HiddenCubes::AskedWithTurnPrompt, random))
+            << "pair " << c.pair;
         for (const std::vector<Cell>* alone : { &c.first, &c.second }) {
             QuizGrid nearMiss = heapOf({ &c.cube, alone });
             const QuizGrid before = nearMiss;
-            EXPECT_FALSE(checkHiddenCube(nearMiss, cube.x, cube.y, cube.z, 2, random))
+            EXPECT_FALSE(checkHiddenCube(nearMiss, cube.x, cube.y, cube.z, HiddenCubes::AskedWithTurnPrompt, random))
                 << "pair " << c.pair << " with only its " << (alone == &c.first ? "first" : "second") << " neighbour";
-            EXPECT_FALSE(checkHiddenCube(nearMiss, cube.x, cube.y, cube.z, 0, random));
+            EXPECT_FALSE(checkHiddenCube(nearMiss, cube.x, cube.y, cube.z, HiddenCubes::ThinnedAway, random));
             EXPECT_EQ(nearMiss, before) << "pair " << c.pair;
         }
         EXPECT_EQ(random.draws, 0) << "pair " << c.pair;
@@ -198,13 +199,14 @@ TEST(HiddenCellTables, eachPairHidesTheCubeOnlyWithBothNeighboursThere)
 }
 
 // Which of the two goes depends on the order within the pair.
-TEST(HiddenCellTables, check0BelowOneHalfTakesTheTopOffThePairsFirstNeighbour)
+TEST(HiddenCellTables, thinningBelowOneHalfTakesTheTopOffThePairsFirstNeighbour)
 {
     for (const PairHeap& c : PairHeaps) {
         const Cell cube = c.cube.back();
         QuizGrid grid = heapOf({ &c.cube, &c.first, &c.second });
         ScriptedRandom random({ 0.25 });
-        EXPECT_FALSE(checkHiddenCube(grid, cube.x, cube.y, cube.z, 0, random)) << "pair " << c.pair;
+        EXPECT_FALSE(checkHiddenCube(grid, cube.x, cube.y, cube.z, HiddenCubes::ThinnedAway, random))
+            << "pair " << c.pair;
         EXPECT_TRUE(random.exhausted()) << "pair " << c.pair;
         QuizGrid expected = heapOf({ &c.cube, &c.first, &c.second });
         const Cell top = c.first.back();
@@ -236,8 +238,9 @@ TEST(HiddenRule, aNeighbourOffTheGridNeverCovers)
             stackColumn(grid, column[0], column[1], column[2]);
         const QuizGrid before = grid;
         ConstantRandom random(0.2);
-        EXPECT_FALSE(checkHiddenCube(grid, c.x, c.y, c.z, 2, random)) << c.x << "," << c.y << "," << c.z;
-        EXPECT_FALSE(checkHiddenCube(grid, c.x, c.y, c.z, 0, random));
+        EXPECT_FALSE(checkHiddenCube(grid, c.x, c.y, c.z, HiddenCubes::AskedWithTurnPrompt, random))
+            << c.x << "," << c.y << "," << c.z;
+        EXPECT_FALSE(checkHiddenCube(grid, c.x, c.y, c.z, HiddenCubes::ThinnedAway, random));
         EXPECT_EQ(grid, before);
         EXPECT_EQ(random.draws, 0);
     }
@@ -249,12 +252,12 @@ bool anyCandidateCovered(QuizGrid grid)
     for (int x = 1; x <= 3; ++x)
         for (int z = 4; z >= 2; --z)
             for (int y = 4; y >= 1; --y)
-                if (grid.filled(x, y, z) && checkHiddenCube(grid, x, y, z, 2, unused))
+                if (grid.filled(x, y, z) && checkHiddenCube(grid, x, y, z, HiddenCubes::AskedWithTurnPrompt, unused))
                     return true;
     return false;
 }
 
-TEST(HiddenRule, afterCheck0NoCandidateKeepsACoverAndColumnsStayWhole)
+TEST(HiddenRule, afterThinningNoCandidateKeepsACoverAndColumnsStayWhole)
 {
     ClockSeededRandom random(7);
     LevelParameters bounds;
@@ -265,7 +268,7 @@ TEST(HiddenRule, afterCheck0NoCandidateKeepsACoverAndColumnsStayWhole)
         std::int16_t quarter = 1;
         buildRandomHeap(grid, quarter, bounds, random);
         const int before = countCubes(grid);
-        applyHiddenRule(grid, 0, random);
+        applyHiddenRule(grid, HiddenCubes::ThinnedAway, random);
         ASSERT_FALSE(anyCandidateCovered(grid)) << "heap " << heap;
         for (int x = 1; x <= 4; ++x)
             for (int z = 1; z <= 4; ++z)
@@ -285,7 +288,7 @@ TEST(HiddenRule, aListedQuestionIsThinnedOnTheGridOnlyNotInTheList)
     std::int16_t quarter = 1;
     copyListedHeap(grid, quarter, list.record(1));
     ConstantRandom random(0.3);
-    applyHiddenRule(grid, 0, random);
+    applyHiddenRule(grid, HiddenCubes::ThinnedAway, random);
     EXPECT_EQ(countCubes(grid), 2);
     EXPECT_EQ(list.record(1), question);
     EXPECT_EQ(list.record(1).countCubes(), 3);

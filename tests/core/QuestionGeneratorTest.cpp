@@ -152,10 +152,10 @@ TEST(BuildRandomHeap, anEmptyHeapIsPosedWithTheAnswerZeroAndTheOneLinePrompt)
     QuizGrid grid;
     std::int16_t quarter = 1;
     buildRandomHeap(grid, quarter, bounds, random);
-    const bool hidden = applyHiddenRule(grid, 2, random);
+    const bool hidden = applyHiddenRule(grid, HiddenCubes::AskedWithTurnPrompt, random);
     EXPECT_FALSE(hidden);
     EXPECT_EQ(countCubes(grid), 0);
-    EXPECT_EQ(promptText(2, hidden), QStringLiteral("ブロックは いくつ かな？"));
+    EXPECT_EQ(promptText(HiddenCubes::AskedWithTurnPrompt, hidden), QStringLiteral("ブロックは いくつ かな？"));
 }
 
 TEST(CopyListedHeap, copiesTheCubesWithStandardColoursAndStartsTheTurnsAgain)
@@ -181,10 +181,10 @@ TEST(PromptText, asksToTurnOnlyWhenCheckIs2AndACubeIsHidden)
     const QString oneLine = QStringLiteral("ブロックは いくつ かな？");
     const QString twoLines
         = oneLine + QStringLiteral("\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！");
-    EXPECT_EQ(promptText(2, true), twoLines);
-    EXPECT_EQ(promptText(2, false), oneLine);
-    EXPECT_EQ(promptText(1, true), oneLine);
-    EXPECT_EQ(promptText(0, true), oneLine);
+    EXPECT_EQ(promptText(HiddenCubes::AskedWithTurnPrompt, true), twoLines);
+    EXPECT_EQ(promptText(HiddenCubes::AskedWithTurnPrompt, false), oneLine);
+    EXPECT_EQ(promptText(HiddenCubes::Asked, true), oneLine);
+    EXPECT_EQ(promptText(HiddenCubes::ThinnedAway, true), oneLine);
 }
 
 } // namespace

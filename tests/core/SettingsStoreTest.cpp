@@ -20,17 +20,19 @@ protected:
 TEST_F(SettingsStoreTest, anEmptyStoreGivesTheFirstRunDefaults)
 {
     const Settings settings = loadSettings(store);
-    EXPECT_EQ(settings.Check, 2);
-    EXPECT_EQ(settings.Hint, 0);
-    EXPECT_EQ(settings.Count, 1);
-    EXPECT_EQ(settings.Tenkey, 0);
-    EXPECT_EQ(settings.BGM, 0);
-    EXPECT_EQ(settings.BGM_FN, QString());
+    EXPECT_EQ(settings.hiddenCubes, HiddenCubes::AskedWithTurnPrompt);
+    EXPECT_FALSE(settings.hintButton);
+    EXPECT_TRUE(settings.countingVoice);
+    EXPECT_FALSE(settings.keypad);
+    EXPECT_EQ(settings.music, MusicKind::None);
+    EXPECT_EQ(settings.musicFile, QString());
 }
 
 TEST_F(SettingsStoreTest, savedSettingsComeBackFromAFreshStoreAsPlainDigits)
 {
-    const Settings saved { 0, 1, 0, 1, 2, QStringLiteral("/home/はなこ/うた.wav") };
+    const Settings saved {
+        HiddenCubes::ThinnedAway, true, false, true, MusicKind::Wave, QStringLiteral("/home/はなこ/うた.wav")
+    };
     ASSERT_TRUE(saveSettings(store, saved));
     QSettings reopened(file, QSettings::IniFormat);
     EXPECT_EQ(loadSettings(reopened), saved);
@@ -46,7 +48,9 @@ TEST_F(SettingsStoreTest, aValueThatNoMenuItemHasFallsBackToItsDefault)
     store.setValue(QStringLiteral("Setting/BGM"), QStringLiteral("1.5"));
     store.setValue(QStringLiteral("Setting/BGM_FN"), QStringLiteral("/tmp/a.mid"));
     const Settings settings = loadSettings(store);
-    EXPECT_EQ(settings, (Settings { 2, 0, 1, 0, 0, QStringLiteral("/tmp/a.mid") }));
+    EXPECT_EQ(settings,
+              (Settings { HiddenCubes::AskedWithTurnPrompt, false, true, false, MusicKind::None,
+                          QStringLiteral("/tmp/a.mid") }));
 }
 
 TEST_F(SettingsStoreTest, goodValuesNextToBadOnesAreKept)
@@ -55,9 +59,39 @@ TEST_F(SettingsStoreTest, goodValuesNextToBadOnesAreKept)
     store.setValue(QStringLiteral("Setting/Hint"), QStringLiteral("x"));
     store.setValue(QStringLiteral("Setting/Tenkey"), QStringLiteral(" 1 "));
     const Settings settings = loadSettings(store);
-    EXPECT_EQ(settings.Check, 0);
-    EXPECT_EQ(settings.Hint, 0);
-    EXPECT_EQ(settings.Tenkey, 1);
+    EXPECT_EQ(settings.hiddenCubes, HiddenCubes::ThinnedAway);
+    EXPECT_FALSE(settings.hintButton);
+    EXPECT_TRUE(settings.keypad);
+}
+
+// The numbers are what the record file, the store and the menu items hold:
+// each switch's code must give the same value back and mean what it always meant.
+TEST(SwitchCodes, everyCodeMeansItsValueAndComesBack)
+{
+    const struct {
+        Switch which;
+        std::int16_t code;
+        Settings expected;
+    } cases[] = {
+        { Switch::Check, 0, { HiddenCubes::ThinnedAway, false, false, false, MusicKind::None, {} } },
+        { Switch::Check, 1, { HiddenCubes::Asked, false, false, false, MusicKind::None, {} } },
+        { Switch::Check, 2, { HiddenCubes::AskedWithTurnPrompt, false, false, false, MusicKind::None, {} } },
+        { Switch::Hint, 1, { HiddenCubes::ThinnedAway, true, false, false, MusicKind::None, {} } },
+        { Switch::Count, 1, { HiddenCubes::ThinnedAway, false, true, false, MusicKind::None, {} } },
+        { Switch::Tenkey, 1, { HiddenCubes::ThinnedAway, false, false, true, MusicKind::None, {} } },
+        { Switch::BGM, 1, { HiddenCubes::ThinnedAway, false, false, false, MusicKind::Midi, {} } },
+        { Switch::BGM, 2, { HiddenCubes::ThinnedAway, false, false, false, MusicKind::Wave, {} } },
+    };
+    for (const auto& c : cases) {
+        Settings settings {};
+        setSwitchCode(settings, c.which, c.code);
+        EXPECT_EQ(settings, c.expected) << static_cast<int>(c.which) << "=" << c.code;
+        EXPECT_EQ(switchCode(settings, c.which), c.code) << static_cast<int>(c.which) << "=" << c.code;
+        EXPECT_LE(c.code, largestCode(c.which));
+    }
+    EXPECT_EQ(largestCode(Switch::Check), 2);
+    EXPECT_EQ(largestCode(Switch::Hint), 1);
+    EXPECT_EQ(largestCode(Switch::BGM), 2);
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST(UserRecordFile, musicFileNameIsOneFourByteNumberPerCodePage932Character)
     };
     for (const auto& c : cases) {
         ChildRecord record = newChild();
-        record.Settings.BGM = 1;
-        record.Settings.BGM_FN = QString::fromUtf8(c.name);
+        record.Settings.music = MusicKind::Midi;
+        record.Settings.musicFile = QString::fromUtf8(c.name);
         const QByteArray bytes = encodeUserRecord(record);
         const int length = static_cast<int>(c.codes.size() / 4);
         EXPECT_EQ(bytes.size(), 20 + 4 * length) << c.name;
@@ -91,7 +91,9 @@ TEST(UserRecordFile, roundTripKeepsCountersBlocksSettingsAndAJapaneseMusicPath)
     record.MagicBlockList.append(rgb(12, 34, 56));
     record.MagicBlockList.append(rgb(255, 255, 255));
     record.MagicBlockList.append(rgb(1, 1, 1));
-    record.Settings = Settings { 0, 1, 0, 1, 2, QStringLiteral("/home/はなこ/おんがく/うた ①.wav") };
+    record.Settings = Settings {
+        HiddenCubes::ThinnedAway, true, false, true, MusicKind::Wave, QStringLiteral("/home/はなこ/おんがく/うた ①.wav")
+    };
     const ReadResult<ChildRecord> read = decodeUserRecord(encodeUserRecord(record));
     ASSERT_TRUE(read.ok()) << read.error().reason.toStdString();
     EXPECT_EQ(read.value(), record);
@@ -100,7 +102,7 @@ TEST(UserRecordFile, roundTripKeepsCountersBlocksSettingsAndAJapaneseMusicPath)
 TEST(UserRecordFile, bytesAfterTheLastFieldAreIgnored)
 {
     ChildRecord record = newChild();
-    record.Settings.BGM_FN = QStringLiteral("x.mid");
+    record.Settings.musicFile = QStringLiteral("x.mid");
     const QByteArray bytes = encodeUserRecord(record) + bytesOf({ 9, 9, 9, 9, 9, 9, 9 });
     const ReadResult<ChildRecord> read = decodeUserRecord(bytes);
     ASSERT_TRUE(read.ok());
@@ -122,7 +124,7 @@ QByteArray recordWithOneBlockAndName()
     ChildRecord record = newChild();
     record.UserRecord.MyBlockN = 1;
     record.MagicBlockList.append(rgb(10, 20, 30));
-    record.Settings.BGM_FN = QStringLiteral("ab");
+    record.Settings.musicFile = QStringLiteral("ab");
     return encodeUserRecord(record); // 20 + 6 + 8 = 34 bytes
 }
 
@@ -173,7 +175,7 @@ TEST(ReadUserRecord, loadsTheChildFileIntoTheState)
     EXPECT_EQ(state.Child.UserRecord, (UserRecord { 1, 1, 0, 0 }));
     ASSERT_EQ(state.Child.MagicBlockList.count(), 1);
     EXPECT_EQ(state.Child.MagicBlockList[1].Colour, rgb(10, 20, 30));
-    EXPECT_EQ(state.Child.Settings.BGM_FN, QStringLiteral("ab"));
+    EXPECT_EQ(state.Child.Settings.musicFile, QStringLiteral("ab"));
 }
 
 TEST(ReadUserRecord, aFileThatCannotBeReadLeavesTheStateAsItWas)
@@ -193,14 +195,15 @@ TEST(ReadUserRecord, aFileThatCannotBeReadLeavesTheStateAsItWas)
         SharedState state;
         state.Child.UserRecord = UserRecord { 5, 1, 2, 3 };
         state.Child.MagicBlockList.append(rgb(4, 5, 6));
-        state.Child.Settings = Settings { 1, 1, 1, 1, 1, QStringLiteral("keep.mid") };
+        state.Child.Settings
+            = Settings { HiddenCubes::Asked, true, true, true, MusicKind::Midi, QStringLiteral("keep.mid") };
         state.Child.RecordFile = folder.path(QString::fromUtf8(c.name));
         const FileStatus status = readUserRecord(state);
         ASSERT_FALSE(status.ok()) << c.name;
         EXPECT_EQ(status.error().problem, c.problem) << c.name;
         EXPECT_EQ(state.Child.UserRecord, (UserRecord { 5, 1, 2, 3 })) << c.name;
         EXPECT_EQ(state.Child.MagicBlockList.count(), 1) << c.name;
-        EXPECT_EQ(state.Child.Settings.BGM_FN, QStringLiteral("keep.mid")) << c.name;
+        EXPECT_EQ(state.Child.Settings.musicFile, QStringLiteral("keep.mid")) << c.name;
     }
 }
 
@@ -212,7 +215,8 @@ TEST(WriteUserRecord, writesWhatTheStateHoldsAndReadsBackTheSame)
     state.Child.UserRecord = UserRecord { 3, 2, 1, 4 };
     state.Child.MagicBlockList.append(rgb(1, 2, 3));
     state.Child.MagicBlockList.append(rgb(4, 5, 6));
-    state.Child.Settings = Settings { 2, 1, 0, 1, 2, QStringLiteral("/tmp/b.wav") };
+    state.Child.Settings = Settings { HiddenCubes::AskedWithTurnPrompt, true, false, true, MusicKind::Wave,
+                                      QStringLiteral("/tmp/b.wav") };
     ASSERT_TRUE(writeUserRecord(state).ok());
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.dat")).size(), 20 + 12 + 4 * 10);
 

@@ -46,7 +46,7 @@ protected:
         state.Child.RecordFile = folder.path(QStringLiteral("たろう.dat"));
         state.Child.UserRecord = UserRecord { 1, 0, 0, 0 };
         state.Child.Settings = Settings::defaults();
-        state.Child.Settings.Check = 1; // heaps are asked as they were built
+        state.Child.Settings.hiddenCubes = HiddenCubes::Asked; // heaps are asked as they were built
         test.recordAnswersIn(store, [this] { return now; });
     }
 

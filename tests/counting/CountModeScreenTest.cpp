@@ -78,7 +78,7 @@ TEST_F(CountModeScreen, twentyThreeIsSaidAsTwentyLeadingIntoThree)
 
 TEST_F(CountModeScreen, withTheVoiceOffTheCountRunsSilently)
 {
-    h.state.Child.Settings.Count = 0;
+    h.state.Child.Settings.countingVoice = false;
     startCounting(columns({ { 1, 1, 2 } }));
     screen->countTick();
     screen->countTick();

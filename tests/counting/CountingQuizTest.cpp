@@ -265,13 +265,13 @@ TEST_F(ReviewTest, firstAndThirdRightLeavesTheSecondAndRestoresTheCounters)
               QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです"));
     EXPECT_EQ(state.Child.UserRecord.RightN, 2);
 
-    state.Child.Settings.Hint = 1; // changed from the test's menu
+    state.Child.Settings.hintButton = true; // changed from the test's menu
     ASSERT_TRUE(closeQuiz(state).ok());
     EXPECT_EQ(folder.read(QStringLiteral("Hanako.wrg")), encodeQuestionRecords({ frontRow(2) }));
     const auto record = readUserRecordFile(state.Child.RecordFile);
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 4, 1, 2, 3 })) << "the review's count is not kept";
-    EXPECT_EQ(record.value().Settings.Hint, 1) << "the settings of the test are the child's";
+    EXPECT_TRUE(record.value().Settings.hintButton) << "the settings of the test are the child's";
 }
 
 TEST_F(ReviewTest, closingEarlyKeepsTheQuestionsNotAsked)
@@ -298,7 +298,7 @@ TEST(CloseTest, theMagicBlockQuizWritesTheCountersAndBlocksItLeft)
     state.Quiz.Mode = QuizMode::MagicBlocks;
     state.Child.UserRecord = UserRecord { 3, 1, 1, 2 };
     state.Child.MagicBlockList.append(rgb(100, 0, 0));
-    state.Child.Settings = Settings { 0, 1, 0, 1, 0, QString() };
+    state.Child.Settings = Settings { HiddenCubes::ThinnedAway, true, false, true, MusicKind::None, QString() };
     ASSERT_TRUE(closeQuiz(state).ok());
     const auto record = readUserRecordFile(state.Child.RecordFile);
     ASSERT_TRUE(record.ok());

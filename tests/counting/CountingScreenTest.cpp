@@ -149,7 +149,7 @@ TEST_F(QuizScreen, aWrongAnswerIsKeptForTheReviewAndTheNextQuestionCountsOn)
 
 TEST_F(QuizScreen, theKeypadAppendsToWhatWasTypedClearsAndAnswers)
 {
-    h.state.Child.Settings.Tenkey = 1;
+    h.state.Child.Settings.keypad = true;
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     EXPECT_TRUE(shown("keypad"));
     auto* typed = control<QLineEdit>("answerBox");
@@ -172,7 +172,7 @@ TEST_F(QuizScreen, aThirdKeypadDigitIsKeptAndJudged)
     for (int x = 1; x <= 4; ++x)
         for (int z = 1; z <= 3; ++z)
             twelve.filled(x, 1, z) = 1;
-    h.state.Child.Settings.Tenkey = 1;
+    h.state.Child.Settings.keypad = true;
     openQuestions(QuizMode::QuestionSet, { twelve, twelve });
     auto* typed = control<QLineEdit>("answerBox");
     for (const char* key : { "keypadKey_1", "keypadKey_2", "keypadKey_3" })
@@ -194,7 +194,7 @@ TEST_F(QuizScreen, aThirdKeypadDigitIsKeptAndJudged)
 // back, from wherever it was.
 TEST_F(QuizScreen, hidingThePlanViewsHandsTheFocusBackToTheAnswerBox)
 {
-    h.state.Child.Settings.Hint = 1;
+    h.state.Child.Settings.hintButton = true;
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     clickButton(*screen, QStringLiteral("hintButton"));
     ASSERT_TRUE(shown("frontViewLabel"));
@@ -217,7 +217,7 @@ TEST_F(QuizScreen, theRingGoesRoundTheAnswerAndLeavesNoTrace)
     } cases[] = { { "2", true }, { "7", false }, { "12", false }, { "99", false }, { "123", false }, { "888", false } };
     // One question more than the cases, so the test never ends on the way.
     std::vector<QuestionRecord> questions(std::size(cases) + 1, frontRow(2));
-    h.state.Child.Settings.Tenkey = 1;
+    h.state.Child.Settings.keypad = true;
     openQuestions(QuizMode::QuestionSet, questions);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -291,7 +291,7 @@ std::vector<std::pair<int, int>> inkRuns(QWidget* box)
 // fourth press is not taken, and the next question's box is as before.
 TEST_F(QuizScreen, threeKeypadDigitsAllShowInTheAnswerBox)
 {
-    h.state.Child.Settings.Tenkey = 1;
+    h.state.Child.Settings.keypad = true;
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     auto* box = control<QLineEdit>("answerBox");
     const QRect before = screen->answerBoxRect();
@@ -348,7 +348,7 @@ TEST_F(QuizScreen, theAnswerBoxTakesNoInputMethodComposition)
 // Each caption starts where its view does.
 TEST_F(QuizScreen, thePlanViewLabelsLineUpWithTheirViews)
 {
-    h.state.Child.Settings.Hint = 1;
+    h.state.Child.Settings.hintButton = true;
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(1) });
     clickButton(*screen, QStringLiteral("hintButton"));
     const PlanPanelLayout layout = planPanelLayoutOf(GridKind::Quiz);
@@ -405,8 +405,8 @@ TEST_F(QuizScreen, closingWritesTheRecordWithTheSettingsOfTheTestsMenus)
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord.MyBlockN, 1);
     EXPECT_EQ(record.value().MagicBlockList.count(), 1);
-    EXPECT_EQ(record.value().Settings.Hint, 1);
-    EXPECT_EQ(record.value().Settings.Check, 0);
+    EXPECT_TRUE(record.value().Settings.hintButton);
+    EXPECT_EQ(record.value().Settings.hiddenCubes, HiddenCubes::ThinnedAway);
 }
 
 TEST_F(QuizScreen, createdQuestionsShowTheirPositionAndTwoOfThreeScore66)
@@ -527,8 +527,8 @@ TEST_P(HintAndKeypadMenus, showTheHintButtonAndTheKeypadOnlyWhileAQuestionIsAske
         triggerMenu(*screen, QLatin1String(s.item));
         EXPECT_EQ(shown(s.control), s.shown) << s.item;
     }
-    EXPECT_EQ(h.state.Child.Settings.Hint, 1) << "the choice is kept whatever the screen shows";
-    EXPECT_EQ(h.state.Child.Settings.Tenkey, 1);
+    EXPECT_TRUE(h.state.Child.Settings.hintButton) << "the choice is kept whatever the screen shows";
+    EXPECT_TRUE(h.state.Child.Settings.keypad);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPhase, HintAndKeypadMenus,
@@ -627,8 +627,8 @@ protected:
 TEST_F(PhaseTable, everyPhaseShowsItsControls)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    h.state.Child.Settings.Hint = 1;
-    h.state.Child.Settings.Tenkey = 1;
+    h.state.Child.Settings.hintButton = true;
+    h.state.Child.Settings.keypad = true;
     open(QuizMode::MagicBlocks);
     expectRow({ "asking", -1, 1, 1, 1, -1, true, true, true, true, "answerBox", QString() });
     answer(rightAnswer());
@@ -675,7 +675,7 @@ TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
 
 TEST_F(QuizScreen, theHintShowsThenRemovesThePlanViewsAndTheTierView)
 {
-    h.state.Child.Settings.Hint = 1;
+    h.state.Child.Settings.hintButton = true;
     openQuestions(QuizMode::QuestionSet, { frontRow(3) });
     clickButton(*screen, QStringLiteral("hintButton"));
     for (const char* name : { "frontViewLabel", "rightViewLabel", "backViewLabel", "leftViewLabel", "topViewLabel",
@@ -695,7 +695,7 @@ QImage region(const Surface& surface, QRect area) { return surface.image().copy(
 
 TEST_F(QuizScreen, fourTurnsGiveBackTheHeapAndThePlanViewsFollowEachTurn)
 {
-    h.state.Child.Settings.Hint = 1;
+    h.state.Child.Settings.hintButton = true;
     QuestionRecord corner;
     corner.filled(1, 1, 1) = 1;
     corner.filled(1, 2, 1) = 1;

@@ -16,7 +16,7 @@ class TierViewScreen : public testing::QuestionScreen {
 protected:
     void openWithHint(QuestionRecord heap)
     {
-        h.state.Child.Settings.Hint = 1;
+        h.state.Child.Settings.hintButton = true;
         openQuestions(QuizMode::QuestionSet, { heap, heap });
         clickButton(*screen, QStringLiteral("hintButton"));
     }

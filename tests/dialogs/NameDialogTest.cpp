@@ -530,7 +530,8 @@ TEST_F(NameDialog, aNewChildGetsALevelOneRecordWithTheSettingsInForce)
     state.Child.UserRecord = UserRecord { 5, 2, 3, 1 };
     state.Child.MagicBlockList.append(rgb(1, 2, 3));
     state.Child.MagicBlockList.append(rgb(4, 5, 6));
-    state.Child.Settings = Settings { 1, 1, 0, 1, 2, QStringLiteral("/music/song.wav") };
+    state.Child.Settings
+        = Settings { HiddenCubes::Asked, true, false, true, MusicKind::Wave, QStringLiteral("/music/song.wav") };
     open(NameDialogMode::AddChild);
     typeAndConfirm(utf8Text("はなこ"));
 

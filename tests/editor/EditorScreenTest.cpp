@@ -460,7 +460,7 @@ TEST_F(EditorScreen, theCloseBoxSavesNothingAndSignalsOnce)
 
 TEST_F(EditorScreen, theMenusSetTheSharedSettingsAndOpenThisScreensHelp)
 {
-    h.state.Child.Settings.Hint = 1;
+    h.state.Child.Settings.hintButton = true;
     open({ frontRow(1) });
     EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("hint_1"))->isChecked());
     auto* makeQuestions = findControl<QAction>(*screen, QStringLiteral("makeQuestions"));
@@ -468,14 +468,14 @@ TEST_F(EditorScreen, theMenusSetTheSharedSettingsAndOpenThisScreensHelp)
     EXPECT_FALSE(makeQuestions->isEnabled());
     const Surface drawn = screen->formImage();
     triggerMenu(*screen, QStringLiteral("hiddenCubes_0"));
-    EXPECT_EQ(h.state.Child.Settings.Check, 0);
+    EXPECT_EQ(h.state.Child.Settings.hiddenCubes, HiddenCubes::ThinnedAway);
     EXPECT_TRUE(findControl<QAction>(*screen, QStringLiteral("hiddenCubes_0"))->isChecked());
     EXPECT_EQ(screen->formImage().image(), drawn.image()) << "nothing here depends on a setting";
     triggerMenu(*screen, QStringLiteral("screenHelp"));
     triggerMenu(*screen, QStringLiteral("helpContents"));
     ASSERT_EQ(h.help.requests.size(), 2u);
-    EXPECT_EQ(h.help.requests[0].context, 20);
-    EXPECT_EQ(h.help.requests[1].context, 0);
+    EXPECT_EQ(h.help.requests[0].page, HelpPage::Editor);
+    EXPECT_EQ(h.help.requests[1].page, HelpPage::Contents);
     EXPECT_EQ(h.help.requests[0].owner, screen.get());
 }
 

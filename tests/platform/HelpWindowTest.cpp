@@ -15,7 +15,7 @@ using testing::ScratchFolder;
 
 struct PageCase {
     const char* name;
-    int context;
+    HelpPage page;
     const char* shownText;
 };
 
@@ -36,7 +36,7 @@ protected:
 TEST_P(HelpWindow, opensOverTheScreenThatAskedWithoutWaiting)
 {
     HelpWindowService service(help.folder());
-    service.showHelp(&owner, GetParam().context);
+    service.showHelp(&owner, GetParam().page);
 
     auto* window = owner.findChild<QDialog*>(QStringLiteral("helpWindow"));
     ASSERT_NE(window, nullptr);
@@ -50,8 +50,9 @@ TEST_P(HelpWindow, opensOverTheScreenThatAskedWithoutWaiting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HelpWindow,
-                         ::testing::Values(PageCase { "writtenPage", 10, "なまえを えらんでね。" },
-                                           PageCase { "pageNotWrittenYet", 20, "この ページは まだ ありません" }),
+                         ::testing::Values(PageCase { "writtenPage", HelpPage::Title, "なまえを えらんでね。" },
+                                           PageCase { "pageNotWrittenYet", HelpPage::Editor,
+                                                      "この ページは まだ ありません" }),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(KnockDownScreen, answeringNoLeavesTheHeapAndYesPutsEveryBlockBack)
 
 TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayingEachNumber)
 {
-    h.state.Child.Settings.Count = 1;
+    h.state.Child.Settings.countingVoice = true;
     buildHeap();
     clickButton(*screen, QStringLiteral("countButton"));
     expectCountingControls(true);
@@ -128,7 +128,7 @@ TEST_F(KnockDownScreen, countingTakesTheFrontRowFromTheTopDownAndRightToLeftSayi
 
 TEST_F(KnockDownScreen, stoppingAfterThreeAndStartingAgainCountsFrom1)
 {
-    h.state.Child.Settings.Count = 0;
+    h.state.Child.Settings.countingVoice = false;
     buildHeap();
     clickButton(*screen, QStringLiteral("countButton"));
     tick();
@@ -153,7 +153,7 @@ TEST_F(KnockDownScreen, stoppingAfterThreeAndStartingAgainCountsFrom1)
 
 TEST_F(KnockDownScreen, aHeapOfOneCubeEndsInTheFirstTickAfterSayingOne)
 {
-    h.state.Child.Settings.Count = 1;
+    h.state.Child.Settings.countingVoice = true;
     open(2);
     clickBoard(5, 5);
     clickButton(*screen, QStringLiteral("countButton"));
@@ -165,7 +165,7 @@ TEST_F(KnockDownScreen, aHeapOfOneCubeEndsInTheFirstTickAfterSayingOne)
 
 TEST_F(KnockDownScreen, theMouseIsIgnoredWhileCountingAndTheCountSettingIsReadEveryTick)
 {
-    h.state.Child.Settings.Count = 0;
+    h.state.Child.Settings.countingVoice = false;
     buildHeap();
     clickButton(*screen, QStringLiteral("countButton"));
     clickPalette(7);

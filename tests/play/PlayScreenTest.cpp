@@ -19,7 +19,7 @@ using Prompt = std::pair<QString, QString>;
 
 TEST_F(PlayScreen, opensWithAnEmptyBoardEveryBlockInThePaletteBlock1InHandAndTier1)
 {
-    h.state.Child.Settings.Hint = 0;
+    h.state.Child.Settings.hintButton = false;
     open(20);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("ハコロン？--【マジックブロックあそび】"));
     EXPECT_EQ(counter("usedBlocksBox"), QStringLiteral("0"));
@@ -356,14 +356,14 @@ TEST_F(PlayScreen, theHintSettingShowsAndHidesThePlanViewButtonAtOnce)
     open(2);
     triggerMenu(*screen, QStringLiteral("hint_0"));
     EXPECT_FALSE(shown("planViewsButton"));
-    EXPECT_EQ(h.state.Child.Settings.Hint, 0);
+    EXPECT_FALSE(h.state.Child.Settings.hintButton);
     triggerMenu(*screen, QStringLiteral("hint_1"));
     EXPECT_TRUE(shown("planViewsButton"));
 }
 
 TEST_F(PlayScreen, theMenusOfferTheSettingsThisScreensHelpAndNoEditor)
 {
-    h.state.Child.Settings.Count = 1;
+    h.state.Child.Settings.countingVoice = true;
     open(2);
     auto* count = control<QAction>("countVoice_1");
     EXPECT_EQ(count->text(), QStringLiteral("出力する(&C)"));
@@ -371,7 +371,7 @@ TEST_F(PlayScreen, theMenusOfferTheSettingsThisScreensHelpAndNoEditor)
     EXPECT_FALSE(control<QAction>("makeQuestions")->isEnabled());
     triggerMenu(*screen, QStringLiteral("screenHelp"));
     ASSERT_EQ(h.help.requests.size(), 1u);
-    EXPECT_EQ(h.help.requests[0].context, 40);
+    EXPECT_EQ(h.help.requests[0].page, HelpPage::BlockPlay);
     EXPECT_EQ(h.help.requests[0].owner, screen.get());
 }
 

@@ -57,7 +57,7 @@ protected:
 TEST_F(PlaySession, blocksEarnedInTheMagicBlockQuizAreBuiltWithAndTheirNewColoursReachTheRecord)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
-    h.state.Child.Settings.Hint = 1;
+    h.state.Child.Settings.hintButton = true;
     h.state.Quiz.Mode = QuizMode::MagicBlocks;
     CountingQuizWindow test(h.state, h.services);
     test.blockPlayOpener = [this] { playInBlockPlay(); };
@@ -82,7 +82,7 @@ TEST_F(PlaySession, blocksEarnedInTheMagicBlockQuizAreBuiltWithAndTheirNewColour
     EXPECT_EQ(kept[1].Colour, firstColour);
     EXPECT_EQ(kept[2].Colour, rgb(1, 2, 3));
     EXPECT_EQ(kept[3].Colour, rgb(1, 2, 3));
-    EXPECT_EQ(record.value().Settings.Hint, 0);
+    EXPECT_FALSE(record.value().Settings.hintButton);
 }
 
 } // namespace

@@ -2,6 +2,6 @@
 
 namespace hakoron::testing {
 
-void RecordingHelpService::showHelp(QWidget* owner, int context) { requests.push_back({ owner, context }); }
+void RecordingHelpService::showHelp(QWidget* owner, HelpPage page) { requests.push_back({ owner, page }); }
 
 } // namespace hakoron::testing

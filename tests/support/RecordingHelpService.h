@@ -8,13 +8,13 @@ namespace hakoron::testing {
 
 struct HelpRequest {
     QWidget* owner = nullptr;
-    int context = 0;
+    HelpPage page = HelpPage::Contents;
 };
 
 // Keeps every help request instead of opening a window.
 class RecordingHelpService final : public HelpService {
 public:
-    void showHelp(QWidget* owner, int context) override;
+    void showHelp(QWidget* owner, HelpPage page) override;
     std::vector<HelpRequest> requests;
 };
 

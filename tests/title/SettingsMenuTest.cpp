@@ -48,7 +48,7 @@ TEST_F(TitleScreen, aSettingChosenOnTheTitleOutlastsATestAndTheProgram)
     closeQuizScreen();
     EXPECT_TRUE(checkedItems(*title).contains(QStringLiteral("hiddenCubes_1")));
     title->close();
-    EXPECT_EQ(loadSettings(*h.store).Check, 1);
+    EXPECT_EQ(loadSettings(*h.store).hiddenCubes, HiddenCubes::Asked);
 }
 
 TEST_F(TitleScreen, switchingTheMusicLeavesExactlyOneTickOnTitleAndQuizScreen)
@@ -83,8 +83,8 @@ TEST_F(TitleScreen, aMusicFileThatCannotBeOpenedKeepsTheOldMusicAndTick)
     load();
     h.prompter.chooseFile(QStringLiteral("/music/broken.wav"));
     triggerMenu(*title, QStringLiteral("music_2"));
-    EXPECT_EQ(h.state.Child.Settings.BGM, 1);
-    EXPECT_EQ(h.state.Child.Settings.BGM_FN, QStringLiteral("/music/old.mid"));
+    EXPECT_EQ(h.state.Child.Settings.music, MusicKind::Midi);
+    EXPECT_EQ(h.state.Child.Settings.musicFile, QStringLiteral("/music/old.mid"));
     EXPECT_EQ(h.musicDevice.loaded, QStringLiteral("/music/old.mid"));
     EXPECT_TRUE(h.musicDevice.playing);
     EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_1") });
@@ -114,7 +114,7 @@ TEST_F(TitleScreen, aMusicPathTheRecordCannotHoldIsRefusedWithAMessageAndTheOldM
         SCOPED_TRACE(c.path);
         if (c.refused) {
             EXPECT_EQ(h.state.Child.Settings, before);
-            EXPECT_EQ(h.musicDevice.loaded, before.BGM_FN);
+            EXPECT_EQ(h.musicDevice.loaded, before.musicFile);
             EXPECT_TRUE(h.musicDevice.playing);
             ASSERT_EQ(h.prompter.prompts().size(), promptsBefore + 2);
             const auto& message = h.prompter.prompts().back();
@@ -123,13 +123,13 @@ TEST_F(TitleScreen, aMusicPathTheRecordCannotHoldIsRefusedWithAMessageAndTheOldM
             EXPECT_EQ(message.title, MusicPathUnstorableTitle);
             EXPECT_EQ(message.owner, title.get());
         } else {
-            EXPECT_EQ(h.state.Child.Settings.BGM, 2);
-            EXPECT_EQ(h.state.Child.Settings.BGM_FN, path);
+            EXPECT_EQ(h.state.Child.Settings.music, MusicKind::Wave);
+            EXPECT_EQ(h.state.Child.Settings.musicFile, path);
             EXPECT_EQ(h.musicDevice.loaded, path);
             EXPECT_EQ(h.prompter.prompts().size(), promptsBefore + 1) << "no message";
         }
         EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")),
-                  QStringList { QStringLiteral("music_%1").arg(h.state.Child.Settings.BGM) });
+                  QStringList { QStringLiteral("music_%1").arg(switchCode(h.state.Child.Settings, Switch::BGM)) });
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(TitleScreen, cancellingTheMusicChooserChangesNothing)
     load();
     h.prompter.cancelFile();
     triggerMenu(*title, QStringLiteral("music_1"));
-    EXPECT_EQ(h.state.Child.Settings.BGM, 0);
+    EXPECT_EQ(h.state.Child.Settings.music, MusicKind::None);
     EXPECT_EQ(checkedItems(*title).filter(QStringLiteral("music")), QStringList { QStringLiteral("music_0") });
     EXPECT_TRUE(h.musicDevice.calls.filter(QStringLiteral("load")).size() <= 1);
 }
@@ -155,9 +155,9 @@ TEST_F(TitleScreen, helpOpensTheContentsOrThePageOfTheScreenAndTheTestsMode)
     clickButton(*title, QStringLiteral("reviewButton"));
     triggerMenu(*title->quizScreen(), QStringLiteral("screenHelp"));
     ASSERT_EQ(h.help.requests.size(), 3u);
-    EXPECT_EQ(h.help.requests[0].context, 0);
-    EXPECT_EQ(h.help.requests[1].context, 10);
-    EXPECT_EQ(h.help.requests[2].context, 60);
+    EXPECT_EQ(h.help.requests[0].page, HelpPage::Contents);
+    EXPECT_EQ(h.help.requests[1].page, HelpPage::Title);
+    EXPECT_EQ(h.help.requests[2].page, HelpPage::Review);
     EXPECT_EQ(h.help.requests[2].owner, title->quizScreen());
     closeQuizScreen();
 }

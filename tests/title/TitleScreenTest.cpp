@@ -77,18 +77,19 @@ TEST_F(TitleScreen, aTestHidesTheTitleAndClosingItShowsTheTitleWithItsOwnSetting
     EXPECT_EQ(h.state.Quiz.Mode, QuizMode::MagicBlocks);
     EXPECT_EQ(h.store->value(QStringLiteral("Setting/Check")).toString(), QStringLiteral("1"))
         << "the title's settings are saved before the child's are loaded";
-    EXPECT_EQ(h.state.Child.Settings.Check, 2) << "the child's own settings hold during the test";
+    EXPECT_EQ(h.state.Child.Settings.hiddenCubes, HiddenCubes::AskedWithTurnPrompt)
+        << "the child's own settings hold during the test";
 
     findControl<QAction>(*title->quizScreen(), QStringLiteral("hint_1"))->trigger();
     closeQuizScreen();
     EXPECT_FALSE(title->isHidden());
-    EXPECT_EQ(h.state.Child.Settings.Check, 1);
-    EXPECT_EQ(h.state.Child.Settings.Hint, 0) << "the title keeps its own hint setting";
+    EXPECT_EQ(h.state.Child.Settings.hiddenCubes, HiddenCubes::Asked);
+    EXPECT_FALSE(h.state.Child.Settings.hintButton) << "the title keeps its own hint setting";
     EXPECT_TRUE(findControl<QAction>(*title, QStringLiteral("hiddenCubes_1"))->isChecked());
     EXPECT_FALSE(findControl<QAction>(*title, QStringLiteral("hint_1"))->isChecked());
     const auto record = readUserRecordFile(h.state.Child.RecordFile);
     ASSERT_TRUE(record.ok());
-    EXPECT_EQ(record.value().Settings.Hint, 1) << "the change made in the test is the child's";
+    EXPECT_TRUE(record.value().Settings.hintButton) << "the change made in the test is the child's";
 }
 
 // The road of a question from the title: a child is added, the magic-block
@@ -129,8 +130,8 @@ TEST_F(TitleScreen, aNewChildPlaysTheMagicBlockQuizAndTheRecordIsKept)
     ASSERT_TRUE(record.ok());
     EXPECT_EQ(record.value().UserRecord, (UserRecord { 1, 2, 1, 2 }));
     EXPECT_EQ(record.value().MagicBlockList.count(), 2);
-    EXPECT_EQ(record.value().Settings.Tenkey, 1) << "the keypad was switched on in the test";
-    EXPECT_EQ(h.state.Child.Settings.Tenkey, 0) << "the title has its own settings back";
+    EXPECT_TRUE(record.value().Settings.keypad) << "the keypad was switched on in the test";
+    EXPECT_FALSE(h.state.Child.Settings.keypad) << "the title has its own settings back";
 }
 
 TEST_F(TitleScreen, enterInTheListStartsTheMagicBlockQuiz)
@@ -179,7 +180,8 @@ TEST_F(TitleScreen, whenNoTestStartsTheTitlesOwnSettingsComeBack)
     };
     for (const auto& c : cases) {
         ScreenHarness stage;
-        stage.state.Child.Settings = Settings { 0, 1, 0, 1, 0, QString() };
+        stage.state.Child.Settings
+            = Settings { HiddenCubes::ThinnedAway, true, false, true, MusicKind::None, QString() };
         stage.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
         if (!c.wrongQuestions.isNull())
             stage.folder.write(QStringLiteral("Taro.wrg"), c.wrongQuestions);
@@ -195,7 +197,8 @@ TEST_F(TitleScreen, whenNoTestStartsTheTitlesOwnSettingsComeBack)
         };
         window.load();
         const Settings titleSettings = stage.state.Child.Settings;
-        ASSERT_NE(titleSettings, (Settings { 0, 1, 0, 1, 0, QString() }));
+        ASSERT_NE(titleSettings,
+                  (Settings { HiddenCubes::ThinnedAway, true, false, true, MusicKind::None, QString() }));
         clickButton(window, QLatin1String(c.wrongQuestions.isNull() ? "questionSetQuizButton" : "reviewButton"));
 
         SCOPED_TRACE(c.why);
@@ -313,7 +316,7 @@ TEST_F(TitleScreen, closingTheTitleSavesTheSettingsAndStopsTheMusic)
     clickButton(*title, QStringLiteral("endButton"));
     EXPECT_TRUE(unloaded);
     EXPECT_FALSE(h.musicDevice.playing);
-    EXPECT_EQ(loadSettings(*h.store).Tenkey, 1);
+    EXPECT_TRUE(loadSettings(*h.store).keypad);
 }
 
 } // namespace
