@@ -34,10 +34,10 @@ AnswerRecord generatedAnswer(const QString& child, int index)
 QString filledStore(const QTemporaryDir& folder, std::initializer_list<std::pair<QString, int>> children)
 {
     const QString path = historyFilePath(folder.path());
-    HistoryStore store(path);
+    LocalHistory store(path);
     for (const auto& [child, count] : children)
         for (int index = 0; index < count; ++index)
-            if (!store.record(generatedAnswer(child, index)))
+            if (!store.recorder.record(generatedAnswer(child, index)))
                 std::abort();
     return path;
 }

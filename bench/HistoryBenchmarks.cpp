@@ -23,10 +23,10 @@ const QString Child = QStringLiteral("たろう");
 void recordOneAnswer(benchmark::State& run)
 {
     QTemporaryDir folder;
-    HistoryStore store(filledStore(folder, { { Child, 3000 } }));
+    LocalHistory store(filledStore(folder, { { Child, 3000 } }));
     int index = 3000;
     for (auto _ : run) {
-        const bool recorded = store.record(generatedAnswer(Child, index++));
+        const bool recorded = store.recorder.record(generatedAnswer(Child, index++));
         if (!recorded)
             run.SkipWithError("the answer was not recorded");
     }
@@ -38,14 +38,14 @@ void openAndRecordTheFirstAnswer(benchmark::State& run)
     QTemporaryDir folder;
     const QString path = filledStore(folder, { { Child, 3000 } });
     int index = 3000;
-    std::optional<HistoryStore> store;
+    std::optional<LocalHistory> store;
     for (auto _ : run) {
         // Closing writes the log into the file, at the end of a run.
         run.PauseTiming();
         store.reset();
         run.ResumeTiming();
         store.emplace(path);
-        if (!store->record(generatedAnswer(Child, index++)))
+        if (!store->recorder.record(generatedAnswer(Child, index++)))
             run.SkipWithError("the answer was not recorded");
     }
 }
@@ -59,7 +59,8 @@ void parentViewOfTenThousandAnswers(benchmark::State& run)
     const QDate first = FirstGeneratedAnswer.date();
     const QDate last = generatedAnswer(Child, 9999).answeredAt.date();
     for (auto _ : run) {
-        const HistoryStore store(path);
+        LocalHistory history(path);
+        const AnswerQueries& store = history.answers;
         const std::vector<AnswerRecord> answers = store.answersOf(Child);
         const std::vector<AnswerRecord> everyone = store.allAnswers();
         const std::vector<DayCount> days = store.answersPerDay(Child, first, last);
@@ -99,13 +100,13 @@ public:
         state_.ProgramFolder = QFileInfo(historyPath).absolutePath() + QLatin1Char('/');
         state_.Child.Name = Child;
         state_.Child.Settings = Settings::defaults();
-        state_.Child.Settings.Check = 1;
+        state_.Child.Settings.hiddenCubes = HiddenCubes::Asked;
         state_.Quiz.Mode = QuizMode::QuestionSet;
         state_.Quiz.Questions.QuestionFilePath = state_.ProgramFolder + QStringLiteral("かず.qes");
         for (int number = 1; number <= QuestionsOfARun; ++number)
             state_.Quiz.Questions.records.push_back(questionNumbered(number));
         if (recording != Recording::None)
-            quiz_.recordAnswersIn(store_);
+            quiz_.recordAnswersIn(store_.recorder);
         quiz_.open();
         if (recording == Recording::OpenedWithScreen)
             openingSeconds_ = timed([this] { quiz_.openRecord(); });
@@ -123,7 +124,7 @@ public:
         return seconds;
     }
 
-    int lostAnswers() const { return store_.lostAnswers(); }
+    int lostAnswers() const { return store_.file.lostAnswers(); }
 
 private:
     template <typename Work>
@@ -161,7 +162,7 @@ private:
     SharedState state_;
     double openingSeconds_ = 0;
     ClockSeededRandom random_ { 20250303 };
-    HistoryStore store_;
+    LocalHistory store_;
     CountingQuiz quiz_ { state_, random_ };
 };
 

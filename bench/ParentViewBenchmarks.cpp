@@ -26,8 +26,8 @@ void openParentView(benchmark::State& run)
     const Surface spriteSheet = makeSpriteSheet();
     QtPrompter prompter;
     for (auto _ : run) {
-        const HistoryStore store(path);
-        ParentViewWindow view(ParentReport(store, Child, today, 12), prompter, store, spriteSheet);
+        LocalHistory history(path);
+        ParentViewWindow view(ParentReport(history.answers, Child, today, 12), prompter, history.answers, spriteSheet);
         view.show();
         QApplication::processEvents();
         view.repaint();

@@ -8,7 +8,7 @@
 #include "counting/CountingQuizWindow.h"
 #include "editor/QuestionEditorWindow.h"
 #include "history/ClassSync.h"
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 #include "platform/AssetsFolder.h"
 #include "platform/HelpService.h"
 #include "platform/MediaControl.h"
@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     QSettings store;
     const Surface spriteSheet = prebuiltSpriteSheet();
     // Opened once a quiz screen is shown, or with the parent's view, not at start.
-    HistoryStore history(historyFilePath(QDir::currentPath()));
+    LocalHistory history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
 
     // Class mode: answers also go to the school's server, on a thread of
@@ -94,9 +94,9 @@ int main(int argc, char* argv[])
     std::unique_ptr<ClassSync> classSync;
     const ClassServerSetting classSetting = readClassServerSetting(store, QProcessEnvironment::systemEnvironment());
     if (classSetting.given) {
-        classSync = std::make_unique<ClassSync>(classSetting, history.filePath());
-        history.setClassIdentity(classSync->identity());
-        history.answerWaiting = [&classSync] { classSync->sendSoon(); };
+        classSync = std::make_unique<ClassSync>(classSetting, history.file.filePath());
+        history.recorder.setClassIdentity(classSync->identity());
+        history.recorder.answerWaiting = [&classSync] { classSync->sendSoon(); };
         classSync->start();
         services.classSync = classSync.get();
     }

@@ -5,7 +5,7 @@
 #include "core/QuestionFile.h"
 #include "core/TypedAnswer.h"
 #include "core/UserRecordFile.h"
-#include "history/HistoryStore.h"
+#include "history/AnswerRecorder.h"
 
 #include <QFileInfo>
 
@@ -72,7 +72,7 @@ void CountingQuiz::finishPosing()
     activity_ = QuestionActivity { state_.Quiz.Grid, clock_(), 0, false, false };
 }
 
-void CountingQuiz::recordAnswersIn(HistoryStore& history, std::function<QDateTime()> clock)
+void CountingQuiz::recordAnswersIn(AnswerRecorder& history, std::function<QDateTime()> clock)
 {
     history_ = &history;
     clock_ = std::move(clock);

@@ -14,7 +14,7 @@
 
 namespace hakoron {
 
-class HistoryStore;
+class AnswerRecorder;
 
 // What the screen shows while a quiz runs; each phase fixes which of the
 // question, hint, turn, check and count buttons are there.
@@ -66,7 +66,7 @@ public:
 
     // Every judged answer goes into the learning record from now on; the
     // clock says when questions are posed and answered.
-    void recordAnswersIn(HistoryStore& history, std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+    void recordAnswersIn(AnswerRecorder& history, std::function<QDateTime()> clock = &QDateTime::currentDateTime);
     // Opens that record before the first answer, so that answer costs no
     // more than the others.
     void openRecord();
@@ -100,7 +100,7 @@ private:
     RandomSource& random_;
     QuizPhase phase_ = QuizPhase::Asking;
     int countedSoFar_ = 0;
-    HistoryStore* history_ = nullptr;
+    AnswerRecorder* history_ = nullptr;
     std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
     QuestionActivity activity_;
 };

@@ -5,6 +5,7 @@
 #include "core/IsoRenderer.h"
 #include "core/SpriteSheet.h"
 #include "counting/TierView.h"
+#include "history/LocalHistory.h"
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
 #include "ui/BackgroundMusic.h"
@@ -90,7 +91,7 @@ CountingQuizWindow::CountingQuizWindow(SharedState& state, Services& services, Q
 {
     setObjectName(QStringLiteral("CountingQuizWindow"));
     setWindowIcon(programWindowIcon(services.spriteSheet));
-    quiz_.recordAnswersIn(services.history);
+    quiz_.recordAnswersIn(services.history.recorder);
     canvas_ = new ScreenCanvas(form_, this);
     canvas_->onMouseRelease = [this](QPoint place, Qt::MouseButton button) { mouseReleased(place, button); };
     setCentralWidget(canvas_);

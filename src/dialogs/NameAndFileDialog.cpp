@@ -3,7 +3,8 @@
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
 #include "core/UserRecordFile.h"
-#include "history/HistoryStore.h"
+#include "history/AnswerRecorder.h"
+#include "history/HistoryFile.h"
 #include "ui/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -254,8 +255,9 @@ void NameAndFileDialog::addChild()
 // it holds no answers to forget.
 bool NameAndFileDialog::forgetChild(const QString& name, const QStringList& children)
 {
-    if (history_ != nullptr && !history_->removeChild(name) && history_->condition() != HistoryCondition::NotADatabase
-        && history_->condition() != HistoryCondition::Damaged)
+    if (history_ != nullptr && !history_->removeChild(name)
+        && history_->file().condition() != HistoryCondition::NotADatabase
+        && history_->file().condition() != HistoryCondition::Damaged)
         return false;
     return deleteChildData(state_.ProgramFolder, name, children).ok();
 }

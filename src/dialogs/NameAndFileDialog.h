@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace hakoron {
 
-class HistoryStore;
+class AnswerRecorder;
 
 // What the dialog is asked to do.
 enum class NameDialogMode {
@@ -74,7 +74,7 @@ public:
     NameDialogMode mode() const { return mode_; }
     // A child's name that is given again is made new with its learning record
     // emptied in the same step.
-    void forgetHistoryIn(HistoryStore& history) { history_ = &history; }
+    void forgetHistoryIn(AnswerRecorder& history) { history_ = &history; }
     // SavePattern starts from the name and switch of the pattern last kept or read.
     void offerPattern(const QString& name, bool withBlocks);
 
@@ -137,7 +137,7 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* newQuestionFileButton_ = nullptr;
-    HistoryStore* history_ = nullptr;
+    AnswerRecorder* history_ = nullptr;
     std::optional<NameDialogChoice> choice_;
 };
 

@@ -1,5 +1,10 @@
 #include "history/ClassSync.h"
 
+#include "history/ClassServerConnection.h"
+#include "history/ClassServerHistory.h"
+#include "history/HistoryFile.h"
+#include "history/SendQueue.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTimer>
@@ -9,7 +14,7 @@
 
 namespace hakoron {
 
-SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int batchSize)
+SendOutcome sendWaitingAnswers(SendQueue& local, ClassServerHistory& server, int batchSize)
 {
     SendOutcome outcome;
     for (;;) {
@@ -17,8 +22,7 @@ SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int ba
         if (rows.empty())
             return outcome;
         if (!server.receive(rows)) {
-            outcome.problem
-                = server.serverProblem() == ServerProblem::None ? ServerProblem::Other : server.serverProblem();
+            outcome.problem = server.problem() == ServerProblem::None ? ServerProblem::Other : server.problem();
             return outcome;
         }
         outcome.sent += static_cast<int>(rows.size());
@@ -71,7 +75,7 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
 }
 
 ClassSyncWorker::ClassSyncWorker(ClassServer server, QString localFilePath)
-    : server_(std::move(server))
+    : classServer_(std::move(server))
     , localFilePath_(std::move(localFilePath))
 {
 }
@@ -80,8 +84,10 @@ ClassSyncWorker::~ClassSyncWorker() = default;
 
 void ClassSyncWorker::begin()
 {
-    localStore_ = std::make_unique<HistoryStore>(localFilePath_);
-    serverStore_ = std::make_unique<HistoryStore>(server_, std::nullopt);
+    localFile_ = std::make_unique<HistoryFile>(localFilePath_);
+    queue_ = std::make_unique<SendQueue>(*localFile_);
+    serverConnection_ = std::make_unique<ClassServerConnection>(classServer_);
+    server_ = std::make_unique<ClassServerHistory>(*serverConnection_);
     retry_ = new QTimer(this);
     connect(retry_, &QTimer::timeout, this, &ClassSyncWorker::sendNow);
     retry_->start(ClassSync::RetryMilliseconds);
@@ -92,9 +98,9 @@ void ClassSyncWorker::sendNow()
     sendAsked = false;
     // The screen's store makes the file with the first answer; until then
     // nothing waits, and this thread leaves the making to it.
-    if (!localStore_ || !QFileInfo::exists(localFilePath_))
+    if (!queue_ || !QFileInfo::exists(localFilePath_))
         return;
-    const SendOutcome outcome = sendWaitingAnswers(*localStore_, *serverStore_);
+    const SendOutcome outcome = sendWaitingAnswers(*queue_, *server_);
     {
         const std::lock_guard lock(mutex_);
         lastProblem_ = outcome.problem;
@@ -106,8 +112,10 @@ void ClassSyncWorker::finish()
 {
     delete retry_;
     retry_ = nullptr;
-    serverStore_.reset();
-    localStore_.reset();
+    server_.reset();
+    serverConnection_.reset();
+    queue_.reset();
+    localFile_.reset();
     thread()->quit();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/ClassServerSetting.h"
-#include "history/HistoryStore.h"
+#include "history/HistoryTypes.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +15,11 @@ class QTimer;
 
 namespace hakoron {
 
+class ClassServerConnection;
+class ClassServerHistory;
+class HistoryFile;
+class SendQueue;
+
 struct SendOutcome {
     int sent = 0;
     ServerProblem problem = ServerProblem::None;
@@ -24,7 +29,7 @@ struct SendOutcome {
 // oldest first, in batches, each batch in one transaction on the server.
 // An answer leaves the queue only after the server has it; one the server
 // already holds (its note of having been sent was lost) is not stored twice.
-SendOutcome sendWaitingAnswers(HistoryStore& local, HistoryStore& server, int batchSize = 200);
+SendOutcome sendWaitingAnswers(SendQueue& local, ClassServerHistory& server, int batchSize = 200);
 
 // Why the class's server could not be used, for the adults; empty for None.
 QString serverProblemText(ServerProblem problem);
@@ -57,10 +62,13 @@ signals:
     void sent(hakoron::SendOutcome outcome);
 
 private:
-    ClassServer server_;
+    ClassServer classServer_;
     QString localFilePath_;
-    std::unique_ptr<HistoryStore> localStore_;
-    std::unique_ptr<HistoryStore> serverStore_;
+    // Made on the thread, and used there only.
+    std::unique_ptr<HistoryFile> localFile_;
+    std::unique_ptr<SendQueue> queue_;
+    std::unique_ptr<ClassServerConnection> serverConnection_;
+    std::unique_ptr<ClassServerHistory> server_;
     QTimer* retry_ = nullptr;
     mutable std::mutex mutex_;
     ServerProblem lastProblem_ = ServerProblem::None;

@@ -1,5 +1,5 @@
+#include "history/HistoryCsv.h"
 #include "core/AtomicSave.h"
-#include "history/HistoryStore.h"
 
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #include "history/SqlDialect.h"
 
+#include "history/AnswerTable.h"
+
 #include <QDeadlineTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -8,45 +10,31 @@
 #include <QVariant>
 
 #include <array>
+#include <span>
 
 namespace hakoron {
 
 namespace {
 
-// SQLite. Version 1 is the store as this computer first kept it.
-constexpr std::array SqliteToVersion1 {
-    "CREATE TABLE answers ("
-    " id INTEGER PRIMARY KEY,"
-    " child TEXT NOT NULL,"
-    " answered_at TEXT NOT NULL," // ISO 8601 local time, for people reading the file
-    " answered_at_ms INTEGER NOT NULL," // milliseconds since 1970 UTC, for order and ranges
-    " utc_offset INTEGER NOT NULL," // seconds ahead of UTC on the clock the child saw
-    " mode TEXT NOT NULL,"
-    " level INTEGER NOT NULL,"
-    " question_number INTEGER NOT NULL,"
-    " set_name TEXT NOT NULL,"
-    " heap TEXT NOT NULL,"
-    " turn INTEGER NOT NULL,"
-    " typed_answer TEXT NOT NULL,"
-    " right_count INTEGER NOT NULL,"
-    " is_right INTEGER NOT NULL,"
-    " kind TEXT NOT NULL,"
-    " turns INTEGER NOT NULL,"
-    " hint_opened INTEGER NOT NULL,"
-    " cubes_painted INTEGER NOT NULL,"
-    " seconds REAL NOT NULL)",
-    // Every query names one child, most of them a time range too; the
-    // index serves lookups by child alone as well.
+// What each schema step does besides the answers table's own columns,
+// which AnswerTable lists: the statements before them and after them. The
+// statements of a released step never change.
+struct StepAround {
+    std::span<const char* const> before;
+    std::span<const char* const> after;
+};
+
+// Version 1 is the store as this computer first kept it. Every query names
+// one child, most of them a time range too; the index serves lookups by
+// child alone as well.
+constexpr std::array AfterVersion1 {
     "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
 };
 // Version 2 gives every answer an id of its own, the same on this
 // computer and on the class's server, and the class and computer it was
 // given on. Answers given before have no class; they get fresh ids.
 // Answers waiting for the server are listed in unsent.
-constexpr std::array SqliteToVersion2 {
-    "ALTER TABLE answers ADD COLUMN answer_id TEXT NOT NULL DEFAULT ''",
-    "ALTER TABLE answers ADD COLUMN class_name TEXT NOT NULL DEFAULT ''",
-    "ALTER TABLE answers ADD COLUMN computer TEXT NOT NULL DEFAULT ''",
+constexpr std::array SqliteAfterVersion2 {
     "UPDATE answers SET answer_id = lower(hex(randomblob(16)))",
     "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
     "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
@@ -55,48 +43,39 @@ constexpr std::array SqliteToVersion2 {
 
 // PostgreSQL: the same table in the server's types, and a table for the
 // version, which PostgreSQL has no pragma for.
-constexpr std::array PostgresToVersion1 {
+constexpr std::array PostgresBeforeVersion1 {
     "CREATE TABLE schema_version (version INTEGER NOT NULL)",
     "INSERT INTO schema_version (version) VALUES (0)",
-    "CREATE TABLE answers ("
-    " id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,"
-    " child TEXT NOT NULL,"
-    " answered_at TEXT NOT NULL,"
-    " answered_at_ms BIGINT NOT NULL,"
-    " utc_offset INTEGER NOT NULL,"
-    " mode TEXT NOT NULL,"
-    " level INTEGER NOT NULL,"
-    " question_number INTEGER NOT NULL,"
-    " set_name TEXT NOT NULL,"
-    " heap TEXT NOT NULL,"
-    " turn INTEGER NOT NULL,"
-    " typed_answer TEXT NOT NULL,"
-    " right_count INTEGER NOT NULL,"
-    " is_right INTEGER NOT NULL,"
-    " kind TEXT NOT NULL,"
-    " turns INTEGER NOT NULL,"
-    " hint_opened INTEGER NOT NULL,"
-    " cubes_painted INTEGER NOT NULL,"
-    " seconds DOUBLE PRECISION NOT NULL)",
-    "CREATE INDEX answers_by_child_and_time ON answers (child, answered_at_ms)",
 };
-constexpr std::array PostgresToVersion2 {
-    "ALTER TABLE answers ADD COLUMN answer_id TEXT",
-    "ALTER TABLE answers ADD COLUMN class_name TEXT NOT NULL DEFAULT ''",
-    "ALTER TABLE answers ADD COLUMN computer TEXT NOT NULL DEFAULT ''",
+constexpr std::array PostgresAfterVersion2 {
     "UPDATE answers SET answer_id = md5(id::text || ':' || random()::text)",
     "ALTER TABLE answers ALTER COLUMN answer_id SET NOT NULL",
     "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
     "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
 };
 
-constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> SqliteSteps { SqliteToVersion1,
-                                                                                       SqliteToVersion2 };
-constexpr std::array<std::span<const char* const>, CurrentSchemaVersion> PostgresSteps { PostgresToVersion1,
-                                                                                         PostgresToVersion2 };
+constexpr std::array<StepAround, CurrentSchemaVersion> SqliteSteps { {
+    { {}, AfterVersion1 },
+    { {}, SqliteAfterVersion2 },
+} };
+constexpr std::array<StepAround, CurrentSchemaVersion> PostgresSteps { {
+    { PostgresBeforeVersion1, AfterVersion1 },
+    { {}, PostgresAfterVersion2 },
+} };
 
-// SQLite's result code for a lock another connection holds.
+QStringList latin(std::span<const char* const> statements)
+{
+    QStringList texts;
+    for (const char* statement : statements)
+        texts.append(QString::fromLatin1(statement));
+    return texts;
+}
+
+// SQLite's result codes for a lock another connection holds and for a file
+// it cannot read as a database.
 constexpr int SqliteBusy = 5;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
 
 // Any number of the program's own: two computers creating the class's
 // table at once take turns on it.
@@ -166,11 +145,25 @@ QString driverName(SqlEngine engine)
     return engine == SqlEngine::SQLite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
 }
 
-std::span<const char* const> schemaStep(SqlEngine engine, int version)
+QStringList schemaStep(SqlEngine engine, int version)
 {
     if (version < 1 || version > CurrentSchemaVersion)
         return {};
-    return (engine == SqlEngine::SQLite ? SqliteSteps : PostgresSteps)[static_cast<std::size_t>(version - 1)];
+    const StepAround& step
+        = (engine == SqlEngine::SQLite ? SqliteSteps : PostgresSteps)[static_cast<std::size_t>(version - 1)];
+    return latin(step.before) + answerTableStatements(engine, version) + latin(step.after);
+}
+
+Breakage breakageIn(SqlEngine engine, const QSqlError& error)
+{
+    if (engine != SqlEngine::SQLite)
+        return Breakage::None;
+    // The primary result code is the low byte of the extended one.
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number) & 0xff;
+    if (number && code == SqliteNotADatabase)
+        return Breakage::NotADatabase;
+    return number && code == SqliteCorrupt ? Breakage::Damaged : Breakage::None;
 }
 
 bool setUpConnection(QSqlDatabase& database, SqlEngine engine)
@@ -234,8 +227,8 @@ bool bringSchemaUpTo(QSqlDatabase& database, SqlEngine engine, int target, QSqlE
     std::optional<int> version = readSchemaVersion(database, engine, error);
     bool upgraded = version && *version <= target && (*version > 0 || mayCreateStoreIn(database, engine));
     for (; upgraded && *version < target; ++*version) {
-        for (const char* statement : schemaStep(engine, *version + 1))
-            upgraded = upgraded && run(database, QString::fromLatin1(statement), error);
+        for (const QString& statement : schemaStep(engine, *version + 1))
+            upgraded = upgraded && run(database, statement, error);
         upgraded = upgraded && writeSchemaVersion(database, engine, *version + 1);
     }
     if (upgraded && run(database, QStringLiteral("COMMIT")))

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
-#include <span>
 
 class QSqlDatabase;
 class QSqlError;
@@ -26,12 +26,18 @@ QString driverName(SqlEngine engine);
 // schemaStep(engine, 1) makes version 1 from an empty database, and so on.
 // The statements of a version never change once released; a new version
 // adds a step. The version itself is written by writeSchemaVersion.
-std::span<const char* const> schemaStep(SqlEngine engine, int version);
+QStringList schemaStep(SqlEngine engine, int version);
 
 // The store's schema version, 0 for a database without the store. Empty
 // when it could not be read; the error then says why.
 std::optional<int> readSchemaVersion(QSqlDatabase& database, SqlEngine engine, QSqlError* error = nullptr);
 bool writeSchemaVersion(QSqlDatabase& database, SqlEngine engine, int version);
+
+// What an error says about the database itself: SQLite reads a file that is
+// not a database, or one cut short or broken inside. A server's errors
+// never say so.
+enum class Breakage { None, NotADatabase, Damaged };
+Breakage breakageIn(SqlEngine engine, const QSqlError& error);
 
 // Another store on the same SQLite file may hold the write lock for a
 // moment; a child's answer does not wait longer than this for it.

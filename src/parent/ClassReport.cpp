@@ -4,12 +4,12 @@
 
 namespace hakoron {
 
-ClassReport::ClassReport(const HistoryStore& server, QString className, QDate today)
+ClassReport::ClassReport(const ClassServerHistory& server, QString className, QDate today)
     : className_(std::move(className))
     , weekStart_(today.addDays(1 - today.dayOfWeek()))
 {
     const std::vector<ClassMemberFigures> members = server.classMembers(className_, weekStart_.startOfDay());
-    problem_ = server.serverProblem();
+    problem_ = server.problem();
     for (const ClassMemberFigures& member : members) {
         const std::optional<MistakeKind> common = mostFrequentMistake(member.mistakes);
         rows_.push_back({

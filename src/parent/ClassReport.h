@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/HistoryStore.h"
+#include "history/ClassServerHistory.h"
 
 #include <QDate>
 #include <QString>
@@ -28,7 +28,7 @@ struct ClassRow {
 // class's server once when the view opens.
 class ClassReport {
 public:
-    ClassReport(const HistoryStore& server, QString className, QDate today);
+    ClassReport(const ClassServerHistory& server, QString className, QDate today);
 
     const QString& className() const { return className_; }
     // Monday of today's week: the first day the figures count.

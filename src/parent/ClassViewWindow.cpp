@@ -1,6 +1,9 @@
 #include "parent/ClassViewWindow.h"
 
+#include "history/AnswerQueries.h"
+#include "history/ClassServerConnection.h"
 #include "history/ClassSync.h"
+#include "history/HistoryCsv.h"
 #include "parent/CsvExport.h"
 #include "parent/ParentViewWindow.h"
 #include "ui/ScreenFont.h"
@@ -28,6 +31,17 @@ QLabel* noteLabel(const QString& text, const char* name, QWidget* parent)
 }
 
 } // namespace
+
+// A child's answers on the server, read through a connection of their own.
+struct ClassViewWindow::ChildOnServer {
+    ChildOnServer(const ClassServer& server, ClassScope scope)
+        : connection(server)
+        , answers(connection, std::move(scope))
+    {
+    }
+    ClassServerConnection connection;
+    AnswerQueries answers;
+};
 
 ClassViewWindow::ClassViewWindow(ClassReport report, ClassServer server, Prompter& prompter, const Surface& spriteSheet,
                                  QWidget* parent)
@@ -125,16 +139,16 @@ void ClassViewWindow::openChild(int row)
     if (row < 0 || row >= static_cast<int>(rows.size()))
         return;
     const ClassRow& chosen = rows[static_cast<std::size_t>(row)];
-    std::unique_ptr<HistoryStore>& store = childStores_[{ chosen.child, chosen.computer }];
+    std::unique_ptr<ChildOnServer>& store = childStores_[{ chosen.child, chosen.computer }];
     if (!store)
-        store = std::make_unique<HistoryStore>(server_, ClassScope { report_.className(), chosen.computer });
+        store = std::make_unique<ChildOnServer>(server_, ClassScope { report_.className(), chosen.computer });
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ParentReport childReport(*store, chosen.child, QDate::currentDate(), chosen.levelNumber);
+    ParentReport childReport(store->answers, chosen.child, QDate::currentDate(), chosen.levelNumber);
     QApplication::restoreOverrideCursor();
-    ParentViewWindow view(std::move(childReport), prompter_, *store, spriteSheet_, this);
+    ParentViewWindow view(std::move(childReport), prompter_, store->answers, spriteSheet_, this);
     view.setWindowTitle(QStringLiteral("ハコロン？--【クラスのようす】 %1 %2さん（%3）")
                             .arg(report_.className(), chosen.child, chosen.computer));
-    view.showClassNote(serverProblemText(store->serverProblem()));
+    view.showClassNote(serverProblemText(store->connection.serverProblem()));
     runChildView(view);
 }
 

@@ -50,8 +50,9 @@ private:
     const Surface& spriteSheet_;
     QTreeWidget* list_ = nullptr;
     QLabel* exportStatus_ = nullptr;
-    // One store per child opened, kept for the child's view's exports.
-    std::map<std::pair<QString, QString>, std::unique_ptr<HistoryStore>> childStores_;
+    // One connection per child opened, kept for the child's view's exports.
+    struct ChildOnServer;
+    std::map<std::pair<QString, QString>, std::unique_ptr<ChildOnServer>> childStores_;
 };
 
 } // namespace hakoron

@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "core/Surface.h"
 #include "core/UserRecord.h"
+#include "history/HistoryConnection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ WrongAnswerRow wrongAnswerRowOf(const AnswerRecord& answer)
 
 } // namespace
 
-ParentReport::ParentReport(const HistoryStore& store, QString child, QDate today, int level)
+ParentReport::ParentReport(const AnswerQueries& store, QString child, QDate today, int level)
     : child_(std::move(child))
     , today_(today)
     , level_(level)
@@ -102,8 +103,8 @@ ParentReport::ParentReport(const HistoryStore& store, QString child, QDate today
     for (const AnswerRecord& answer : store.lastWrongAnswers(child_, WrongAnswersListed))
         wrongAnswers_.push_back(wrongAnswerRowOf(answer));
     // Asked last: a query that failed on the way has marked the store.
-    condition_ = store.condition();
-    lostAnswers_ = store.lostAnswers();
+    condition_ = store.connection().condition();
+    lostAnswers_ = store.connection().lostAnswers();
 }
 
 std::optional<QString> ParentReport::conditionNote() const

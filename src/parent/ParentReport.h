@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/HistoryStore.h"
+#include "history/AnswerQueries.h"
 
 #include <QDate>
 #include <QString>
@@ -56,7 +56,7 @@ public:
 
     // Today is the last day of the charts; the level is the child's record's,
     // 0 when it could not be read.
-    ParentReport(const HistoryStore& store, QString child, QDate today, int level);
+    ParentReport(const AnswerQueries& store, QString child, QDate today, int level);
 
     const QString& child() const { return child_; }
     bool hasHistory() const { return totals_.answers > 0; }

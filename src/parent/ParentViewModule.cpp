@@ -1,8 +1,9 @@
 // The entry of the parent's view module, the one symbol the program looks
 // up in it (see ParentViewLoader).
 
+#include "history/ClassServerConnection.h"
 #include "history/ClassSync.h"
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 #include "parent/ClassViewWindow.h"
 #include "parent/ParentViewEntry.h"
 #include "parent/ParentViewWindow.h"
@@ -21,7 +22,7 @@ QString classNoteOf(Services& services)
     if (services.classSync == nullptr)
         return {};
     return classModeNote(services.classSync->setting(), services.classSync->lastProblem(),
-                         services.history.waitingCount());
+                         services.history.queue.waitingCount());
 }
 
 QDialog* openClassView(Services& services, QWidget* owner)
@@ -31,7 +32,8 @@ QDialog* openClassView(Services& services, QWidget* owner)
     const ClassServer& server = *services.classSync->setting().server;
     // Read once, while the teacher waits at most the connect timeout.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ClassReport report(HistoryStore(server, std::nullopt), server.className, QDate::currentDate());
+    ClassServerConnection connection(server);
+    ClassReport report(ClassServerHistory(connection), server.className, QDate::currentDate());
     QApplication::restoreOverrideCursor();
     auto* window = new ClassViewWindow(std::move(report), server, services.prompter, services.spriteSheet, owner);
     window->showClassNote(classNoteOf(services));
@@ -40,8 +42,8 @@ QDialog* openClassView(Services& services, QWidget* owner)
 
 QDialog* openChildView(Services& services, const QString& child, int level, QWidget* owner)
 {
-    auto* window = new ParentViewWindow(ParentReport(services.history, child, QDate::currentDate(), level),
-                                        services.prompter, services.history, services.spriteSheet, owner);
+    auto* window = new ParentViewWindow(ParentReport(services.history.answers, child, QDate::currentDate(), level),
+                                        services.prompter, services.history.answers, services.spriteSheet, owner);
     window->showClassNote(classNoteOf(services));
     return window;
 }

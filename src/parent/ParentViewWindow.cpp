@@ -3,7 +3,9 @@
 #include "core/IsoGeometry.h"
 #include "core/QuestionFile.h"
 #include "core/Surface.h"
-#include "history/HistoryStore.h"
+#include "history/AnswerQueries.h"
+#include "history/HistoryConnection.h"
+#include "history/HistoryCsv.h"
 #include "parent/CsvExport.h"
 #include "parent/ParentCharts.h"
 #include "platform/Prompter.h"
@@ -64,7 +66,7 @@ QString turnText(int turn)
 
 } // namespace
 
-ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, const HistoryStore& store,
+ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, const AnswerQueries& store,
                                    const Surface& spriteSheet, QWidget* parent)
     : QDialog(parent)
     , report_(std::move(report))
@@ -267,7 +269,7 @@ QWidget* ParentViewWindow::createExportRow()
     layout->addWidget(print);
     // On the class's server: the wrong-question file is on the child's own
     // computer, and the class view exports the whole class.
-    const bool onThisComputer = !store_.filePath().isEmpty();
+    const bool onThisComputer = !store_.connection().filePath().isEmpty();
     print->setVisible(onThisComputer);
     auto* everyone = new QPushButton(QStringLiteral("全員の記録をCSVで書き出す…"), row);
     everyone->setObjectName(QStringLiteral("exportEveryoneCsvButton"));
@@ -307,10 +309,11 @@ void ParentViewWindow::exportChildCsv()
 // as a worksheet for the kitchen table.
 void ParentViewWindow::printWrongQuestions()
 {
-    if (store_.filePath().isEmpty())
+    const QString filePath = store_.connection().filePath();
+    if (filePath.isEmpty())
         return;
     const QString child = report_.child();
-    const QString folder = QFileInfo(store_.filePath()).absolutePath() + QLatin1Char('/');
+    const QString folder = QFileInfo(filePath).absolutePath() + QLatin1Char('/');
     QuestionList wrong;
     const FileStatus read = readQuestionFile(wrongQuestionFilePath(folder, child), wrong);
     if (!read.ok() && read.error().problem != FileProblem::Missing) {

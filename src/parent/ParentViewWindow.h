@@ -13,7 +13,7 @@ class QTreeWidget;
 
 namespace hakoron {
 
-class HistoryStore;
+class AnswerQueries;
 class Prompter;
 struct Worksheet;
 class Surface;
@@ -24,7 +24,7 @@ class Surface;
 class ParentViewWindow : public QDialog {
     Q_OBJECT
 public:
-    ParentViewWindow(ParentReport report, Prompter& prompter, const HistoryStore& store, const Surface& spriteSheet,
+    ParentViewWindow(ParentReport report, Prompter& prompter, const AnswerQueries& store, const Surface& spriteSheet,
                      QWidget* parent = nullptr);
 
     const ParentReport& report() const { return report_; }
@@ -57,7 +57,7 @@ private:
 
     ParentReport report_;
     Prompter& prompter_;
-    const HistoryStore& store_;
+    const AnswerQueries& store_;
     const Surface& spriteSheet_;
     QTreeWidget* wrongAnswerList_ = nullptr;
     QLabel* heapPicture_ = nullptr;

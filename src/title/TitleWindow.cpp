@@ -8,6 +8,7 @@
 #include "counting/CountingQuizWindow.h"
 #include "dialogs/NameAndFileDialog.h"
 #include "history/ClassSync.h"
+#include "history/LocalHistory.h"
 #include "parent/ParentGateDialog.h"
 #include "parent/ParentViewLoader.h"
 #include "platform/Prompter.h"
@@ -254,7 +255,7 @@ void TitleWindow::startReview()
 void TitleWindow::addChild()
 {
     NameAndFileDialog dialog(NameDialogMode::AddChild, state_, services_.prompter, this);
-    dialog.forgetHistoryIn(services_.history);
+    dialog.forgetHistoryIn(services_.history.recorder);
     runDialog(dialog);
     if (!dialog.choice() || !dialog.choice()->newChild)
         return;

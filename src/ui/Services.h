@@ -7,7 +7,7 @@ namespace hakoron {
 class BackgroundMusic;
 class ClassSync;
 class HelpService;
-class HistoryStore;
+struct LocalHistory;
 class Prompter;
 class RandomSource;
 class Surface;
@@ -25,7 +25,7 @@ struct Services {
     VoicePlayer& voice;
     QSettings& store;
     const Surface& spriteSheet;
-    HistoryStore& history;
+    LocalHistory& history;
     // How long the turning arrow stays before the heap turns; tests set 0.
     int turnPauseMilliseconds = 250;
     // Class mode's sending to the school's server; null at home.

@@ -1,5 +1,5 @@
 #include "HistoryFixtures.h"
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 #include "support/ScratchFolder.h"
 
 #include <QSqlDatabase>
@@ -32,41 +32,41 @@ QStringList idsOf(const std::vector<TransferRow>& rows)
 TEST(ClassQueue, onlyAnswersGivenInClassModeWaitForTheServerWithTheirClassAndComputer)
 {
     ScratchFolder folder;
-    HistoryStore store(historyFilePath(folder.folder()));
+    LocalHistory store(historyFilePath(folder.folder()));
     int told = 0;
-    store.answerWaiting = [&told] { ++told; };
-    ASSERT_TRUE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
-    EXPECT_EQ(store.waitingCount(), 0);
-    store.setClassIdentity(ClassOnePc1);
-    ASSERT_TRUE(store.record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
-    ASSERT_TRUE(store.record(answerOf(Hanako, at(3, 9, 2), MistakeKind::Right)));
+    store.recorder.answerWaiting = [&told] { ++told; };
+    ASSERT_TRUE(store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    EXPECT_EQ(store.queue.waitingCount(), 0);
+    store.recorder.setClassIdentity(ClassOnePc1);
+    ASSERT_TRUE(store.recorder.record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
+    ASSERT_TRUE(store.recorder.record(answerOf(Hanako, at(3, 9, 2), MistakeKind::Right)));
     EXPECT_EQ(told, 2);
-    EXPECT_EQ(store.waitingCount(), 2);
+    EXPECT_EQ(store.queue.waitingCount(), 2);
 
-    const std::vector<TransferRow> rows = store.waitingAnswers(10);
+    const std::vector<TransferRow> rows = store.queue.waitingAnswers(10);
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[0].values[0].toString(), Taro) << "oldest first";
     EXPECT_EQ(rows[0].values[13].toString(), QStringLiteral("far-off"));
     EXPECT_EQ(rows[0].values[18].toString(), QStringLiteral("1組"));
     EXPECT_EQ(rows[0].values[19].toString(), QStringLiteral("pc-01"));
     EXPECT_NE(rows[0].answerId, rows[1].answerId);
-    EXPECT_EQ(store.waitingAnswers(1).size(), 1U);
+    EXPECT_EQ(store.queue.waitingAnswers(1).size(), 1U);
 
-    ASSERT_TRUE(store.markSent({ rows[0] }));
-    EXPECT_EQ(idsOf(store.waitingAnswers(10)), QStringList { rows[1].answerId });
+    ASSERT_TRUE(store.queue.markSent({ rows[0] }));
+    EXPECT_EQ(idsOf(store.queue.waitingAnswers(10)), QStringList { rows[1].answerId });
     // The record itself keeps every answer.
-    EXPECT_EQ(store.allAnswers().size(), 3U);
+    EXPECT_EQ(store.answers.allAnswers().size(), 3U);
 }
 
 TEST(ClassQueue, forgettingAChildTakesTheirWaitingAnswersToo)
 {
     ScratchFolder folder;
-    HistoryStore store(historyFilePath(folder.folder()));
-    store.setClassIdentity(ClassOnePc1);
-    ASSERT_TRUE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
-    ASSERT_TRUE(store.record(answerOf(Hanako, at(3, 9, 1), MistakeKind::Right)));
-    ASSERT_TRUE(store.removeChild(Taro));
-    const std::vector<TransferRow> rows = store.waitingAnswers(10);
+    LocalHistory store(historyFilePath(folder.folder()));
+    store.recorder.setClassIdentity(ClassOnePc1);
+    ASSERT_TRUE(store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(store.recorder.record(answerOf(Hanako, at(3, 9, 1), MistakeKind::Right)));
+    ASSERT_TRUE(store.recorder.removeChild(Taro));
+    const std::vector<TransferRow> rows = store.queue.waitingAnswers(10);
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].values[0].toString(), Hanako);
 }
@@ -97,14 +97,14 @@ TEST(ClassQueue, aFirstVersionFileIsBroughtUpToDateKeepingItsAnswers)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("version-1"));
 
-    HistoryStore store(path);
-    EXPECT_EQ(store.answersOf(Taro).size(), 3U);
-    EXPECT_EQ(store.condition(), HistoryCondition::Complete);
-    EXPECT_EQ(store.waitingCount(), 0) << "answers from before class mode are not sent";
-    store.setClassIdentity(ClassOnePc1);
-    ASSERT_TRUE(store.record(answerOf(Taro, at(3, 9, 5), MistakeKind::Right)));
-    EXPECT_EQ(store.answersOf(Taro).size(), 4U);
-    EXPECT_EQ(store.waitingCount(), 1);
+    LocalHistory store(path);
+    EXPECT_EQ(store.answers.answersOf(Taro).size(), 3U);
+    EXPECT_EQ(store.file.condition(), HistoryCondition::Complete);
+    EXPECT_EQ(store.queue.waitingCount(), 0) << "answers from before class mode are not sent";
+    store.recorder.setClassIdentity(ClassOnePc1);
+    ASSERT_TRUE(store.recorder.record(answerOf(Taro, at(3, 9, 5), MistakeKind::Right)));
+    EXPECT_EQ(store.answers.answersOf(Taro).size(), 4U);
+    EXPECT_EQ(store.queue.waitingCount(), 1);
 
     // Every answer has an id of its own, the old ones too.
     QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));

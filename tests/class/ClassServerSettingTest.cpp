@@ -1,4 +1,5 @@
 #include "history/ClassServerSetting.h"
+#include "history/ClassServerConnection.h"
 #include "history/ClassSync.h"
 #include "support/ScratchFolder.h"
 

@@ -1,8 +1,9 @@
 #include "HistoryFixtures.h"
 #include "PrivatePostgres.h"
+#include "ServerHistory.h"
 #include "history/ClassServerSetting.h"
 #include "history/ClassSync.h"
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 #include "support/ScratchFolder.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@ using testing::answerOf;
 using testing::at;
 using testing::PrivatePostgres;
 using testing::ScratchFolder;
+using testing::ServerHistory;
 
 using testing::Hanako;
 using testing::Taro;
@@ -47,20 +49,20 @@ protected:
     // One computer of a class: its own store, answers recorded in class mode.
     struct Computer {
         ScratchFolder folder;
-        std::unique_ptr<HistoryStore> store;
+        std::unique_ptr<LocalHistory> store;
     };
     std::unique_ptr<Computer> computerIn(const ClassScope& identity)
     {
         auto computer = std::make_unique<Computer>();
-        computer->store = std::make_unique<HistoryStore>(historyFilePath(computer->folder.folder()));
-        computer->store->setClassIdentity(identity);
+        computer->store = std::make_unique<LocalHistory>(historyFilePath(computer->folder.folder()));
+        computer->store->recorder.setClassIdentity(identity);
         return computer;
     }
 
-    SendOutcome send(HistoryStore& local, const QString& className)
+    SendOutcome send(LocalHistory& local, const QString& className)
     {
-        HistoryStore server(serverFor(className), std::nullopt);
-        return sendWaitingAnswers(local, server);
+        ServerHistory server(serverFor(className));
+        return sendWaitingAnswers(local.queue, server.history);
     }
 
     QStringList onServer(const QString& statement) { return PrivatePostgres::column(database_, statement); }
@@ -72,8 +74,8 @@ TEST_F(ClassServer, twoComputersStartingAtOnceCreateTheSchemaOnce)
 {
     auto first = computerIn(ClassOnePc1);
     auto second = computerIn(ClassOnePc2);
-    ASSERT_TRUE(first->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
-    ASSERT_TRUE(second->store->record(answerOf(Hanako, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(first->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(second->store->recorder.record(answerOf(Hanako, at(3, 9, 0), MistakeKind::Right)));
     SendOutcome outcomes[2];
     std::thread other([&] { outcomes[1] = send(*second->store, ClassOnePc2.className); });
     outcomes[0] = send(*first->store, ClassOnePc1.className);
@@ -108,7 +110,7 @@ TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
     EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("1") });
 
     auto computer = computerIn(ClassOnePc1);
-    ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 1), MistakeKind::Right)));
+    ASSERT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, 1), MistakeKind::Right)));
     EXPECT_EQ(send(*computer->store, ClassOnePc1.className).sent, 1);
     EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("2") });
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")),
@@ -127,9 +129,9 @@ TEST_F(ClassServer, theRolesTheReadmeSetsUpHaveTheRightsTheyNeedAndNoMore)
     PrivatePostgres::run(database_, QStringLiteral("REVOKE ALL ON SCHEMA public FROM PUBLIC"));
     // The owner's first connection creates the tables, here by opening the
     // class view.
-    HistoryStore asOwner(serverFor(ClassOnePc1.className), std::nullopt);
-    EXPECT_TRUE(asOwner.classMembers(ClassOnePc1.className, at(1, 0, 0)).empty());
-    ASSERT_EQ(asOwner.serverProblem(), ServerProblem::None);
+    ServerHistory asOwner(serverFor(ClassOnePc1.className));
+    EXPECT_TRUE(asOwner.history.classMembers(ClassOnePc1.className, at(1, 0, 0)).empty());
+    ASSERT_EQ(asOwner.connection.serverProblem(), ServerProblem::None);
     for (const QString& statement : {
              QStringLiteral("CREATE ROLE %1 LOGIN").arg(classRole),
              QStringLiteral("CREATE ROLE %1 LOGIN").arg(teacherRole),
@@ -142,21 +144,22 @@ TEST_F(ClassServer, theRolesTheReadmeSetsUpHaveTheRightsTheyNeedAndNoMore)
         PrivatePostgres::run(database_, statement);
 
     auto computer = computerIn(ClassOnePc2);
-    ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
-    const std::vector<TransferRow> rows = computer->store->waitingAnswers(10);
-    HistoryStore asClass(serverFor(ClassOnePc2.className, classRole), std::nullopt);
-    const SendOutcome sent = sendWaitingAnswers(*computer->store, asClass);
+    ASSERT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    const std::vector<TransferRow> rows = computer->store->queue.waitingAnswers(10);
+    ServerHistory asClass(serverFor(ClassOnePc2.className, classRole));
+    const SendOutcome sent = sendWaitingAnswers(computer->store->queue, asClass.history);
     EXPECT_EQ(sent.problem, ServerProblem::None);
     EXPECT_EQ(sent.sent, 1);
     // Sent twice, the answer is still there once.
-    EXPECT_TRUE(asClass.receive(rows));
-    EXPECT_TRUE(asClass.classMembers(ClassOnePc2.className, at(1, 0, 0)).empty()) << "a class's role cannot read";
-    EXPECT_EQ(asClass.serverProblem(), ServerProblem::NoRights);
+    EXPECT_TRUE(asClass.history.receive(rows));
+    EXPECT_TRUE(asClass.history.classMembers(ClassOnePc2.className, at(1, 0, 0)).empty())
+        << "a class's role cannot read";
+    EXPECT_EQ(asClass.connection.serverProblem(), ServerProblem::NoRights);
 
-    HistoryStore asTeacher(serverFor(ClassOnePc2.className, teacherRole), std::nullopt);
-    EXPECT_EQ(asTeacher.classMembers(ClassOnePc2.className, at(1, 0, 0)).size(), 1U);
-    EXPECT_EQ(asTeacher.serverProblem(), ServerProblem::None);
-    EXPECT_FALSE(asTeacher.receive(rows)) << "the teacher's role adds nothing";
+    ServerHistory asTeacher(serverFor(ClassOnePc2.className, teacherRole));
+    EXPECT_EQ(asTeacher.history.classMembers(ClassOnePc2.className, at(1, 0, 0)).size(), 1U);
+    EXPECT_EQ(asTeacher.connection.serverProblem(), ServerProblem::None);
+    EXPECT_FALSE(asTeacher.history.receive(rows)) << "the teacher's role adds nothing";
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM answers")), QStringList { QStringLiteral("1") });
 }
 
@@ -164,10 +167,10 @@ TEST_F(ClassServer, aTableOfAnotherProgramIsLeftAloneAndSaidSo)
 {
     PrivatePostgres::run(database_, QStringLiteral("CREATE TABLE answers (question TEXT)"));
     auto computer = computerIn(ClassOnePc1);
-    ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
     const SendOutcome outcome = send(*computer->store, ClassOnePc1.className);
     EXPECT_EQ(outcome.problem, ServerProblem::NotOurs);
-    EXPECT_EQ(computer->store->waitingCount(), 1);
+    EXPECT_EQ(computer->store->queue.waitingCount(), 1);
     EXPECT_EQ(onServer(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public'")),
               QStringList { QStringLiteral("answers") });
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_name = 'answers'")),
@@ -180,31 +183,32 @@ TEST_F(ClassServer, answersOfTwoComputersAndTwoClassesStayApart)
     auto classOnePc2 = computerIn(ClassOnePc2);
     auto classTwoPc1 = computerIn(ClassTwoPc1);
     // Three children called たろう, and one of them also answers twice.
-    ASSERT_TRUE(classOnePc1->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
-    ASSERT_TRUE(classOnePc1->store->record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
-    ASSERT_TRUE(classOnePc2->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::OnlyCubesThatShow)));
-    ASSERT_TRUE(classTwoPc1->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(classOnePc1->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(classOnePc1->store->recorder.record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
+    ASSERT_TRUE(classOnePc2->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::OnlyCubesThatShow)));
+    ASSERT_TRUE(classTwoPc1->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
     for (Computer* computer : { classOnePc1.get(), classOnePc2.get(), classTwoPc1.get() })
         EXPECT_EQ(send(*computer->store, QString()).problem, ServerProblem::None);
 
-    HistoryStore taroOfOnePc1(serverFor(ClassOnePc1.className), ClassOnePc1);
-    HistoryStore taroOfOnePc2(serverFor(ClassOnePc2.className), ClassOnePc2);
-    HistoryStore taroOfTwo(serverFor(ClassTwoPc1.className), ClassTwoPc1);
-    EXPECT_EQ(taroOfOnePc1.answersOf(Taro), classOnePc1->store->answersOf(Taro));
-    EXPECT_EQ(taroOfOnePc2.answersOf(Taro), classOnePc2->store->answersOf(Taro));
-    EXPECT_EQ(taroOfTwo.answersOf(Taro), classTwoPc1->store->answersOf(Taro));
-    EXPECT_EQ(taroOfOnePc1.totals(Taro).answers, 2);
-    EXPECT_EQ(taroOfOnePc1.mistakeKinds(Taro, std::nullopt),
+    ServerHistory taroOfOnePc1(serverFor(ClassOnePc1.className), ClassOnePc1);
+    ServerHistory taroOfOnePc2(serverFor(ClassOnePc2.className), ClassOnePc2);
+    ServerHistory taroOfTwo(serverFor(ClassTwoPc1.className), ClassTwoPc1);
+    EXPECT_EQ(taroOfOnePc1.answers.answersOf(Taro), classOnePc1->store->answers.answersOf(Taro));
+    EXPECT_EQ(taroOfOnePc2.answers.answersOf(Taro), classOnePc2->store->answers.answersOf(Taro));
+    EXPECT_EQ(taroOfTwo.answers.answersOf(Taro), classTwoPc1->store->answers.answersOf(Taro));
+    EXPECT_EQ(taroOfOnePc1.answers.totals(Taro).answers, 2);
+    EXPECT_EQ(taroOfOnePc1.answers.mistakeKinds(Taro, std::nullopt),
               (std::map<MistakeKind, int> { { MistakeKind::FarOff, 1 } }));
 
-    const std::vector<ClassMemberFigures> classOne = taroOfOnePc1.classMembers(QStringLiteral("1組"), at(1, 0, 0));
+    const std::vector<ClassMemberFigures> classOne
+        = taroOfOnePc1.history.classMembers(QStringLiteral("1組"), at(1, 0, 0));
     ASSERT_EQ(classOne.size(), 2U);
     EXPECT_EQ(classOne[0].computer, QStringLiteral("pc-01"));
     EXPECT_EQ(classOne[0].answers, 2);
     EXPECT_EQ(classOne[1].computer, QStringLiteral("pc-02"));
     EXPECT_EQ(classOne[1].answers, 1);
-    EXPECT_EQ(taroOfTwo.classMembers(QStringLiteral("2組"), at(1, 0, 0)).size(), 1U);
-    EXPECT_EQ(taroOfTwo.classAnswers(QStringLiteral("2組")).size(), 1U);
+    EXPECT_EQ(taroOfTwo.history.classMembers(QStringLiteral("2組"), at(1, 0, 0)).size(), 1U);
+    EXPECT_EQ(taroOfTwo.history.classAnswers(QStringLiteral("2組")).size(), 1U);
 }
 
 TEST_F(ClassServer, theClassFiguresCountTheRangeAndTakeTheNewestLevel)
@@ -217,17 +221,17 @@ TEST_F(ClassServer, theClassFiguresCountTheRangeAndTakeTheNewestLevel)
         return record;
     };
     // Before the range: counted for the level only.
-    ASSERT_TRUE(pc1->store->record(answer(Taro, at(2, 9, 0), MistakeKind::FarOff, 3)));
-    ASSERT_TRUE(pc1->store->record(answer(Taro, at(10, 9, 0), MistakeKind::Right, 4)));
-    ASSERT_TRUE(pc1->store->record(answer(Taro, at(10, 9, 1), MistakeKind::OnlyCubesThatShow, 5)));
-    ASSERT_TRUE(pc1->store->record(answer(Taro, at(11, 9, 1), MistakeKind::OnlyCubesThatShow, 5)));
-    ASSERT_TRUE(pc1->store->record(answer(Taro, at(11, 9, 2), MistakeKind::LittleUnder, 5)));
+    ASSERT_TRUE(pc1->store->recorder.record(answer(Taro, at(2, 9, 0), MistakeKind::FarOff, 3)));
+    ASSERT_TRUE(pc1->store->recorder.record(answer(Taro, at(10, 9, 0), MistakeKind::Right, 4)));
+    ASSERT_TRUE(pc1->store->recorder.record(answer(Taro, at(10, 9, 1), MistakeKind::OnlyCubesThatShow, 5)));
+    ASSERT_TRUE(pc1->store->recorder.record(answer(Taro, at(11, 9, 1), MistakeKind::OnlyCubesThatShow, 5)));
+    ASSERT_TRUE(pc1->store->recorder.record(answer(Taro, at(11, 9, 2), MistakeKind::LittleUnder, 5)));
     // Only before the range.
-    ASSERT_TRUE(pc1->store->record(answer(Hanako, at(3, 9, 0), MistakeKind::Right, 2)));
+    ASSERT_TRUE(pc1->store->recorder.record(answer(Hanako, at(3, 9, 0), MistakeKind::Right, 2)));
     ASSERT_EQ(send(*pc1->store, ClassOnePc1.className).sent, 6);
 
-    HistoryStore server(serverFor(ClassOnePc1.className), std::nullopt);
-    const std::vector<ClassMemberFigures> members = server.classMembers(QStringLiteral("1組"), at(10, 0, 0));
+    ServerHistory server(serverFor(ClassOnePc1.className));
+    const std::vector<ClassMemberFigures> members = server.history.classMembers(QStringLiteral("1組"), at(10, 0, 0));
     ASSERT_EQ(members.size(), 2U);
     const ClassMemberFigures& taro = members[0].child == Taro ? members[0] : members[1];
     const ClassMemberFigures& hanako = members[0].child == Taro ? members[1] : members[0];
@@ -244,30 +248,30 @@ TEST_F(ClassServer, theClassFiguresCountTheRangeAndTakeTheNewestLevel)
 TEST_F(ClassServer, answersGivenWhileTheServerIsAwayArriveExactlyOnceWhenItIsBack)
 {
     auto computer = computerIn(ClassOnePc1);
-    ASSERT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ASSERT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
     ASSERT_EQ(send(*computer->store, ClassOnePc1.className).sent, 1);
 
     PrivatePostgres::stop();
     for (int minute = 1; minute <= 3; ++minute)
-        EXPECT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, minute), MistakeKind::FarOff)))
+        EXPECT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, minute), MistakeKind::FarOff)))
             << "the test goes on while the server is away";
     const SendOutcome away = send(*computer->store, ClassOnePc1.className);
     PrivatePostgres::start();
     EXPECT_EQ(away.sent, 0);
     EXPECT_EQ(away.problem, ServerProblem::Unreachable);
-    EXPECT_EQ(computer->store->waitingCount(), 3);
-    EXPECT_EQ(computer->store->answersOf(Taro).size(), 4U);
+    EXPECT_EQ(computer->store->queue.waitingCount(), 3);
+    EXPECT_EQ(computer->store->answers.answersOf(Taro).size(), 4U);
 
     // A reply lost after the server stored the rows: they are sent again.
-    const std::vector<TransferRow> again = computer->store->waitingAnswers(10);
+    const std::vector<TransferRow> again = computer->store->queue.waitingAnswers(10);
     {
-        HistoryStore server(serverFor(ClassOnePc1.className), std::nullopt);
-        ASSERT_TRUE(server.receive(again));
+        ServerHistory server(serverFor(ClassOnePc1.className));
+        ASSERT_TRUE(server.history.receive(again));
     }
     const SendOutcome back = send(*computer->store, ClassOnePc1.className);
     EXPECT_EQ(back.sent, 3);
     EXPECT_EQ(back.problem, ServerProblem::None);
-    EXPECT_EQ(computer->store->waitingCount(), 0);
+    EXPECT_EQ(computer->store->queue.waitingCount(), 0);
     EXPECT_EQ(send(*computer->store, ClassOnePc1.className).sent, 0);
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(*), count(DISTINCT answer_id) FROM answers")),
               QStringList { QStringLiteral("4") });
@@ -283,20 +287,20 @@ TEST_F(ClassServer, aWrongPasswordIsToldAndTheAnswersWait)
     ::setenv("PGPASSFILE", secrets.path(QStringLiteral("pgpass")).toLocal8Bit().constData(), 1);
 
     auto computer = computerIn(ClassOnePc1);
-    EXPECT_TRUE(computer->store->record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
-    HistoryStore server(serverFor(ClassOnePc1.className, QStringLiteral("hakoron_locked")), std::nullopt);
-    const SendOutcome refused = sendWaitingAnswers(*computer->store, server);
+    EXPECT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    ServerHistory server(serverFor(ClassOnePc1.className, QStringLiteral("hakoron_locked")));
+    const SendOutcome refused = sendWaitingAnswers(computer->store->queue, server.history);
     EXPECT_EQ(refused.sent, 0);
     EXPECT_EQ(refused.problem, ServerProblem::LoginRefused);
-    EXPECT_EQ(computer->store->waitingCount(), 1);
+    EXPECT_EQ(computer->store->queue.waitingCount(), 1);
     const ClassServerSetting setting { true, ClassOnePc1.className, serverFor(ClassOnePc1.className), {} };
-    EXPECT_TRUE(classModeNote(setting, refused.problem, computer->store->waitingCount())
+    EXPECT_TRUE(classModeNote(setting, refused.problem, computer->store->queue.waitingCount())
                     .contains(QStringLiteral("ログインできません")));
 
     // With the right one the same answers go.
     secrets.write(QStringLiteral("pgpass"), "*:*:*:hakoron_locked:right-password\n");
     PrivatePostgres::run(database_, QStringLiteral("GRANT ALL ON SCHEMA public TO hakoron_locked"));
-    EXPECT_EQ(sendWaitingAnswers(*computer->store, server).sent, 1);
+    EXPECT_EQ(sendWaitingAnswers(computer->store->queue, server.history).sent, 1);
     ::unsetenv("PGPASSFILE");
 }
 

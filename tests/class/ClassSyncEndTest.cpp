@@ -67,9 +67,9 @@ TEST(ClassSyncEnd, theProgramEndsWithoutWaitingForASendThatHangs)
 {
     SilentServer server;
     ScratchFolder folder;
-    HistoryStore local(historyFilePath(folder.folder()));
-    local.setClassIdentity(ClassScope { QStringLiteral("1組"), QStringLiteral("pc") });
-    ASSERT_TRUE(local.record(answerOf(QStringLiteral("たろう"), at(3, 9, 0), MistakeKind::Right)));
+    LocalHistory local(historyFilePath(folder.folder()));
+    local.recorder.setClassIdentity(ClassScope { QStringLiteral("1組"), QStringLiteral("pc") });
+    ASSERT_TRUE(local.recorder.record(answerOf(QStringLiteral("たろう"), at(3, 9, 0), MistakeKind::Right)));
 
     QString problem;
     const std::optional<QString> options = connectOptionsFrom(
@@ -79,14 +79,14 @@ TEST(ClassSyncEnd, theProgramEndsWithoutWaitingForASendThatHangs)
     {
         ClassSync sync(
             ClassServerSetting { true, QStringLiteral("1組"), ClassServer { *options, QStringLiteral("1組") }, {} },
-            local.filePath());
+            local.file.filePath());
         sync.start();
         ASSERT_TRUE(server.awaitClient(10000)) << "the send began";
         ending.start();
     }
     // Waiting for the send would take the whole minute of its timeout.
     EXPECT_LT(ending.elapsed(), 30000);
-    EXPECT_EQ(local.waitingCount(), 1) << "the answer waits for the next start";
+    EXPECT_EQ(local.queue.waitingCount(), 1) << "the answer waits for the next start";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "HistoryFixtures.h"
 #include "PrivatePostgres.h"
+#include "ServerHistory.h"
 #include "history/ClassServerSetting.h"
 #include "history/ClassSync.h"
 #include "parent/ClassViewWindow.h"
@@ -24,6 +25,7 @@ using testing::answerOf;
 using testing::PrivatePostgres;
 using testing::ScratchFolder;
 using testing::ScreenHarness;
+using testing::ServerHistory;
 
 using testing::Hanako;
 using testing::Taro;
@@ -56,12 +58,12 @@ protected:
     void answerOn(const QString& computer, const std::vector<AnswerRecord>& answers)
     {
         ScratchFolder folder;
-        HistoryStore local(historyFilePath(folder.folder()));
-        local.setClassIdentity(ClassScope { server_.className, computer });
+        LocalHistory local(historyFilePath(folder.folder()));
+        local.recorder.setClassIdentity(ClassScope { server_.className, computer });
         for (const AnswerRecord& answer : answers)
-            ASSERT_TRUE(local.record(answer));
-        HistoryStore server(server_, std::nullopt);
-        ASSERT_EQ(sendWaitingAnswers(local, server).sent, static_cast<int>(answers.size()));
+            ASSERT_TRUE(local.recorder.record(answer));
+        ServerHistory server(server_);
+        ASSERT_EQ(sendWaitingAnswers(local.queue, server.history).sent, static_cast<int>(answers.size()));
     }
 
     static AnswerRecord answer(const QString& child, const QDateTime& time, MistakeKind kind, int level)
@@ -88,8 +90,8 @@ TEST_F(ClassView, listsEveryChildOfTheClassWithThisWeeksFiguresAndOpensOneChilds
     // Played last week only: listed with nothing this week.
     answerOn(QStringLiteral("pc-03"), { answer(Hanako, onDay(6, 0), MistakeKind::FarOff, 3) });
 
-    ClassViewWindow view(ClassReport(HistoryStore(server_, std::nullopt), server_.className, Today), server_,
-                         h.prompter, h.spriteSheet);
+    ClassViewWindow view(ClassReport(ServerHistory(server_).history, server_.className, Today), server_, h.prompter,
+                         h.spriteSheet);
     const auto* list = view.findChild<QTreeWidget*>(QStringLiteral("classList"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 3);
@@ -144,7 +146,7 @@ TEST_F(ClassView, aWrongPasswordIsSaidInTheView)
                                    PrivatePostgres::termsFor(database_, QStringLiteral("hakoron_locked")), problem)
                                    .value_or(QString()),
                                server_.className };
-    ClassViewWindow view(ClassReport(HistoryStore(locked, std::nullopt), locked.className, Today), locked, h.prompter,
+    ClassViewWindow view(ClassReport(ServerHistory(locked).history, locked.className, Today), locked, h.prompter,
                          h.spriteSheet);
     ::unsetenv("PGPASSFILE");
     const auto* said = view.findChild<QLabel*>(QStringLiteral("serverProblem"));
@@ -159,9 +161,9 @@ TEST_F(ClassView, aWrongPasswordIsSaidInTheView)
 TEST_F(ClassView, anAnswerRecordedInClassModeReachesTheServerFromItsOwnThread)
 {
     const ClassServerSetting setting { true, server_.className, server_, {} };
-    ClassSync sync(setting, h.history.filePath());
-    h.history.setClassIdentity(sync.identity());
-    h.history.answerWaiting = [&sync] { sync.sendSoon(); };
+    ClassSync sync(setting, h.history.file.filePath());
+    h.history.recorder.setClassIdentity(sync.identity());
+    h.history.recorder.answerWaiting = [&sync] { sync.sendSoon(); };
     // Each send the thread reports ends a turn of the loop; a timer ends it
     // should the answer never go.
     QEventLoop loop;
@@ -171,14 +173,14 @@ TEST_F(ClassView, anAnswerRecordedInClassModeReachesTheServerFromItsOwnThread)
     QObject::connect(&giveUp, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
     giveUp.start(20000);
     sync.start();
-    ASSERT_TRUE(h.history.record(answer(Taro, onDay(11, 0), MistakeKind::Right, 1)));
-    EXPECT_EQ(h.history.waitingCount(), 1) << "recorded here first";
-    while (h.history.waitingCount() > 0 && loop.exec() == 0) { }
-    EXPECT_EQ(h.history.waitingCount(), 0);
+    ASSERT_TRUE(h.history.recorder.record(answer(Taro, onDay(11, 0), MistakeKind::Right, 1)));
+    EXPECT_EQ(h.history.queue.waitingCount(), 1) << "recorded here first";
+    while (h.history.queue.waitingCount() > 0 && loop.exec() == 0) { }
+    EXPECT_EQ(h.history.queue.waitingCount(), 0);
     EXPECT_EQ(sync.lastProblem(), ServerProblem::None);
     EXPECT_EQ(PrivatePostgres::column(database_, QStringLiteral("SELECT child || ' ' || computer FROM answers")),
               QStringList { Taro + QLatin1Char(' ') + computerName() });
-    h.history.answerWaiting = nullptr;
+    h.history.recorder.answerWaiting = nullptr;
 }
 
 } // namespace

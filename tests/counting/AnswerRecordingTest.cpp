@@ -1,6 +1,6 @@
 #include "core/QuestionGenerator.h"
 #include "counting/CountingQuiz.h"
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 #include "support/QuestionFixtures.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedRandom.h"
@@ -47,7 +47,7 @@ protected:
         state.Child.UserRecord = UserRecord { 1, 0, 0, 0 };
         state.Child.Settings = Settings::defaults();
         state.Child.Settings.hiddenCubes = HiddenCubes::Asked; // heaps are asked as they were built
-        test.recordAnswersIn(store, [this] { return now; });
+        test.recordAnswersIn(store.recorder, [this] { return now; });
     }
 
     void askQuestionSet(std::vector<QuestionRecord> questions)
@@ -58,12 +58,12 @@ protected:
         test.open();
     }
 
-    std::vector<AnswerRecord> recorded() const { return store.answersOf(QStringLiteral("たろう")); }
+    std::vector<AnswerRecord> recorded() const { return store.answers.answersOf(QStringLiteral("たろう")); }
 
     ScratchFolder folder;
     SharedState state;
     ConstantRandom random { 0.25 };
-    HistoryStore store { historyFilePath(folder.folder()) };
+    LocalHistory store { historyFilePath(folder.folder()) };
     QDateTime now { QDate(2026, 12, 14), QTime(10, 0) };
     CountingQuiz test { state, random };
 };
@@ -152,8 +152,8 @@ TEST_F(AnswerRecording, aStoreThatCannotBeWrittenLeavesTheTestGoing)
     EXPECT_EQ(test.phase(), QuizPhase::Answered);
     EXPECT_EQ(state.Child.UserRecord.WrongN, 1);
     EXPECT_TRUE(folder.exists(QStringLiteral("たろう.wrg"))) << "the wrong question is still kept for the review";
-    EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);
-    EXPECT_EQ(store.lostAnswers(), 1);
+    EXPECT_EQ(store.file.condition(), HistoryCondition::NotADatabase);
+    EXPECT_EQ(store.file.lostAnswers(), 1);
     QFile file(historyFilePath(folder.folder()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), notADatabase);
@@ -199,8 +199,8 @@ TEST_F(AnswerRecording, theRecordOpensBeforeTheFirstAnswerWhenAsked)
         AnswerRecord yesterdays;
         yesterdays.child = QStringLiteral("たろう");
         yesterdays.answeredAt = now.addDays(-1);
-        HistoryStore earlierRun(path);
-        ASSERT_TRUE(earlierRun.record(yesterdays));
+        LocalHistory earlierRun(path);
+        ASSERT_TRUE(earlierRun.recorder.record(yesterdays));
     }
     askQuestionSet({ frontRow(2) });
     const QString log = path + QStringLiteral("-wal");

@@ -742,17 +742,17 @@ TEST_F(QuizScreen, theRecordIsOpenOnceTheScreenIsShownAndBeforeAnyAnswer)
         AnswerRecord yesterdays;
         yesterdays.child = QStringLiteral("Taro");
         yesterdays.answeredAt = QDateTime::currentDateTime().addDays(-1);
-        HistoryStore earlierRun(path);
-        ASSERT_TRUE(earlierRun.record(yesterdays));
+        LocalHistory earlierRun(path);
+        ASSERT_TRUE(earlierRun.recorder.record(yesterdays));
     }
     ASSERT_FALSE(QFileInfo::exists(log)) << "an earlier run closed its history";
     openQuestions(QuizMode::QuestionSet, { frontRow(2), frontRow(3) });
     EXPECT_FALSE(QFileInfo::exists(log)) << "opening waits for the screen";
     QApplication::processEvents();
     EXPECT_GT(QFileInfo(log).size(), 0) << "the log is started before the first answer";
-    EXPECT_EQ(h.history.allAnswers().size(), 1U);
+    EXPECT_EQ(h.history.answers.allAnswers().size(), 1U);
     answer(QStringLiteral("2"));
-    EXPECT_EQ(h.history.allAnswers().size(), 2U);
+    EXPECT_EQ(h.history.answers.allAnswers().size(), 2U);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(TierViewScreen, theHintPaintingAndTurningBeforeAnAnswerGoIntoTheLearningR
     clickButton(*screen, QStringLiteral("nextQuestionButton"));
     answer(QStringLiteral("1"));
 
-    const std::vector<AnswerRecord> answers = h.history.answersOf(QStringLiteral("Taro"));
+    const std::vector<AnswerRecord> answers = h.history.answers.answersOf(QStringLiteral("Taro"));
     ASSERT_EQ(answers.size(), 2U);
     EXPECT_TRUE(answers[0].hintOpened);
     EXPECT_TRUE(answers[0].cubesPainted);

@@ -3,7 +3,7 @@
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
 #include "core/UserRecordFile.h"
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -585,17 +585,17 @@ protected:
         answer.child = child;
         answer.answeredAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
         answer.heap = QString(64, QLatin1Char('0'));
-        ASSERT_TRUE(history.record(answer));
+        ASSERT_TRUE(history.recorder.record(answer));
     }
     void overwriteTaro()
     {
         prompter.answerYes();
         open(NameDialogMode::AddChild);
-        dialog->forgetHistoryIn(history);
+        dialog->forgetHistoryIn(history.recorder);
         typeAndConfirm(QStringLiteral("Taro"));
     }
 
-    HistoryStore history { historyFilePath(folder.folder()) };
+    LocalHistory history { historyFilePath(folder.folder()) };
 };
 
 TEST_F(NameDialogWithHistory, overwritingAChildForgetsExactlyThatChildsAnswers)
@@ -606,9 +606,9 @@ TEST_F(NameDialogWithHistory, overwritingAChildForgetsExactlyThatChildsAnswers)
     overwriteTaro();
 
     EXPECT_FALSE(isOpen());
-    EXPECT_TRUE(history.answersOf(QStringLiteral("Taro")).empty());
-    EXPECT_EQ(history.answersOf(QStringLiteral("Taroko")).size(), 1u);
-    EXPECT_EQ(history.answersOf(QStringLiteral("taro")).size(), 1u);
+    EXPECT_TRUE(history.answers.answersOf(QStringLiteral("Taro")).empty());
+    EXPECT_EQ(history.answers.answersOf(QStringLiteral("Taroko")).size(), 1u);
+    EXPECT_EQ(history.answers.answersOf(QStringLiteral("taro")).size(), 1u);
 }
 
 TEST_F(NameDialogWithHistory, answersThatCannotBeForgottenKeepTheOldChildWhole)
@@ -645,11 +645,11 @@ TEST_F(NameDialogWithHistory, aDamagedLearningRecordDoesNotStopTheNewStart)
     writeRecord(QStringLiteral("Taro"), 5, 3);
     const ScratchFolder elsewhere;
     {
-        HistoryStore earlier(historyFilePath(elsewhere.folder()));
+        LocalHistory earlier(historyFilePath(elsewhere.folder()));
         AnswerRecord answer;
         answer.child = QStringLiteral("Taro");
         answer.answeredAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0));
-        ASSERT_TRUE(earlier.record(answer));
+        ASSERT_TRUE(earlier.recorder.record(answer));
     }
     const QByteArray cut = elsewhere.read(QStringLiteral("hakoron-history.sqlite")).left(3000);
     folder.write(QStringLiteral("hakoron-history.sqlite"), cut);
@@ -657,7 +657,7 @@ TEST_F(NameDialogWithHistory, aDamagedLearningRecordDoesNotStopTheNewStart)
 
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(state.Child.Name, QStringLiteral("Taro"));
-    EXPECT_EQ(history.condition(), HistoryCondition::Damaged);
+    EXPECT_EQ(history.file.condition(), HistoryCondition::Damaged);
     EXPECT_EQ(folder.read(QStringLiteral("hakoron-history.sqlite")), cut);
 }
 

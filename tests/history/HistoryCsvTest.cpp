@@ -1,5 +1,5 @@
+#include "history/HistoryCsv.h"
 #include "HistoryFixtures.h"
-#include "history/HistoryStore.h"
 #include "support/ScratchFolder.h"
 
 #include <QDir>

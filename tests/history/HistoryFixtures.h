@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/AnswerRecord.h"
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 
 #include <QDateTime>
 #include <QString>

@@ -35,11 +35,11 @@ TEST(ClassReport, theMostFrequentMistakeTakesTheCheckingOrderOnATie)
 TEST(ClassReport, countsFromTheMondayOfTheWeek)
 {
     ScratchFolder folder;
-    HistoryStore store(historyFilePath(folder.folder()));
-    store.setClassIdentity(ClassScope { QStringLiteral("1組"), QStringLiteral("pc") });
+    LocalHistory store(historyFilePath(folder.folder()));
+    store.recorder.setClassIdentity(ClassScope { QStringLiteral("1組"), QStringLiteral("pc") });
     // Sunday 9 March, then Monday 10 March 2025.
     for (const int day : { 9, 10 })
-        ASSERT_TRUE(store.record(
+        ASSERT_TRUE(store.recorder.record(
             answerOf(QStringLiteral("たろう"), QDateTime(QDate(2025, 3, day), QTime(8, 0)), MistakeKind::FarOff)));
     const struct {
         QDate today;
@@ -52,12 +52,12 @@ TEST(ClassReport, countsFromTheMondayOfTheWeek)
         { QDate(2025, 3, 17), QDate(2025, 3, 17), "0" },
     };
     for (const auto& example : cases) {
-        const ClassReport report(store, QStringLiteral("1組"), example.today);
+        const ClassReport report(ClassServerHistory(store.file), QStringLiteral("1組"), example.today);
         EXPECT_EQ(report.weekStart(), example.monday) << example.today.toString(Qt::ISODate).toStdString();
         ASSERT_EQ(report.rows().size(), 1U);
         EXPECT_EQ(report.rows()[0].answers, QLatin1String(example.answers));
     }
-    EXPECT_TRUE(ClassReport(store, QStringLiteral("2組"), QDate(2025, 3, 10)).rows().empty());
+    EXPECT_TRUE(ClassReport(ClassServerHistory(store.file), QStringLiteral("2組"), QDate(2025, 3, 10)).rows().empty());
 }
 
 } // namespace

@@ -41,7 +41,8 @@ TEST(ParentViewModule, theTitleOpensTheBuiltModulesViewOfTheChosenChild)
 {
     ScreenHarness h;
     h.addChild(QStringLiteral("たろう"), UserRecord { 3, 0, 0, 0 });
-    ASSERT_TRUE(h.history.record(answerOf(QStringLiteral("たろう"), at(1, 9, 0), MistakeKind::OnlyCubesThatShow)));
+    ASSERT_TRUE(
+        h.history.recorder.record(answerOf(QStringLiteral("たろう"), at(1, 9, 0), MistakeKind::OnlyCubesThatShow)));
     TitleWindow title(h.state, h.services);
     title.runGate = answerRight;
     title.findParentView = [] { return loadParentView(BuildFolder); };

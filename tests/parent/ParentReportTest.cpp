@@ -41,15 +41,15 @@ const QDate Today(2025, 3, 20);
 // A store of hand-built answers in a scratch folder; the report is Taro's.
 class ParentReportTest : public ::testing::Test {
 protected:
-    void record(const AnswerRecord& answer) { ASSERT_TRUE(store.record(answer)); }
+    void record(const AnswerRecord& answer) { ASSERT_TRUE(store.recorder.record(answer)); }
     void record(const QString& child, const QDateTime& answeredAt, MistakeKind kind)
     {
         record(answerOf(child, answeredAt, kind));
     }
-    ParentReport report(int level = 3) const { return ParentReport(store, Taro, Today, level); }
+    ParentReport report(int level = 3) const { return ParentReport(store.answers, Taro, Today, level); }
 
     ScratchFolder folder;
-    HistoryStore store { historyFilePath(folder.folder()) };
+    LocalHistory store { historyFilePath(folder.folder()) };
 };
 
 // The last seven days run from 3/14 at midnight to the end of today.
@@ -239,8 +239,8 @@ TEST(ParentReportCondition, saysWhyTheFiguresMayBeShort)
         }
         if (c.place == StorePlace::TextFile)
             folder.write(QStringLiteral("hakoron-history.sqlite"), "kazu,8\n");
-        const HistoryStore store(path);
-        const std::optional<QString> note = ParentReport(store, Taro, Today, 1).conditionNote();
+        LocalHistory store(path);
+        const std::optional<QString> note = ParentReport(store.answers, Taro, Today, 1).conditionNote();
         const QString expected = QString::fromUtf16(c.noteStart);
         if (expected.isEmpty()) {
             EXPECT_EQ(note, std::nullopt);
@@ -256,9 +256,9 @@ QByteArray truncatedStore()
 {
     ScratchFolder folder;
     {
-        HistoryStore store(historyFilePath(folder.folder()));
+        LocalHistory store(historyFilePath(folder.folder()));
         for (int minute = 0; minute < 60; ++minute)
-            EXPECT_TRUE(store.record(answerOf(Taro, at(3, 9, minute), MistakeKind::FarOff)));
+            EXPECT_TRUE(store.recorder.record(answerOf(Taro, at(3, 9, minute), MistakeKind::FarOff)));
     }
     const QByteArray whole = folder.read(QStringLiteral("hakoron-history.sqlite"));
     return whole.left(whole.size() / 2 + 7);
@@ -290,10 +290,11 @@ TEST(ParentReportCondition, countsTheAnswersLostThisRunBesideWhatIsWrongWithTheF
             folder.write(QStringLiteral("hakoron-history.sqlite"), truncated);
         if (c.fault == StoreFault::MissingFolder)
             path = historyFilePath(folder.path(QStringLiteral("gone")));
-        HistoryStore store(path);
+        LocalHistory store(path);
         for (int answer = 0; answer < c.lost; ++answer)
-            EXPECT_FALSE(store.record(answerOf(Taro, at(20, 9, answer), MistakeKind::Right)));
-        const QStringList lines = ParentReport(store, Taro, Today, 1).conditionNote().value_or(QString()).split(u'\n');
+            EXPECT_FALSE(store.recorder.record(answerOf(Taro, at(20, 9, answer), MistakeKind::Right)));
+        const QStringList lines
+            = ParentReport(store.answers, Taro, Today, 1).conditionNote().value_or(QString()).split(u'\n');
         ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
         EXPECT_EQ(
             lines[0],

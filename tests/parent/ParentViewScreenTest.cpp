@@ -46,7 +46,7 @@ const CellPosition RowOfFourCells[] = { { 1, 1, 1 }, { 2, 1, 1 }, { 3, 1, 1 }, {
 
 // Taro's four answers over two days, two of them wrong, and one of his
 // sister's.
-void fillHistory(HistoryStore& store)
+void fillHistory(LocalHistory& store)
 {
     AnswerRecord early = answerOf(Taro, at(17, 10, 0), MistakeKind::Right);
     early.level = 2;
@@ -68,15 +68,15 @@ void fillHistory(HistoryStore& store)
     hidden.rightCount = 6;
     for (const AnswerRecord& answer :
          { early, fromSet, today, hidden, answerOf(Hanako, at(19, 8, 0), MistakeKind::LittleOver) })
-        ASSERT_TRUE(store.record(answer));
+        ASSERT_TRUE(store.recorder.record(answer));
 }
 
 class ParentView : public ::testing::Test {
 protected:
     void open(const QString& child = Taro)
     {
-        view = std::make_unique<ParentViewWindow>(ParentReport(h.history, child, Today, 3), h.prompter, h.history,
-                                                  h.spriteSheet);
+        view = std::make_unique<ParentViewWindow>(ParentReport(h.history.answers, child, Today, 3), h.prompter,
+                                                  h.history.answers, h.spriteSheet);
         view->show();
     }
 
@@ -251,8 +251,8 @@ TEST_F(ParentView, printsTheChildsWrongQuestionsOrSaysWhyNot)
         ScreenHarness stage;
         if (!c.wrongQuestions.isNull())
             stage.folder.write(Taro + QStringLiteral(".wrg"), c.wrongQuestions);
-        ParentViewWindow window(ParentReport(stage.history, Taro, Today, 1), stage.prompter, stage.history,
-                                stage.spriteSheet);
+        ParentViewWindow window(ParentReport(stage.history.answers, Taro, Today, 1), stage.prompter,
+                                stage.history.answers, stage.spriteSheet);
         std::vector<Worksheet> previews;
         window.openPrintPreview = [&previews](const Worksheet& worksheet) { previews.push_back(worksheet); };
         clickButton(window, QStringLiteral("printWrongQuestionsButton"));
@@ -288,7 +288,7 @@ TEST_F(ParentView, aDamagedStoreIsNamedAndLeftUntouched)
 {
     const QByteArray text("たろう,5\nはなこ,7\n");
     h.folder.write(QStringLiteral("hakoron-history.sqlite"), text);
-    EXPECT_FALSE(h.history.record(answerOf(Taro, at(20, 9, 0), MistakeKind::Right)));
+    EXPECT_FALSE(h.history.recorder.record(answerOf(Taro, at(20, 9, 0), MistakeKind::Right)));
     open();
     const QString note = control<QLabel>("conditionNote")->text();
     EXPECT_TRUE(note.contains(QStringLiteral("「hakoron-history.sqlite」は学習記録のファイルではない")))
@@ -313,8 +313,8 @@ TEST_F(ParentView, classModesNoteComesUnderTheHeadingAndItsConditionLine)
             stage.folder.write(QStringLiteral("hakoron-history.sqlite"), "not a database");
         else
             fillHistory(stage.history);
-        ParentViewWindow window(ParentReport(stage.history, Taro, Today, 3), stage.prompter, stage.history,
-                                stage.spriteSheet);
+        ParentViewWindow window(ParentReport(stage.history.answers, Taro, Today, 3), stage.prompter,
+                                stage.history.answers, stage.spriteSheet);
         window.showClassNote(QString());
         EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("classNote")), nullptr);
         window.showClassNote(waiting);

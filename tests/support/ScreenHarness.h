@@ -3,7 +3,7 @@
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/Surface.h"
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 #include "platform/MediaControl.h"
 #include "support/RecordingHelpService.h"
 #include "support/RecordingMediaDevice.h"
@@ -47,7 +47,7 @@ public:
     RecordingVoicePlayer voice;
     std::unique_ptr<QSettings> store;
     Surface spriteSheet;
-    HistoryStore history { historyFilePath(folder.folder()) };
+    LocalHistory history { historyFilePath(folder.folder()) };
     Services services;
     SharedState state;
 

@@ -112,7 +112,7 @@ TEST_F(ParentViewMenu, inClassModeTheTitleAlsoOffersTheClassViewBehindTheGate)
     const ClassServerSetting setting {
         true, QStringLiteral("1組"), ClassServer { QStringLiteral("host='/nowhere'"), QStringLiteral("1組") }, {}
     };
-    ClassSync sync(setting, h.history.filePath());
+    ClassSync sync(setting, h.history.file.filePath());
     h.services.classSync = &sync;
     classViewsOpened = 0;
     loadWithStandIn(openClassStandIn);
@@ -139,7 +139,7 @@ TEST_F(ParentViewMenu, aClassSettingThatCannotBeUsedIsExplainedWithoutAGate)
 {
     ClassServerSetting setting { true, QStringLiteral("1組"), std::nullopt, {} };
     setting.problem = QStringLiteral("クラスのサーバーの設定にパスワードが書かれています。");
-    ClassSync sync(setting, h.history.filePath());
+    ClassSync sync(setting, h.history.file.filePath());
     h.services.classSync = &sync;
     loadWithStandIn(openClassStandIn);
     triggerMenu(*title, QStringLiteral("classView"));

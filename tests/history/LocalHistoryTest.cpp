@@ -1,4 +1,4 @@
-#include "history/HistoryStore.h"
+#include "history/LocalHistory.h"
 #include "HistoryFixtures.h"
 #include "support/ScratchFolder.h"
 
@@ -124,16 +124,16 @@ std::vector<AnswerRecord> answersOfEveryMode()
     };
 }
 
-TEST(HistoryStore, constructingTheStoreLeavesTheDiskAlone)
+TEST(LocalHistory, constructingTheStoreLeavesTheDiskAlone)
 {
     ScratchFolder folder;
     {
-        HistoryStore store(historyFilePath(folder.folder()));
+        LocalHistory store(historyFilePath(folder.folder()));
     }
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 
-TEST(HistoryStore, theStoreLivesInTheDataFolder)
+TEST(LocalHistory, theStoreLivesInTheDataFolder)
 {
     EXPECT_EQ(historyFilePath(QStringLiteral("/home/はなこ/data/")),
               QStringLiteral("/home/はなこ/data/hakoron-history.sqlite"));
@@ -141,34 +141,34 @@ TEST(HistoryStore, theStoreLivesInTheDataFolder)
               QStringLiteral("/home/はなこ/data/hakoron-history.sqlite"));
 }
 
-TEST(HistoryStore, everyFieldOfEveryModeComesBackFromAFreshStoreOldestFirst)
+TEST(LocalHistory, everyFieldOfEveryModeComesBackFromAFreshStoreOldestFirst)
 {
     ScratchFolder folder;
     const QString path = historyFilePath(folder.folder());
     const std::vector<AnswerRecord> answers = answersOfEveryMode();
     const AnswerRecord hanakos = answerOf(Hanako, at(6, 12, 0, 0, 0, 1), MistakeKind::LittleUnder);
     {
-        HistoryStore store(path);
+        LocalHistory store(path);
         // Not in the order they were given, so the order must come from the times.
         for (const AnswerRecord& answer : { answers[2], hanakos, answers[0], answers[1] })
-            ASSERT_TRUE(store.record(answer));
-        EXPECT_EQ(store.condition(), HistoryCondition::Complete);
+            ASSERT_TRUE(store.recorder.record(answer));
+        EXPECT_EQ(store.file.condition(), HistoryCondition::Complete);
     }
-    HistoryStore reopened(path);
-    EXPECT_EQ(reopened.answersOf(Taro), answers);
-    EXPECT_EQ(reopened.allAnswers(), (std::vector { answers[0], answers[1], hanakos, answers[2] }));
-    EXPECT_EQ(reopened.condition(), HistoryCondition::Complete);
+    LocalHistory reopened(path);
+    EXPECT_EQ(reopened.answers.answersOf(Taro), answers);
+    EXPECT_EQ(reopened.answers.allAnswers(), (std::vector { answers[0], answers[1], hanakos, answers[2] }));
+    EXPECT_EQ(reopened.file.condition(), HistoryCondition::Complete);
 }
 
-TEST(HistoryStore, theFileKeepsTheTimeAsLocalTextAndTheKeysAsAscii)
+TEST(LocalHistory, theFileKeepsTheTimeAsLocalTextAndTheKeysAsAscii)
 {
     ScratchFolder folder;
     const QString path = historyFilePath(folder.folder());
     {
-        HistoryStore store(path);
-        ASSERT_TRUE(store.record(answersOfEveryMode()[1]));
+        LocalHistory store(path);
+        ASSERT_TRUE(store.recorder.record(answersOfEveryMode()[1]));
         // Read back, the time shows the clock the child saw.
-        const QDateTime answeredAt = store.answersOf(Taro).at(0).answeredAt;
+        const QDateTime answeredAt = store.answers.answersOf(Taro).at(0).answeredAt;
         EXPECT_EQ(answeredAt.time(), QTime(9, 31, 0, 5));
         EXPECT_EQ(answeredAt.offsetFromUtc(), 9 * 3600);
     }
@@ -179,21 +179,21 @@ TEST(HistoryStore, theFileKeepsTheTimeAsLocalTextAndTheKeysAsAscii)
               QStringLiteral("question-set faces-counted"));
 }
 
-TEST(HistoryStore, theSchemaIsMadeOnceHoweverOftenTheFileIsOpened)
+TEST(LocalHistory, theSchemaIsMadeOnceHoweverOftenTheFileIsOpened)
 {
     ScratchFolder folder;
     const QString path = historyFilePath(folder.folder());
     {
-        HistoryStore first(path);
-        HistoryStore second(path);
-        ASSERT_TRUE(first.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
-        ASSERT_TRUE(second.record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
-        EXPECT_EQ(first.answersOf(Taro).size(), 2U);
+        LocalHistory first(path);
+        LocalHistory second(path);
+        ASSERT_TRUE(first.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+        ASSERT_TRUE(second.recorder.record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
+        EXPECT_EQ(first.answers.answersOf(Taro).size(), 2U);
     }
     {
-        HistoryStore third(path);
-        ASSERT_TRUE(third.record(answerOf(Taro, at(3, 9, 2), MistakeKind::Right)));
-        EXPECT_EQ(third.answersOf(Taro).size(), 3U);
+        LocalHistory third(path);
+        ASSERT_TRUE(third.recorder.record(answerOf(Taro, at(3, 9, 2), MistakeKind::Right)));
+        EXPECT_EQ(third.answers.answersOf(Taro).size(), 3U);
     }
     const OtherConnection file(path);
     EXPECT_EQ(file.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
@@ -207,33 +207,33 @@ TEST(HistoryStore, theSchemaIsMadeOnceHoweverOftenTheFileIsOpened)
 
 // Class mode reads the file from a thread of its own: two stores meeting a
 // new file at the same moment both come to use it, and no answer is lost.
-TEST(HistoryStore, twoStoresMakingTheFileAtOnceBothRecord)
+TEST(LocalHistory, twoStoresMakingTheFileAtOnceBothRecord)
 {
     for (int round = 0; round < 20; ++round) {
         ScratchFolder folder;
         const QString path = historyFilePath(folder.folder());
         bool recorded[2] = { false, false };
         std::thread other([&] {
-            HistoryStore store(path);
-            recorded[1] = store.record(answerOf(Hanako, at(3, 9, 0), MistakeKind::Right));
+            LocalHistory store(path);
+            recorded[1] = store.recorder.record(answerOf(Hanako, at(3, 9, 0), MistakeKind::Right));
         });
         {
-            HistoryStore store(path);
-            recorded[0] = store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right));
+            LocalHistory store(path);
+            recorded[0] = store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right));
         }
         other.join();
         EXPECT_TRUE(recorded[0] && recorded[1]) << "round " << round;
-        EXPECT_EQ(HistoryStore(path).allAnswers().size(), 2U) << "round " << round;
+        EXPECT_EQ(LocalHistory(path).answers.allAnswers().size(), 2U) << "round " << round;
     }
 }
 
-TEST(HistoryStore, anEmptyFileBecomesTheStore)
+TEST(LocalHistory, anEmptyFileBecomesTheStore)
 {
     ScratchFolder folder;
     folder.write(storeName(), QByteArray());
-    HistoryStore store(folder.path(storeName()));
-    EXPECT_TRUE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
-    EXPECT_EQ(store.answersOf(Taro).size(), 1U);
+    LocalHistory store(folder.path(storeName()));
+    EXPECT_TRUE(store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    EXPECT_EQ(store.answers.answersOf(Taro).size(), 1U);
 }
 
 QByteArray noise(int size)
@@ -260,30 +260,30 @@ std::vector<ForeignFile> filesThatAreNotDatabases()
     };
 }
 
-TEST(HistoryStore, aFileThatIsNotADatabaseIsLeftByteForByteAndNothingIsRecorded)
+TEST(LocalHistory, aFileThatIsNotADatabaseIsLeftByteForByteAndNothingIsRecorded)
 {
     for (const ForeignFile& foreign : filesThatAreNotDatabases()) {
         ScratchFolder folder;
         folder.write(storeName(), foreign.bytes);
         {
-            HistoryStore store(folder.path(storeName()));
-            EXPECT_FALSE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << foreign.name;
-            EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase) << foreign.name;
-            EXPECT_FALSE(store.removeChild(Taro)) << foreign.name;
-            EXPECT_TRUE(store.allAnswers().empty()) << foreign.name;
-            EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase) << foreign.name;
+            LocalHistory store(folder.path(storeName()));
+            EXPECT_FALSE(store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << foreign.name;
+            EXPECT_EQ(store.file.condition(), HistoryCondition::NotADatabase) << foreign.name;
+            EXPECT_FALSE(store.recorder.removeChild(Taro)) << foreign.name;
+            EXPECT_TRUE(store.answers.allAnswers().empty()) << foreign.name;
+            EXPECT_EQ(store.file.condition(), HistoryCondition::NotADatabase) << foreign.name;
         }
         EXPECT_EQ(folder.read(storeName()), foreign.bytes) << foreign.name;
         EXPECT_EQ(filesIn(folder), QStringList { storeName() }) << foreign.name;
     }
 }
 
-TEST(HistoryStore, aDamagedFileIsReportedBeforeTheFirstAnswer)
+TEST(LocalHistory, aDamagedFileIsReportedBeforeTheFirstAnswer)
 {
     ScratchFolder folder;
     folder.write(storeName(), "not a database");
-    const HistoryStore store(folder.path(storeName()));
-    EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);
+    LocalHistory store(folder.path(storeName()));
+    EXPECT_EQ(store.file.condition(), HistoryCondition::NotADatabase);
 }
 
 struct UnknownDatabase {
@@ -291,7 +291,7 @@ struct UnknownDatabase {
     QStringList statements;
 };
 
-TEST(HistoryStore, aDatabaseThisProgramDidNotMakeIsLeftAloneAndTheStoreIsIncomplete)
+TEST(LocalHistory, aDatabaseThisProgramDidNotMakeIsLeftAloneAndTheStoreIsIncomplete)
 {
     const std::vector<UnknownDatabase> databases {
         { "a newer version's store",
@@ -309,10 +309,10 @@ TEST(HistoryStore, aDatabaseThisProgramDidNotMakeIsLeftAloneAndTheStoreIsIncompl
         }
         const QByteArray before = folder.read(storeName());
         {
-            HistoryStore store(path);
-            EXPECT_FALSE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << unknown.name;
-            EXPECT_EQ(store.condition(), HistoryCondition::Incomplete) << unknown.name;
-            EXPECT_FALSE(store.removeChild(Taro)) << unknown.name;
+            LocalHistory store(path);
+            EXPECT_FALSE(store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << unknown.name;
+            EXPECT_EQ(store.file.condition(), HistoryCondition::Incomplete) << unknown.name;
+            EXPECT_FALSE(store.recorder.removeChild(Taro)) << unknown.name;
         }
         EXPECT_EQ(folder.read(storeName()), before) << unknown.name;
         EXPECT_EQ(filesIn(folder), QStringList { storeName() }) << unknown.name;
@@ -325,7 +325,7 @@ struct UnusablePlace {
     QString path; // inside the scratch folder
 };
 
-TEST(HistoryStore, aPlaceThatCannotHoldTheFileMakesTheStoreIncomplete)
+TEST(LocalHistory, aPlaceThatCannotHoldTheFileMakesTheStoreIncomplete)
 {
     const std::vector<UnusablePlace> places {
         { "a folder stands at the path",
@@ -339,11 +339,11 @@ TEST(HistoryStore, aPlaceThatCannotHoldTheFileMakesTheStoreIncomplete)
         ScratchFolder folder;
         place.prepare(folder);
         const QStringList before = filesIn(folder);
-        HistoryStore store(folder.path(place.path));
-        EXPECT_FALSE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << place.name;
-        EXPECT_EQ(store.condition(), HistoryCondition::Incomplete) << place.name;
-        EXPECT_FALSE(store.removeChild(Taro)) << place.name;
-        EXPECT_TRUE(store.answersOf(Taro).empty()) << place.name;
+        LocalHistory store(folder.path(place.path));
+        EXPECT_FALSE(store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right))) << place.name;
+        EXPECT_EQ(store.file.condition(), HistoryCondition::Incomplete) << place.name;
+        EXPECT_FALSE(store.recorder.removeChild(Taro)) << place.name;
+        EXPECT_TRUE(store.answers.answersOf(Taro).empty()) << place.name;
         EXPECT_EQ(filesIn(folder), before) << place.name;
     }
 }
@@ -362,7 +362,7 @@ void becomeUnprivilegedIfRoot(const QString& folder, const QString& file = QStri
         _exit(3);
 }
 
-TEST(HistoryStore, aReadOnlyDataFolderMakesTheStoreIncomplete)
+TEST(LocalHistory, aReadOnlyDataFolderMakesTheStoreIncomplete)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScratchFolder folder;
@@ -372,9 +372,9 @@ TEST(HistoryStore, aReadOnlyDataFolderMakesTheStoreIncomplete)
         {
             becomeUnprivilegedIfRoot(directory);
             QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            HistoryStore store(historyFilePath(directory));
-            const bool refused = !store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right));
-            const bool reported = store.condition() == HistoryCondition::Incomplete;
+            LocalHistory store(historyFilePath(directory));
+            const bool refused = !store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right));
+            const bool reported = store.file.condition() == HistoryCondition::Incomplete;
             const bool nothingMade = QDir(directory).isEmpty();
             _exit(refused ? (reported ? (nothingMade ? 0 : 12) : 11) : 10);
         },
@@ -382,17 +382,17 @@ TEST(HistoryStore, aReadOnlyDataFolderMakesTheStoreIncomplete)
     QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST(HistoryStore, oneLostAnswerKeepsTheStoreIncompleteAfterRecordingWorksAgain)
+TEST(LocalHistory, oneLostAnswerKeepsTheStoreIncompleteAfterRecordingWorksAgain)
 {
     ScratchFolder folder;
-    HistoryStore store(historyFilePath(folder.path(QStringLiteral("data"))));
-    EXPECT_FALSE(store.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+    LocalHistory store(historyFilePath(folder.path(QStringLiteral("data"))));
+    EXPECT_FALSE(store.recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
     ASSERT_TRUE(QDir(folder.path(QString())).mkdir(QStringLiteral("data")));
     const AnswerRecord later = answerOf(Taro, at(3, 9, 1), MistakeKind::Right);
-    EXPECT_TRUE(store.record(later));
-    EXPECT_EQ(store.answersOf(Taro), std::vector { later });
-    EXPECT_EQ(store.condition(), HistoryCondition::Incomplete);
-    EXPECT_EQ(store.lostAnswers(), 1);
+    EXPECT_TRUE(store.recorder.record(later));
+    EXPECT_EQ(store.answers.answersOf(Taro), std::vector { later });
+    EXPECT_EQ(store.file.condition(), HistoryCondition::Incomplete);
+    EXPECT_EQ(store.file.lostAnswers(), 1);
 }
 
 // A store of a few pages, written and closed, as a run leaves it.
@@ -401,9 +401,9 @@ QByteArray closedStoreOfAnswers(int count)
     ScratchFolder folder;
     const QString path = historyFilePath(folder.folder());
     {
-        HistoryStore store(path);
+        LocalHistory store(path);
         for (int index = 0; index < count; ++index)
-            EXPECT_TRUE(store.record(answerOf(Taro, at(3, 9, index / 60, index % 60), MistakeKind::FarOff)));
+            EXPECT_TRUE(store.recorder.record(answerOf(Taro, at(3, 9, index / 60, index % 60), MistakeKind::FarOff)));
     }
     return folder.read(storeName());
 }
@@ -412,7 +412,7 @@ QByteArray closedStoreOfAnswers(int count)
 // overwritten, is still a database to SQLite, only a broken one: it is
 // called damaged, not foreign, whether SQLite finds it out on opening or at
 // the first answer.
-TEST(HistoryStore, aTruncatedOrBrokenStoreIsDamagedAndLeftByteForByte)
+TEST(LocalHistory, aTruncatedOrBrokenStoreIsDamagedAndLeftByteForByte)
 {
     const QByteArray whole = closedStoreOfAnswers(300);
     ASSERT_GT(whole.size(), 8 * 4096);
@@ -433,14 +433,14 @@ TEST(HistoryStore, aTruncatedOrBrokenStoreIsDamagedAndLeftByteForByte)
         ScratchFolder folder;
         folder.write(storeName(), c.bytes);
         {
-            HistoryStore store(folder.path(storeName()));
-            store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
-            EXPECT_FALSE(store.record(answerOf(Taro, at(4, 9, 0), MistakeKind::Right))) << c.name;
-            EXPECT_EQ(store.condition(), HistoryCondition::Damaged) << c.name;
-            EXPECT_TRUE(store.answersOf(Taro).empty()) << c.name;
-            EXPECT_FALSE(store.record(answerOf(Taro, at(4, 9, 1), MistakeKind::Right))) << c.name;
-            EXPECT_EQ(store.condition(), HistoryCondition::Damaged) << c.name;
-            EXPECT_EQ(store.lostAnswers(), 2) << c.name;
+            LocalHistory store(folder.path(storeName()));
+            store.recorder.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+            EXPECT_FALSE(store.recorder.record(answerOf(Taro, at(4, 9, 0), MistakeKind::Right))) << c.name;
+            EXPECT_EQ(store.file.condition(), HistoryCondition::Damaged) << c.name;
+            EXPECT_TRUE(store.answers.answersOf(Taro).empty()) << c.name;
+            EXPECT_FALSE(store.recorder.record(answerOf(Taro, at(4, 9, 1), MistakeKind::Right))) << c.name;
+            EXPECT_EQ(store.file.condition(), HistoryCondition::Damaged) << c.name;
+            EXPECT_EQ(store.file.lostAnswers(), 2) << c.name;
         }
         EXPECT_EQ(folder.read(storeName()), c.bytes) << c.name;
         EXPECT_EQ(filesIn(folder), QStringList { storeName() }) << c.name;
@@ -450,38 +450,38 @@ TEST(HistoryStore, aTruncatedOrBrokenStoreIsDamagedAndLeftByteForByte)
 // Opening ahead of the first answer makes the file, or on a history an
 // earlier run closed starts a new log, so that the disk is waited for then
 // and not at the answer.
-TEST(HistoryStore, openingForAnswersMakesTheStoreOrStartsItsLogBeforeAnyAnswer)
+TEST(LocalHistory, openingForAnswersMakesTheStoreOrStartsItsLogBeforeAnyAnswer)
 {
     ScratchFolder folder;
     const QString path = historyFilePath(folder.folder());
     const QString log = path + QStringLiteral("-wal");
     const AnswerRecord earlier = answerOf(Taro, at(2, 9, 0), MistakeKind::FarOff);
     {
-        HistoryStore store(path);
-        store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+        LocalHistory store(path);
+        store.recorder.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
         EXPECT_TRUE(folder.exists(storeName()));
-        EXPECT_EQ(store.condition(), HistoryCondition::Complete);
-        EXPECT_TRUE(store.allAnswers().empty());
-        ASSERT_TRUE(store.record(earlier));
+        EXPECT_EQ(store.file.condition(), HistoryCondition::Complete);
+        EXPECT_TRUE(store.answers.allAnswers().empty());
+        ASSERT_TRUE(store.recorder.record(earlier));
     }
     ASSERT_FALSE(QFileInfo::exists(log)) << "closing writes the log into the file";
-    HistoryStore store(path);
-    store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+    LocalHistory store(path);
+    store.recorder.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
     EXPECT_GT(QFileInfo(log).size(), 0) << "the log holds the first write of the run";
-    EXPECT_EQ(store.answersOf(Taro), std::vector { earlier });
+    EXPECT_EQ(store.answers.answersOf(Taro), std::vector { earlier });
     const AnswerRecord later = answerOf(Taro, at(3, 9, 0), MistakeKind::Right);
-    ASSERT_TRUE(store.record(later));
-    EXPECT_EQ(store.answersOf(Taro), (std::vector { earlier, later }));
+    ASSERT_TRUE(store.recorder.record(later));
+    EXPECT_EQ(store.answers.answersOf(Taro), (std::vector { earlier, later }));
     EXPECT_EQ(OtherConnection(path).value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
 }
 
-TEST(HistoryStore, openingForAnswersLeavesAFileThatIsNotADatabaseAlone)
+TEST(LocalHistory, openingForAnswersLeavesAFileThatIsNotADatabaseAlone)
 {
     ScratchFolder folder;
     folder.write(storeName(), "kazu,8\n");
-    HistoryStore store(folder.path(storeName()));
-    store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
-    EXPECT_EQ(store.condition(), HistoryCondition::NotADatabase);
+    LocalHistory store(folder.path(storeName()));
+    store.recorder.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+    EXPECT_EQ(store.file.condition(), HistoryCondition::NotADatabase);
     EXPECT_EQ(folder.read(storeName()), QByteArray("kazu,8\n"));
     EXPECT_EQ(filesIn(folder), QStringList { storeName() });
 }
@@ -500,17 +500,17 @@ enum ReadOnlyCheck : int {
 int checkReadOnlyStore(const QString& directory, const QString& file)
 {
     {
-        HistoryStore store(file);
-        if (store.condition() != HistoryCondition::ReadOnly)
+        LocalHistory store(file);
+        if (store.file.condition() != HistoryCondition::ReadOnly)
             return NotReadOnlyBeforeAnswers;
-        if (store.answersOf(Taro).size() != 2)
+        if (store.answers.answersOf(Taro).size() != 2)
             return AnswersNotRead;
-        store.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
-        if (store.record(answerOf(Taro, at(4, 9, 0), MistakeKind::Right)))
+        store.recorder.openForAnswers(answerOf(Taro, at(4, 8, 59), MistakeKind::Right));
+        if (store.recorder.record(answerOf(Taro, at(4, 9, 0), MistakeKind::Right)))
             return AnswerRecorded;
-        if (store.condition() != HistoryCondition::ReadOnly)
+        if (store.file.condition() != HistoryCondition::ReadOnly)
             return NotReadOnlyAfterAnswers;
-        if (store.lostAnswers() != 1)
+        if (store.file.lostAnswers() != 1)
             return LossNotCounted;
     }
     const QStringList left = QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -520,7 +520,7 @@ int checkReadOnlyStore(const QString& directory, const QString& file)
 // A history the user may only read (a copy from another account, a folder
 // on a read-only medium) shows what it holds and gains nothing, not even
 // the log and index files SQLite makes beside a database it opens.
-TEST(HistoryStore, aReadOnlyStoreIsReadAndLeavesNoFilesBeside)
+TEST(LocalHistory, aReadOnlyStoreIsReadAndLeavesNoFilesBeside)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const QByteArray twoAnswers = closedStoreOfAnswers(2);
@@ -568,28 +568,28 @@ TEST(HistoryStore, aReadOnlyStoreIsReadAndLeavesNoFilesBeside)
     }
 }
 
-TEST(HistoryStore, removingAChildRemovesExactlyThatNamesAnswers)
+TEST(LocalHistory, removingAChildRemovesExactlyThatNamesAnswers)
 {
     ScratchFolder folder;
     const QString path = historyFilePath(folder.folder());
     const QStringList children { Taro, QStringLiteral("たろうくん"), QStringLiteral("タロウ"), QStringLiteral("Taro"),
                                  QStringLiteral("taro") };
     {
-        HistoryStore store(path);
+        LocalHistory store(path);
         for (int minute = 0; minute < 2; ++minute)
             for (const QString& child : children)
-                ASSERT_TRUE(store.record(answerOf(child, at(3, 9, minute), MistakeKind::Right)));
-        EXPECT_TRUE(store.removeChild(Taro));
-        EXPECT_TRUE(store.removeChild(QStringLiteral("taro")));
+                ASSERT_TRUE(store.recorder.record(answerOf(child, at(3, 9, minute), MistakeKind::Right)));
+        EXPECT_TRUE(store.recorder.removeChild(Taro));
+        EXPECT_TRUE(store.recorder.removeChild(QStringLiteral("taro")));
         // A name without answers removes nothing and is no failure.
-        EXPECT_TRUE(store.removeChild(QStringLiteral("じろう")));
+        EXPECT_TRUE(store.recorder.removeChild(QStringLiteral("じろう")));
     }
-    HistoryStore reopened(path);
+    LocalHistory reopened(path);
     for (const QString& child : children) {
         const bool removed = child == Taro || child == QStringLiteral("taro");
-        EXPECT_EQ(reopened.answersOf(child).size(), removed ? 0U : 2U) << child.toStdString();
+        EXPECT_EQ(reopened.answers.answersOf(child).size(), removed ? 0U : 2U) << child.toStdString();
     }
-    EXPECT_EQ(reopened.allAnswers().size(), 6U);
+    EXPECT_EQ(reopened.answers.allAnswers().size(), 6U);
 }
 
 // Hanako's answers in March 2025, and Kenta's on the same days, which none of
@@ -624,46 +624,46 @@ protected:
             answer.seconds = row.seconds;
             answer.turns = row.turns;
             answer.hintOpened = row.hint;
-            ASSERT_TRUE(store.record(answer));
+            ASSERT_TRUE(store.recorder.record(answer));
         }
         for (const QDateTime& time : { at(3, 10, 0), at(4, 10, 0), at(5, 10, 0) })
-            ASSERT_TRUE(store.record(answerOf(Kenta, time, MistakeKind::FacesCounted)));
+            ASSERT_TRUE(store.recorder.record(answerOf(Kenta, time, MistakeKind::FacesCounted)));
     }
 
     const QString Kenta = QStringLiteral("けんた");
     ScratchFolder folder;
-    HistoryStore store { historyFilePath(folder.folder()) };
+    LocalHistory store { historyFilePath(folder.folder()) };
 };
 
 TEST_F(HandBuiltHistory, everyDayOfTheRangeIsCountedDaysWithoutAnswersAsZero)
 {
-    EXPECT_EQ(store.answersPerDay(Hanako, QDate(2025, 3, 2), QDate(2025, 3, 6)),
+    EXPECT_EQ(store.answers.answersPerDay(Hanako, QDate(2025, 3, 2), QDate(2025, 3, 6)),
               (std::vector<DayCount> { { QDate(2025, 3, 2), 0, 0 },
                                        { QDate(2025, 3, 3), 2, 1 },
                                        { QDate(2025, 3, 4), 0, 0 },
                                        { QDate(2025, 3, 5), 0, 2 },
                                        { QDate(2025, 3, 6), 1, 1 } }));
-    EXPECT_EQ(store.answersPerDay(Hanako, QDate(2025, 3, 4), QDate(2025, 3, 4)),
+    EXPECT_EQ(store.answers.answersPerDay(Hanako, QDate(2025, 3, 4), QDate(2025, 3, 4)),
               (std::vector<DayCount> { { QDate(2025, 3, 4), 0, 0 } }));
-    EXPECT_TRUE(store.answersPerDay(Hanako, QDate(2025, 3, 6), QDate(2025, 3, 5)).empty());
+    EXPECT_TRUE(store.answers.answersPerDay(Hanako, QDate(2025, 3, 6), QDate(2025, 3, 5)).empty());
 }
 
 TEST_F(HandBuiltHistory, mistakeKindsCountWrongAnswersOnlyFromTheStartOfTheGivenDay)
 {
-    EXPECT_EQ(store.mistakeKinds(Hanako, std::nullopt),
+    EXPECT_EQ(store.answers.mistakeKinds(Hanako, std::nullopt),
               (std::map<MistakeKind, int> { { MistakeKind::NoAnswer, 1 },
                                             { MistakeKind::OnlyCubesThatShow, 1 },
                                             { MistakeKind::LittleOver, 2 },
                                             { MistakeKind::FarOff, 1 } }));
-    EXPECT_EQ(store.mistakeKinds(Hanako, QDate(2025, 3, 5)),
+    EXPECT_EQ(store.answers.mistakeKinds(Hanako, QDate(2025, 3, 5)),
               (std::map<MistakeKind, int> {
                   { MistakeKind::OnlyCubesThatShow, 1 }, { MistakeKind::LittleOver, 1 }, { MistakeKind::FarOff, 1 } }));
-    EXPECT_TRUE(store.mistakeKinds(Hanako, QDate(2025, 3, 7)).empty());
+    EXPECT_TRUE(store.answers.mistakeKinds(Hanako, QDate(2025, 3, 7)).empty());
 }
 
 TEST_F(HandBuiltHistory, theLevelIsFollowedThroughTheMagicBlockQuizOnly)
 {
-    EXPECT_EQ(store.levelOverTime(Hanako),
+    EXPECT_EQ(store.answers.levelOverTime(Hanako),
               (std::vector<LevelPoint> { { at(1, 23, 0), 1 },
                                          { at(3, 9, 0), 1 },
                                          { at(3, 9, 1), 1 },
@@ -675,9 +675,9 @@ TEST_F(HandBuiltHistory, theLevelIsFollowedThroughTheMagicBlockQuizOnly)
 TEST_F(HandBuiltHistory, totalsCountAnswersRightOnesAndThoseAfterTurningOrAHint)
 {
     // Seconds 4 5 6 7 9 12 15 20: the two middle ones are 7 and 9.
-    EXPECT_EQ(store.totals(Hanako),
+    EXPECT_EQ(store.answers.totals(Hanako),
               (HistoryTotals { .answers = 8, .right = 3, .medianSeconds = 8, .turnedOrHint = 3 }));
-    EXPECT_EQ(store.totals(QStringLiteral("じろう")), HistoryTotals {});
+    EXPECT_EQ(store.answers.totals(QStringLiteral("じろう")), HistoryTotals {});
 }
 
 TEST_F(HandBuiltHistory, theLastWrongAnswersComeNewestFirstUpToTheLimit)
@@ -688,29 +688,29 @@ TEST_F(HandBuiltHistory, theLastWrongAnswersComeNewestFirstUpToTheLimit)
             times.push_back(answer.answeredAt);
         return times;
     };
-    EXPECT_EQ(timesOf(store.lastWrongAnswers(Hanako, 2)), (std::vector { at(6, 8, 5), at(5, 10, 0) }));
-    EXPECT_EQ(timesOf(store.lastWrongAnswers(Hanako, 10)),
+    EXPECT_EQ(timesOf(store.answers.lastWrongAnswers(Hanako, 2)), (std::vector { at(6, 8, 5), at(5, 10, 0) }));
+    EXPECT_EQ(timesOf(store.answers.lastWrongAnswers(Hanako, 10)),
               (std::vector { at(6, 8, 5), at(5, 10, 0), at(5, 0, 0), at(3, 9, 1), at(1, 23, 0) }));
-    EXPECT_TRUE(store.lastWrongAnswers(Hanako, 0).empty());
-    EXPECT_EQ(store.lastWrongAnswers(Hanako, 1).front().kind, MistakeKind::LittleOver);
+    EXPECT_TRUE(store.answers.lastWrongAnswers(Hanako, 0).empty());
+    EXPECT_EQ(store.answers.lastWrongAnswers(Hanako, 1).front().kind, MistakeKind::LittleOver);
 }
 
-TEST(HistoryStore, theMedianIsTheMiddleTimeOrTheMeanOfTheTwoMiddleOnes)
+TEST(LocalHistory, theMedianIsTheMiddleTimeOrTheMeanOfTheTwoMiddleOnes)
 {
     const std::vector<std::pair<std::vector<double>, double>> cases {
         { { 3.5 }, 3.5 }, { { 5, 1, 3 }, 3 }, { { 4, 1, 3, 10 }, 3.5 }, { { 9, 2, 9, 2, 9 }, 9 }, { { 2, 8 }, 5 },
     };
     ScratchFolder folder;
-    HistoryStore store(historyFilePath(folder.folder()));
+    LocalHistory store(historyFilePath(folder.folder()));
     for (std::size_t index = 0; index < cases.size(); ++index) {
         const QString child = QStringLiteral("child %1").arg(index);
         int minute = 0;
         for (double seconds : cases[index].first) {
             AnswerRecord answer = answerOf(child, at(3, 9, minute++), MistakeKind::Right);
             answer.seconds = seconds;
-            ASSERT_TRUE(store.record(answer));
+            ASSERT_TRUE(store.recorder.record(answer));
         }
-        EXPECT_DOUBLE_EQ(store.totals(child).medianSeconds, cases[index].second) << index;
+        EXPECT_DOUBLE_EQ(store.answers.totals(child).medianSeconds, cases[index].second) << index;
     }
 }
 
