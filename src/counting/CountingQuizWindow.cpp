@@ -1,17 +1,17 @@
 #include "counting/CountingQuizWindow.h"
 
 #include "core/Backdrop.h"
-#include "core/FullWidth.h"
 #include "core/IsoRenderer.h"
 #include "core/SpriteSheet.h"
 #include "counting/AnswerMarks.h"
 #include "counting/Keypad.h"
+#include "counting/ProgressLabels.h"
+#include "counting/QuizAnswerBox.h"
 #include "counting/QuizWidgets.h"
 #include "counting/TierPanel.h"
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
 #include "ui/BackgroundMusic.h"
-#include "ui/DigitBox.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenButton.h"
 #include "ui/ScreenCanvas.h"
@@ -27,8 +27,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace hakoron {
 
 namespace {
@@ -40,40 +38,9 @@ constexpr int FormWidth = 789;
 constexpr int FormHeight = 640;
 constexpr int PlanLabelHeight = 20;
 
-// The right/wrong ring is 80 x 80 with its corner 18 left of and 15 above
-// the answer box; a 44 x 50 box sits in its middle, so the ring goes round
-// the number, and the box stays inside the square that is erased for the
-// next question. Its heading ends above the ring, below the recolouring hint.
-const QRect AnswerBox(520, 370, 44, 50);
+// The answer's heading ends above the ring, below the recolouring hint.
 const QRect AnswerHeading(497, 330, 90, 24);
-// Typing stops at two digits; the keypad goes on to a third, so a third
-// press shows in the box and is judged rather than silently dropped.
-constexpr int TypedAnswerLength = 2;
-constexpr int KeypadAnswerLength = 3;
-// Three digits need a wider box. It keeps the same middle, and is lower so
-// that its corners stay under the ring (outer radius 37) instead of
-// showing outside it.
-const QRect ThreeDigitAnswerBox(AnswerBox.left() - 8, AnswerBox.top() + 3, AnswerBox.width() + 16,
-                                AnswerBox.height() - 6);
 const QRect BlockPlayButtonPlace(20, 462, 150, 34);
-
-BackdropPalette paletteOf(const SharedState& state)
-{
-    if (state.Quiz.Mode == QuizMode::QuestionSet)
-        return BackdropPalette::Green;
-    if (state.Quiz.Mode == QuizMode::Review)
-        return BackdropPalette::Blue;
-    return BackdropPalette::Yellow;
-}
-
-QString captionOf(const SharedState& state)
-{
-    if (state.Quiz.Mode == QuizMode::QuestionSet)
-        return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
-    if (state.Quiz.Mode == QuizMode::Review)
-        return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
-    return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
-}
 
 } // namespace
 
@@ -121,16 +88,7 @@ void CountingQuizWindow::createControls()
     promptLabel_ = addLabel("promptLabel", QString(), QRect(16, 8, 758, 60), 19);
     promptLabel_->setAlignment(Qt::AlignCenter);
     promptLabel_->setWordWrap(true);
-    levelHeading_ = addLabel("levelHeading", QStringLiteral("レベル"), QRect(20, 82, 110, 26), 16);
-    levelNumber_ = addLabel("levelNumber", QStringLiteral("99"), QRect(134, 82, 60, 26), 16);
-    questionHeading_ = addLabel("questionHeading", QStringLiteral("もんだいすう"), QRect(20, 114, 110, 26), 16);
-    questionNumber_ = addLabel("questionNumber", QStringLiteral("999"), QRect(134, 114, 94, 26), 16);
-    blockCountHeading_
-        = addLabel("blockCountHeading", QStringLiteral("マジックブロックすう"), QRect(20, 146, 190, 26), 16);
-    blockCountNumber_ = addLabel("blockCountNumber", QStringLiteral("999"), QRect(214, 146, 70, 26), 16);
-    scoreHeading_ = addLabel("scoreHeading", QStringLiteral("とくてん"), QRect(520, 82, 100, 30), 18);
-    scoreText_ = addLabel("scoreText", QStringLiteral("１００てん"), QRect(624, 78, 150, 38), 27);
-    scoreText_->setStyleSheet(QStringLiteral("background: white; color: red; padding: 0 4px;"));
+    progress_ = std::make_unique<ProgressLabels>(canvas_);
 
     blockPlayButton_ = addButton("blockPlayButton", QStringLiteral("ブロックあそび(&B)"), BlockPlayButtonPlace);
     connect(blockPlayButton_, &QPushButton::clicked, this, &CountingQuizWindow::openBlockPlay);
@@ -149,51 +107,33 @@ void CountingQuizWindow::createControls()
     turnArrow_->setObjectName(QStringLiteral("turnArrow"));
     turnArrow_->setPixmap(makeTurnArrow());
 
-    createTierPanel();
-    createAnswerArea();
-    createKeypad();
-    createButtons();
-    // Nothing is asked before the quiz opens.
-    for (QWidget* control : std::initializer_list<QWidget*> {
-             promptLabel_,  levelHeading_,  levelNumber_,     questionHeading_,    questionNumber_,
-             scoreHeading_, scoreText_,     wonBlockHeading_, countHeading_,       countBox_,
-             turnArrow_,    answerHeading_, answerBox_,       rightAnswerHeading_, rightAnswerBox_,
-             keypad_,       hintButton_,    turnButton_,      checkAnswerButton_,  countButton_ })
-        control->hide();
-}
-
-void CountingQuizWindow::createTierPanel()
-{
     tierPanel_ = new TierPanel(canvas_);
     connect(tierPanel_, &TierPanel::tierChanged, this, &CountingQuizWindow::drawTierView);
     connect(tierPanel_, &TierPanel::tierClicked, this, &CountingQuizWindow::tierChosen);
     connect(tierPanel_, &TierPanel::standardColoursClicked, this, &CountingQuizWindow::restoreStandardColours);
+    createAnswerArea();
+    keypad_ = new Keypad(canvas_);
+    connect(keypad_, &Keypad::digitPressed, this, &CountingQuizWindow::enterDigit);
+    connect(keypad_, &Keypad::clearPressed, this, &CountingQuizWindow::clearAnswer);
+    connect(keypad_, &Keypad::okPressed, this, &CountingQuizWindow::checkAnswer);
+    createButtons();
+    // Nothing is asked before the quiz opens.
+    progress_->hideAll();
+    for (QWidget* control :
+         std::initializer_list<QWidget*> { promptLabel_, wonBlockHeading_, countHeading_, countBox_, turnArrow_,
+                                           answerHeading_, answerBox_, rightAnswerHeading_, rightAnswerBox_, keypad_,
+                                           hintButton_, turnButton_, checkAnswerButton_, countButton_ })
+        control->hide();
 }
 
 void CountingQuizWindow::createAnswerArea()
 {
     answerHeading_ = addLabel("answerHeading", QStringLiteral("こたえ"), AnswerHeading, 16);
     answerHeading_->setAlignment(Qt::AlignCenter);
-    answerBox_ = new DigitBox(canvas_);
-    answerBox_->setObjectName(QStringLiteral("answerBox"));
-    answerBox_->setGeometry(AnswerBox);
-    connect(answerBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        answerBox_->setGeometry(text.size() > TypedAnswerLength ? ThreeDigitAnswerBox : AnswerBox);
-    });
-    answerBox_->setFont(screenFont(pixelsFromPoints(20.25), QFont::Bold));
-    answerBox_->setAlignment(Qt::AlignCenter);
-    answerBox_->setMaxLength(TypedAnswerLength);
+    answerBox_ = new QuizAnswerBox(canvas_);
     connect(answerBox_, &QLineEdit::returnPressed, this, &CountingQuizWindow::checkAnswer);
     rightAnswerHeading_ = addLabel("rightAnswerHeading", QStringLiteral("せいかい"), QRect(650, 330, 90, 24), 16);
     rightAnswerBox_ = addNumberBox(canvas_, "rightAnswerBox", QRect(650, 370, 90, 50));
-}
-
-void CountingQuizWindow::createKeypad()
-{
-    keypad_ = new Keypad(canvas_);
-    connect(keypad_, &Keypad::digitPressed, this, &CountingQuizWindow::enterDigit);
-    connect(keypad_, &Keypad::clearPressed, this, &CountingQuizWindow::clearAnswer);
-    connect(keypad_, &Keypad::okPressed, this, &CountingQuizWindow::checkAnswer);
 }
 
 void CountingQuizWindow::createButtons()
@@ -221,39 +161,32 @@ void CountingQuizWindow::open()
         if (isVisible())
             quiz_.openRecord();
     });
-    setWindowTitle(captionOf(state_));
+    setWindowTitle(quizCaption(state_.Quiz.Mode));
     adjustSize();
     centreOnPrimaryScreen(*this);
     paintBackdrop();
     layOutPictures();
     menus_->showSettings();
     services_.music.restartIfChanged(state_.Child.Settings);
-    blockCountNumber_->setText(QString::number(state_.Child.UserRecord.MyBlockN));
+    progress_->showBlockCount(state_.Child.UserRecord.MyBlockN);
     if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         quiz_.open();
         if (quiz_.phase() == QuizPhase::AllPassed) {
             setQuizControls(QuizPhase::AllPassed);
             return;
         }
-        for (QLabel* label : { levelHeading_, levelNumber_, questionHeading_, questionNumber_ })
-            label->show();
+        progress_->arrangeFor(state_.Quiz.Mode);
         poseScreen();
         return;
     }
-    questionHeading_->move(levelHeading_->x(), questionHeading_->y());
-    questionNumber_->setGeometry(questionHeading_->x() + questionHeading_->width(), questionHeading_->y(), 94,
-                                 questionHeading_->height());
-    questionHeading_->show();
-    questionNumber_->show();
-    for (QLabel* label : { levelHeading_, levelNumber_, blockCountHeading_, blockCountNumber_ })
-        label->hide();
+    progress_->arrangeFor(state_.Quiz.Mode);
     quiz_.open();
     poseScreen();
 }
 
 void CountingQuizWindow::paintBackdrop()
 {
-    drawBackdrop(backdrop_, paletteOf(state_), Lettering::Without);
+    drawBackdrop(backdrop_, quizPalette(state_.Quiz.Mode), Lettering::Without);
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
 }
@@ -287,8 +220,7 @@ void CountingQuizWindow::poseScreen()
 {
     refresh(drawGrid(form_, heapPicture_, state_.Quiz.Grid, state_.Drawing.QuizGeometry, heapColoursOf(state_),
                      services_.spriteSheet));
-    answerBox_->clear();
-    answerBox_->setMaxLength(TypedAnswerLength);
+    answerBox_->clearAnswer();
     eraseFromBackdrop(markSquare());
     promptLabel_->setText(QString(state_.Quiz.Progress.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     setQuizControls(quiz_.phase());
@@ -302,9 +234,9 @@ void CountingQuizWindow::poseScreen()
 
 void CountingQuizWindow::showQuestionLabels()
 {
-    questionNumber_->setText(quiz_.questionLabel());
+    progress_->showQuestion(quiz_.questionLabel());
     if (state_.Quiz.Mode == QuizMode::MagicBlocks)
-        levelNumber_->setText(QString::number(state_.Child.UserRecord.LevelN));
+        progress_->showLevel(state_.Child.UserRecord.LevelN);
 }
 
 void CountingQuizWindow::eraseFromBackdrop(QRect area)
@@ -352,21 +284,13 @@ void CountingQuizWindow::turnHeap()
 
 void CountingQuizWindow::enterDigit(int digit)
 {
-    if (answerBox_->text().size() >= KeypadAnswerLength) {
-        answerBox_->setFocus();
-        return;
-    }
-    const QString entered = answerBox_->text() + QString::number(digit);
-    answerBox_->setMaxLength(std::max(TypedAnswerLength, static_cast<int>(entered.size())));
-    answerBox_->setText(entered);
-    answerBox_->setCursorPosition(static_cast<int>(answerBox_->text().size()));
+    answerBox_->appendDigit(digit);
     answerBox_->setFocus();
 }
 
 void CountingQuizWindow::clearAnswer()
 {
-    answerBox_->clear();
-    answerBox_->setMaxLength(TypedAnswerLength);
+    answerBox_->clearAnswer();
     answerBox_->setFocus();
 }
 
@@ -386,7 +310,7 @@ void CountingQuizWindow::checkAnswer()
                      outcome.right ? AnswerMark::Right : AnswerMark::Wrong, typed);
     refresh(markSquare());
     if (outcome.wonBlock) {
-        blockCountNumber_->setText(QString::number(state_.Child.UserRecord.MyBlockN));
+        progress_->showBlockCount(state_.Child.UserRecord.MyBlockN);
         drawWonBlock(form_, wonBlockSquare(), services_.spriteSheet, *outcome.wonBlock);
         wonBlockHeading_->show();
         refresh(wonBlockSquare().adjusted(0, 0, 1, 1));
@@ -399,17 +323,14 @@ void CountingQuizWindow::checkAnswer()
     showEndOfQuiz(outcome);
 }
 
-QRect CountingQuizWindow::markSquare() const { return QRect(AnswerBox.x() - 18, AnswerBox.y() - 15, 80, 80); }
+QRect CountingQuizWindow::markSquare() const { return QuizAnswerBox::markSquare(); }
 
 void CountingQuizWindow::showEndOfQuiz(const AnswerOutcome& outcome)
 {
     if (outcome.endMessage.isEmpty())
         return;
-    if (outcome.score) {
-        scoreText_->setText(fullWidthNumber(*outcome.score) + QStringLiteral("てん"));
-        scoreHeading_->show();
-        scoreText_->show();
-    }
+    if (outcome.score)
+        progress_->showScore(*outcome.score);
     services_.prompter.showMessage(this, outcome.endMessage, EndTitle);
     setQuizControls(quiz_.phase());
     giveFocus(focusOf(quiz_.phase()));
@@ -464,14 +385,12 @@ void CountingQuizWindow::endCounting()
 
 QuizSituation CountingQuizWindow::situation() const
 {
-    QuizSituation situation;
-    situation.hintButtonChosen = state_.Child.Settings.Hint == 1;
-    situation.keypadChosen = state_.Child.Settings.Tenkey == 1;
-    situation.magicBlocks = state_.Quiz.Mode == QuizMode::MagicBlocks;
-    situation.hintOpen = quiz_.hintOpen();
-    situation.cubesCounted = quiz_.cubesCounted();
-    situation.heapCountedAway = quiz_.heapCountedAway();
-    return situation;
+    return { .hintButtonChosen = state_.Child.Settings.Hint == 1,
+             .keypadChosen = state_.Child.Settings.Tenkey == 1,
+             .magicBlocks = state_.Quiz.Mode == QuizMode::MagicBlocks,
+             .hintOpen = quiz_.hintOpen(),
+             .cubesCounted = quiz_.cubesCounted(),
+             .heapCountedAway = quiz_.heapCountedAway() };
 }
 
 // Enabling follows the tab order, so a focus that leaves a button switched

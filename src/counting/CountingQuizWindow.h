@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,8 @@ class QWidget;
 namespace hakoron {
 
 class Keypad;
+class ProgressLabels;
+class QuizAnswerBox;
 class ScreenCanvas;
 class TierPanel;
 class ScreenMenus;
@@ -85,8 +88,6 @@ protected:
 private:
     void createControls();
     void createAnswerArea();
-    void createKeypad();
-    void createTierPanel();
     void createButtons();
     QLabel* addLabel(const char* name, const QString& text, QRect place, int pixelSize);
     QPushButton* addButton(const char* name, const QString& caption, QRect place);
@@ -129,20 +130,13 @@ private:
     QPushButton* endButton_ = nullptr;
     QPushButton* blockPlayButton_ = nullptr;
     QLabel* promptLabel_ = nullptr;
-    QLabel* levelHeading_ = nullptr;
-    QLabel* levelNumber_ = nullptr;
-    QLabel* questionHeading_ = nullptr;
-    QLabel* questionNumber_ = nullptr;
-    QLabel* blockCountHeading_ = nullptr;
-    QLabel* blockCountNumber_ = nullptr;
-    QLabel* scoreHeading_ = nullptr;
-    QLabel* scoreText_ = nullptr;
+    std::unique_ptr<ProgressLabels> progress_;
     QLabel* wonBlockHeading_ = nullptr;
     QLabel* answerHeading_ = nullptr;
     QLabel* rightAnswerHeading_ = nullptr;
     QLabel* countHeading_ = nullptr;
     QLabel* turnArrow_ = nullptr;
-    QLineEdit* answerBox_ = nullptr;
+    QuizAnswerBox* answerBox_ = nullptr;
     QLineEdit* rightAnswerBox_ = nullptr;
     QLineEdit* countBox_ = nullptr;
     TierPanel* tierPanel_ = nullptr;

@@ -19,6 +19,24 @@ Usable usableIf(bool condition) { return condition ? Usable::Yes : Usable::No; }
 
 } // namespace
 
+BackdropPalette quizPalette(QuizMode mode)
+{
+    if (mode == QuizMode::QuestionSet)
+        return BackdropPalette::Green;
+    if (mode == QuizMode::Review)
+        return BackdropPalette::Blue;
+    return BackdropPalette::Yellow;
+}
+
+QString quizCaption(QuizMode mode)
+{
+    if (mode == QuizMode::QuestionSet)
+        return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
+    if (mode == QuizMode::Review)
+        return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
+    return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
+}
+
 bool isShown(ControlState state) { return state == ControlState::Enabled || state == ControlState::Disabled; }
 
 bool isEnabled(ControlState state) { return state == ControlState::Enabled || state == ControlState::Hidden; }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "core/Backdrop.h"
 #include "counting/CountingQuiz.h"
 
+#include <QString>
+
 namespace hakoron {
+
+// Each quiz has its own colour and title: yellow for the magic blocks,
+// green for a made set, blue for the review.
+BackdropPalette quizPalette(QuizMode mode);
+QString quizCaption(QuizMode mode);
 
 // How one control of the quiz screen stands. A hidden control may still be
 // switched off, so that nothing presses it before a phase shows it again.
