@@ -207,6 +207,11 @@ void CountingQuiz::openHint()
     noteHintOpened();
 }
 
+bool CountingQuiz::quizOver() const
+{
+    return phase_ == QuizPhase::Finished || (phase_ == QuizPhase::Counting && countingFrom_ == QuizPhase::Finished);
+}
+
 void CountingQuiz::startCounting()
 {
     if (phase_ == QuizPhase::Counting)

@@ -105,6 +105,8 @@ public:
     bool cubesCounted() const { return countedSoFar_ > 0 || heapCountedAway_; }
     // The count reached the answer: nothing is left to turn or count.
     bool heapCountedAway() const { return heapCountedAway_; }
+    // The last question is answered, whether or not its heap is being counted.
+    bool quizOver() const;
 
 private:
     void finishPosing();

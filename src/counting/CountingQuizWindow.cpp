@@ -390,7 +390,8 @@ QuizSituation CountingQuizWindow::situation() const
              .magicBlocks = state_.Quiz.Mode == QuizMode::MagicBlocks,
              .hintOpen = quiz_.hintOpen(),
              .cubesCounted = quiz_.cubesCounted(),
-             .heapCountedAway = quiz_.heapCountedAway() };
+             .heapCountedAway = quiz_.heapCountedAway(),
+             .quizOver = quiz_.quizOver() };
 }
 
 // Enabling follows the tab order, so a focus that leaves a button switched

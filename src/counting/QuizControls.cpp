@@ -53,8 +53,8 @@ QuizControls quizControls(QuizPhase phase, const QuizSituation& situation)
     const Usable unlessCounting = usableIf(!counting);
 
     QuizControls controls;
-    controls.nextQuestion = stateOf(shownIf(phase == QuizPhase::Answered || counting || phase == QuizPhase::Counted
-                                            || phase == QuizPhase::AllPassed),
+    controls.nextQuestion = stateOf(shownIf(phase == QuizPhase::Answered || (counting && !situation.quizOver)
+                                            || phase == QuizPhase::Counted || phase == QuizPhase::AllPassed),
                                     usableIf(asking || phase == QuizPhase::Answered || phase == QuizPhase::Counted));
     controls.hint = stateOf(shownIf(asking && situation.hintButtonChosen), Usable::Yes);
     controls.turn = stateOf(shownIf(asking || heapToCount), unlessCounting);

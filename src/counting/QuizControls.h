@@ -29,6 +29,7 @@ struct QuizSituation {
     bool hintOpen = false; // the plan views and the tier view are on screen
     bool cubesCounted = false; // the count box holds a number since the answer
     bool heapCountedAway = false; // the count reached the answer: nothing left to turn or count
+    bool quizOver = false; // the last question is answered: no next question, even while counting
 };
 
 // Every control of the quiz screen in one phase.
