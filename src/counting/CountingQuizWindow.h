@@ -24,9 +24,9 @@ class Keypad;
 class ProgressLabels;
 class QuizAnswerBox;
 class ScreenCanvas;
-class TierPanel;
 class ScreenMenus;
 struct Services;
+class TierPanel;
 
 // The counting quiz screen for all three modes: it poses the heap, takes the
 // answer by keyboard or keypad, shows the hint and the tier view, turns the
