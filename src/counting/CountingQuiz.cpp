@@ -69,6 +69,8 @@ void CountingQuiz::finishPosing()
     state_.Quiz.Progress.Prompt = promptText(rule, state_.Quiz.Progress.HiddenFound);
     state_.Quiz.Progress.AnswerCount = static_cast<std::int16_t>(countCubes(state_.Quiz.Grid));
     phase_ = QuizPhase::Asking;
+    heapCountedAway_ = false;
+    hintOpen_ = false;
     activity_ = QuestionActivity { state_.Quiz.Grid, clock_(), 0, false, false };
 }
 
@@ -126,6 +128,7 @@ AnswerOutcome CountingQuiz::checkAnswer(const QString& typed)
         history_->record(describeAnswer(typed, outcome.right));
     phase_ = QuizPhase::Answered;
     countedSoFar_ = 0;
+    heapCountedAway_ = false;
     if (outcome.right) {
         recordRightAnswer(outcome);
     } else if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
@@ -198,6 +201,38 @@ QString CountingQuiz::questionLabel() const
         + fullWidthNumber(state_.Quiz.Questions.count());
 }
 
+void CountingQuiz::openHint()
+{
+    hintOpen_ = true;
+    noteHintOpened();
+}
+
+bool CountingQuiz::quizOver() const
+{
+    return phase_ == QuizPhase::Finished || (phase_ == QuizPhase::Counting && countingFrom_ == QuizPhase::Finished);
+}
+
+void CountingQuiz::startCounting()
+{
+    if (phase_ == QuizPhase::Counting)
+        return;
+    countingFrom_ = phase_;
+    phase_ = QuizPhase::Counting;
+}
+
+void CountingQuiz::stopCounting()
+{
+    if (phase_ == QuizPhase::Counting)
+        phase_ = countingFrom_;
+}
+
+void CountingQuiz::finishCounting()
+{
+    stopCounting();
+    if (phase_ != QuizPhase::Finished)
+        phase_ = QuizPhase::Counted;
+}
+
 CountStep CountingQuiz::countTick()
 {
     CountStep step;
@@ -214,6 +249,7 @@ CountStep CountingQuiz::countTick()
     step.counted = ++countedSoFar_;
     if (countedSoFar_ == state_.Quiz.Progress.AnswerCount) {
         countedSoFar_ = 0;
+        heapCountedAway_ = true;
         step.ended = true;
     }
     return step;

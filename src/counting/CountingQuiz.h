@@ -17,7 +17,9 @@ namespace hakoron {
 class AnswerRecorder;
 
 // What the screen shows while a quiz runs; each phase fixes which of the
-// question, hint, turn, check and count buttons are there.
+// question, hint, turn, check and count buttons are there. Counting is the
+// heap being counted away aloud, after any answer; it ends in Counted, or
+// back in Finished after the last question.
 enum class QuizPhase { Asking, Answered, Counting, Counted, Finished, AllPassed };
 
 // Everything one answer changed, for the screen to show.
@@ -78,17 +80,33 @@ public:
     AnswerRecord describeAnswer(const QString& typed, bool right) const;
 
     QuizPhase phase() const { return phase_; }
-    void setPhase(QuizPhase phase) { phase_ = phase; }
+
+    // The hint: the plan views and the tier view beside the heap. Opening it
+    // goes into the learning record; the next question closes it.
+    void openHint();
+    void closeHint() { hintOpen_ = false; }
+    bool hintOpen() const { return hintOpen_; }
 
     // "1" in the magic-block quiz (wrong + right + 1), "３/１０" in the others.
     QString questionLabel() const;
 
     static bool isAnswerRight(const QString& typed, int answerCount);
 
+    // "かぞえる(&C)" after an answer; stopping goes back to where it started.
+    void startCounting();
+    void stopCounting();
+    // After the step that reached the answer, once its number is said.
+    void finishCounting();
     // Takes the next cube away: front row first, top tier first, right column
     // first. The count keeps its value when counting is stopped and resumed.
     CountStep countTick();
     int countedSoFar() const { return countedSoFar_; }
+    // The count box has a number since the answer.
+    bool cubesCounted() const { return countedSoFar_ > 0 || heapCountedAway_; }
+    // The count reached the answer: nothing is left to turn or count.
+    bool heapCountedAway() const { return heapCountedAway_; }
+    // The last question is answered, whether or not its heap is being counted.
+    bool quizOver() const;
 
 private:
     void finishPosing();
@@ -99,7 +117,10 @@ private:
     SharedState& state_;
     RandomSource& random_;
     QuizPhase phase_ = QuizPhase::Asking;
+    QuizPhase countingFrom_ = QuizPhase::Answered;
     int countedSoFar_ = 0;
+    bool heapCountedAway_ = false;
+    bool hintOpen_ = false;
     AnswerRecorder* history_ = nullptr;
     std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
     QuestionActivity activity_;

@@ -4,29 +4,35 @@
 #include "core/SharedState.h"
 #include "core/Surface.h"
 #include "counting/CountingQuiz.h"
+#include "counting/QuizControls.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QTimer;
 class QWidget;
 
 namespace hakoron {
 
+class Keypad;
+class ProgressLabels;
+class QuizAnswerBox;
 class ScreenCanvas;
 class ScreenMenus;
 struct Services;
+class TierPanel;
 
 // The counting quiz screen for all three modes: it poses the heap, takes the
 // answer by keyboard or keypad, shows the hint and the tier view, turns the
 // heap, marks the answer and counts the cubes away aloud. The rules live in
-// CountingQuiz; this class draws and asks.
+// CountingQuiz; this class draws and asks. The quiz's phase alone says which
+// controls are there: setQuizControls is the one place that sets them.
 class CountingQuizWindow : public QMainWindow, public PlanViewScreen {
     Q_OBJECT
 public:
@@ -45,9 +51,8 @@ public:
     void enterDigit(int digit);
     void clearAnswer();
     void openBlockPlay();
+    // A tier chosen with a click in the list; the row counts from 0.
     void tierChosen(int row);
-    // Shows the tier of a list row without moving the focus.
-    void showTier(int row);
     void mouseReleased(QPoint place, Qt::MouseButton button);
     void restoreStandardColours();
     // One step of counting the cubes away, once a second while counting runs.
@@ -61,7 +66,7 @@ public:
     const CountingQuiz& quiz() const { return quiz_; }
     bool countingRunning() const;
     QRect answerBoxRect() const;
-    QRect tierViewRect() const { return tierPicture_.area(); }
+    QRect tierViewRect() const;
     QRect heapRect() const { return heapPicture_.area(); }
     QRect planViewRect() const { return planViewPicture_.area(); }
     QRect wonBlockSquare() const;
@@ -83,8 +88,6 @@ protected:
 private:
     void createControls();
     void createAnswerArea();
-    void createKeypad();
-    void createTierViewCompanions();
     void createButtons();
     QLabel* addLabel(const char* name, const QString& text, QRect place, int pixelSize);
     QPushButton* addButton(const char* name, const QString& caption, QRect place);
@@ -93,9 +96,6 @@ private:
     void layOutPictures();
     void poseScreen();
     void showQuestionLabels();
-    void markAnswer(bool right);
-    void printTypedAnswer(const QString& typed);
-    void drawWonBlock(Rgb colour);
     void showEndOfQuiz(const AnswerOutcome& outcome);
     void endCounting();
     void drawTierView();
@@ -103,10 +103,11 @@ private:
     void redrawHeapViews();
     void eraseFromBackdrop(QRect area);
     void refresh(QRect area);
-    void applyHintSetting();
-    void applyTenkeySetting();
-    void focusAfterBlockPlay();
-    bool planViewsShown() const;
+    QuizSituation situation() const;
+    void setQuizControls(QuizPhase phase);
+    void showQuizControls();
+    void giveFocus(QuizFocus focus);
+    void focusAnswerBoxWhileAsking();
     bool saveBeforeClosing();
 
     SharedState& state_;
@@ -116,7 +117,6 @@ private:
     Surface backdrop_;
     PictureBox heapPicture_;
     PictureBox planViewPicture_;
-    PictureBox tierPicture_;
     ScreenCanvas* canvas_ = nullptr;
     ScreenMenus* menus_ = nullptr;
     QTimer* countingTimer_ = nullptr;
@@ -129,30 +129,18 @@ private:
     std::array<QLabel*, 5> planLabels_ {};
     QPushButton* endButton_ = nullptr;
     QPushButton* blockPlayButton_ = nullptr;
-    QPushButton* standardColoursButton_ = nullptr;
     QLabel* promptLabel_ = nullptr;
-    QLabel* levelHeading_ = nullptr;
-    QLabel* levelNumber_ = nullptr;
-    QLabel* questionHeading_ = nullptr;
-    QLabel* questionNumber_ = nullptr;
-    QLabel* blockCountHeading_ = nullptr;
-    QLabel* blockCountNumber_ = nullptr;
-    QLabel* scoreHeading_ = nullptr;
-    QLabel* scoreText_ = nullptr;
+    std::unique_ptr<ProgressLabels> progress_;
     QLabel* wonBlockHeading_ = nullptr;
-    QLabel* tierListHeading_ = nullptr;
-    QLabel* tierViewHeading_ = nullptr;
-    QLabel* recolourHint_ = nullptr;
     QLabel* answerHeading_ = nullptr;
     QLabel* rightAnswerHeading_ = nullptr;
     QLabel* countHeading_ = nullptr;
     QLabel* turnArrow_ = nullptr;
-    QLineEdit* answerBox_ = nullptr;
+    QuizAnswerBox* answerBox_ = nullptr;
     QLineEdit* rightAnswerBox_ = nullptr;
     QLineEdit* countBox_ = nullptr;
-    QListWidget* tierList_ = nullptr;
-    QWidget* keypad_ = nullptr;
-    int shownTier_ = 1;
+    TierPanel* tierPanel_ = nullptr;
+    Keypad* keypad_ = nullptr;
     bool closing_ = false;
 };
 

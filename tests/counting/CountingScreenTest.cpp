@@ -657,6 +657,27 @@ TEST_F(PhaseTable, theLastAnswerFinishesAndCountingStaysOpen)
     EXPECT_TRUE(enabled("endButton"));
 }
 
+// After the last answer the heap can still be counted; the question button
+// stays away throughout, and turning and counting go once the heap is gone.
+TEST_F(PhaseTable, countingAfterTheLastAnswerNeverBringsTheQuestionButtonBack)
+{
+    openQuestions(QuizMode::QuestionSet, { frontRow(2) });
+    answer(QStringLiteral("2"));
+    clickButton(*screen, QStringLiteral("countButton"));
+    expectRow(
+        { "countingAfterTheEnd", -1, -1, 0, -1, 1, false, false, false, false, nullptr, QStringLiteral("とめる") });
+    screen->countTick();
+    clickButton(*screen, QStringLiteral("countButton"));
+    expectRow({ "stoppedAfterTheEnd", -1, -1, 1, -1, 1, false, false, false, std::nullopt, nullptr,
+                QStringLiteral("かぞえる(&C)") });
+    EXPECT_TRUE(shown("countBox")) << "the count so far stays";
+    clickButton(*screen, QStringLiteral("countButton"));
+    screen->countTick();
+    expectRow({ "countedAfterTheEnd", -1, -1, -1, -1, -1, false, false, false, std::nullopt, "endButton",
+                QStringLiteral("かぞえる(&C)") });
+    EXPECT_TRUE(enabled("endButton"));
+}
+
 TEST_F(PhaseTable, allLevelsPassedShowsNoHeapAndADisabledQuestionButton)
 {
     h.addChild(QStringLiteral("Taro"), UserRecord { 22, 0, 0, 0 }, 3);
