@@ -19,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     QSettings store(path, QSettings::IniFormat);
     const hakoron::Settings settings = hakoron::loadSettings(store);
-    const bool inRange = settings.Check >= 0 && settings.Check <= hakoron::MaxCheck && settings.Hint >= 0
-        && settings.Hint <= hakoron::MaxHint && settings.Count >= 0 && settings.Count <= hakoron::MaxCount
-        && settings.Tenkey >= 0 && settings.Tenkey <= hakoron::MaxTenkey && settings.BGM >= 0
-        && settings.BGM <= hakoron::MaxBGM;
+    bool inRange = true;
+    for (const hakoron::Switch which : hakoron::AllSwitches) {
+        const std::int16_t code = hakoron::switchCode(settings, which);
+        inRange = inRange && code >= 0 && code <= hakoron::largestCode(which);
+    }
     if (!inRange)
         std::abort();
     return 0;
