@@ -67,7 +67,7 @@ void AnswerRecorder::openForAnswers(const AnswerRecord& sample)
     // answer goes in, so the sample goes in and is taken back first: a
     // damaged file is found before anything is written to it.
     wrote_ = file_.inTransaction([&] { return insert(sample, std::nullopt); }, TransactionEnd::TakeBack)
-        && file_.select(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion), {}).has_value();
+        && file_.select(QStringLiteral("PRAGMA user_version = %1").arg(CurrentFileSchemaVersion), {}).has_value();
     // Anything but damage (another record holding the lock a moment, say)
     // is left to the first answer to find.
     if (!wrote_)

@@ -32,7 +32,7 @@ Opening ClassServerConnection::start(SqlSession& session) const
     const std::optional<int> version = session.openAtVersion(&error);
     if (!version)
         return Opening::Failed;
-    if (*version > CurrentSchemaVersion)
+    if (*version > CurrentServerSchemaVersion)
         return Opening::NotOurs;
     return session.bringUpToDate(*version);
 }
@@ -54,7 +54,9 @@ ServerProblem serverProblemOf(const QString& error)
         return ServerProblem::NoDriver;
     if (says("password") || says("authentication") || (says("role \"") && says("does not exist")))
         return ServerProblem::LoginRefused;
-    if (says("permission denied") || says("must be owner"))
+    // A role the owner has not listed for the class is refused by the
+    // answers table's row-level security.
+    if (says("permission denied") || says("must be owner") || says("row-level security"))
         return ServerProblem::NoRights;
     if (says("could not connect") || says("connection to server") || says("timeout") || says("could not translate host")
         || says("server closed the connection") || says("no connection") || says("connection refused")

@@ -130,7 +130,7 @@ Opening HistoryFile::start(SqlSession& session) const
             return Opening::Failed;
         }
     }
-    if (*version > CurrentSchemaVersion)
+    if (*version > CurrentFileSchemaVersion)
         return Opening::NotOurs;
     // Only read: a record of any version this program made reads alike.
     if (access_ == Access::ReadOnly)

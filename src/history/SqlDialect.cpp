@@ -54,13 +54,38 @@ constexpr std::array PostgresAfterVersion2 {
     "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)",
 };
 
-constexpr std::array<StepAround, CurrentSchemaVersion> SqliteSteps { {
+// Version 3 keeps the classes apart on the server itself rather than by
+// trusting each computer: a class's role adds and looks up only its own
+// class's answers, a teacher's role reads only its own classes. Which is
+// which is in class_roles, which only the owner writes; every role reads
+// its own lines of it, which the policies look up as that role. The
+// policies compare current_user, the role a statement's rights are checked
+// for (session_user stays the login role after SET ROLE). A policy holds
+// the table and operators it names as they were when it was made, so
+// nothing a class role makes under the same names is ever looked at. The
+// owner is not held to the policies: it sees every class, and the steps it
+// runs reach every row.
+constexpr std::array PostgresAfterVersion3 {
+    "CREATE TABLE class_roles (role_name TEXT NOT NULL, class_name TEXT NOT NULL,"
+    " may TEXT NOT NULL CHECK (may IN ('send', 'view')), PRIMARY KEY (role_name, class_name))",
+    "ALTER TABLE class_roles ENABLE ROW LEVEL SECURITY",
+    "CREATE POLICY class_roles_own ON class_roles FOR SELECT USING (role_name = current_user)",
+    "GRANT SELECT ON class_roles TO PUBLIC",
+    "ALTER TABLE answers ENABLE ROW LEVEL SECURITY",
+    "CREATE POLICY answers_sent ON answers FOR INSERT WITH CHECK (EXISTS (SELECT 1 FROM class_roles AS r"
+    " WHERE r.role_name = current_user AND r.class_name = answers.class_name AND r.may = 'send'))",
+    "CREATE POLICY answers_seen ON answers FOR SELECT USING (EXISTS (SELECT 1 FROM class_roles AS r"
+    " WHERE r.role_name = current_user AND r.class_name = answers.class_name))",
+};
+
+constexpr std::array<StepAround, CurrentFileSchemaVersion> SqliteSteps { {
     { {}, AfterVersion1 },
     { {}, SqliteAfterVersion2 },
 } };
-constexpr std::array<StepAround, CurrentSchemaVersion> PostgresSteps { {
+constexpr std::array<StepAround, CurrentServerSchemaVersion> PostgresSteps { {
     { PostgresBeforeVersion1, AfterVersion1 },
     { {}, PostgresAfterVersion2 },
+    { {}, PostgresAfterVersion3 },
 } };
 
 QStringList latin(std::span<const char* const> statements)
@@ -147,10 +172,10 @@ QString driverName(SqlEngine engine)
 
 QStringList schemaStep(SqlEngine engine, int version)
 {
-    if (version < 1 || version > CurrentSchemaVersion)
+    if (version < 1 || version > currentSchemaVersion(engine))
         return {};
-    const StepAround& step
-        = (engine == SqlEngine::SQLite ? SqliteSteps : PostgresSteps)[static_cast<std::size_t>(version - 1)];
+    const StepAround& step = engine == SqlEngine::SQLite ? SqliteSteps[static_cast<std::size_t>(version - 1)]
+                                                         : PostgresSteps[static_cast<std::size_t>(version - 1)];
     return latin(step.before) + answerTableStatements(engine, version) + latin(step.after);
 }
 
@@ -216,12 +241,12 @@ bool mayCreateStoreIn(QSqlDatabase& database, SqlEngine engine)
 
 bool bringSchemaUpToDate(QSqlDatabase& database, SqlEngine engine, QSqlError* error)
 {
-    return bringSchemaUpTo(database, engine, CurrentSchemaVersion, error);
+    return bringSchemaUpTo(database, engine, currentSchemaVersion(engine), error);
 }
 
 bool bringSchemaUpTo(QSqlDatabase& database, SqlEngine engine, int target, QSqlError* error)
 {
-    if (target < 0 || target > CurrentSchemaVersion || !beginExclusive(database, engine, error))
+    if (target < 0 || target > currentSchemaVersion(engine) || !beginExclusive(database, engine, error))
         return false;
     // Read again under the lock: another store may have just done the work.
     std::optional<int> version = readSchemaVersion(database, engine, error);

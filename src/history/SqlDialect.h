@@ -16,8 +16,15 @@ namespace hakoron {
 // SQL both understand.
 enum class SqlEngine { SQLite, PostgreSQL };
 
-// The version of the answers table both engines are brought to.
-inline constexpr int CurrentSchemaVersion = 2;
+// The versions each engine's store is brought to. The server's has one step
+// more than this computer's file: which roles write and read which classes,
+// which only a shared server needs.
+inline constexpr int CurrentFileSchemaVersion = 2;
+inline constexpr int CurrentServerSchemaVersion = 3;
+constexpr int currentSchemaVersion(SqlEngine engine)
+{
+    return engine == SqlEngine::SQLite ? CurrentFileSchemaVersion : CurrentServerSchemaVersion;
+}
 
 // Qt's driver for the engine.
 QString driverName(SqlEngine engine);

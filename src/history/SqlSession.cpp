@@ -51,7 +51,7 @@ Opening SqlSession::bringUpToDate(int version)
         return Opening::Failed;
     }
     QSqlError error;
-    if (version < CurrentSchemaVersion && !bringSchemaUpToDate(database_, engine_, &error)) {
+    if (version < currentSchemaVersion(engine_) && !bringSchemaUpToDate(database_, engine_, &error)) {
         lastError_ = error.text();
         const std::optional<int> now = readSchemaVersion(database_, engine_);
         return now == 0 && !mayCreateStoreIn(database_, engine_) ? Opening::NotOurs : Opening::Failed;

@@ -133,6 +133,7 @@ TEST(ServerProblem, isReadFromTheServersMessage)
         { "fe_sendauth: no password supplied", ServerProblem::LoginRefused },
         { R"(FATAL:  role "class3" does not exist)", ServerProblem::LoginRefused },
         { "ERROR:  permission denied for schema public", ServerProblem::NoRights },
+        { R"(ERROR:  new row violates row-level security policy for table "answers")", ServerProblem::NoRights },
         { "Driver not loaded", ServerProblem::NoDriver },
         { "ERROR:  disk full", ServerProblem::Other },
         { "", ServerProblem::None },

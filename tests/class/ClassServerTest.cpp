@@ -17,6 +17,7 @@
 namespace hakoron {
 namespace {
 
+using testing::answerAddedByHand;
 using testing::answerOf;
 using testing::at;
 using testing::PrivatePostgres;
@@ -83,9 +84,10 @@ TEST_F(ClassServer, twoComputersStartingAtOnceCreateTheSchemaOnce)
     EXPECT_EQ(outcomes[0].sent + outcomes[1].sent, 2);
     EXPECT_EQ(outcomes[0].problem, ServerProblem::None);
     EXPECT_EQ(outcomes[1].problem, ServerProblem::None);
-    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("2") });
-    EXPECT_EQ(onServer(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1")),
-              (QStringList { QStringLiteral("answers"), QStringLiteral("schema_version") }));
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("3") });
+    EXPECT_EQ(
+        onServer(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1")),
+        (QStringList { QStringLiteral("answers"), QStringLiteral("class_roles"), QStringLiteral("schema_version") }));
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM answers")), QStringList { QStringLiteral("2") });
 }
 
@@ -112,11 +114,82 @@ TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
     auto computer = computerIn(ClassOnePc1);
     ASSERT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, 1), MistakeKind::Right)));
     EXPECT_EQ(send(*computer->store, ClassOnePc1.className).sent, 1);
-    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("2") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("3") });
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")),
               QStringList { QStringLiteral("2") });
     EXPECT_EQ(onServer(QStringLiteral("SELECT class_name FROM answers ORDER BY id")),
               (QStringList { QString(), QStringLiteral("1組") }));
+}
+
+// The owner brings a server of the second version up to the rights that
+// keep the classes apart; a class's role can do neither that nor anything
+// else to the tables, and waits with its answers until the owner has done
+// it and listed the role for its class.
+TEST_F(ClassServer, aServerOfTheSecondVersionIsUpgradedByItsOwnerKeepingItsAnswers)
+{
+    const QString suffix = database_.mid(5);
+    const QString owner = QStringLiteral("owner_") + suffix;
+    const QString classRole = QStringLiteral("class_") + suffix;
+    PrivatePostgres::run(database_, QStringLiteral("CREATE ROLE %1 LOGIN").arg(owner));
+    PrivatePostgres::run(database_, QStringLiteral("CREATE ROLE %1 LOGIN").arg(classRole));
+    {
+        QSqlDatabase asOwner = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("second-version"));
+        asOwner.setConnectOptions(serverFor(QString(), owner).connectOptions);
+        ASSERT_TRUE(asOwner.open());
+        ASSERT_TRUE(bringSchemaUpTo(asOwner, SqlEngine::PostgreSQL, 2));
+        asOwner.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("second-version"));
+    // The rights the second version's guide gave, and an answer of each
+    // class added under them.
+    for (const QString& statement : {
+             QStringLiteral("GRANT SELECT ON schema_version TO %1").arg(classRole),
+             QStringLiteral("GRANT INSERT, SELECT (answer_id) ON answers TO %1").arg(classRole),
+         })
+        PrivatePostgres::run(database_, statement);
+    for (const QString& statement : {
+             answerAddedByHand(QStringLiteral("one"), ClassOnePc1.className, ClassOnePc1.computer, Taro),
+             answerAddedByHand(QStringLiteral("two"), ClassTwoPc1.className, ClassTwoPc1.computer, Hanako),
+         }) {
+        const PrivatePostgres::Outcome added = PrivatePostgres::runAs(database_, classRole, statement);
+        ASSERT_TRUE(added.done) << added.error.toStdString();
+    }
+    const QString everyAnswer = QStringLiteral(
+        "SELECT id || ' ' || answer_id || ' ' || class_name || ' ' || child || ' ' || kind FROM answers ORDER BY id");
+    const QStringList before = onServer(everyAnswer);
+    ASSERT_EQ(before.size(), 2);
+
+    // The new version on a class's computer comes first.
+    auto classOne = computerIn(ClassOnePc1);
+    ASSERT_TRUE(classOne->store->recorder.record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
+    ServerHistory asClass(serverFor(ClassOnePc1.className, classRole));
+    const SendOutcome refused = sendWaitingAnswers(classOne->store->queue, asClass.history);
+    EXPECT_EQ(refused.sent, 0);
+    EXPECT_EQ(refused.problem, ServerProblem::NoRights);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("2") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM pg_tables WHERE tablename = 'class_roles'")),
+              QStringList { QStringLiteral("0") });
+
+    ServerHistory asOwner(serverFor(ClassOnePc1.className, owner));
+    EXPECT_EQ(asOwner.history.classMembers(ClassOnePc1.className, at(1, 0, 0)).size(), 1U);
+    EXPECT_EQ(asOwner.connection.serverProblem(), ServerProblem::None);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("3") });
+    EXPECT_EQ(onServer(everyAnswer), before);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'class_roles'")),
+              QStringList { owner });
+
+    // Not listed for its class yet.
+    EXPECT_EQ(sendWaitingAnswers(classOne->store->queue, asClass.history).problem, ServerProblem::NoRights);
+    EXPECT_EQ(classOne->store->queue.waitingCount(), 1);
+    PrivatePostgres::run(database_,
+                         QStringLiteral("INSERT INTO class_roles VALUES ('%1', '1組', 'send')").arg(classRole));
+    const SendOutcome listed = sendWaitingAnswers(classOne->store->queue, asClass.history);
+    EXPECT_EQ(listed.sent, 1);
+    EXPECT_EQ(listed.problem, ServerProblem::None);
+    const PrivatePostgres::Outcome seen
+        = PrivatePostgres::runAs(database_, classRole, QStringLiteral("SELECT count(*) FROM answers"));
+    EXPECT_EQ(seen.values, QStringList { QStringLiteral("2") }) << "its class's two answers, not the other class's";
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM answers")), QStringList { QStringLiteral("3") });
 }
 
 // The rights the README gives: the school's owner role creates the tables,
@@ -140,6 +213,8 @@ TEST_F(ClassServer, theRolesTheReadmeSetsUpHaveTheRightsTheyNeedAndNoMore)
              // ON CONFLICT looks the id up: that column, and no other, is readable.
              QStringLiteral("GRANT INSERT, SELECT (answer_id) ON answers TO %1").arg(classRole),
              QStringLiteral("GRANT SELECT ON answers TO %1").arg(teacherRole),
+             QStringLiteral("INSERT INTO class_roles VALUES ('%1', '1組', 'send'), ('%2', '1組', 'view')")
+                 .arg(classRole, teacherRole),
          })
         PrivatePostgres::run(database_, statement);
 

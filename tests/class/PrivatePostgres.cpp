@@ -1,10 +1,13 @@
 #include "PrivatePostgres.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QUuid>
 #include <QVariant>
 
@@ -18,36 +21,57 @@ QString noteFile() { return QStringLiteral(HAKORON_POSTGRES_NOTE); }
 
 // One connection per statement keeps the tests' own connections out of
 // the way of a stopped server.
-class AdminConnection {
+class RoleConnection {
 public:
-    explicit AdminConnection(const QString& database)
+    explicit RoleConnection(const QString& database, const QString& role = QStringLiteral("hakoron_admin"))
         : name_(QUuid::createUuid().toString())
     {
         QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
-        connection.setConnectOptions(PrivatePostgres::termsFor(database).replace(QLatin1Char(' '), QLatin1Char(';')));
+        connection.setConnectOptions(
+            PrivatePostgres::termsFor(database, role).replace(QLatin1Char(' '), QLatin1Char(';')));
         EXPECT_TRUE(connection.open()) << connection.lastError().text().toStdString();
     }
-    ~AdminConnection()
+    ~RoleConnection()
     {
         QSqlDatabase::database(name_, false).close();
         QSqlDatabase::removeDatabase(name_);
     }
-    AdminConnection(const AdminConnection&) = delete;
-    AdminConnection& operator=(const AdminConnection&) = delete;
+    RoleConnection(const RoleConnection&) = delete;
+    RoleConnection& operator=(const RoleConnection&) = delete;
+
+    PrivatePostgres::Outcome run(const QString& statement) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        PrivatePostgres::Outcome outcome;
+        outcome.done = query.exec(statement);
+        outcome.error = query.lastError().text();
+        while (query.next())
+            outcome.values.append(query.value(0).toString());
+        return outcome;
+    }
 
     QStringList column(const QString& statement) const
     {
-        QSqlQuery query(QSqlDatabase::database(name_, false));
-        EXPECT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
-        QStringList values;
-        while (query.next())
-            values.append(query.value(0).toString());
-        return values;
+        const PrivatePostgres::Outcome outcome = run(statement);
+        EXPECT_TRUE(outcome.done) << statement.toStdString() << ": " << outcome.error.toStdString();
+        return outcome.values;
     }
 
 private:
     QString name_;
 };
+
+// psql as the cluster's version installs it, where the tests' PATH may not
+// lead.
+QString psqlProgram()
+{
+    QStringList folders;
+    for (const QFileInfo& version :
+         QDir(QStringLiteral("/usr/lib/postgresql")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        folders.prepend(version.filePath() + QStringLiteral("/bin"));
+    const QString installed = QStandardPaths::findExecutable(QStringLiteral("psql"), folders);
+    return installed.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("psql")) : installed;
+}
 
 } // namespace
 
@@ -76,7 +100,29 @@ QString PrivatePostgres::termsFor(const QString& database, const QString& role)
 
 QStringList PrivatePostgres::column(const QString& database, const QString& statement)
 {
-    return AdminConnection(database).column(statement);
+    return RoleConnection(database).column(statement);
+}
+
+PrivatePostgres::Outcome PrivatePostgres::runAs(const QString& database, const QString& role, const QString& statement)
+{
+    return RoleConnection(database, role).run(statement);
+}
+
+QString PrivatePostgres::psql(const QString& database, const QString& role, const QString& script)
+{
+    QProcess psql;
+    psql.setProcessChannelMode(QProcess::MergedChannels);
+    psql.start(psqlProgram(),
+               { QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
+                 termsFor(database, role) });
+    psql.write(script.toUtf8());
+    psql.closeWriteChannel();
+    if (!psql.waitForFinished(60000))
+        return QStringLiteral("psql did not end");
+    const QString output = QString::fromUtf8(psql.readAll());
+    if (psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0)
+        return {};
+    return output.isEmpty() ? QStringLiteral("psql could not be run: ") + psql.errorString() : output;
 }
 
 void PrivatePostgres::run(const QString& database, const QString& statement) { column(database, statement); }

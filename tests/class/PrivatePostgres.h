@@ -21,6 +21,18 @@ public:
     static QStringList column(const QString& database, const QString& statement);
     static void run(const QString& database, const QString& statement);
 
+    // What a statement run as a role came to: the first column's values,
+    // or the server's refusal.
+    struct Outcome {
+        bool done = false;
+        QStringList values;
+        QString error;
+    };
+    static Outcome runAs(const QString& database, const QString& role, const QString& statement);
+    // Runs a script through psql as an administrator would, stopping at the
+    // first error. Empty when it went well, psql's output when not.
+    static QString psql(const QString& database, const QString& role, const QString& script);
+
     // The network goes away and comes back.
     static void stop();
     static void start();

@@ -22,4 +22,16 @@ struct ServerHistory {
     AnswerQueries answers;
 };
 
+// An answer as a role adds it by hand, at a fixed time.
+inline QString answerAddedByHand(const QString& answerId, const QString& className, const QString& computer,
+                                 const QString& child)
+{
+    return QStringLiteral(
+               "INSERT INTO answers (answer_id, class_name, computer, child, answered_at, answered_at_ms, utc_offset,"
+               " mode, level, question_number, set_name, heap, turn, typed_answer, right_count, is_right, kind, turns,"
+               " hint_opened, cubes_painted, seconds) VALUES ('%1', '%2', '%3', '%4', '2025-03-03T09:00:00.000+09:00',"
+               " 1740960000000, 32400, 'magic-blocks', 1, 0, '', '', 0, '7', 8, 0, 'far-off', 0, 0, 0, 4.5)")
+        .arg(answerId, className, computer, child);
+}
+
 } // namespace hakoron::testing

@@ -73,10 +73,28 @@ TEST(AnswerTable, theSchemaStepsMakeTheStatementsReleasedBefore)
             QStringLiteral("CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)"),
             QStringLiteral(
                 "CREATE INDEX answers_by_class ON answers (class_name, computer, child, answered_at_ms)") } },
+        { "PostgreSQL 3",
+          SqlEngine::PostgreSQL,
+          3,
+          { QStringLiteral("CREATE TABLE class_roles (role_name TEXT NOT NULL, class_name TEXT NOT NULL,"
+                           " may TEXT NOT NULL CHECK (may IN ('send', 'view')), PRIMARY KEY (role_name, class_name))"),
+            QStringLiteral("ALTER TABLE class_roles ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral("CREATE POLICY class_roles_own ON class_roles FOR SELECT USING (role_name = current_user)"),
+            QStringLiteral("GRANT SELECT ON class_roles TO PUBLIC"),
+            QStringLiteral("ALTER TABLE answers ENABLE ROW LEVEL SECURITY"),
+            QStringLiteral(
+                "CREATE POLICY answers_sent ON answers FOR INSERT WITH CHECK (EXISTS (SELECT 1 FROM class_roles AS r"
+                " WHERE r.role_name = current_user AND r.class_name = answers.class_name AND r.may = 'send'))"),
+            QStringLiteral(
+                "CREATE POLICY answers_seen ON answers FOR SELECT USING (EXISTS (SELECT 1 FROM class_roles AS r"
+                " WHERE r.role_name = current_user AND r.class_name = answers.class_name))") } },
+        // This computer's file has no roles to keep apart.
+        { "SQLite 3", SqlEngine::SQLite, 3, {} },
     };
     for (const auto& example : cases)
         EXPECT_EQ(schemaStep(example.engine, example.version), example.statements) << example.name;
-    EXPECT_EQ(CurrentSchemaVersion, 2) << "a new version adds a case here";
+    EXPECT_EQ(CurrentFileSchemaVersion, 2) << "a new version adds a case here";
+    EXPECT_EQ(CurrentServerSchemaVersion, 3) << "a new version adds a case here";
 }
 
 // What SQLite keeps of the table after the steps, whether the file was made
@@ -86,7 +104,7 @@ TEST(AnswerTable, theFileKeepsTheTableTextOfEarlierRuns)
     const QString expected = QLatin1String(SqliteAnswersTable).chopped(1)
         + QStringLiteral(", answer_id TEXT NOT NULL DEFAULT '', class_name TEXT NOT NULL DEFAULT '',"
                          " computer TEXT NOT NULL DEFAULT '')");
-    for (const int firstVersion : { 1, CurrentSchemaVersion }) {
+    for (const int firstVersion : { 1, CurrentFileSchemaVersion }) {
         ScratchFolder folder;
         const QString path = historyFilePath(folder.folder());
         const QString name = QStringLiteral("table-text-%1").arg(firstVersion);
