@@ -11,6 +11,8 @@ ClassServerConnection::~ClassServerConnection() = default;
 
 std::unique_ptr<SqlSession> ClassServerConnection::open()
 {
+    if (working_ && (openFailedInWork_ || deadline_->expired()))
+        return nullptr;
     auto session = std::make_unique<SqlSession>(SqlEngine::PostgreSQL);
     session->database().setConnectOptions(server_.connectOptions);
     const Opening opening = start(*session);
@@ -18,7 +20,8 @@ std::unique_ptr<SqlSession> ClassServerConnection::open()
         problem_ = ServerProblem::None;
         return session;
     }
-    problem_ = opening == Opening::NotOurs ? ServerProblem::NotOurs : serverProblemOf(session->lastError());
+    problem_ = opening == Opening::NotOurs ? ServerProblem::NotOurs : problemOf(session->lastError());
+    openFailedInWork_ = working_;
     markIncomplete();
     return nullptr;
 }
@@ -26,8 +29,13 @@ std::unique_ptr<SqlSession> ClassServerConnection::open()
 // On a shared server another computer may be creating the schema right now:
 // only the creation itself, under its lock, can tell whether the tables
 // are this program's to make.
-Opening ClassServerConnection::start(SqlSession& session) const
+Opening ClassServerConnection::start(SqlSession& session)
 {
+    if (!session.open())
+        return Opening::Failed;
+    // Reading the version and setting the schema up already wait on the line.
+    if (working_)
+        deadline_->watch(postgresSocketOf(session.database()));
     QSqlError error;
     const std::optional<int> version = session.openAtVersion(&error);
     if (!version)
@@ -41,8 +49,37 @@ void ClassServerConnection::noteFailure()
 {
     if (current() == nullptr)
         return;
-    problem_ = serverProblemOf(current()->lastError());
+    problem_ = problemOf(current()->lastError());
     markIncomplete();
+}
+
+ServerProblem ClassServerConnection::problemOf(const QString& error) const
+{
+    // The deadline's cut reads to libpq as the server closing the line.
+    return deadline_ && deadline_->expired() ? ServerProblem::NoAnswer : serverProblemOf(error);
+}
+
+void ClassServerConnection::startWork(std::chrono::milliseconds within)
+{
+    if (!deadline_)
+        deadline_ = std::make_unique<ServerDeadline>();
+    deadline_->start(within);
+    if (!working_)
+        openFailedInWork_ = false;
+    working_ = true;
+    if (current() != nullptr)
+        deadline_->watch(postgresSocketOf(current()->database()));
+}
+
+void ClassServerConnection::finishWork()
+{
+    if (!working_)
+        return;
+    working_ = false;
+    deadline_->finish();
+    // A connection cut off is of no further use.
+    if (deadline_->expired())
+        close();
 }
 
 ServerProblem serverProblemOf(const QString& error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryConnection.h"
+#include "history/ServerDeadline.h"
 
 namespace hakoron {
 
@@ -20,14 +21,26 @@ public:
     ServerProblem serverProblem() const override { return problem_; }
     void noteFailure() override;
 
+    // Within a piece of work a server that could not be reached is not
+    // tried again: the work ends after one connect timeout, not one per
+    // statement.
+    void startWork(std::chrono::milliseconds within) override;
+    void finishWork() override;
+
     const ClassServer& server() const { return server_; }
 
 private:
     std::unique_ptr<SqlSession> open() override;
-    Opening start(SqlSession& session) const;
+    Opening start(SqlSession& session);
+    // Why the server failed, the deadline's running out first.
+    ServerProblem problemOf(const QString& error) const;
 
     ClassServer server_;
     ServerProblem problem_ = ServerProblem::None;
+    // Made on the first piece of work, on the connection's thread.
+    std::unique_ptr<ServerDeadline> deadline_;
+    bool working_ = false;
+    bool openFailedInWork_ = false;
 };
 
 // What a server's error message says went wrong.

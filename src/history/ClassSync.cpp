@@ -4,6 +4,7 @@
 #include "history/ClassServerHistory.h"
 #include "history/HistoryFile.h"
 #include "history/SendQueue.h"
+#include "history/ServerDeadline.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -14,14 +15,37 @@
 
 namespace hakoron {
 
+namespace {
+
+// One batch, held to the deadline.
+bool receiveInTime(ClassServerHistory& server, const std::vector<TransferRow>& rows)
+{
+    server.connection().startWork(ServerAnswerDeadline);
+    const bool received = server.receive(rows);
+    server.connection().finishWork();
+    return received;
+}
+
+} // namespace
+
 SendOutcome sendWaitingAnswers(SendQueue& local, ClassServerHistory& server, int batchSize)
 {
     SendOutcome outcome;
+    bool triedAfresh = false;
     for (;;) {
         const std::vector<TransferRow> rows = local.waitingAnswers(batchSize);
         if (rows.empty())
             return outcome;
-        if (!server.receive(rows)) {
+        const bool wasOpen = server.connection().isOpen();
+        if (!receiveInTime(server, rows)) {
+            // A connection left open from an earlier send may be one the
+            // server dropped when it restarted; a fresh one gets through at
+            // once, rather than at the next answer or the timer. Not after
+            // the deadline: that line does not answer.
+            if (wasOpen && !triedAfresh && server.problem() != ServerProblem::NoAnswer) {
+                triedAfresh = true;
+                continue;
+            }
             outcome.problem = server.problem() == ServerProblem::None ? ServerProblem::Other : server.problem();
             return outcome;
         }
@@ -40,6 +64,8 @@ QString serverProblemText(ServerProblem problem)
         return {};
     case ServerProblem::Unreachable:
         return QStringLiteral("クラスのサーバーにつながりません。ネットワークとサーバーを確かめてください。");
+    case ServerProblem::NoAnswer:
+        return QStringLiteral("クラスのサーバーが時間内に答えませんでした。ネットワークとサーバーを確かめてください。");
     case ServerProblem::LoginRefused:
         return QStringLiteral(
             "クラスのサーバーにログインできません。ユーザー名と ~/.pgpass のパスワードを確かめてください。");

@@ -29,6 +29,9 @@ struct SendOutcome {
 // oldest first, in batches, each batch in one transaction on the server.
 // An answer leaves the queue only after the server has it; one the server
 // already holds (its note of having been sent was lost) is not stored twice.
+// Each batch must reach the server within ServerAnswerDeadline. A send that
+// fails on a connection left open by an earlier one is tried once more at
+// once, on a fresh connection.
 SendOutcome sendWaitingAnswers(SendQueue& local, ClassServerHistory& server, int batchSize = 200);
 
 // Why the class's server could not be used, for the adults; empty for None.

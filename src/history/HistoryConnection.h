@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,14 @@ public:
     // Closes the connection; the next use opens it afresh. No query of it
     // may still be alive.
     void close();
+    // A session is open, from an earlier use.
+    bool isOpen() const { return session_ != nullptr; }
+
+    // The uses until finishWork are one piece of work that must end within
+    // the time. A server's connection cuts off a wait past it (the statement
+    // fails, and serverProblem says NoAnswer); a file's takes no notice.
+    virtual void startWork(std::chrono::milliseconds within) { (void)within; }
+    virtual void finishWork() { }
 
     // How much what was read through it can be trusted. Asked before any
     // use, it opens the database first, so a damaged file shows at once.

@@ -33,6 +33,7 @@ struct ClassScope {
 enum class ServerProblem {
     None,
     Unreachable, // no answer from the server, or it refused the connection
+    NoAnswer, // connected, but the server did not answer within the deadline
     LoginRefused, // wrong or missing password, or no such role
     NoRights, // the role may not create or write the table
     NotOurs, // a table of another program, or of a newer version

@@ -30,12 +30,18 @@ SqlSession::~SqlSession()
     QSqlDatabase::removeDatabase(name_);
 }
 
+bool SqlSession::open()
+{
+    if (database_.open())
+        return true;
+    lastError_ = database_.lastError().text();
+    return false;
+}
+
 std::optional<int> SqlSession::openAtVersion(QSqlError* error)
 {
-    if (!database_.open()) {
-        lastError_ = database_.lastError().text();
+    if (!database_.isOpen() && !open())
         return std::nullopt;
-    }
     // Reading the version is the first thing that touches the database, and
     // it only reads: a damaged file is found before anything writes to it.
     const std::optional<int> version = readSchemaVersion(database_, engine_, error);

@@ -41,8 +41,11 @@ public:
     SqlEngine engine() const { return engine_; }
     QSqlDatabase& database() { return database_; }
 
-    // Opens the database and reads the schema version it is at; empty when
-    // either failed, and the error says why when it was the reading.
+    // Opens the database; false when it could not be, and lastError says why.
+    bool open();
+    // Opens the database unless it is open, and reads the schema version it
+    // is at; empty when either failed, and the error says why when it was
+    // the reading.
     std::optional<int> openAtVersion(QSqlError* error);
     // Sets the connection up and brings a database this program may write
     // from the version up to the current one.

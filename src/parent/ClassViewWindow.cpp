@@ -8,13 +8,15 @@
 #include "parent/ParentViewWindow.h"
 #include "ui/ScreenFont.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace hakoron {
 
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int WindowWidth = 900;
 constexpr int WindowHeight = 600;
+const QString ProblemColour = QStringLiteral("color: #b00020;");
 
 QLabel* noteLabel(const QString& text, const char* name, QWidget* parent)
 {
@@ -30,31 +33,52 @@ QLabel* noteLabel(const QString& text, const char* name, QWidget* parent)
     return label;
 }
 
+QString gaveUpText(std::chrono::milliseconds deadline)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline).count();
+    return QStringLiteral("サーバーが%1秒たっても答えないので、読み込みをやめました。"
+                          "ネットワークとサーバーを確かめて、もう一度読み込んでください。")
+        .arg(std::max<qint64>(seconds, 1));
+}
+
 } // namespace
 
-// A child's answers on the server, read through a connection of their own.
-struct ClassViewWindow::ChildOnServer {
-    ChildOnServer(const ClassServer& server, ClassScope scope)
+// One child's answers on the server, read off the screen's thread.
+struct ClassViewWindow::ChildRead {
+    std::optional<ParentReport> report;
+    // Every answer of the child, for the CSV export.
+    std::vector<AnswerRecord> answers;
+    ServerProblem problem = ServerProblem::None;
+};
+
+// The store a child's window is given: it asks it only where the answers
+// are kept (on no file of this computer). Everything it shows and writes
+// was read beforehand, on the read's thread, so nothing is read through
+// this connection, which is never opened.
+struct ClassViewWindow::ServerStandIn {
+    explicit ServerStandIn(const ClassServer& server)
         : connection(server)
-        , answers(connection, std::move(scope))
+        , answers(connection)
     {
     }
     ClassServerConnection connection;
     AnswerQueries answers;
 };
 
-ClassViewWindow::ClassViewWindow(ClassReport report, ClassServer server, Prompter& prompter, const Surface& spriteSheet,
-                                 QWidget* parent)
+ClassViewWindow::ClassViewWindow(ClassServer server, Prompter& prompter, const Surface& spriteSheet, QWidget* parent)
     : QDialog(parent)
-    , report_(std::move(report))
     , server_(std::move(server))
     , prompter_(prompter)
     , spriteSheet_(spriteSheet)
+    , standIn_(std::make_unique<ServerStandIn>(server_))
 {
     setObjectName(QStringLiteral("ClassViewWindow"));
-    setWindowTitle(QStringLiteral("ハコロン？--【クラスのようす】 %1").arg(report_.className()));
+    setWindowTitle(QStringLiteral("ハコロン？--【クラスのようす】 %1").arg(server_.className));
     runChildView = [](QDialog& view) { view.exec(); };
     resize(WindowWidth, WindowHeight);
+    deadline_ = new QTimer(this);
+    deadline_->setSingleShot(true);
+    connect(deadline_, &QTimer::timeout, this, &ClassViewWindow::giveUp);
     auto* layout = new QVBoxLayout(this);
     addHeading();
     layout->addWidget(createList(), 1);
@@ -65,20 +89,24 @@ ClassViewWindow::~ClassViewWindow() = default;
 
 void ClassViewWindow::addHeading()
 {
-    auto* heading = new QLabel(QStringLiteral("%1のようす（%2からの1週間）")
-                                   .arg(report_.className(), report_.weekStart().toString(QStringLiteral("M/d"))),
-                               this);
-    heading->setObjectName(QStringLiteral("heading"));
-    heading->setFont(screenFont(20, QFont::Bold));
-    layout()->addWidget(heading);
-    if (report_.problem() != ServerProblem::None) {
-        QLabel* problem = noteLabel(serverProblemText(report_.problem()), "serverProblem", this);
-        problem->setStyleSheet(QStringLiteral("color: #b00020;"));
-        layout()->addWidget(problem);
-    } else if (report_.rows().empty()) {
-        layout()->addWidget(
-            noteLabel(QStringLiteral("このクラスの答えは、まだサーバーに届いていません。"), "emptyNote", this));
-    }
+    heading_ = new QLabel(QStringLiteral("%1のようす").arg(server_.className), this);
+    heading_->setObjectName(QStringLiteral("heading"));
+    heading_->setFont(screenFont(20, QFont::Bold));
+    layout()->addWidget(heading_);
+    reportNote_ = noteLabel(QString(), "emptyNote", this);
+    reportNote_->hide();
+    layout()->addWidget(reportNote_);
+    auto* readRow = new QWidget(this);
+    auto* rowLayout = new QHBoxLayout(readRow);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    readNote_ = noteLabel(QString(), "readingNote", readRow);
+    rowLayout->addWidget(readNote_, 1);
+    readAgain_ = new QPushButton(QStringLiteral("もう一度読み込む(&R)"), readRow);
+    readAgain_->setObjectName(QStringLiteral("readAgainButton"));
+    connect(readAgain_, &QPushButton::clicked, this, &ClassViewWindow::readAgain);
+    rowLayout->addWidget(readAgain_);
+    layout()->addWidget(readRow);
+    showReadState(ReadState::Idle, {});
 }
 
 void ClassViewWindow::showClassNote(const QString& text)
@@ -95,15 +123,7 @@ QTreeWidget* ClassViewWindow::createList()
     list_->setFont(screenFont(15));
     list_->setHeaderLabels({ QStringLiteral("名前"), QStringLiteral("コンピューター"), QStringLiteral("今週の答え"),
                              QStringLiteral("正答率"), QStringLiteral("レベル"), QStringLiteral("多い間違い") });
-    for (const ClassRow& row : report_.rows()) {
-        auto* item = new QTreeWidgetItem(
-            list_, { row.child, row.computer, row.answers, row.rightShare, row.level, row.commonMistake });
-        for (int column = 2; column <= 4; ++column)
-            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-    }
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (list_->topLevelItemCount() > 0)
-        list_->setCurrentItem(list_->topLevelItem(0));
     connect(list_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { openChild(list_->indexOfTopLevelItem(item)); });
     return list_;
@@ -114,16 +134,17 @@ QWidget* ClassViewWindow::createButtonRow()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* open = new QPushButton(QStringLiteral("この子の記録を見る(&O)"), row);
-    open->setObjectName(QStringLiteral("openChildButton"));
-    open->setEnabled(!report_.rows().empty());
-    connect(open, &QPushButton::clicked, this, [this] { openChild(list_->indexOfTopLevelItem(list_->currentItem())); });
-    layout->addWidget(open);
-    auto* exportClass = new QPushButton(QStringLiteral("クラスの一覧をCSVで書き出す…"), row);
-    exportClass->setObjectName(QStringLiteral("exportClassCsvButton"));
-    exportClass->setEnabled(!report_.rows().empty());
-    connect(exportClass, &QPushButton::clicked, this, &ClassViewWindow::exportClassCsv);
-    layout->addWidget(exportClass);
+    openChild_ = new QPushButton(QStringLiteral("この子の記録を見る(&O)"), row);
+    openChild_->setObjectName(QStringLiteral("openChildButton"));
+    openChild_->setEnabled(false);
+    connect(openChild_, &QPushButton::clicked, this,
+            [this] { openChild(list_->indexOfTopLevelItem(list_->currentItem())); });
+    layout->addWidget(openChild_);
+    exportClass_ = new QPushButton(QStringLiteral("クラスの一覧をCSVで書き出す…"), row);
+    exportClass_->setObjectName(QStringLiteral("exportClassCsvButton"));
+    exportClass_->setEnabled(false);
+    connect(exportClass_, &QPushButton::clicked, this, &ClassViewWindow::exportClassCsv);
+    layout->addWidget(exportClass_);
     exportStatus_ = noteLabel(QString(), "exportStatus", row);
     layout->addWidget(exportStatus_, 1);
     auto* close = new QPushButton(QStringLiteral("閉じる"), row);
@@ -133,29 +154,130 @@ QWidget* ClassViewWindow::createButtonRow()
     return row;
 }
 
+void ClassViewWindow::readClass()
+{
+    auto read = std::make_shared<std::optional<ClassReport>>();
+    const QString className = server_.className;
+    const QDate today = QDate::currentDate();
+    startRead(
+        QStringLiteral("サーバーから読み込んでいます…"),
+        [read, className, today](ClassServerConnection& connection) {
+            read->emplace(ClassServerHistory(connection), className, today);
+        },
+        [this, read] { showReport(std::move(**read)); });
+    lastRead_ = [this] { readClass(); };
+}
+
+void ClassViewWindow::showReport(ClassReport report)
+{
+    report_ = std::move(report);
+    heading_->setText(QStringLiteral("%1のようす（%2からの1週間）")
+                          .arg(report_->className(), report_->weekStart().toString(QStringLiteral("M/d"))));
+    const bool failed = report_->problem() != ServerProblem::None;
+    reportNote_->setObjectName(failed ? QStringLiteral("serverProblem") : QStringLiteral("emptyNote"));
+    reportNote_->setText(failed ? serverProblemText(report_->problem())
+                                : QStringLiteral("このクラスの答えは、まだサーバーに届いていません。"));
+    reportNote_->setStyleSheet(failed ? ProblemColour : QString());
+    reportNote_->setVisible(failed || report_->rows().empty());
+    // A server that could not be used may be back soon.
+    readAgain_->setVisible(failed);
+    lastRead_ = [this] { readClass(); };
+    fillList();
+}
+
+void ClassViewWindow::fillList()
+{
+    list_->clear();
+    for (const ClassRow& row : report_->rows()) {
+        auto* item = new QTreeWidgetItem(
+            list_, { row.child, row.computer, row.answers, row.rightShare, row.level, row.commonMistake });
+        for (int column = 2; column <= 4; ++column)
+            item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (list_->topLevelItemCount() > 0)
+        list_->setCurrentItem(list_->topLevelItem(0));
+    openChild_->setEnabled(!report_->rows().empty());
+    exportClass_->setEnabled(!report_->rows().empty());
+}
+
 void ClassViewWindow::openChild(int row)
 {
-    const std::vector<ClassRow>& rows = report_.rows();
+    if (!report_)
+        return;
+    const std::vector<ClassRow>& rows = report_->rows();
     if (row < 0 || row >= static_cast<int>(rows.size()))
         return;
-    const ClassRow& chosen = rows[static_cast<std::size_t>(row)];
-    std::unique_ptr<ChildOnServer>& store = childStores_[{ chosen.child, chosen.computer }];
-    if (!store)
-        store = std::make_unique<ChildOnServer>(server_, ClassScope { report_.className(), chosen.computer });
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ParentReport childReport(store->answers, chosen.child, QDate::currentDate(), chosen.levelNumber);
-    QApplication::restoreOverrideCursor();
-    ParentViewWindow view(std::move(childReport), prompter_, store->answers, spriteSheet_, this);
+    const ClassRow chosen = rows[static_cast<std::size_t>(row)];
+    auto read = std::make_shared<ChildRead>();
+    const ClassScope scope { report_->className(), chosen.computer };
+    const QDate today = QDate::currentDate();
+    startRead(
+        QStringLiteral("%1さん（%2）の記録をサーバーから読み込んでいます…").arg(chosen.child, chosen.computer),
+        [read, scope, chosen, today](ClassServerConnection& connection) {
+            AnswerQueries answers(connection, scope);
+            read->report.emplace(answers, chosen.child, today, chosen.levelNumber);
+            read->answers = answers.answersOf(chosen.child);
+            read->problem = connection.serverProblem();
+        },
+        [this, chosen, read] { showChild(chosen, *read); });
+    lastRead_ = [this, row] { openChild(row); };
+}
+
+void ClassViewWindow::showChild(const ClassRow& chosen, ChildRead& read)
+{
+    ParentViewWindow view(std::move(*read.report), prompter_, standIn_->answers, spriteSheet_, this);
+    view.childAnswers = [answers = std::move(read.answers)] { return answers; };
     view.setWindowTitle(QStringLiteral("ハコロン？--【クラスのようす】 %1 %2さん（%3）")
-                            .arg(report_.className(), chosen.child, chosen.computer));
-    view.showClassNote(serverProblemText(store->connection.serverProblem()));
+                            .arg(report_->className(), chosen.child, chosen.computer));
+    view.showClassNote(serverProblemText(read.problem));
     runChildView(view);
 }
 
 void ClassViewWindow::exportClassCsv()
 {
-    exportCsv(prompter_, this, *exportStatus_, classCsvFileName(report_.className()),
-              [this](const QString& path) { return writeCsvTable(path, ClassReport::csvHeader(), report_.csvRows()); });
+    if (!report_)
+        return;
+    exportCsv(prompter_, this, *exportStatus_, classCsvFileName(report_->className()), [this](const QString& path) {
+        return writeCsvTable(path, ClassReport::csvHeader(), report_->csvRows());
+    });
+}
+
+void ClassViewWindow::readAgain()
+{
+    if (lastRead_)
+        lastRead_();
+}
+
+void ClassViewWindow::startRead(const QString& readingText, ServerRead::Work work, std::function<void()> arrived)
+{
+    const int number = ++readNumber_;
+    showReadState(ReadState::Reading, readingText);
+    auto* read = new ServerRead(server_, std::move(work), readDeadline);
+    // Queued: finished comes from the read's thread. Gone with the window.
+    connect(read, &QThread::finished, this, [this, number, arrived = std::move(arrived)] {
+        if (number != readNumber_)
+            return;
+        deadline_->stop();
+        showReadState(ReadState::Idle, {});
+        arrived();
+    });
+    deadline_->start(readDeadline);
+    read->start();
+}
+
+void ClassViewWindow::giveUp()
+{
+    // Whatever the read brings later is left unseen.
+    ++readNumber_;
+    showReadState(ReadState::GaveUp, gaveUpText(readDeadline));
+}
+
+void ClassViewWindow::showReadState(ReadState state, const QString& text)
+{
+    readNote_->setText(text);
+    readNote_->setStyleSheet(state == ReadState::GaveUp ? ProblemColour : QString());
+    readNote_->setVisible(state != ReadState::Idle);
+    readAgain_->setVisible(state == ReadState::GaveUp);
 }
 
 } // namespace hakoron

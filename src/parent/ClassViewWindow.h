@@ -1,14 +1,18 @@
 #pragma once
 
+#include "history/ServerRead.h"
 #include "parent/ClassReport.h"
 
 #include <QDialog>
 
-#include <map>
+#include <chrono>
+#include <functional>
 #include <memory>
-#include <utility>
+#include <optional>
 
 class QLabel;
+class QPushButton;
+class QTimer;
 class QTreeWidget;
 
 namespace hakoron {
@@ -20,39 +24,71 @@ class Surface;
 // Every child of the class on every computer with this week's answers,
 // right share, level and most frequent mistake; one child's own view opens
 // from the list, read from the server for that class and computer.
+//
+// The server is read off the screen's thread (ServerRead): the window says
+// it is reading and can be closed at any time. A read that takes longer
+// than the deadline is given up on; the window says so and offers to read
+// again, and a late result is left unseen.
 class ClassViewWindow : public QDialog {
     Q_OBJECT
 public:
-    ClassViewWindow(ClassReport report, ClassServer server, Prompter& prompter, const Surface& spriteSheet,
-                    QWidget* parent = nullptr);
+    ClassViewWindow(ClassServer server, Prompter& prompter, const Surface& spriteSheet, QWidget* parent = nullptr);
     ~ClassViewWindow() override;
 
-    const ClassReport& report() const { return report_; }
+    // Empty until the class has been read.
+    const std::optional<ClassReport>& report() const { return report_; }
 
     // A line about this computer's own answers waiting for the server.
     void showClassNote(const QString& text);
 
+    // Reads the class; the list fills when it arrives.
+    void readClass();
+    // The class as read.
+    void showReport(ClassReport report);
+
     // One function per button.
     void openChild(int row);
     void exportClassCsv();
+    void readAgain();
 
     // The child's view, opened modal to this one; tests look instead.
     std::function<void(QDialog&)> runChildView;
+    // How long a read may take; tests shorten it.
+    std::chrono::milliseconds readDeadline = ServerAnswerDeadline;
 
 private:
+    enum class ReadState { Idle, Reading, GaveUp };
+    struct ChildRead;
+    struct ServerStandIn;
+
     void addHeading();
     QTreeWidget* createList();
     QWidget* createButtonRow();
+    void fillList();
+    // Runs the work on a read of its own; arrived is called when it ends in
+    // time and nothing else was read since.
+    void startRead(const QString& readingText, ServerRead::Work work, std::function<void()> arrived);
+    void giveUp();
+    void showReadState(ReadState state, const QString& text);
+    void showChild(const ClassRow& chosen, ChildRead& read);
 
-    ClassReport report_;
     ClassServer server_;
     Prompter& prompter_;
     const Surface& spriteSheet_;
+    std::optional<ClassReport> report_;
+    QLabel* heading_ = nullptr;
+    QLabel* reportNote_ = nullptr;
+    QLabel* readNote_ = nullptr;
+    QPushButton* readAgain_ = nullptr;
     QTreeWidget* list_ = nullptr;
+    QPushButton* openChild_ = nullptr;
+    QPushButton* exportClass_ = nullptr;
     QLabel* exportStatus_ = nullptr;
-    // One connection per child opened, kept for the child's view's exports.
-    struct ChildOnServer;
-    std::map<std::pair<QString, QString>, std::unique_ptr<ChildOnServer>> childStores_;
+    QTimer* deadline_ = nullptr;
+    // Counts the reads started; a result of any but the last is left.
+    int readNumber_ = 0;
+    std::function<void()> lastRead_;
+    std::unique_ptr<ServerStandIn> standIn_;
 };
 
 } // namespace hakoron

@@ -1,7 +1,6 @@
 // The entry of the parent's view module, the one symbol the program looks
 // up in it (see ParentViewLoader).
 
-#include "history/ClassServerConnection.h"
 #include "history/ClassSync.h"
 #include "history/LocalHistory.h"
 #include "parent/ClassViewWindow.h"
@@ -9,7 +8,6 @@
 #include "parent/ParentViewWindow.h"
 #include "ui/Services.h"
 
-#include <QApplication>
 #include <QDate>
 
 using namespace hakoron;
@@ -29,14 +27,10 @@ QDialog* openClassView(Services& services, QWidget* owner)
 {
     if (services.classSync == nullptr || !services.classSync->setting().server)
         return nullptr;
-    const ClassServer& server = *services.classSync->setting().server;
-    // Read once, while the teacher waits at most the connect timeout.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ClassServerConnection connection(server);
-    ClassReport report(ClassServerHistory(connection), server.className, QDate::currentDate());
-    QApplication::restoreOverrideCursor();
-    auto* window = new ClassViewWindow(std::move(report), server, services.prompter, services.spriteSheet, owner);
+    auto* window
+        = new ClassViewWindow(*services.classSync->setting().server, services.prompter, services.spriteSheet, owner);
     window->showClassNote(classNoteOf(services));
+    window->readClass();
     return window;
 }
 

@@ -77,6 +77,7 @@ ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, cons
     setObjectName(QStringLiteral("ParentViewWindow"));
     setWindowTitle(QStringLiteral("ハコロン？--【おうちのかたへ】 %1さんの学習記録").arg(report_.child()));
     openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, prompter_, worksheet); };
+    childAnswers = [this] { return store_.answersOf(report_.child()); };
     resize(WindowWidth, WindowHeight);
     auto* layout = new QVBoxLayout(this);
     addHeading();
@@ -300,10 +301,7 @@ void ParentViewWindow::showWrongAnswer(int row)
                                    mistakeKindSuggestion(chosen.answer.kind)));
 }
 
-void ParentViewWindow::exportChildCsv()
-{
-    exportAnswers(childCsvFileName(report_.child()), store_.answersOf(report_.child()));
-}
+void ParentViewWindow::exportChildCsv() { exportAnswers(childCsvFileName(report_.child()), childAnswers()); }
 
 // The heaps of the child's wrong-question file, the one the review asks from,
 // as a worksheet for the kitchen table.

@@ -41,6 +41,10 @@ public:
 
     // Shows the worksheet of the child's wrong questions; tests look instead.
     std::function<void(const Worksheet&)> openPrintPreview;
+    // Every answer of the child, for the CSV export: read from the store
+    // unless the view's opener read them beforehand (the teacher's view
+    // reads the server off the screen's thread).
+    std::function<std::vector<AnswerRecord>()> childAnswers;
 
 private:
     void addHeading();

@@ -1,15 +1,18 @@
 #include "HistoryFixtures.h"
 #include "PrivatePostgres.h"
 #include "ServerHistory.h"
+#include "ServerLine.h"
 #include "history/ClassServerSetting.h"
 #include "history/ClassSync.h"
 #include "parent/ClassViewWindow.h"
 #include "parent/ParentViewWindow.h"
 #include "support/ScreenHarness.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -23,6 +26,7 @@ namespace {
 
 using testing::answerOf;
 using testing::PrivatePostgres;
+using testing::runEventsUntil;
 using testing::ScratchFolder;
 using testing::ScreenHarness;
 using testing::ServerHistory;
@@ -74,6 +78,13 @@ protected:
         return record;
     }
 
+    // The class's server through a line of the test's.
+    ClassServer through(const testing::ServerLine& line) const
+    {
+        QString problem;
+        return { connectOptionsFrom(line.termsFor(database_), problem).value_or(QString()), server_.className };
+    }
+
     ScreenHarness h;
     QString database_;
     ClassServer server_;
@@ -90,8 +101,8 @@ TEST_F(ClassView, listsEveryChildOfTheClassWithThisWeeksFiguresAndOpensOneChilds
     // Played last week only: listed with nothing this week.
     answerOn(QStringLiteral("pc-03"), { answer(Hanako, onDay(6, 0), MistakeKind::FarOff, 3) });
 
-    ClassViewWindow view(ClassReport(ServerHistory(server_).history, server_.className, Today), server_, h.prompter,
-                         h.spriteSheet);
+    ClassViewWindow view(server_, h.prompter, h.spriteSheet);
+    view.showReport(ClassReport(ServerHistory(server_).history, server_.className, Today));
     const auto* list = view.findChild<QTreeWidget*>(QStringLiteral("classList"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 3);
@@ -117,9 +128,21 @@ TEST_F(ClassView, listsEveryChildOfTheClassWithThisWeeksFiguresAndOpensOneChilds
         EXPECT_EQ(child.report().wrongAnswers().size(), 3U);
         EXPECT_FALSE(child.findChild<QPushButton*>(QStringLiteral("printWrongQuestionsButton"))->isVisibleTo(&child));
         EXPECT_FALSE(child.findChild<QPushButton*>(QStringLiteral("exportEveryoneCsvButton"))->isVisibleTo(&child));
+        // The answers the export writes were read with the view, off the
+        // screen's thread.
+        const QString childCsv = h.folder.path(QStringLiteral("taro.csv"));
+        h.prompter.saveAs(childCsv);
+        child.findChild<QPushButton*>(QStringLiteral("exportChildCsvButton"))->click();
+        QFile written(childCsv);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(written.readAll()).count(QStringLiteral("\r\n")), 1 + 5) << "a heading and his 5";
     };
     view.openChild(0);
+    const auto* reading = view.findChild<QLabel*>(QStringLiteral("readingNote"));
+    EXPECT_TRUE(reading->text().contains(Taro)) << "says whose record it reads";
+    ASSERT_TRUE(runEventsUntil([&viewsShown] { return viewsShown > 0; }, 15000));
     EXPECT_EQ(viewsShown, 1);
+    EXPECT_TRUE(reading->isHidden());
 
     const QString csv = h.folder.path(QStringLiteral("class.csv"));
     h.prompter.saveAs(csv);
@@ -146,14 +169,76 @@ TEST_F(ClassView, aWrongPasswordIsSaidInTheView)
                                    PrivatePostgres::termsFor(database_, QStringLiteral("hakoron_locked")), problem)
                                    .value_or(QString()),
                                server_.className };
-    ClassViewWindow view(ClassReport(ServerHistory(locked).history, locked.className, Today), locked, h.prompter,
-                         h.spriteSheet);
+    ClassViewWindow view(locked, h.prompter, h.spriteSheet);
+    view.readClass();
+    const bool read = runEventsUntil([&view] { return view.report().has_value(); }, 15000);
     ::unsetenv("PGPASSFILE");
+    ASSERT_TRUE(read);
     const auto* said = view.findChild<QLabel*>(QStringLiteral("serverProblem"));
     ASSERT_NE(said, nullptr);
+    EXPECT_FALSE(said->isHidden());
+    EXPECT_FALSE(view.findChild<QPushButton*>(QStringLiteral("readAgainButton"))->isHidden());
     EXPECT_EQ(said->text(), serverProblemText(ServerProblem::LoginRefused));
     EXPECT_TRUE(said->text().contains(QStringLiteral("ログインできません")));
     EXPECT_FALSE(view.findChild<QPushButton*>(QStringLiteral("openChildButton"))->isEnabled());
+}
+
+// The server's line accepts and never answers: the view says it reads, and
+// closes at once while the read hangs; the read, left behind, ends by
+// itself without touching the window.
+TEST_F(ClassView, theViewSaysItReadsAndClosesAtOnceWhileTheServerDoesNotAnswer)
+{
+    auto line = std::make_unique<testing::ServerLine>(PrivatePostgres::socketPath());
+    line->goQuiet();
+    const ClassServer quiet = through(*line);
+    auto* view = new ClassViewWindow(quiet, h.prompter, h.spriteSheet);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->show();
+    view->readClass();
+    const auto* reading = view->findChild<QLabel*>(QStringLiteral("readingNote"));
+    EXPECT_EQ(reading->text(), QStringLiteral("サーバーから読み込んでいます…"));
+    EXPECT_TRUE(reading->isVisible());
+    EXPECT_FALSE(view->findChild<QPushButton*>(QStringLiteral("openChildButton"))->isEnabled());
+    const QPointer<ClassViewWindow> closing(view);
+    view->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    EXPECT_EQ(ServerRead::running(), 1) << "the window closed without waiting for the read";
+
+    line.reset();
+    EXPECT_TRUE(runEventsUntil([] { return ServerRead::running() == 0; }, 15000));
+}
+
+// A read that outlasts the deadline is given up on, with the reason and a
+// button to read again; what it brings later is left unseen.
+TEST_F(ClassView, aReadPastTheDeadlineIsGivenUpOnAndCanBeMadeAgain)
+{
+    auto line = std::make_unique<testing::ServerLine>(PrivatePostgres::socketPath());
+    line->goQuiet();
+    const ClassServer quiet = through(*line);
+    answerOn(QStringLiteral("pc-01"), { answer(Taro, QDateTime::currentDateTime(), MistakeKind::Right, 2) });
+    ClassViewWindow view(quiet, h.prompter, h.spriteSheet);
+    view.readDeadline = std::chrono::milliseconds(300);
+    view.readClass();
+    auto* again = view.findChild<QPushButton*>(QStringLiteral("readAgainButton"));
+    ASSERT_TRUE(runEventsUntil([again] { return !again->isHidden(); }, 5000));
+    const auto* reading = view.findChild<QLabel*>(QStringLiteral("readingNote"));
+    EXPECT_TRUE(reading->text().contains(QStringLiteral("答えない"))) << reading->text().toStdString();
+    EXPECT_FALSE(view.report().has_value());
+
+    line->comeBack();
+    again->click();
+    ASSERT_TRUE(runEventsUntil([&view] { return view.report().has_value(); }, 5000));
+    EXPECT_EQ(view.report()->problem(), ServerProblem::None);
+    EXPECT_EQ(view.findChild<QTreeWidget*>(QStringLiteral("classList"))->topLevelItemCount(), 1);
+    EXPECT_TRUE(reading->isHidden());
+    EXPECT_TRUE(again->isHidden());
+
+    // The first read ends when the line goes; the class stays as read.
+    line.reset();
+    ASSERT_TRUE(runEventsUntil([] { return ServerRead::running() == 0; }, 15000));
+    EXPECT_EQ(view.report()->problem(), ServerProblem::None);
+    EXPECT_EQ(view.findChild<QTreeWidget*>(QStringLiteral("classList"))->topLevelItemCount(), 1);
 }
 
 // The program's own path: an answer recorded on the screen's thread is on

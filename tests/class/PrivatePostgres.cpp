@@ -98,6 +98,8 @@ QString PrivatePostgres::termsFor(const QString& database, const QString& role)
     return QStringLiteral("host=%1 port=5432 dbname=%2 user=%3").arg(folder(), database, role);
 }
 
+QString PrivatePostgres::socketPath() { return folder() + QStringLiteral("/.s.PGSQL.5432"); }
+
 QStringList PrivatePostgres::column(const QString& database, const QString& statement)
 {
     return RoleConnection(database).column(statement);

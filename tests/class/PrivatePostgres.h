@@ -16,6 +16,8 @@ public:
     static QString createDatabase();
     // libpq terms for the database and role, through the cluster's socket.
     static QString termsFor(const QString& database, const QString& role = QStringLiteral("hakoron_admin"));
+    // The cluster's Unix socket.
+    static QString socketPath();
     // The values of the first column of the statement's rows, run as the
     // superuser in the database.
     static QStringList column(const QString& database, const QString& statement);

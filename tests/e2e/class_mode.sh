@@ -3,7 +3,10 @@
 # named in HAKORON_DATABASE. A child's wrong answer reaches the server; with
 # the server stopped the next answer is still taken and kept on the computer,
 # and after the server is back it arrives, once, with the one after it. A
-# teacher opens クラスのようす through the gate and sees the class.
+# teacher opens クラスのようす through the gate and sees the class. Started
+# again with the server's line black-holed (a listener that accepts and
+# never answers), the teacher's view opens at once, says it is reading, and
+# closes at once, and the title answers within a second.
 source "$(dirname "$0")/lib.sh"
 gate_questions="$2"
 private_postgres="$3"
@@ -53,4 +56,53 @@ wait_window 'クラスのようす】' >/dev/null
 sleep 1
 shoot class_view
 kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
-echo "PASS: the class's answers reached the server once each, also after it was away, and the class view opened"
+
+# Runs the check until it succeeds, failing the journey after a second.
+within_a_second() { # what check...
+  local began now
+  began=$(date +%s%N)
+  until "${@:2}"; do
+    now=$(date +%s%N)
+    (( now - began < 1000000000 )) || { echo "FAIL: $1 took more than a second"; exit 1; }
+    sleep 0.05
+  done
+  echo "$1: $(( ($(date +%s%N) - began) / 1000000 )) ms"
+}
+shown() { xdotool search --name "$1" >/dev/null 2>&1; }
+gone() { ! shown "$1"; }
+
+xdotool key Escape
+within_a_second "the class view closes" gone 'クラスのようす】'
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+python3 - "$work/hole-port" <<'PY' &
+import socket, sys
+listener = socket.socket()
+listener.bind(('127.0.0.1', 0))
+listener.listen(16)
+with open(sys.argv[1] + '.new', 'w') as note:
+    note.write(str(listener.getsockname()[1]))
+import os; os.rename(sys.argv[1] + '.new', sys.argv[1])
+held = []
+while True:
+    held.append(listener.accept()[0])
+PY
+started+=($!)
+for _ in $(seq 50); do [ -s "$work/hole-port" ] && break; sleep 0.1; done
+export HAKORON_DATABASE="host=127.0.0.1 port=$(cat "$work/hole-port") dbname=hakoron user=hakoron_admin"
+start_program
+pid=$program_pid
+title=$(wait_window 'ハコロン？--【タイトル】')
+pass_title_gate "$title" 333 "$gate_questions"
+within_a_second "the class view opens while its server does not answer" shown 'クラスのようす】'
+sleep 0.3
+shoot class_view_reading
+xdotool key Escape
+within_a_second "the class view closes while it reads" gone 'クラスのようす】'
+eval "$(xdotool getwindowgeometry --shell "$title")"
+xdotool mousemove $((X + 333)) $((Y + 9)) click 1
+within_a_second "the title opens the gate" shown '^おうちのかたへ$'
+xdotool key Escape
+kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
+echo "PASS: the class's answers reached the server once each, also after it was away, and the class view opened;"\
+  "with the server's line black-holed the view and the title answered at once"
