@@ -89,6 +89,12 @@ ServerProblem serverProblemOf(const QString& error)
     const auto says = [&error](const char* words) { return error.contains(QLatin1String(words), Qt::CaseInsensitive); };
     if (says("driver not loaded"))
         return ServerProblem::NoDriver;
+    // libpq names the certificate whether the authority's file is missing,
+    // does not vouch for the server, or the server's name does not match;
+    // its message also starts with "connection to server", so this comes
+    // before the network's words.
+    if (says("certificate"))
+        return ServerProblem::Certificate;
     if (says("password") || says("authentication") || (says("role \"") && says("does not exist")))
         return ServerProblem::LoginRefused;
     // A role the owner has not listed for the class is refused by the

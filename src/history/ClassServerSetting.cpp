@@ -167,6 +167,14 @@ ClassServerSetting readClassServerSetting(QSettings& store, const QProcessEnviro
         return setting;
     setting.given = true;
     setting.className = firstGiven(environment, NameVariable, store, NameKey);
+    // Answers of no class would reach no teacher's view, and the server
+    // refuses them to every class's role.
+    if (setting.className.isEmpty()) {
+        setting.problem = QStringLiteral("クラスの名前が設定されていないので、答えはクラスのサーバーへ送らず、"
+                                         "このコンピューターにだけ記録します。設定ファイルの [Class] の Name"
+                                         "（または環境変数 HAKORON_CLASS）にクラスの名前を書いてください。");
+        return setting;
+    }
     if (std::optional<QString> options = connectOptionsFrom(terms, setting.problem))
         setting.server = ClassServer { *options, setting.className };
     return setting;

@@ -18,7 +18,7 @@ namespace hakoron {
 // the program's other settings; the environment variables HAKORON_DATABASE
 // and HAKORON_CLASS take their place when set.
 struct ClassServerSetting {
-    bool given = false; // a server is named: answers carry the class and wait for it
+    bool given = false; // a server is named: answers carry the class, when it has a name, and wait for it
     QString className;
     std::optional<ClassServer> server; // the server, when its terms could be used
     QString problem; // why they could not, in Japanese for the adults

@@ -77,6 +77,10 @@ QString serverProblemText(ServerProblem problem)
     case ServerProblem::NoDriver:
         return QStringLiteral(
             "PostgreSQL につなぐ部品（Debian のパッケージ libqt6sql6-psql）がインストールされていません。");
+    case ServerProblem::Certificate:
+        return QStringLiteral("クラスのサーバーの証明書を確かめられませんでした。学校の認証局の証明書が"
+                              "このコンピューターの ~/.postgresql/root.crt にあるか、サーバーの証明書が"
+                              "このコンピューターの使うサーバーの名前で作られているかを確かめてください。");
     case ServerProblem::Other:
         break;
     }
@@ -90,8 +94,10 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
     const QString waitingText = waiting > 0
         ? QStringLiteral("クラスのサーバーへまだ送っていない答えが %1 件あります。").arg(waiting)
         : QStringLiteral("答えはすべてクラスのサーバーへ送りました。");
+    // Nothing was sent to a server the setting does not let us use, so
+    // "all sent" would not be true.
     if (!setting.server)
-        return waitingText + setting.problem;
+        return (waiting > 0 ? waitingText : QString()) + setting.problem;
     if (problem == ServerProblem::None)
         return waitingText;
     const QString kept = waiting > 0
@@ -195,6 +201,13 @@ void ClassSync::sendSoon()
     if (worker_ == nullptr || worker_->sendAsked.exchange(true))
         return;
     QMetaObject::invokeMethod(worker_, &ClassSyncWorker::sendNow);
+}
+
+std::optional<ClassScope> ClassSync::identity() const
+{
+    if (setting_.className.isEmpty())
+        return std::nullopt;
+    return ClassScope { setting_.className, computerName() };
 }
 
 ServerProblem ClassSync::lastProblem() const

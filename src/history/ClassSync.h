@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QTimer;
 
@@ -94,7 +95,10 @@ public:
     ClassSync& operator=(const ClassSync&) = delete;
 
     const ClassServerSetting& setting() const { return setting_; }
-    ClassScope identity() const { return { setting_.className, computerName() }; }
+    // What this computer's answers carry; none without a class name, as an
+    // answer of no class would wait for ever for a server no class of
+    // which may take it.
+    std::optional<ClassScope> identity() const;
 
     // Starts the thread and the first send. Nothing happens when the
     // setting cannot be used.

@@ -38,6 +38,7 @@ enum class ServerProblem {
     NoRights, // the role may not create or write the table
     NotOurs, // a table of another program, or of a newer version
     NoDriver, // Qt's PostgreSQL driver is not installed
+    Certificate, // the server's TLS certificate could not be checked against the school's authority
     Other,
 };
 

@@ -225,11 +225,16 @@ void ClassViewWindow::openChild(int row)
 
 void ClassViewWindow::showChild(const ClassRow& chosen, ChildRead& read)
 {
+    if (read.problem != ServerProblem::None) {
+        showReadState(ReadState::Failed,
+                      QStringLiteral("%1さん（%2）の記録を読めませんでした。%3")
+                          .arg(chosen.child, chosen.computer, serverProblemText(read.problem)));
+        return;
+    }
     ParentViewWindow view(std::move(*read.report), prompter_, standIn_->answers, spriteSheet_, this);
     view.childAnswers = [answers = std::move(read.answers)] { return answers; };
     view.setWindowTitle(QStringLiteral("ハコロン？--【クラスのようす】 %1 %2さん（%3）")
                             .arg(report_->className(), chosen.child, chosen.computer));
-    view.showClassNote(serverProblemText(read.problem));
     runChildView(view);
 }
 
@@ -269,15 +274,15 @@ void ClassViewWindow::giveUp()
 {
     // Whatever the read brings later is left unseen.
     ++readNumber_;
-    showReadState(ReadState::GaveUp, gaveUpText(readDeadline));
+    showReadState(ReadState::Failed, gaveUpText(readDeadline));
 }
 
 void ClassViewWindow::showReadState(ReadState state, const QString& text)
 {
     readNote_->setText(text);
-    readNote_->setStyleSheet(state == ReadState::GaveUp ? ProblemColour : QString());
+    readNote_->setStyleSheet(state == ReadState::Failed ? ProblemColour : QString());
     readNote_->setVisible(state != ReadState::Idle);
-    readAgain_->setVisible(state == ReadState::GaveUp);
+    readAgain_->setVisible(state == ReadState::Failed);
 }
 
 } // namespace hakoron

@@ -28,7 +28,9 @@ class Surface;
 // The server is read off the screen's thread (ServerRead): the window says
 // it is reading and can be closed at any time. A read that takes longer
 // than the deadline is given up on; the window says so and offers to read
-// again, and a late result is left unseen.
+// again, and a late result is left unseen. A child's view whose read
+// failed is not opened: it would show an empty record for a child who has
+// answers; the window says why and offers to read again.
 class ClassViewWindow : public QDialog {
     Q_OBJECT
 public:
@@ -57,7 +59,8 @@ public:
     std::chrono::milliseconds readDeadline = ServerAnswerDeadline;
 
 private:
-    enum class ReadState { Idle, Reading, GaveUp };
+    // Failed: given up on at the deadline, or the server could not be used.
+    enum class ReadState { Idle, Reading, Failed };
     struct ChildRead;
     struct ServerStandIn;
 

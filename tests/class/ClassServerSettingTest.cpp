@@ -94,6 +94,33 @@ TEST(ClassServerSetting, comesFromTheClassGroupAndTheEnvironmentWins)
     EXPECT_FALSE(setting.problem.isEmpty());
 }
 
+// A server but no class: the answers would go out with a class no
+// teacher's view shows, and the server refuses them to every class's role.
+TEST(ClassServerSetting, aServerWithoutAClassNameIsRefusedAndTheAnswersStayHome)
+{
+    ScratchFolder folder;
+    QSettings store(folder.path(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    store.setValue(QStringLiteral("Class/Database"), QStringLiteral("service=school"));
+    for (const char* name : { "", "   " }) {
+        store.setValue(QStringLiteral("Class/Name"), QString::fromUtf8(name));
+        const ClassServerSetting setting = readClassServerSetting(store, QProcessEnvironment());
+        EXPECT_TRUE(setting.given) << "the class menu says why class mode is off";
+        EXPECT_FALSE(setting.server) << "nothing is sent";
+        EXPECT_TRUE(setting.problem.contains(QStringLiteral("クラスの名前"))) << setting.problem.toStdString();
+        EXPECT_TRUE(setting.problem.contains(QStringLiteral("HAKORON_CLASS"))) << setting.problem.toStdString();
+        const ClassSync sync(setting, folder.path(QStringLiteral("history.sqlite")));
+        EXPECT_FALSE(sync.identity()) << "answers are recorded as at home, waiting for no server";
+        const QString note = classModeNote(setting, ServerProblem::None, 0);
+        EXPECT_FALSE(note.contains(QStringLiteral("送りました"))) << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral("クラスの名前"))) << note.toStdString();
+    }
+    store.setValue(QStringLiteral("Class/Name"), QStringLiteral("3年1組"));
+    const ClassServerSetting named = readClassServerSetting(store, QProcessEnvironment());
+    ASSERT_TRUE(ClassSync(named, folder.path(QStringLiteral("history.sqlite"))).identity());
+    EXPECT_EQ(ClassSync(named, folder.path(QStringLiteral("history.sqlite"))).identity()->className,
+              QStringLiteral("3年1組"));
+}
+
 TEST(ClassModeNote, tellsWhatWaitsAndWhyInJapanese)
 {
     ClassServerSetting usable {
@@ -108,6 +135,9 @@ TEST(ClassModeNote, tellsWhatWaitsAndWhyInJapanese)
     EXPECT_TRUE(classModeNote(usable, ServerProblem::Unreachable, 1).contains(QStringLiteral("つながりません")));
     ClassServerSetting broken { true, QStringLiteral("1組"), std::nullopt, QStringLiteral("設定の問題。") };
     EXPECT_TRUE(classModeNote(broken, ServerProblem::None, 2).endsWith(QStringLiteral("設定の問題。")));
+    EXPECT_TRUE(classModeNote(broken, ServerProblem::None, 2).contains(QStringLiteral("2 件")));
+    // Nothing went to a server the setting does not let the program use.
+    EXPECT_EQ(classModeNote(broken, ServerProblem::None, 0), QStringLiteral("設定の問題。"));
 }
 
 } // namespace
@@ -135,6 +165,16 @@ TEST(ServerProblem, isReadFromTheServersMessage)
         { "ERROR:  permission denied for schema public", ServerProblem::NoRights },
         { R"(ERROR:  new row violates row-level security policy for table "answers")", ServerProblem::NoRights },
         { "Driver not loaded", ServerProblem::NoDriver },
+        // The certificate, not the network, though libpq's words begin alike.
+        { "connection to server at \"db\" (192.168.10.5), port 5432 failed: root certificate file "
+          "\"/home/t/.postgresql/root.crt\" does not exist\nEither provide the file or change sslmode to disable "
+          "server certificate verification.",
+          ServerProblem::Certificate },
+        { "connection to server at \"db\" (192.168.10.5), port 5432 failed: SSL error: certificate verify failed",
+          ServerProblem::Certificate },
+        { "connection to server at \"192.168.10.5\", port 5432 failed: server certificate for \"db\" (and 1 other "
+          "name) does not match host name \"192.168.10.5\"",
+          ServerProblem::Certificate },
         { "ERROR:  disk full", ServerProblem::Other },
         { "", ServerProblem::None },
     };

@@ -379,5 +379,46 @@ TEST_F(ClassServer, aWrongPasswordIsToldAndTheAnswersWait)
     ::unsetenv("PGPASSFILE");
 }
 
+// With sslmode=verify-full the server's certificate must be vouched for
+// by the school's authority and made for the name the computer uses; when
+// it is not, the adults are told it is the certificate, not the network.
+TEST_F(ClassServer, aCertificateThatCannotBeCheckedIsSaidToBeTheCertificate)
+{
+    const struct {
+        const char* what;
+        QString authority;
+        const char* host;
+        ServerProblem problem;
+    } cases[] = {
+        { "the school's authority, the server's own name", PrivatePostgres::authority(QStringLiteral("school-ca")),
+          "localhost", ServerProblem::None },
+        { "an authority that did not sign it", PrivatePostgres::authority(QStringLiteral("other-ca")), "localhost",
+          ServerProblem::Certificate },
+        { "no authority's file", QStringLiteral("/nonexistent/.postgresql/root.crt"), "localhost",
+          ServerProblem::Certificate },
+        { "a name the certificate was not made for", PrivatePostgres::authority(QStringLiteral("school-ca")),
+          "127.0.0.1", ServerProblem::Certificate },
+    };
+    for (const auto& example : cases) {
+        const QString terms
+            = PrivatePostgres::tlsTermsFor(database_, example.authority)
+                  .replace(QStringLiteral("host=localhost"), QStringLiteral("host=") + QLatin1String(example.host));
+        QString problem;
+        const std::optional<QString> options = connectOptionsFrom(terms, problem);
+        ASSERT_TRUE(options) << problem.toStdString();
+        auto computer = computerIn(ClassOnePc1);
+        ASSERT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, 0), MistakeKind::Right)));
+        ServerHistory server(hakoron::ClassServer { *options, ClassOnePc1.className });
+        const SendOutcome outcome = sendWaitingAnswers(computer->store->queue, server.history);
+        EXPECT_EQ(outcome.problem, example.problem) << example.what;
+        EXPECT_EQ(outcome.sent, example.problem == ServerProblem::None ? 1 : 0) << example.what;
+        if (example.problem != ServerProblem::None) {
+            EXPECT_TRUE(serverProblemText(outcome.problem).contains(QStringLiteral("証明書"))) << example.what;
+            EXPECT_EQ(computer->store->queue.waitingCount(), 1) << example.what << ": the answer waits";
+        }
+    }
+    EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM answers")), QStringList { QStringLiteral("1") });
+}
+
 } // namespace
 } // namespace hakoron

@@ -183,6 +183,41 @@ TEST_F(ClassView, aWrongPasswordIsSaidInTheView)
     EXPECT_FALSE(view.findChild<QPushButton*>(QStringLiteral("openChildButton"))->isEnabled());
 }
 
+// A child's view read while the server is away is not opened empty: the
+// class's window says the server cannot be reached, and reading again once
+// it is back opens the view and takes the red line away.
+TEST_F(ClassView, aChildsViewReadWhileTheServerIsAwaySaysSoAndOpensOnceItIsBack)
+{
+    answerOn(QStringLiteral("pc-01"),
+             { answer(Taro, onDay(11, 0), MistakeKind::Right, 2), answer(Taro, onDay(12, 0), MistakeKind::FarOff, 2) });
+    ClassViewWindow view(server_, h.prompter, h.spriteSheet);
+    view.showReport(ClassReport(ServerHistory(server_).history, server_.className, Today));
+    std::vector<int> answersShown;
+    view.runChildView = [&answersShown](QDialog& dialog) {
+        answersShown.push_back(static_cast<ParentViewWindow&>(dialog).report().totals().answers
+                               == QStringLiteral("2問"));
+    };
+    const auto* reading = view.findChild<QLabel*>(QStringLiteral("readingNote"));
+    auto* again = view.findChild<QPushButton*>(QStringLiteral("readAgainButton"));
+
+    PrivatePostgres::stop();
+    view.openChild(0);
+    const bool said = runEventsUntil([again] { return !again->isHidden(); }, 15000);
+    PrivatePostgres::start();
+    ASSERT_TRUE(said);
+    EXPECT_TRUE(answersShown.empty()) << "no empty record shown for a child who has answers";
+    EXPECT_TRUE(reading->text().contains(Taro)) << reading->text().toStdString();
+    EXPECT_TRUE(reading->text().contains(serverProblemText(ServerProblem::Unreachable)))
+        << reading->text().toStdString();
+    EXPECT_FALSE(reading->styleSheet().isEmpty()) << "said in red";
+
+    again->click();
+    ASSERT_TRUE(runEventsUntil([&answersShown] { return !answersShown.empty(); }, 15000));
+    EXPECT_EQ(answersShown, std::vector<int> { 1 }) << "his two answers";
+    EXPECT_TRUE(reading->isHidden());
+    EXPECT_TRUE(again->isHidden());
+}
+
 // The server's line accepts and never answers: the view says it reads, and
 // closes at once while the read hangs; the read, left behind, ends by
 // itself without touching the window.

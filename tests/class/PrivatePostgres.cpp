@@ -93,12 +93,28 @@ QString PrivatePostgres::createDatabase()
     return name;
 }
 
-QString PrivatePostgres::termsFor(const QString& database, const QString& role)
+int PrivatePostgres::port()
 {
-    return QStringLiteral("host=%1 port=5432 dbname=%2 user=%3").arg(folder(), database, role);
+    QFile file(folder() + QStringLiteral("/port"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "the private cluster wrote no port";
+    return file.readAll().trimmed().toInt();
 }
 
-QString PrivatePostgres::socketPath() { return folder() + QStringLiteral("/.s.PGSQL.5432"); }
+QString PrivatePostgres::termsFor(const QString& database, const QString& role)
+{
+    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4").arg(folder()).arg(port()).arg(database, role);
+}
+
+QString PrivatePostgres::tlsTermsFor(const QString& database, const QString& authorityFile)
+{
+    return QStringLiteral("host=localhost port=%1 dbname=%2 user=hakoron_admin sslmode=verify-full sslrootcert=%3")
+        .arg(port())
+        .arg(database, authorityFile);
+}
+
+QString PrivatePostgres::authority(const QString& name) { return folder() + QStringLiteral("/tls/%1.crt").arg(name); }
+
+QString PrivatePostgres::socketPath() { return folder() + QStringLiteral("/.s.PGSQL.%1").arg(port()); }
 
 QStringList PrivatePostgres::column(const QString& database, const QString& statement)
 {

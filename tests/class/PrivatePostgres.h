@@ -18,6 +18,12 @@ public:
     static QString termsFor(const QString& database, const QString& role = QStringLiteral("hakoron_admin"));
     // The cluster's Unix socket.
     static QString socketPath();
+    // Terms for the database over TLS on 127.0.0.1, checking the server's
+    // certificate for the name "localhost" against the authority's file.
+    static QString tlsTermsFor(const QString& database, const QString& authorityFile);
+    // The file of a test authority: "school-ca" signed the server's
+    // certificate, "other-ca" did not.
+    static QString authority(const QString& name);
     // The values of the first column of the statement's rows, run as the
     // superuser in the database.
     static QStringList column(const QString& database, const QString& statement);
@@ -41,6 +47,7 @@ public:
 
 private:
     static QString folder();
+    static int port();
     static void runScript(const QString& action);
 };
 

@@ -14,8 +14,9 @@ private_postgres="$3"
 "$private_postgres" create "$work/postgres-note"
 server=$(cat "$work/postgres-note")
 trap '"$private_postgres" destroy "$work/postgres-note"; cleanup' EXIT
-psql -h "$server" -U hakoron_admin -d postgres -qc "CREATE DATABASE hakoron" >/dev/null
-on_server() { psql -h "$server" -U hakoron_admin -d hakoron -tAc "$1" 2>/dev/null || true; }
+port=$(cat "$server/port")
+psql -h "$server" -p "$port" -U hakoron_admin -d postgres -qc "CREATE DATABASE hakoron" >/dev/null
+on_server() { psql -h "$server" -p "$port" -U hakoron_admin -d hakoron -tAc "$1" 2>/dev/null || true; }
 wait_on_server() { # query expected
   for _ in $(seq 100); do
     [ "$(on_server "$1")" = "$2" ] && return 0
@@ -23,7 +24,7 @@ wait_on_server() { # query expected
   done
   echo "FAIL: the server holds $(on_server "$1") for: $1 (expected $2)"; exit 1
 }
-export HAKORON_DATABASE="host=$server port=5432 dbname=hakoron user=hakoron_admin" HAKORON_CLASS="3年1組"
+export HAKORON_DATABASE="host=$server port=$port dbname=hakoron user=hakoron_admin" HAKORON_CLASS="3年1組"
 
 mkdir -p "$work/data"
 write_block_set "$work/data/katamari.qes"
