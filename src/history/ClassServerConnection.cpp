@@ -53,7 +53,7 @@ void ClassServerConnection::noteFailure()
     markIncomplete();
 }
 
-ServerProblem ClassServerConnection::problemOf(const QString& error) const
+ServerProblem ClassServerConnection::problemOf(const QSqlError& error) const
 {
     // The deadline's cut reads to libpq as the server closing the line.
     return deadline_ && deadline_->expired() ? ServerProblem::NoAnswer : serverProblemOf(error);
@@ -80,6 +80,18 @@ void ClassServerConnection::finishWork()
     // A connection cut off is of no further use.
     if (deadline_->expired())
         close();
+}
+
+ServerProblem serverProblemOf(const QSqlError& error)
+{
+    // PostgreSQL's codes for a right the role lacks (a row-level security
+    // policy's refusal among them) and for a login refused.
+    const QString state = error.nativeErrorCode();
+    if (state == QLatin1String("42501"))
+        return ServerProblem::NoRights;
+    if (state == QLatin1String("28P01") || state == QLatin1String("28000"))
+        return ServerProblem::LoginRefused;
+    return serverProblemOf(error.text());
 }
 
 ServerProblem serverProblemOf(const QString& error)

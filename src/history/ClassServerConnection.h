@@ -33,7 +33,7 @@ private:
     std::unique_ptr<SqlSession> open() override;
     Opening start(SqlSession& session);
     // Why the server failed, the deadline's running out first.
-    ServerProblem problemOf(const QString& error) const;
+    ServerProblem problemOf(const QSqlError& error) const;
 
     ClassServer server_;
     ServerProblem problem_ = ServerProblem::None;
@@ -45,5 +45,8 @@ private:
 
 // What a server's error message says went wrong.
 ServerProblem serverProblemOf(const QString& error);
+// The same, first from the statement's SQLSTATE where the server gave one,
+// which reads the same whatever language the server speaks.
+ServerProblem serverProblemOf(const QSqlError& error);
 
 } // namespace hakoron

@@ -34,7 +34,7 @@ bool SqlSession::open()
 {
     if (database_.open())
         return true;
-    lastError_ = database_.lastError().text();
+    lastError_ = database_.lastError();
     return false;
 }
 
@@ -46,19 +46,19 @@ std::optional<int> SqlSession::openAtVersion(QSqlError* error)
     // it only reads: a damaged file is found before anything writes to it.
     const std::optional<int> version = readSchemaVersion(database_, engine_, error);
     if (!version)
-        lastError_ = error->text();
+        lastError_ = *error;
     return version;
 }
 
 Opening SqlSession::bringUpToDate(int version)
 {
     if (!setUpConnection(database_, engine_)) {
-        lastError_ = database_.lastError().text();
+        lastError_ = database_.lastError();
         return Opening::Failed;
     }
     QSqlError error;
     if (version < currentSchemaVersion(engine_) && !bringSchemaUpToDate(database_, engine_, &error)) {
-        lastError_ = error.text();
+        lastError_ = error;
         const std::optional<int> now = readSchemaVersion(database_, engine_);
         return now == 0 && !mayCreateStoreIn(database_, engine_) ? Opening::NotOurs : Opening::Failed;
     }
@@ -67,7 +67,7 @@ Opening SqlSession::bringUpToDate(int version)
 
 void SqlSession::noteError(const QSqlError& error)
 {
-    lastError_ = error.text();
+    lastError_ = error;
     damaged_ = damaged_ || breakageIn(engine_, error) != Breakage::None;
 }
 
@@ -119,7 +119,7 @@ bool SqlSession::inTransaction(const std::function<bool()>& work, TransactionEnd
     if (done && end == TransactionEnd::Commit && database_.commit())
         return true;
     if (done && end == TransactionEnd::Commit)
-        lastError_ = database_.lastError().text();
+        lastError_ = database_.lastError();
     database_.rollback();
     return done && end == TransactionEnd::TakeBack;
 }

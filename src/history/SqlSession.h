@@ -65,8 +65,8 @@ public:
     bool inTransaction(const std::function<bool()>& work, TransactionEnd end = TransactionEnd::Commit);
 
     void noteError(const QSqlError& error);
-    // The last failure's text, for telling what went wrong on a server.
-    const QString& lastError() const { return lastError_; }
+    // The last failure, for telling what went wrong on a server.
+    const QSqlError& lastError() const { return lastError_; }
     // A statement found the database itself broken.
     bool damaged() const { return damaged_; }
 
@@ -75,7 +75,7 @@ private:
     QString name_;
     QSqlDatabase database_;
     std::map<QString, QSqlQuery> prepared_;
-    QString lastError_;
+    QSqlError lastError_;
     bool damaged_ = false;
 };
 

@@ -284,6 +284,8 @@ TEST_F(ClassRights, eachRoleTheGuideSetsUpMayDoWhatItSaysAndNoMore)
             EXPECT_FALSE(outcome.done) << example.what;
             EXPECT_TRUE(outcome.error.contains(QLatin1String(example.refusal)))
                 << example.what << ": " << outcome.error.toStdString();
+            // The code the program reads the refusal by, in any language.
+            EXPECT_EQ(outcome.code, QStringLiteral("42501")) << example.what;
         }
     }
 }

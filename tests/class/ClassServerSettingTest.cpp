@@ -182,5 +182,29 @@ TEST(ServerProblem, isReadFromTheServersMessage)
         EXPECT_EQ(serverProblemOf(QString::fromUtf8(example.message)), example.problem) << example.message;
 }
 
+// A server set to speak Japanese words its refusals in Japanese; their
+// SQLSTATE still tells them apart.
+TEST(ServerProblem, isReadFromTheStatementsCodeInAnyLanguage)
+{
+    const struct {
+        const char* message;
+        const char* code;
+        ServerProblem problem;
+    } cases[] = {
+        { "ERROR:  新しい行はテーブル\"answers\"の行レベルセキュリティポリシーに違反しています", "42501",
+          ServerProblem::NoRights },
+        { "ERROR:  テーブルanswersへのアクセスが拒否されました", "42501", ServerProblem::NoRights },
+        { "FATAL:  ユーザー\"class3\"のパスワード認証に失敗しました", "28P01", ServerProblem::LoginRefused },
+        { "ERROR:  ディスクがいっぱいです", "53100", ServerProblem::Other },
+        // Without a code, the words are read as before.
+        { "ERROR:  permission denied for table answers", "", ServerProblem::NoRights },
+    };
+    for (const auto& example : cases) {
+        const QSqlError error(QString(), QString::fromUtf8(example.message), QSqlError::StatementError,
+                              QString::fromLatin1(example.code));
+        EXPECT_EQ(serverProblemOf(error), example.problem) << example.message;
+    }
+}
+
 } // namespace
 } // namespace hakoron

@@ -45,6 +45,7 @@ public:
         PrivatePostgres::Outcome outcome;
         outcome.done = query.exec(statement);
         outcome.error = query.lastError().text();
+        outcome.code = query.lastError().nativeErrorCode();
         while (query.next())
             outcome.values.append(query.value(0).toString());
         return outcome;

@@ -35,6 +35,7 @@ public:
         bool done = false;
         QStringList values;
         QString error;
+        QString code; // the refusal's SQLSTATE
     };
     static Outcome runAs(const QString& database, const QString& role, const QString& statement);
     // Runs a script through psql as an administrator would, stopping at the
