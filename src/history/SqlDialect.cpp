@@ -78,6 +78,15 @@ constexpr std::array PostgresAfterVersion3 {
     " WHERE r.role_name = current_user AND r.class_name = answers.class_name))",
 };
 
+// Version 4 lets the teacher's class list read a class from one index
+// alone: a district's server holds millions of answers, and one class's
+// lie spread over the whole table, a page each, which the server would
+// otherwise read from the disk after a restart (bench/district).
+constexpr std::array PostgresAfterVersion4 {
+    "CREATE INDEX answers_for_class_lists ON answers (class_name, child, computer, answered_at_ms)"
+    " INCLUDE (is_right, mode, level, kind, id)",
+};
+
 constexpr std::array<StepAround, CurrentFileSchemaVersion> SqliteSteps { {
     { {}, AfterVersion1 },
     { {}, SqliteAfterVersion2 },
@@ -86,6 +95,7 @@ constexpr std::array<StepAround, CurrentServerSchemaVersion> PostgresSteps { {
     { PostgresBeforeVersion1, AfterVersion1 },
     { {}, PostgresAfterVersion2 },
     { {}, PostgresAfterVersion3 },
+    { {}, PostgresAfterVersion4 },
 } };
 
 QStringList latin(std::span<const char* const> statements)

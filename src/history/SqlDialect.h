@@ -20,7 +20,7 @@ enum class SqlEngine { SQLite, PostgreSQL };
 // more than this computer's file: which roles write and read which classes,
 // which only a shared server needs.
 inline constexpr int CurrentFileSchemaVersion = 2;
-inline constexpr int CurrentServerSchemaVersion = 3;
+inline constexpr int CurrentServerSchemaVersion = 4;
 constexpr int currentSchemaVersion(SqlEngine engine)
 {
     return engine == SqlEngine::SQLite ? CurrentFileSchemaVersion : CurrentServerSchemaVersion;

@@ -29,6 +29,9 @@ using testing::Taro;
 const ClassScope ClassOnePc1 { QStringLiteral("1組"), QStringLiteral("pc-01") };
 const ClassScope ClassOnePc2 { QStringLiteral("1組"), QStringLiteral("pc-02") };
 const ClassScope ClassTwoPc1 { QStringLiteral("2組"), QStringLiteral("pc-01") };
+// What an upgrade must keep of every answer.
+const QString EveryAnswer = QStringLiteral(
+    "SELECT id || ' ' || answer_id || ' ' || class_name || ' ' || child || ' ' || kind FROM answers ORDER BY id");
 
 class ClassServer : public ::testing::Test {
 protected:
@@ -68,6 +71,28 @@ protected:
 
     QStringList onServer(const QString& statement) { return PrivatePostgres::column(database_, statement); }
 
+    // A login role of the test's own; names are unique in the run.
+    QString newRole(const QString& prefix)
+    {
+        const QString role = prefix + database_.mid(5);
+        PrivatePostgres::run(database_, QStringLiteral("CREATE ROLE %1 LOGIN").arg(role));
+        return role;
+    }
+
+    // The tables as an earlier version of the program made them.
+    void makeTablesAt(int version, const QString& role = QStringLiteral("hakoron_admin"))
+    {
+        const QString name = QStringLiteral("version-%1").arg(version);
+        {
+            QSqlDatabase made = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+            made.setConnectOptions(serverFor(QString(), role).connectOptions);
+            ASSERT_TRUE(made.open());
+            ASSERT_TRUE(bringSchemaUpTo(made, SqlEngine::PostgreSQL, version));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
     QString database_;
 };
 
@@ -84,7 +109,8 @@ TEST_F(ClassServer, twoComputersStartingAtOnceCreateTheSchemaOnce)
     EXPECT_EQ(outcomes[0].sent + outcomes[1].sent, 2);
     EXPECT_EQ(outcomes[0].problem, ServerProblem::None);
     EXPECT_EQ(outcomes[1].problem, ServerProblem::None);
-    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("3") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")),
+              QStringList { QString::number(CurrentServerSchemaVersion) });
     EXPECT_EQ(
         onServer(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public' ORDER BY 1")),
         (QStringList { QStringLiteral("answers"), QStringLiteral("class_roles"), QStringLiteral("schema_version") }));
@@ -93,14 +119,7 @@ TEST_F(ClassServer, twoComputersStartingAtOnceCreateTheSchemaOnce)
 
 TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
 {
-    {
-        QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("first-version"));
-        admin.setConnectOptions(serverFor(QString()).connectOptions);
-        ASSERT_TRUE(admin.open());
-        ASSERT_TRUE(bringSchemaUpTo(admin, SqlEngine::PostgreSQL, 1));
-        admin.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("first-version"));
+    makeTablesAt(1);
     PrivatePostgres::run(
         database_,
         QStringLiteral(
@@ -114,7 +133,8 @@ TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
     auto computer = computerIn(ClassOnePc1);
     ASSERT_TRUE(computer->store->recorder.record(answerOf(Taro, at(3, 9, 1), MistakeKind::Right)));
     EXPECT_EQ(send(*computer->store, ClassOnePc1.className).sent, 1);
-    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("3") });
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")),
+              QStringList { QString::number(CurrentServerSchemaVersion) });
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(DISTINCT answer_id) FROM answers")),
               QStringList { QStringLiteral("2") });
     EXPECT_EQ(onServer(QStringLiteral("SELECT class_name FROM answers ORDER BY id")),
@@ -127,19 +147,9 @@ TEST_F(ClassServer, aServerOfTheFirstVersionIsMigratedKeepingItsAnswers)
 // it and listed the role for its class.
 TEST_F(ClassServer, aServerOfTheSecondVersionIsUpgradedByItsOwnerKeepingItsAnswers)
 {
-    const QString suffix = database_.mid(5);
-    const QString owner = QStringLiteral("owner_") + suffix;
-    const QString classRole = QStringLiteral("class_") + suffix;
-    PrivatePostgres::run(database_, QStringLiteral("CREATE ROLE %1 LOGIN").arg(owner));
-    PrivatePostgres::run(database_, QStringLiteral("CREATE ROLE %1 LOGIN").arg(classRole));
-    {
-        QSqlDatabase asOwner = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("second-version"));
-        asOwner.setConnectOptions(serverFor(QString(), owner).connectOptions);
-        ASSERT_TRUE(asOwner.open());
-        ASSERT_TRUE(bringSchemaUpTo(asOwner, SqlEngine::PostgreSQL, 2));
-        asOwner.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("second-version"));
+    const QString owner = newRole(QStringLiteral("owner_"));
+    const QString classRole = newRole(QStringLiteral("class_"));
+    makeTablesAt(2, owner);
     // The rights the second version's guide gave, and an answer of each
     // class added under them.
     for (const QString& statement : {
@@ -154,9 +164,7 @@ TEST_F(ClassServer, aServerOfTheSecondVersionIsUpgradedByItsOwnerKeepingItsAnswe
         const PrivatePostgres::Outcome added = PrivatePostgres::runAs(database_, classRole, statement);
         ASSERT_TRUE(added.done) << added.error.toStdString();
     }
-    const QString everyAnswer = QStringLiteral(
-        "SELECT id || ' ' || answer_id || ' ' || class_name || ' ' || child || ' ' || kind FROM answers ORDER BY id");
-    const QStringList before = onServer(everyAnswer);
+    const QStringList before = onServer(EveryAnswer);
     ASSERT_EQ(before.size(), 2);
 
     // The new version on a class's computer comes first.
@@ -173,8 +181,9 @@ TEST_F(ClassServer, aServerOfTheSecondVersionIsUpgradedByItsOwnerKeepingItsAnswe
     ServerHistory asOwner(serverFor(ClassOnePc1.className, owner));
     EXPECT_EQ(asOwner.history.classMembers(ClassOnePc1.className, at(1, 0, 0)).size(), 1U);
     EXPECT_EQ(asOwner.connection.serverProblem(), ServerProblem::None);
-    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("3") });
-    EXPECT_EQ(onServer(everyAnswer), before);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")),
+              QStringList { QString::number(CurrentServerSchemaVersion) });
+    EXPECT_EQ(onServer(EveryAnswer), before);
     EXPECT_EQ(onServer(QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'class_roles'")),
               QStringList { owner });
 
@@ -190,6 +199,54 @@ TEST_F(ClassServer, aServerOfTheSecondVersionIsUpgradedByItsOwnerKeepingItsAnswe
         = PrivatePostgres::runAs(database_, classRole, QStringLiteral("SELECT count(*) FROM answers"));
     EXPECT_EQ(seen.values, QStringList { QStringLiteral("2") }) << "its class's two answers, not the other class's";
     EXPECT_EQ(onServer(QStringLiteral("SELECT count(*) FROM answers")), QStringList { QStringLiteral("3") });
+}
+
+// The third version's server, classes kept apart and answers on it: the
+// new version's class computer may not add the index and keeps its answers;
+// the owner's upgrade keeps every row and line, and sending goes on.
+TEST_F(ClassServer, aServerOfTheThirdVersionIsUpgradedByItsOwnerKeepingItsAnswersAndRights)
+{
+    const QString owner = newRole(QStringLiteral("owner_"));
+    const QString classRole = newRole(QStringLiteral("class_"));
+    makeTablesAt(3, owner);
+    for (const QString& statement : {
+             QStringLiteral("GRANT SELECT ON schema_version TO %1").arg(classRole),
+             QStringLiteral("GRANT INSERT, SELECT (answer_id) ON answers TO %1").arg(classRole),
+             QStringLiteral("INSERT INTO class_roles VALUES ('%1', '1組', 'send')").arg(classRole),
+         })
+        PrivatePostgres::run(database_, statement);
+    const PrivatePostgres::Outcome added = PrivatePostgres::runAs(
+        database_, classRole,
+        answerAddedByHand(QStringLiteral("one"), ClassOnePc1.className, ClassOnePc1.computer, Taro));
+    ASSERT_TRUE(added.done) << added.error.toStdString();
+    PrivatePostgres::run(database_,
+                         answerAddedByHand(QStringLiteral("two"), ClassTwoPc1.className, ClassTwoPc1.computer, Hanako));
+    const QStringList before = onServer(EveryAnswer);
+    ASSERT_EQ(before.size(), 2);
+
+    auto classOne = computerIn(ClassOnePc1);
+    ASSERT_TRUE(classOne->store->recorder.record(answerOf(Taro, at(3, 9, 1), MistakeKind::FarOff)));
+    ServerHistory asClass(serverFor(ClassOnePc1.className, classRole));
+    const SendOutcome refused = sendWaitingAnswers(classOne->store->queue, asClass.history);
+    EXPECT_EQ(refused.sent, 0);
+    EXPECT_EQ(refused.problem, ServerProblem::NoRights);
+    EXPECT_EQ(classOne->store->queue.waitingCount(), 1);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("3") });
+
+    ServerHistory asOwner(serverFor(ClassOnePc1.className, owner));
+    EXPECT_EQ(asOwner.history.classMembers(ClassOnePc1.className, at(1, 0, 0)).size(), 1U);
+    EXPECT_EQ(asOwner.connection.serverProblem(), ServerProblem::None);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT version FROM schema_version")), QStringList { QStringLiteral("4") });
+    EXPECT_EQ(onServer(EveryAnswer), before);
+    EXPECT_EQ(onServer(QStringLiteral("SELECT indexname FROM pg_indexes WHERE indexname = 'answers_for_class_lists'")),
+              QStringList { QStringLiteral("answers_for_class_lists") });
+
+    const SendOutcome sent = sendWaitingAnswers(classOne->store->queue, asClass.history);
+    EXPECT_EQ(sent.sent, 1);
+    EXPECT_EQ(sent.problem, ServerProblem::None);
+    EXPECT_EQ(PrivatePostgres::runAs(database_, classRole, QStringLiteral("SELECT count(*) FROM answers")).values,
+              QStringList { QStringLiteral("2") })
+        << "its class's two answers, not the other class's";
 }
 
 // The rights the README gives: the school's owner role creates the tables,

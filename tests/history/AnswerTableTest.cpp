@@ -88,13 +88,19 @@ TEST(AnswerTable, theSchemaStepsMakeTheStatementsReleasedBefore)
             QStringLiteral(
                 "CREATE POLICY answers_seen ON answers FOR SELECT USING (EXISTS (SELECT 1 FROM class_roles AS r"
                 " WHERE r.role_name = current_user AND r.class_name = answers.class_name))") } },
+        { "PostgreSQL 4",
+          SqlEngine::PostgreSQL,
+          4,
+          { QStringLiteral(
+              "CREATE INDEX answers_for_class_lists ON answers (class_name, child, computer, answered_at_ms)"
+              " INCLUDE (is_right, mode, level, kind, id)") } },
         // This computer's file has no roles to keep apart.
         { "SQLite 3", SqlEngine::SQLite, 3, {} },
     };
     for (const auto& example : cases)
         EXPECT_EQ(schemaStep(example.engine, example.version), example.statements) << example.name;
     EXPECT_EQ(CurrentFileSchemaVersion, 2) << "a new version adds a case here";
-    EXPECT_EQ(CurrentServerSchemaVersion, 3) << "a new version adds a case here";
+    EXPECT_EQ(CurrentServerSchemaVersion, 4) << "a new version adds a case here";
 }
 
 // What SQLite keeps of the table after the steps, whether the file was made
