@@ -49,6 +49,24 @@ bool ClassServerHistory::receive(const std::vector<TransferRow>& rows)
     return false;
 }
 
+std::optional<bool> ClassServerHistory::mayReadClass(const QString& className) const
+{
+    if (connection_.engine() != SqlEngine::PostgreSQL)
+        return true;
+    std::optional<QSqlQuery> query = connection_.select(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM class_roles WHERE role_name = current_user AND class_name = ?)"
+                       " OR EXISTS (SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema()"
+                       " AND tablename = 'answers' AND tableowner = current_user)"
+                       " OR EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = current_user"
+                       " AND (rolsuper OR rolbypassrls))"),
+        { textValue(className) });
+    if (!query || !query->isValid()) {
+        connection_.noteFailure();
+        return std::nullopt;
+    }
+    return query->value(0).toBool();
+}
+
 std::vector<AnswerRecord> ClassServerHistory::classAnswers(const QString& className) const
 {
     return answersWhere(connection_, QStringLiteral("WHERE class_name = ? ORDER BY answered_at_ms, id"),

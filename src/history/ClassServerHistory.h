@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace hakoron {
@@ -29,6 +30,13 @@ public:
     std::vector<ClassMemberFigures> classMembers(const QString& className, const QDateTime& since) const;
     // Every answer of the class, oldest first.
     std::vector<AnswerRecord> classAnswers(const QString& className) const;
+
+    // Whether this role may read the class's answers: listed for the class
+    // in class_roles, or above the policies that keep the classes apart
+    // (the tables' owner, a superuser, a role that bypasses row-level
+    // security). A file on this computer holds no one else's answers.
+    // Empty when the server could not say.
+    std::optional<bool> mayReadClass(const QString& className) const;
 
     // Why the server could not be used the last time it was tried.
     ServerProblem problem() const;

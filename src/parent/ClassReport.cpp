@@ -10,6 +10,10 @@ ClassReport::ClassReport(const ClassServerHistory& server, QString className, QD
 {
     const std::vector<ClassMemberFigures> members = server.classMembers(className_, weekStart_.startOfDay());
     problem_ = server.problem();
+    // The policies show an unlisted role no rows, which would read as a
+    // class that has not answered yet.
+    if (members.empty() && problem_ == ServerProblem::None)
+        roleMayRead_ = server.mayReadClass(className_).value_or(true);
     for (const ClassMemberFigures& member : members) {
         const std::optional<MistakeKind> common = mostFrequentMistake(member.mistakes);
         rows_.push_back({

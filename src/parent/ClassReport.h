@@ -37,6 +37,9 @@ public:
     const std::vector<ClassRow>& rows() const { return rows_; }
     // None when the server answered.
     ServerProblem problem() const { return problem_; }
+    // False when the list is empty because the role is not one that may
+    // read the class, rather than because no answer has arrived.
+    bool roleMayRead() const { return roleMayRead_; }
 
     static QStringList csvHeader();
     std::vector<QStringList> csvRows() const;
@@ -46,6 +49,7 @@ private:
     QDate weekStart_;
     std::vector<ClassRow> rows_;
     ServerProblem problem_ = ServerProblem::None;
+    bool roleMayRead_ = true;
 };
 
 // The kind a child's wrong answers had most often; kinds as frequent as each

@@ -174,10 +174,16 @@ void ClassViewWindow::showReport(ClassReport report)
     heading_->setText(QStringLiteral("%1のようす（%2からの1週間）")
                           .arg(report_->className(), report_->weekStart().toString(QStringLiteral("M/d"))));
     const bool failed = report_->problem() != ServerProblem::None;
-    reportNote_->setObjectName(failed ? QStringLiteral("serverProblem") : QStringLiteral("emptyNote"));
-    reportNote_->setText(failed ? serverProblemText(report_->problem())
-                                : QStringLiteral("このクラスの答えは、まだサーバーに届いていません。"));
-    reportNote_->setStyleSheet(failed ? ProblemColour : QString());
+    const bool unlisted = !failed && !report_->roleMayRead();
+    reportNote_->setObjectName(failed || unlisted ? QStringLiteral("serverProblem") : QStringLiteral("emptyNote"));
+    reportNote_->setText(
+        failed         ? serverProblemText(report_->problem())
+            : unlisted ? QStringLiteral("このコンピューターのユーザー（サーバーのロール）は、サーバーの class_roles で"
+                                        "「%1」を見ることになっていません。学校の管理者に、class_roles への"
+                                        "行の追加を頼んでください。")
+                             .arg(report_->className())
+                       : QStringLiteral("このクラスの答えは、まだサーバーに届いていません。"));
+    reportNote_->setStyleSheet(failed || unlisted ? ProblemColour : QString());
     reportNote_->setVisible(failed || report_->rows().empty());
     // A server that could not be used may be back soon.
     readAgain_->setVisible(failed);

@@ -4,9 +4,13 @@
 #include "history/ClassServerSetting.h"
 #include "history/ClassSync.h"
 #include "history/LocalHistory.h"
+#include "parent/ClassReport.h"
+#include "parent/ClassViewWindow.h"
 #include "support/ScratchFolder.h"
+#include "support/ScreenHarness.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -26,6 +30,9 @@ using testing::PrivatePostgres;
 using testing::ScratchFolder;
 using testing::ServerHistory;
 using testing::Taro;
+
+// A Thursday; the answers are of the week before.
+const QDate Today(2025, 3, 13);
 
 // The cluster's superuser stands in for the server's own "postgres".
 const QString Superuser = QStringLiteral("hakoron_admin");
@@ -319,6 +326,24 @@ TEST_F(ClassRights, theProgramSendsAndTheTeachersViewReadsWithTheseRights)
     EXPECT_EQ(teacher.answers.answersOf(Taro), classOne.store.answers.answersOf(Taro));
     EXPECT_TRUE(teacher.history.classMembers(ClassTwo, at(1, 0, 0)).empty()) << "another teacher's class";
     EXPECT_TRUE(teacher.history.classAnswers(ClassTwo).empty());
+    EXPECT_EQ(teacher.connection.serverProblem(), ServerProblem::None);
+
+    // An empty list says why: the teacher is not listed for the class, which
+    // has answers, while the owner, above the policies, is not told so.
+    EXPECT_EQ(teacher.history.mayReadClass(ClassOne), true);
+    EXPECT_EQ(teacher.history.mayReadClass(ClassTwo), false);
+    EXPECT_FALSE(ClassReport(teacher.history, ClassTwo, Today).roleMayRead());
+    EXPECT_TRUE(ClassReport(teacher.history, ClassOne, Today).roleMayRead());
+    testing::ScreenHarness h;
+    ClassViewWindow view(guide_.serverAs(QStringLiteral("teacher_3_1"), ClassTwo), h.prompter, h.spriteSheet);
+    view.showReport(ClassReport(teacher.history, ClassTwo, Today));
+    const auto* said = view.findChild<QLabel*>(QStringLiteral("serverProblem"));
+    ASSERT_NE(said, nullptr);
+    EXPECT_TRUE(said->text().contains(QStringLiteral("class_roles"))) << said->text().toStdString();
+    EXPECT_FALSE(said->isHidden());
+    ServerHistory owner(guide_.serverAs(QStringLiteral("hakoron_owner"), ClassOne));
+    EXPECT_EQ(owner.history.mayReadClass(QStringLiteral("3年3組")), true);
+    EXPECT_TRUE(ClassReport(owner.history, QStringLiteral("3年3組"), Today).roleMayRead());
     EXPECT_EQ(teacher.connection.serverProblem(), ServerProblem::None);
 }
 
