@@ -3,7 +3,9 @@
 # named in HAKORON_DATABASE. A child's wrong answer reaches the server; with
 # the server stopped the next answer is still taken and kept on the computer,
 # and after the server is back it arrives, once, with the one after it. A
-# teacher opens クラスのようす through the gate and sees the class. Started
+# teacher opens クラスのようす through the gate and sees the class; a child's
+# view asked for while the server is stopped is not shown empty but said in
+# red, and opens when read again once the server is back. Started
 # again with the server's line black-holed (a listener that accepts and
 # never answers), the teacher's view opens at once, says it is reading, and
 # closes at once, and the title answers within a second.
@@ -71,6 +73,24 @@ within_a_second() { # what check...
 }
 shown() { xdotool search --name "$1" >/dev/null 2>&1; }
 gone() { ! shown "$1"; }
+
+# A child's view asked for while the server is away is not shown empty:
+# the class's window says so in red, and once the server is back, reading
+# again opens it.
+"$private_postgres" stop "$server"
+xdotool key alt+o
+sleep 2
+if xdotool search --name 'さん（' >/dev/null 2>&1; then
+  echo "FAIL: the child's view opened while the server was away"; exit 1
+fi
+shoot class_view_child_while_away
+"$private_postgres" start "$server"
+xdotool key alt+r
+wait_window 'クラスのようす】 3年1組 Taro' >/dev/null
+sleep 1
+shoot class_view_child_once_back
+xdotool key Escape
+sleep 0.5
 
 xdotool key Escape
 within_a_second "the class view closes" gone 'クラスのようす】'
