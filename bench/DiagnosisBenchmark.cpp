@@ -3,10 +3,10 @@
 //
 // A child with a habit counts the heap its own way on a share p of the heaps
 // where that way gives a wrong count; on every other heap it answers right,
-// or slips by one either way at SlipRate. A child without a habit only
-// slips. Each child starts at a level drawn from the levels given and goes
-// up as the quiz does after the level's right answers. The answers are
-// judged by classifyAnswer on the heap's counts, as the quiz records them.
+// or slips by one either way at 10 %. A child without a habit only slips, at
+// 10 % and, to see how much room the rule leaves, at 20 %. Each child starts at a level drawn from the levels given and
+// goes up as the quiz does after the level's right answers. The answers are judged by classifyAnswer on the heap's
+// counts, as the quiz records them.
 //
 //   diagnosis_benchmark [children per row] [first level] [last level]
 //
@@ -18,6 +18,7 @@
 #include "core/Settings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@ using namespace hakoron;
 namespace {
 
 constexpr double SlipRate = 0.1;
+constexpr double HeavySlipRate = 0.2;
 constexpr int MostAnswers = 40;
 constexpr int AnswersLooked[] = { 10, 20, 40 };
 constexpr double HabitShares[] = { 0.3, 0.5, 0.8 };
@@ -38,6 +40,7 @@ constexpr double HabitShares[] = { 0.3, 0.5, 0.8 };
 struct Child {
     std::optional<MistakeKind> habit;
     double share = 0;
+    double slipRate = SlipRate;
 };
 
 struct Options {
@@ -82,7 +85,7 @@ int answerOf(const Child& child, const HeapCounts& counts, RandomSource& random)
         if (habitCount != counts.cubes && random.next() < child.share)
             return habitCount;
     }
-    if (random.next() < SlipRate)
+    if (random.next() < child.slipRate)
         return counts.cubes + (random.next() < 0.5 ? -1 : 1);
     return counts.cubes;
 }
@@ -122,8 +125,9 @@ std::vector<Population> simulate(const Options& options)
     std::vector<Child> kinds;
     for (const MistakeKind kind : DiagnosedKinds)
         for (const double share : HabitShares)
-            kinds.push_back({ kind, share });
-    kinds.push_back({ std::nullopt, 0 });
+            kinds.push_back({ kind, share, SlipRate });
+    kinds.push_back({ std::nullopt, 0, SlipRate });
+    kinds.push_back({ std::nullopt, 0, HeavySlipRate });
 
     HeapCounter counter;
     std::vector<Population> populations;
@@ -140,68 +144,116 @@ std::vector<Population> simulate(const Options& options)
 }
 
 struct Shares {
-    double right = 0;
-    double wrong = 0;
+    double right = 0; // the habit named
+    double wrong = 0; // another kind named
+    double ruledOut = 0; // the habit found seldom made
 };
 
 Shares namingShares(const Population& population, int answersLooked, const DiagnosisRule& rule)
 {
     int right = 0;
     int wrong = 0;
+    int ruledOut = 0;
+    const std::optional<MistakeKind> habit = population.child.habit;
     for (const std::vector<DiagnosedAnswer>& answers : population.answers) {
         const std::vector<DiagnosedAnswer> first(answers.begin(), answers.begin() + answersLooked);
-        const std::optional<MistakeKind> named = MistakeDiagnosis(first, rule).mainKind();
-        right += named && named == population.child.habit ? 1 : 0;
-        wrong += named && named != population.child.habit ? 1 : 0;
+        const MistakeDiagnosis diagnosis(first, rule);
+        const std::optional<MistakeKind> named = diagnosis.mainKind();
+        right += named && named == habit ? 1 : 0;
+        wrong += named && named != habit ? 1 : 0;
+        ruledOut += habit && diagnosis.evidenceOf(*habit).finding == KindFinding::SeldomMade ? 1 : 0;
     }
     const double children = static_cast<double>(population.answers.size());
-    return { right / children, wrong / children };
+    return { right / children, wrong / children, ruledOut / children };
 }
 
-const Population& populationOf(const std::vector<Population>& populations, std::optional<MistakeKind> habit,
-                               double share)
+const Population& populationOf(const std::vector<Population>& populations, const Child& child)
 {
     for (const Population& population : populations)
-        if (population.child.habit == habit && population.child.share == share)
+        if (population.child.habit == child.habit && population.child.share == child.share
+            && population.child.slipRate == child.slipRate)
             return population;
     return populations.back();
 }
 
+// The fewest heaps at which every share of mistakes is decided by the share alone.
+int enoughHeapsFor(int leastMistakes, double leastShare)
+{
+    return static_cast<int>(std::ceil(leastMistakes / leastShare - 1e-9));
+}
+
 // The goals: p = 0.5 named right for 95 % after 20 answers; a child who
-// only slips named for at most 5 %.
+// only slips named for at most 5 %, after 20 answers and after 40.
 void printSweep(const std::vector<Population>& populations)
 {
     std::printf("rules: least mistakes m, least share s -> worst right share (p 0.5, 20 answers), "
-                "slips-only named (20, 40 answers)\n");
-    std::printf("%3s %5s %12s %10s %10s %6s\n", "m", "s", "right p0.5", "slips 20", "slips 40", "goals");
+                "slips-only named (20, 40 answers; 20 %% slips at 40)\n");
+    std::printf("%3s %5s %12s %10s %10s %14s %6s\n", "m", "s", "right p0.5", "slips 20", "slips 40", "20 % slips 40",
+                "goals");
+    const Population& slips = populationOf(populations, { std::nullopt, 0, SlipRate });
+    const Population& heavySlips = populationOf(populations, { std::nullopt, 0, HeavySlipRate });
     for (const int leastMistakes : { 1, 2, 3 })
         for (const double leastShare : { 0.2, 0.25, 0.3, 0.35, 0.4, 0.5 }) {
-            const DiagnosisRule rule { leastMistakes, leastShare, ChosenDiagnosisRule.enoughHeaps };
+            const DiagnosisRule rule { leastMistakes, leastShare, enoughHeapsFor(leastMistakes, leastShare) };
             double worstRight = 1;
             for (const MistakeKind kind : DiagnosedKinds)
-                worstRight = std::min(worstRight, namingShares(populationOf(populations, kind, 0.5), 20, rule).right);
-            const Population& slips = populationOf(populations, std::nullopt, 0);
+                worstRight = std::min(worstRight,
+                                      namingShares(populationOf(populations, { kind, 0.5, SlipRate }), 20, rule).right);
             const double slips20 = namingShares(slips, 20, rule).wrong;
             const double slips40 = namingShares(slips, 40, rule).wrong;
+            const double heavySlips40 = namingShares(heavySlips, 40, rule).wrong;
             const bool met = worstRight >= 0.95 && slips20 <= 0.05 && slips40 <= 0.05;
-            std::printf("%3d %5.2f %11.1f%% %9.1f%% %9.1f%% %6s\n", leastMistakes, leastShare, 100 * worstRight,
-                        100 * slips20, 100 * slips40, met ? "met" : "-");
+            std::printf("%3d %5.2f %11.1f%% %9.1f%% %9.1f%% %13.1f%% %6s\n", leastMistakes, leastShare,
+                        100 * worstRight, 100 * slips20, 100 * slips40, 100 * heavySlips40, met ? "met" : "-");
         }
+}
+
+// How many heaps the chosen m and s want before a kind not named is found
+// seldom made: a child with the habit at p = 0.5 found so after 20 answers,
+// and a child who only slips still told "cannot tell yet" after 20.
+void printEnoughSweep(const std::vector<Population>& populations)
+{
+    std::printf("\nenough heaps n (m %d, s %.2f) -> worst ruled out (p 0.5, 20 answers), slips-only undecided (20)\n",
+                ChosenDiagnosisRule.leastMistakes, ChosenDiagnosisRule.leastShare);
+    std::printf("%3s %12s %10s\n", "n", "ruled out", "undecided");
+    const int fewest = enoughHeapsFor(ChosenDiagnosisRule.leastMistakes, ChosenDiagnosisRule.leastShare);
+    for (int enoughHeaps = fewest; enoughHeaps <= fewest + 6; enoughHeaps += 2) {
+        const DiagnosisRule rule { ChosenDiagnosisRule.leastMistakes, ChosenDiagnosisRule.leastShare, enoughHeaps };
+        double worstRuledOut = 0;
+        for (const MistakeKind kind : DiagnosedKinds)
+            worstRuledOut = std::max(
+                worstRuledOut, namingShares(populationOf(populations, { kind, 0.5, SlipRate }), 20, rule).ruledOut);
+        int undecided = 0;
+        const Population& slips = populationOf(populations, { std::nullopt, 0, SlipRate });
+        for (const std::vector<DiagnosedAnswer>& answers : slips.answers)
+            undecided += MistakeDiagnosis({ answers.begin(), answers.begin() + 20 }, rule).cannotTellYet() ? 1 : 0;
+        std::printf("%3d %11.1f%% %9.1f%%\n", enoughHeaps, 100 * worstRuledOut,
+                    100.0 * undecided / static_cast<double>(slips.answers.size()));
+    }
+}
+
+std::string habitName(const Child& child)
+{
+    if (child.habit)
+        return mistakeKindKey(*child.habit).toStdString();
+    return "slips only (" + std::to_string(static_cast<int>(100 * child.slipRate + 0.5)) + " %)";
 }
 
 void printTable(const std::vector<Population>& populations, const DiagnosisRule& rule)
 {
-    std::printf("\nrule: m %d, s %.2f\n", rule.leastMistakes, rule.leastShare);
-    std::printf("%-22s %5s %8s %12s %13s\n", "kind", "p", "answers", "named right", "named wrongly");
+    std::printf("\nrule: m %d, s %.2f, enough heaps %d\n", rule.leastMistakes, rule.leastShare, rule.enoughHeaps);
+    std::printf("%-22s %5s %8s %12s %13s %10s\n", "kind", "p", "answers", "named right", "named wrongly", "ruled out");
     for (const Population& population : populations)
         for (const int answers : AnswersLooked) {
             const Shares shares = namingShares(population, answers, rule);
-            const std::string kind
-                = population.child.habit ? mistakeKindKey(*population.child.habit).toStdString() : "slips only";
-            const std::string share
-                = population.child.habit ? std::to_string(population.child.share).substr(0, 3) : "-";
-            std::printf("%-22s %5s %8d %11.1f%% %12.1f%%\n", kind.c_str(), share.c_str(), answers, 100 * shares.right,
-                        100 * shares.wrong);
+            const bool habit = population.child.habit.has_value();
+            const std::string share = habit ? std::to_string(population.child.share).substr(0, 3) : "-";
+            std::printf("%-22s %5s %8d %11.1f%% %12.1f%%", habitName(population.child).c_str(), share.c_str(), answers,
+                        100 * shares.right, 100 * shares.wrong);
+            if (habit)
+                std::printf(" %9.1f%%\n", 100 * shares.ruledOut);
+            else
+                std::printf(" %10s\n", "-");
         }
 }
 
@@ -231,6 +283,7 @@ int main(int argc, char** argv)
                 options.lastLevel, 100 * SlipRate);
     const std::vector<Population> populations = simulate(options);
     printSweep(populations);
+    printEnoughSweep(populations);
     printTable(populations, ChosenDiagnosisRule);
     return 0;
 }

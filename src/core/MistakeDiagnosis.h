@@ -51,7 +51,7 @@ struct DiagnosisRule {
     int enoughHeaps = 0;
 };
 
-inline constexpr DiagnosisRule ChosenDiagnosisRule { 2, 0.3, 7 };
+inline constexpr DiagnosisRule ChosenDiagnosisRule { 2, 0.25, 8 };
 
 // What the evidence says of one kind.
 enum class KindFinding {
