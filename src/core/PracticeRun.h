@@ -49,8 +49,9 @@ public:
     static constexpr int WrongInARowToStepDown = 2;
     static constexpr int UnaidedRightToFade = 2;
 
-    // Starts a run for one of DiagnosedKinds and poses its first heap at
-    // the easiest difficulty. The random source must outlive the run.
+    // Starts a run of at least one question for one of DiagnosedKinds and
+    // poses its first heap at the easiest difficulty. The random source must
+    // outlive the run.
     PracticeRun(MistakeKind kind, RandomSource& random, int questions = DefaultQuestions);
 
     // The kind practised.
