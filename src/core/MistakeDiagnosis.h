@@ -77,6 +77,7 @@ class MistakeDiagnosis {
 public:
     static constexpr int DaysLooked = 14;
 
+    // Weighs the answers given; the caller picks those of the last DaysLooked days.
     explicit MistakeDiagnosis(const std::vector<DiagnosedAnswer>& answers,
                               const DiagnosisRule& rule = ChosenDiagnosisRule);
 

@@ -49,10 +49,12 @@ public:
     static constexpr int WrongInARowToStepDown = 2;
     static constexpr int UnaidedRightToFade = 2;
 
-    // Starts a run for one of DiagnosedKinds and poses its first heap at
-    // the easiest difficulty. The random source must outlive the run.
+    // Starts a run of at least one question for one of DiagnosedKinds and
+    // poses its first heap at the easiest difficulty. The random source must
+    // outlive the run.
     PracticeRun(MistakeKind kind, RandomSource& random, int questions = DefaultQuestions);
 
+    // The kind practised.
     MistakeKind kind() const { return kind_; }
     // The help that fits the kind.
     PracticeHelp help() const { return helpFor(kind_); }
@@ -60,9 +62,11 @@ public:
     const QuizGrid& heap() const { return heap_; }
     // The heap's number in the run, from 1.
     int questionNumber() const { return questionNumber_; }
+    // How many heaps the run poses.
     int questions() const { return questions_; }
     // The difficulty the posed heap was made at.
     int difficulty() const { return posedDifficulty_; }
+    // Right answers so far, with or without the help.
     int rightAnswers() const { return rightAnswers_; }
     // The posed heap has been answered.
     bool answered() const { return answered_; }
