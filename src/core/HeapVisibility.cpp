@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace hakoron {
 
@@ -70,6 +73,21 @@ StampParts stampPartsOf(const IsoGeometry& geometry, const Sprite& sprite)
     return stamp;
 }
 
+// The parts depend on the cube's size and sprite alone, not on where the
+// heap stands, and working them out draws a cube: they are worked out once
+// for each size asked (the quiz's, in practice).
+const StampParts& knownStampPartsOf(const IsoGeometry& geometry, const Sprite& sprite)
+{
+    static std::mutex guard;
+    static std::map<std::tuple<int, int, int, const Sprite*>, StampParts> known;
+    const std::lock_guard lock(guard);
+    const auto key = std::make_tuple(geometry.Edge, geometry.DepthX, geometry.DepthY, &sprite);
+    auto found = known.find(key);
+    if (found == known.end())
+        found = known.emplace(key, stampPartsOf(geometry, sprite)).first;
+    return found->second;
+}
+
 } // namespace
 
 std::vector<ShowingCube> cubesThatShow(const QuizGrid& heap, const IsoGeometry& geometry)
@@ -78,7 +96,7 @@ std::vector<ShowingCube> cubesThatShow(const QuizGrid& heap, const IsoGeometry& 
     const std::vector<CellPosition> drawn = cubesInDrawingOrder(heap, geometry, spriteSheet(), sprite);
     if (drawn.empty())
         return {};
-    const StampParts stamp = stampPartsOf(geometry, sprite);
+    const StampParts& stamp = knownStampPartsOf(geometry, sprite);
     QRect area;
     for (const CellPosition cell : drawn)
         area |= QRect(cubeStampCorner(geometry, cell), stamp.Size);

@@ -1,5 +1,8 @@
 #include "core/IsoRenderer.h"
 
+#include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 namespace hakoron {
@@ -45,6 +48,30 @@ bool neighboursCoverCube(const Surface& spriteSheet, const Sprite& cubeSprite, c
     return true;
 }
 
+// The answer depends on the sheet's pixels, the sprite and the cube's size
+// only, and working it out reads every pixel of the mask four times: it is
+// worked out once for each. A sheet whose pixels change gets a new cache key.
+bool knownNeighboursCoverCube(const Surface& spriteSheet, const Sprite& cubeSprite, const IsoGeometry& geometry)
+{
+    using Key = std::tuple<qint64, int, int, int, int, int, int, int>;
+    static std::mutex guard;
+    static std::map<Key, bool> known;
+    const QRect mask = cubeSprite.Mask;
+    const Key key { spriteSheet.image().cacheKey(),
+                    mask.x(),
+                    mask.y(),
+                    mask.width(),
+                    mask.height(),
+                    geometry.Edge,
+                    geometry.DepthX,
+                    geometry.DepthY };
+    const std::lock_guard lock(guard);
+    auto found = known.find(key);
+    if (found == known.end())
+        found = known.emplace(key, neighboursCoverCube(spriteSheet, cubeSprite, geometry)).first;
+    return found->second;
+}
+
 template <typename Grid>
 bool hiddenByNeighbours(const Grid& grid, CellPosition cell)
 {
@@ -61,7 +88,7 @@ std::vector<CellPosition> drawingOrderOf(const Grid& grid, const IsoGeometry& ge
                                          const Sprite& cubeSprite)
 {
     constexpr int n = Grid::Size;
-    const bool skipHidden = neighboursCoverCube(spriteSheet, cubeSprite, geometry);
+    const bool skipHidden = knownNeighboursCoverCube(spriteSheet, cubeSprite, geometry);
     std::vector<CellPosition> cubes;
     for (int z = n; z >= 1; --z)
         for (int y = 1; y <= n; ++y)
