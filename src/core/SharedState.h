@@ -3,6 +3,7 @@
 #include "core/BlockGrid.h"
 #include "core/IsoGeometry.h"
 #include "core/MagicBlockList.h"
+#include "core/MistakeKind.h"
 #include "core/QuestionGenerator.h"
 #include "core/QuestionList.h"
 #include "core/Settings.h"
@@ -15,10 +16,11 @@
 
 namespace hakoron {
 
-// the three quizzes the counting screen runs: random heaps that earn magic
-// blocks, the questions of a set made in the editor, and a review of the
-// questions once answered wrongly.
-enum class QuizMode { MagicBlocks, QuestionSet, Review };
+// the quizzes the counting screen runs: random heaps that earn magic
+// blocks, the questions of a set made in the editor, a review of the
+// questions once answered wrongly, and practice aimed at one counting
+// mistake, which a parent starts from the parent's view.
+enum class QuizMode { MagicBlocks, QuestionSet, Review, Practice };
 
 // The counting quiz's working values for the question on screen.
 struct QuizProgress {
@@ -56,6 +58,9 @@ struct QuizState {
     QuizMode Mode = QuizMode::MagicBlocks;
     QuestionList Questions;
     QuizProgress Progress;
+    // The practice mode's mistake and its number of heaps.
+    MistakeKind PracticeKind = MistakeKind::OnlyCubesThatShow;
+    int PracticeQuestions = 10;
 };
 
 // Block play's board and the pattern last kept or read.

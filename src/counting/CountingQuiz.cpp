@@ -9,7 +9,9 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace hakoron {
 
@@ -22,6 +24,11 @@ CountingQuiz::CountingQuiz(SharedState& state, RandomSource& random)
 void CountingQuiz::open()
 {
     state_.Quiz.Grid.clear();
+    if (state_.Quiz.Mode == QuizMode::Practice) {
+        practice_.emplace(state_.Quiz.PracticeKind, random_, state_.Quiz.PracticeQuestions);
+        posePracticeQuestion();
+        return;
+    }
     if (state_.Quiz.Mode != QuizMode::MagicBlocks) {
         state_.Child.UserRecord.RightN = 0;
         state_.Quiz.Questions.current = 1;
@@ -38,6 +45,11 @@ void CountingQuiz::open()
 
 void CountingQuiz::nextQuestion()
 {
+    if (practice_) {
+        if (practice_->nextQuestion())
+            posePracticeQuestion();
+        return;
+    }
     if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         poseRandomQuestion();
         return;
@@ -62,9 +74,18 @@ void CountingQuiz::poseListedQuestion()
     finishPosing();
 }
 
+void CountingQuiz::posePracticeQuestion()
+{
+    state_.Quiz.Grid = practice_->heap();
+    state_.Quiz.RotationQuarter = 1;
+    finishPosing();
+}
+
 void CountingQuiz::finishPosing()
 {
-    const HiddenCubes rule = state_.Child.Settings.hiddenCubes;
+    // A practice heap keeps its hidden cubes, and no prompt gives them away:
+    // they are what the child practises.
+    const HiddenCubes rule = practice_ ? HiddenCubes::Asked : state_.Child.Settings.hiddenCubes;
     state_.Quiz.Progress.HiddenFound = applyHiddenRule(state_.Quiz.Grid, rule, random_);
     state_.Quiz.Progress.Prompt = promptText(rule, state_.Quiz.Progress.HiddenFound);
     state_.Quiz.Progress.AnswerCount = static_cast<std::int16_t>(countCubes(state_.Quiz.Grid));
@@ -93,7 +114,13 @@ AnswerRecord CountingQuiz::describeAnswer(const QString& typed, bool right) cons
     answer.child = state_.Child.Name;
     answer.answeredAt = clock_();
     answer.mode = state_.Quiz.Mode;
-    if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
+    if (practice_) {
+        // The level column holds the practice's difficulty, the set's name
+        // the kind practised.
+        answer.level = practice_->difficulty();
+        answer.questionNumber = practice_->questionNumber();
+        answer.setName = mistakeKindKey(practice_->kind());
+    } else if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         answer.level = state_.Child.UserRecord.LevelN;
     } else {
         answer.questionNumber = state_.Quiz.Questions.current;
@@ -129,7 +156,11 @@ AnswerOutcome CountingQuiz::checkAnswer(const QString& typed)
     phase_ = QuizPhase::Answered;
     countedSoFar_ = 0;
     heapCountedAway_ = false;
-    if (outcome.right) {
+    if (practice_) {
+        const PracticeAnswer judged = practice_->answer(typed, activity_.turns);
+        if (judged.showHelp)
+            outcome.practiceHelp = practice_->help();
+    } else if (outcome.right) {
         recordRightAnswer(outcome);
     } else if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         ++state_.Child.UserRecord.WrongN;
@@ -180,7 +211,13 @@ Rgb CountingQuiz::awardMagicBlock()
 void CountingQuiz::endOfQuiz(AnswerOutcome& outcome) const
 {
     const bool lastQuestion = state_.Quiz.Questions.current == state_.Quiz.Questions.count();
-    if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
+    if (practice_) {
+        if (practice_->finished())
+            outcome.endMessage = QStringLiteral("れんしゅうは おわりました！ %1もん ちゅう %2もん せいかい でした。"
+                                                "よく がんばりましたね。")
+                                     .arg(practice_->questions())
+                                     .arg(practice_->rightAnswers());
+    } else if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         if (state_.Child.UserRecord.LevelN > LastLevelWithQuestions)
             outcome.endMessage = QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです");
     } else if (state_.Quiz.Mode == QuizMode::Review) {
@@ -195,6 +232,9 @@ void CountingQuiz::endOfQuiz(AnswerOutcome& outcome) const
 
 QString CountingQuiz::questionLabel() const
 {
+    if (practice_)
+        return fullWidthNumber(practice_->questionNumber()) + QLatin1Char('/')
+            + fullWidthNumber(practice_->questions());
     if (state_.Quiz.Mode == QuizMode::MagicBlocks)
         return QString::number(state_.Child.UserRecord.WrongN + state_.Child.UserRecord.RightN + 1);
     return fullWidthNumber(state_.Quiz.Questions.current) + QLatin1Char('/')
@@ -205,6 +245,13 @@ void CountingQuiz::openHint()
 {
     hintOpen_ = true;
     noteHintOpened();
+    if (practice_ && phase_ == QuizPhase::Asking)
+        practice_->useHelp();
+}
+
+bool CountingQuiz::hintOffered(bool hintButtonChosen) const
+{
+    return practice_ ? practice_->helpOffered() : hintButtonChosen;
 }
 
 bool CountingQuiz::quizOver() const
@@ -212,10 +259,11 @@ bool CountingQuiz::quizOver() const
     return phase_ == QuizPhase::Finished || (phase_ == QuizPhase::Counting && countingFrom_ == QuizPhase::Finished);
 }
 
-void CountingQuiz::startCounting()
+void CountingQuiz::startCounting(CountOrder order)
 {
     if (phase_ == QuizPhase::Counting)
         return;
+    countOrder_ = order;
     countingFrom_ = phase_;
     phase_ = QuizPhase::Counting;
 }
@@ -233,19 +281,40 @@ void CountingQuiz::finishCounting()
         phase_ = QuizPhase::Counted;
 }
 
+namespace {
+
+// The next cube to take, in the order; none when the heap is empty.
+std::optional<std::array<int, 3>> nextCubeToCount(const QuizGrid& grid, CountOrder order)
+{
+    if (order == CountOrder::TopTierFirst) {
+        for (int y = 4; y >= 1; --y)
+            for (int z = 1; z <= 4; ++z)
+                for (int x = 4; x >= 1; --x)
+                    if (grid.filled(x, y, z))
+                        return std::array { x, y, z };
+        return std::nullopt;
+    }
+    for (int z = 1; z <= 4; ++z)
+        for (int y = 4; y >= 1; --y)
+            for (int x = 4; x >= 1; --x)
+                if (grid.filled(x, y, z))
+                    return std::array { x, y, z };
+    return std::nullopt;
+}
+
+} // namespace
+
 CountStep CountingQuiz::countTick()
 {
     CountStep step;
     QuizGrid& grid = state_.Quiz.Grid;
-    for (int z = 1; z <= 4 && !step.tookCube; ++z)
-        for (int y = 4; y >= 1 && !step.tookCube; --y)
-            for (int x = 4; x >= 1 && !step.tookCube; --x)
-                if (grid.filled(x, y, z)) {
-                    grid.at(x, y, z).Filled = 0;
-                    step.tookCube = true;
-                }
-    if (!step.tookCube)
+    const std::optional<std::array<int, 3>> cube = nextCubeToCount(grid, countOrder_);
+    if (!cube)
         return step;
+    const auto [x, y, z] = *cube;
+    grid.at(x, y, z).Filled = 0;
+    step.tookCube = true;
+    step.tier = y;
     step.counted = ++countedSoFar_;
     if (countedSoFar_ == state_.Quiz.Progress.AnswerCount) {
         countedSoFar_ = 0;
@@ -295,6 +364,8 @@ FileStatus closeQuiz(SharedState& state)
     if (state.Quiz.Mode == QuizMode::Review)
         reviewStatus = rewriteWrongQuestionFile(state.Quiz.Progress.WrongQuestionFilePath, state.Quiz.Questions,
                                                 state.Quiz.Progress.ClearedMarks);
+    // Only the magic-block quiz changes the level, the counters and the
+    // blocks; the others keep the file's and only the settings are theirs.
     if (state.Quiz.Mode != QuizMode::MagicBlocks) {
         const Settings quizSettings = state.Child.Settings;
         const FileStatus restored = readUserRecord(state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileResult.h"
+#include "core/PracticeRun.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "history/AnswerRecord.h"
@@ -29,6 +30,7 @@ struct AnswerOutcome {
     std::optional<FileError> wrongFileError; // magic-block quiz: the heap could not be kept for the review
     std::optional<int> score; // question-set quiz, after its last question
     QString endMessage; // empty while the quiz goes on
+    std::optional<PracticeHelp> practiceHelp; // practice: the help to show now, after a wrong answer
 };
 
 // One step of counting the heap away.
@@ -36,7 +38,13 @@ struct CountStep {
     bool tookCube = false; // false once the heap is empty: nothing more happens
     int counted = 0; // cubes taken so far, shown and spoken
     bool ended = false; // the count reached the answer: the counting stops
+    int tier = 0; // the tier the cube was taken from, 1 at the bottom
 };
+
+// Which cube the count takes next: front row first (top tier first, right
+// column first within it), or the whole top tier first, tier by tier, for
+// the help that shows a heap one tier at a time.
+enum class CountOrder { FrontRowFirst, TopTierFirst };
 
 // What the child did between posing and answering, for the learning record.
 struct QuestionActivity {
@@ -49,8 +57,10 @@ struct QuestionActivity {
 
 inline const QString EndTitle = QStringLiteral("おわり");
 
-// The rules of the counting quiz in all three modes: posing questions,
-// judging answers, counting, levels and blocks. The screen draws and asks.
+// The rules of the counting quiz in every mode: posing questions, judging
+// answers, counting, levels and blocks. Practice earns no block and changes
+// no level; it poses the heaps its PracticeRun makes. The screen draws and
+// asks.
 class CountingQuiz {
 public:
     CountingQuiz(SharedState& state, RandomSource& random);
@@ -87,13 +97,19 @@ public:
     void closeHint() { hintOpen_ = false; }
     bool hintOpen() const { return hintOpen_; }
 
+    // Practice: the run of heaps, and whether its help may be opened before
+    // answering the heap on screen (the help fades as the child answers
+    // right alone). Null in the other modes.
+    const PracticeRun* practice() const { return practice_ ? &*practice_ : nullptr; }
+    bool hintOffered(bool hintButtonChosen) const;
+
     // "1" in the magic-block quiz (wrong + right + 1), "３/１０" in the others.
     QString questionLabel() const;
 
     static bool isAnswerRight(const QString& typed, int answerCount);
 
     // "かぞえる(&C)" after an answer; stopping goes back to where it started.
-    void startCounting();
+    void startCounting(CountOrder order = CountOrder::FrontRowFirst);
     void stopCounting();
     // After the step that reached the answer, once its number is said.
     void finishCounting();
@@ -109,6 +125,7 @@ public:
     bool quizOver() const;
 
 private:
+    void posePracticeQuestion();
     void finishPosing();
     Rgb awardMagicBlock();
     void recordRightAnswer(AnswerOutcome& outcome);
@@ -124,6 +141,8 @@ private:
     AnswerRecorder* history_ = nullptr;
     std::function<QDateTime()> clock_ = &QDateTime::currentDateTime;
     QuestionActivity activity_;
+    CountOrder countOrder_ = CountOrder::FrontRowFirst;
+    std::optional<PracticeRun> practice_;
 };
 
 // A question-set quiz's score: the whole part of right / count x 100, in double precision

@@ -90,6 +90,10 @@ void CountingQuizWindow::createControls()
     promptLabel_ = addLabel("promptLabel", QString(), QRect(16, 8, 758, 60), 19);
     promptLabel_->setAlignment(Qt::AlignCenter);
     promptLabel_->setWordWrap(true);
+    practiceHelpLabel_ = addLabel("practiceHelpLabel", QString(), promptLabel_->geometry(), 19);
+    practiceHelpLabel_->setAlignment(Qt::AlignCenter);
+    practiceHelpLabel_->setWordWrap(true);
+    practiceHelpLabel_->hide();
     progress_ = std::make_unique<ProgressLabels>(canvas_);
 
     blockPlayButton_ = addButton("blockPlayButton", QStringLiteral("ブロックあそび(&B)"), BlockPlayButtonPlace);
@@ -224,6 +228,8 @@ void CountingQuizWindow::poseScreen()
                      services_.spriteSheet));
     answerBox_->clearAnswer();
     eraseFromBackdrop(markSquare());
+    practiceHelpLabel_->hide();
+    countingTierByTier_ = false;
     promptLabel_->setText(QString(state_.Quiz.Progress.Prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     setQuizControls(quiz_.phase());
     refresh(hidePlanViews(form_, backdrop_, planViewPicture_, *this));
@@ -322,7 +328,51 @@ void CountingQuizWindow::checkAnswer()
                                        QStringLiteral("まちがえた もんだいを ふくしゅうようの ファイルに "
                                                       "きろくできませんでした。"),
                                        QStringLiteral("きろく できません"));
+    if (outcome.practiceHelp)
+        showPracticeHelp(*outcome.practiceHelp);
     showEndOfQuiz(outcome);
+}
+
+namespace {
+
+QString practiceHelpText(PracticeHelp help)
+{
+    switch (help) {
+    case PracticeHelp::TierByTier:
+        break;
+    case PracticeHelp::SideViews:
+        return QStringLiteral("よこから みると、つみかさなりが わかるよ。はしらごとに たかさを たして みよう。");
+    case PracticeHelp::FacesThenCubes:
+        return QStringLiteral("ブロック １こには みえる めんが ３つ あるよ。めんでは なく、ブロックを かぞえよう。");
+    }
+    return QStringLiteral("うえの だんから １だんずつ かぞえて みよう。かくれて みえない ブロックも あるよ。");
+}
+
+} // namespace
+
+// After a wrong practice answer: the help that fits the mistake. Only the
+// cubes that show: the hint's tier view, counted away aloud tier by tier;
+// only from above: the views from the sides; faces: the cubes counted away
+// one by one after a word on a cube's three faces.
+void CountingQuizWindow::showPracticeHelp(PracticeHelp help)
+{
+    practiceHelpLabel_->setText(practiceHelpText(help));
+    practiceHelpLabel_->show();
+    if (help != PracticeHelp::FacesThenCubes && !quiz_.hintOpen())
+        toggleHint();
+    if (help == PracticeHelp::TierByTier)
+        startCountingAway(CountOrder::TopTierFirst);
+    else if (help == PracticeHelp::FacesThenCubes)
+        startCountingAway(CountOrder::FrontRowFirst);
+    giveFocus(focusOf(quiz_.phase()));
+}
+
+void CountingQuizWindow::startCountingAway(CountOrder order)
+{
+    countingTierByTier_ = order == CountOrder::TopTierFirst;
+    quiz_.startCounting(order);
+    countingTimer_->start();
+    setQuizControls(quiz_.phase());
 }
 
 QRect CountingQuizWindow::markSquare() const { return QuizAnswerBox::markSquare(); }
@@ -345,11 +395,10 @@ void CountingQuizWindow::startOrStopCounting()
     if (quiz_.phase() == QuizPhase::Counting) {
         countingTimer_->stop();
         quiz_.stopCounting();
+        setQuizControls(quiz_.phase());
     } else {
-        quiz_.startCounting();
-        countingTimer_->start();
+        startCountingAway(countingTierByTier_ ? CountOrder::TopTierFirst : CountOrder::FrontRowFirst);
     }
-    setQuizControls(quiz_.phase());
 }
 
 void CountingQuizWindow::countTick()
@@ -357,6 +406,8 @@ void CountingQuizWindow::countTick()
     const CountStep step = quiz_.countTick();
     if (!step.tookCube)
         return;
+    if (countingTierByTier_)
+        tierPanel_->setShownTier(step.tier);
     redrawHeapViews();
     countBox_->setText(QString::number(step.counted));
     setQuizControls(quiz_.phase());
@@ -387,7 +438,7 @@ void CountingQuizWindow::endCounting()
 
 QuizSituation CountingQuizWindow::situation() const
 {
-    return { .hintButtonChosen = state_.Child.Settings.hintButton,
+    return { .hintButtonChosen = quiz_.hintOffered(state_.Child.Settings.hintButton),
              .keypadChosen = state_.Child.Settings.keypad,
              .magicBlocks = state_.Quiz.Mode == QuizMode::MagicBlocks,
              .hintOpen = quiz_.hintOpen(),

@@ -97,6 +97,8 @@ private:
     void poseScreen();
     void showQuestionLabels();
     void showEndOfQuiz(const AnswerOutcome& outcome);
+    void showPracticeHelp(PracticeHelp help);
+    void startCountingAway(CountOrder order);
     void endCounting();
     void drawTierView();
     void showFirstTier();
@@ -130,6 +132,10 @@ private:
     QPushButton* endButton_ = nullptr;
     QPushButton* blockPlayButton_ = nullptr;
     QLabel* promptLabel_ = nullptr;
+    // Practice: what the help after a wrong answer shows, in the prompt's place.
+    QLabel* practiceHelpLabel_ = nullptr;
+    // The help's count goes tier by tier, the tier view following it.
+    bool countingTierByTier_ = false;
     std::unique_ptr<ProgressLabels> progress_;
     QLabel* wonBlockHeading_ = nullptr;
     QLabel* answerHeading_ = nullptr;

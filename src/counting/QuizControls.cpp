@@ -25,6 +25,8 @@ BackdropPalette quizPalette(QuizMode mode)
         return BackdropPalette::Green;
     if (mode == QuizMode::Review)
         return BackdropPalette::Blue;
+    if (mode == QuizMode::Practice)
+        return BackdropPalette::Cyan;
     return BackdropPalette::Yellow;
 }
 
@@ -34,6 +36,8 @@ QString quizCaption(QuizMode mode)
         return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
     if (mode == QuizMode::Review)
         return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
+    if (mode == QuizMode::Practice)
+        return QStringLiteral("ハコロン？--【れんしゅう】");
     return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
 }
 

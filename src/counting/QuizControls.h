@@ -8,7 +8,7 @@
 namespace hakoron {
 
 // Each quiz has its own colour and title: yellow for the magic blocks,
-// green for a made set, blue for the review.
+// green for a made set, blue for the review, cyan for practice.
 BackdropPalette quizPalette(QuizMode mode);
 QString quizCaption(QuizMode mode);
 

@@ -52,13 +52,15 @@ QString quizModeKey(QuizMode mode)
         return QStringLiteral("question-set");
     case QuizMode::Review:
         return QStringLiteral("review");
+    case QuizMode::Practice:
+        return QStringLiteral("practice");
     }
     return {};
 }
 
 std::optional<QuizMode> quizModeFromKey(const QString& key)
 {
-    for (QuizMode mode : { QuizMode::MagicBlocks, QuizMode::QuestionSet, QuizMode::Review })
+    for (QuizMode mode : { QuizMode::MagicBlocks, QuizMode::QuestionSet, QuizMode::Review, QuizMode::Practice })
         if (quizModeKey(mode) == key)
             return mode;
     return std::nullopt;

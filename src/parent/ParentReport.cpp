@@ -46,6 +46,10 @@ QString levelOrSetOf(const AnswerRecord& answer)
         return QStringLiteral("レベル %1").arg(answer.level);
     case QuizMode::QuestionSet:
         return QStringLiteral("「%1」 %2問目").arg(answer.setName).arg(answer.questionNumber);
+    case QuizMode::Practice:
+        if (const std::optional<MistakeKind> aimedAt = mistakeKindFromKey(answer.setName))
+            return QStringLiteral("「%1」の練習 %2問目").arg(mistakeKindName(*aimedAt)).arg(answer.questionNumber);
+        break;
     case QuizMode::Review:
         break;
     }
@@ -157,6 +161,8 @@ QString quizModeName(QuizMode mode)
         return QStringLiteral("マジックブロック");
     case QuizMode::QuestionSet:
         return QStringLiteral("作った問題");
+    case QuizMode::Practice:
+        return QStringLiteral("練習");
     case QuizMode::Review:
         break;
     }

@@ -4,6 +4,10 @@
 // built from the same sources as the program, so the types are shared; the
 // version guards against a module left behind by another build.
 
+#include "core/MistakeKind.h"
+
+#include <functional>
+
 class QString;
 class QWidget;
 
@@ -11,7 +15,7 @@ namespace hakoron {
 
 struct Services;
 
-inline constexpr int ParentViewInterfaceVersion = 3;
+inline constexpr int ParentViewInterfaceVersion = 4;
 
 struct ParentViewRequest {
     int version = ParentViewInterfaceVersion;
@@ -22,6 +26,9 @@ struct ParentViewRequest {
     // The teacher's view of the class on the school's server (class mode)
     // instead of one child's record on this computer.
     bool classScope = false;
+    // Starts practice aimed at one mistake for the child, once the view has
+    // closed: the parent's view offers it for each kind it diagnoses.
+    std::function<void(MistakeKind)> startPractice;
 };
 
 // The one function the module exports, by this name.

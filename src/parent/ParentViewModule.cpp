@@ -34,10 +34,12 @@ QDialog* openClassView(Services& services, QWidget* owner)
     return window;
 }
 
-QDialog* openChildView(Services& services, const QString& child, int level, QWidget* owner)
+QDialog* openChildView(Services& services, const ParentViewRequest& request, QWidget* owner)
 {
-    auto* window = new ParentViewWindow(ParentReport(services.history.answers, child, QDate::currentDate(), level),
-                                        services.prompter, services.history.answers, services.spriteSheet, owner);
+    auto* window = new ParentViewWindow(
+        ParentReport(services.history.answers, *request.child, QDate::currentDate(), request.level), services.prompter,
+        services.history.answers, services.spriteSheet, owner);
+    window->startPractice = request.startPractice;
     window->showClassNote(classNoteOf(services));
     return window;
 }
@@ -51,7 +53,7 @@ extern "C" QWidget* hakoronOpenParentView(const ParentViewRequest* request)
         return nullptr;
     Services& services = *request->services;
     QDialog* window = request->classScope ? openClassView(services, request->owner)
-                                          : openChildView(services, *request->child, request->level, request->owner);
+                                          : openChildView(services, *request, request->owner);
     if (window == nullptr)
         return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);

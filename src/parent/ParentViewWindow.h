@@ -41,6 +41,9 @@ public:
 
     // Shows the worksheet of the child's wrong questions; tests look instead.
     std::function<void(const Worksheet&)> openPrintPreview;
+    // Starts practice aimed at the kind for the child; the view closes
+    // first. Unset, no practice is offered (the teacher's view of a child).
+    std::function<void(MistakeKind)> startPractice;
     // Every answer of the child, for the CSV export: read from the store
     // unless the view's opener read them beforehand (the teacher's view
     // reads the server off the screen's thread).

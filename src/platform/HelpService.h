@@ -16,6 +16,7 @@ enum class HelpPage {
     BlockPlay = 40,
     QuestionSetQuiz = 50,
     Review = 60,
+    Practice = 65,
 };
 
 // "<number>.html".

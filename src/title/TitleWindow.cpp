@@ -281,7 +281,32 @@ void TitleWindow::openParentView()
     const std::optional<QString> child = childForParentView();
     if (!child)
         return;
-    openThroughGate({ ParentViewInterfaceVersion, this, &services_, &*child, levelOf(*child) }, ParentViewTitle);
+    ParentViewRequest request;
+    request.owner = this;
+    request.services = &services_;
+    request.child = &*child;
+    request.level = levelOf(*child);
+    request.startPractice = [this, name = *child](MistakeKind kind) {
+        // Once the view has closed, so that the quiz screen is not opened
+        // from within the view's button.
+        QTimer::singleShot(0, this, [this, name, kind] { startPractice(name, kind); });
+    };
+    openThroughGate(request, ParentViewTitle);
+}
+
+// Practice a parent started from the parent's view, for the child the view
+// was about, chosen in the list as if by hand.
+void TitleWindow::startPractice(const QString& child, MistakeKind kind)
+{
+    const QList<QListWidgetItem*> found = childList_->findItems(child, Qt::MatchExactly);
+    if (found.isEmpty())
+        return;
+    childList_->setCurrentItem(found.first());
+    if (!prepareChild())
+        return;
+    state_.Quiz.PracticeKind = kind;
+    state_.Quiz.PracticeQuestions = PracticeRun::DefaultQuestions;
+    openQuizScreen(QuizMode::Practice);
 }
 
 // The teacher's view of the class on the school's server, behind the same
@@ -295,7 +320,9 @@ void TitleWindow::openClassView()
         services_.prompter.showMessage(this, setting.problem, ClassViewTitle);
         return;
     }
-    ParentViewRequest request { ParentViewInterfaceVersion, this, &services_, nullptr, 0 };
+    ParentViewRequest request;
+    request.owner = this;
+    request.services = &services_;
     request.classScope = true;
     openThroughGate(request, ClassViewTitle);
 }

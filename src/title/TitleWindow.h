@@ -53,6 +53,8 @@ public:
     void addChild();
     void makeQuestions();
     void openParentView();
+    // Practice aimed at one mistake for the child, as the parent's view asks.
+    void startPractice(const QString& child, MistakeKind kind);
     void openClassView();
 
     // How the title shows the name and file dialog; screen tests drive the dialog instead.

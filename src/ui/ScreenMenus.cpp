@@ -198,6 +198,8 @@ HelpPage ScreenMenus::screenHelpPage() const
         return HelpPage::QuestionSetQuiz;
     case QuizMode::Review:
         return HelpPage::Review;
+    case QuizMode::Practice:
+        return HelpPage::Practice;
     case QuizMode::MagicBlocks:
         break;
     }

@@ -95,7 +95,11 @@ TEST(ParentViewModule, refusesARequestOfAnotherVersion)
     const OpenParentView open = loadParentView(BuildFolder);
     ASSERT_NE(open, nullptr);
     const QString child = QStringLiteral("たろう");
-    const ParentViewRequest request { ParentViewInterfaceVersion + 1, nullptr, &h.services, &child, 1 };
+    ParentViewRequest request;
+    request.version = ParentViewInterfaceVersion + 1;
+    request.services = &h.services;
+    request.child = &child;
+    request.level = 1;
     EXPECT_EQ(open(&request), nullptr);
 }
 
