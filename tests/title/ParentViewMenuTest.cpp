@@ -3,6 +3,7 @@
 #include "title/TitleFixture.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -23,12 +24,14 @@ struct OpenedView {
     int level = -1;
     QWidget* owner = nullptr;
     Services* services = nullptr;
+    std::function<void(MistakeKind)> startPractice;
 };
 OpenedView opened;
 
 QWidget* openStandInView(const ParentViewRequest* request)
 {
-    opened = { opened.calls + 1, *request->child, request->level, request->owner, request->services };
+    opened = { opened.calls + 1, *request->child,   request->level,
+               request->owner,   request->services, request->startPractice };
     auto* window = new QDialog(request->owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
@@ -233,6 +236,32 @@ TEST_F(ParentViewMenu, theViewIsForTheChosenChildWithTheLevelOfTheirRecord)
         title->parentView()->close();
     }
     EXPECT_TRUE(h.state.Child.Name.isEmpty()) << "looking at a record chooses no child";
+}
+
+// The view's practice button: once the view has closed, the quiz screen
+// opens in practice for the child the view was about, aimed at the kind,
+// even when another child was chosen in the list meanwhile.
+TEST_F(ParentViewMenu, practiceStartedFromTheViewOpensTheQuizForThatChild)
+{
+    h.addChild(QStringLiteral("Hanako"), UserRecord { 2, 0, 0, 0 });
+    h.addChild(QStringLiteral("Taro"), UserRecord { 7, 0, 0, 0 });
+    loadWithStandIn();
+    auto* list = control<QListWidget>("childList");
+    list->setCurrentItem(list->findItems(QStringLiteral("Taro"), Qt::MatchExactly).value(0));
+    openParentView();
+    ASSERT_TRUE(opened.startPractice);
+    list->setCurrentItem(list->findItems(QStringLiteral("Hanako"), Qt::MatchExactly).value(0));
+    opened.startPractice(MistakeKind::OnlySeenFromAbove);
+    title->parentView()->close();
+    EXPECT_EQ(title->quizScreen(), nullptr) << "not from within the view's button";
+    QCoreApplication::processEvents();
+    ASSERT_NE(title->quizScreen(), nullptr);
+    EXPECT_EQ(h.state.Quiz.Mode, QuizMode::Practice);
+    EXPECT_EQ(h.state.Quiz.PracticeKind, MistakeKind::OnlySeenFromAbove);
+    EXPECT_EQ(h.state.Child.Name, QStringLiteral("Taro"));
+    EXPECT_EQ(h.state.Child.UserRecord.LevelN, 7);
+    EXPECT_EQ(title->quizScreen()->windowTitle(), QStringLiteral("ハコロン？--【れんしゅう】"));
+    closeQuizScreen();
 }
 
 TEST_F(ParentViewMenu, aViewThatCannotBeOpenedIsExplainedAndTheTitleGoesOn)
