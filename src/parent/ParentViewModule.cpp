@@ -27,8 +27,8 @@ QDialog* openClassView(Services& services, QWidget* owner)
 {
     if (services.classSync == nullptr || !services.classSync->setting().server)
         return nullptr;
-    auto* window
-        = new ClassViewWindow(*services.classSync->setting().server, services.prompter, services.spriteSheet, owner);
+    auto* window = new ClassViewWindow(*services.classSync->setting().server, services.prompter, services.help,
+                                       services.spriteSheet, owner);
     window->showClassNote(classNoteOf(services));
     window->readClass();
     return window;
@@ -36,8 +36,9 @@ QDialog* openClassView(Services& services, QWidget* owner)
 
 QDialog* openChildView(Services& services, const QString& child, int level, QWidget* owner)
 {
-    auto* window = new ParentViewWindow(ParentReport(services.history.answers, child, QDate::currentDate(), level),
-                                        services.prompter, services.history.answers, services.spriteSheet, owner);
+    auto* window
+        = new ParentViewWindow(ParentReport(services.history.answers, child, QDate::currentDate(), level),
+                               services.prompter, services.help, services.history.answers, services.spriteSheet, owner);
     window->showClassNote(classNoteOf(services));
     return window;
 }

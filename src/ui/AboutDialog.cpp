@@ -58,7 +58,8 @@ AboutDialog::AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidg
         ->setObjectName(QStringLiteral("programKind"));
     // The version the build was made from, which a parent reporting a
     // problem reads out here; set once, in project(... VERSION ...).
-    addLabel(panel, QStringLiteral("Version %1").arg(QLatin1String(ProgramVersion)), { twips(3840), twips(960) }, pixelsFromPoints(11.25), true, "blue")
+    addLabel(panel, QStringLiteral("Version %1").arg(QLatin1String(ProgramVersion)), { twips(3840), twips(960) },
+             pixelsFromPoints(11.25), true, "blue")
         ->setObjectName(QStringLiteral("version"));
 
     auto* line = new QFrame(this);

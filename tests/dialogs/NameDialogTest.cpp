@@ -455,8 +455,8 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
           {},
           {},
           utf8Text("x\\y"),
-          *fileNameProblem(utf8Text("x\\y"), {}),
-          NameRefusedTitle },
+          *fileNameProblem(utf8Text("x\\y"), {}, Reader::Adult),
+          QuestionFileNameRefusedTitle },
         // A new child Taroko would take over Taro's pattern "koab".
         { NameDialogMode::AddChild,
           {},
@@ -784,7 +784,11 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
         EXPECT_EQ(stage.state.Quiz.Questions.records, questionsWithCubeIn({ 4, 4 }).records);
         EXPECT_EQ(stage.state.Quiz.Questions.QuestionFilePath, QStringLiteral("before.qes"));
         EXPECT_EQ(stage.folder.read(QStringLiteral("broken.qes")), bytesOf({ 2, 0, 1 }));
-        stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableText, UnreadableTitle);
+        // The editor's dialog speaks to the adult, the quiz's to the child.
+        if (mode == NameDialogMode::EditQuestions)
+            stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableForAdultsText, UnreadableForAdultsTitle);
+        else
+            stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableText, UnreadableTitle);
     }
 }
 
@@ -905,7 +909,7 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeWrittenIsReportedAndNotListed)
         EXPECT_EQ(snapshot(stage.folder.folder()), before);
         ASSERT_FALSE(stage.prompter.prompts().empty());
         EXPECT_EQ(stage.prompter.prompts().back().text, QuestionFileUnwritableText);
-        EXPECT_EQ(stage.prompter.prompts().back().title, UnwritableTitle);
+        EXPECT_EQ(stage.prompter.prompts().back().title, UnwritableForAdultsTitle);
     }
 }
 

@@ -433,7 +433,7 @@ TEST_F(EditorScreen, aSetThatCannotBeWrittenKeepsTheEditorOpenAndNothingIsLost)
     clickSquare(4, 4);
     clickButton(*screen, QStringLiteral("saveButton"));
     expectOnlyPrompt(PromptKind::Message,
-                     QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
+                     QStringLiteral("問題ファイルを保存できませんでした！フォルダーに書き込めるか確かめてください。"
                                     "作った問題はそのまま残っています。"),
                      QStringLiteral("問題ファイル保存エラー"));
     EXPECT_TRUE(screen->isVisible());
@@ -496,8 +496,8 @@ TEST_F(EditorScreen, thePrintMenuStandsBeforeHelpAndPrintsTheSetAsItIsOnScreen)
     for (QAction* action : screen->menuBar()->actions())
         menus << action->text();
     EXPECT_EQ(menus,
-              (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題を作る(&M)"),
-                             QStringLiteral("いんさつ(&I)"), QStringLiteral("ヘルプ(&H)") }));
+              (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題を作る(&M)"), QStringLiteral("印刷(&I)"),
+                             QStringLiteral("ヘルプ(&H)") }));
     const QByteArray before = h.folder.read(SetFile);
     clickSquare(4, 4); // not stored yet: the heap is only on screen
 
