@@ -46,12 +46,12 @@ rows = list(csv.DictReader(io.StringIO(text[1:])))
 if len(rows) != 1:
     sys.exit(f'FAIL: {len(rows)} rows instead of the one answer')
 row = rows[0]
-expected = {'child': 'Taro', 'mode': 'question-set', 'typed_answer': '7', 'right_count': '8',
-            'kind': 'only-cubes-that-show'}
+expected = {'名前': 'Taro', 'テスト': '作った問題', '答え': '7', '正しい数': '8',
+            '間違いの種類': '見えているブロックだけ'}
 for column, value in expected.items():
     if row.get(column) != value:
         sys.exit(f'FAIL: {column} is {row.get(column)!r}, not {value!r}')
-if not any(datetime.date.today().isoformat() in value for value in row.values()):
+if not row['日時'].startswith(datetime.date.today().strftime('%Y/%m/%d ')):
     sys.exit('FAIL: the answer is not dated today')
 PY
 echo "PASS: the answer with the cubes that show is in the parent's view and in its CSV"

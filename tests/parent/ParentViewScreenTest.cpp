@@ -192,8 +192,8 @@ TEST_F(ParentView, exportsTheChildsHistoryToTheChosenFile)
     const QStringList lines = QString::fromUtf8(h.folder.read(QStringLiteral("kiroku.csv")).mid(3))
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << "the header and Taro's four answers";
-    EXPECT_TRUE(lines.contains(QStringLiteral("たろう,2025-03-20T09:10:00.000+09:00,magic-blocks,3,0,,") + PosedHeap
-                               + QStringLiteral(",1,5,6,0,only-cubes-that-show,1,0,0,5.00")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("たろう,2025/03/20 09:10:00,マジックブロック,3,,,") + PosedHeap
+                               + QStringLiteral(",1,5,6,間違い,見えているブロックだけ,1,いいえ,いいえ,5.00")));
     EXPECT_EQ(control<QLabel>("exportStatus")->text(), QStringLiteral("「kiroku.csv」に書き出しました。"));
 }
 
