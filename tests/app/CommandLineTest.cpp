@@ -240,7 +240,7 @@ TEST(CommandLine, speaksJapanese)
     ASSERT_TRUE(folderProblem.has_value());
     said << folderProblem->text;
     ASSERT_TRUE(QDir::setCurrent(startedIn));
-    EXPECT_EQ(testing::foreignWordsIn(said), QStringList());
+    EXPECT_EQ(testing::foreignWordsReport(said), "");
 }
 
 TEST(CommandLine, argumentsAreReadAsUtf8)

@@ -1,5 +1,6 @@
 #include "core/QuestionFile.h"
 #include "editor/QuestionEditorWindow.h"
+#include "support/ForeignWords.h"
 #include "support/QuestionFixtures.h"
 #include "support/ScreenHarness.h"
 #include "worksheet/Worksheet.h"
@@ -231,6 +232,25 @@ TEST_F(EditorScreen, clicksStackOnAColumnUntilItIsFullAndARightClickTakesTheTopA
         clickSquare(2, 3, Qt::RightButton);
     EXPECT_TRUE(squaresShown().empty());
     EXPECT_EQ(screen->formImage().image().copy(heap), emptyHeap.image().copy(heap));
+}
+
+// The editor is the adults' screen: its menus, buttons and messages are
+// Japanese beyond file kinds and names.
+TEST_F(EditorScreen, itsMenusButtonsAndMessagesAreJapanese)
+{
+    open({ frontRow(1), frontRow(2) });
+    QStringList shown = testing::textsShownBy(*screen);
+    for (int tier = 1; tier <= 5; ++tier)
+        clickSquare(4, 4);
+    h.prompter.answerNo().answerNo();
+    clickButton(*screen, QStringLiteral("clearQuestionButton"));
+    clickButton(*screen, QStringLiteral("deleteQuestionButton"));
+    ASSERT_EQ(h.prompter.prompts().size(), 3u);
+    for (const testing::RecordedPrompt& prompt : h.prompter.prompts())
+        shown << prompt.text << prompt.title;
+    EXPECT_TRUE(shown.contains(QStringLiteral("印刷(&I)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("数える問題(&C)…")));
+    EXPECT_EQ(testing::foreignWordsReport(shown), "");
 }
 
 TEST_F(EditorScreen, theBoardsCornerPixelsPickTheCornerSquaresAndItsLeftAndTopEdgesNothing)

@@ -51,7 +51,11 @@ const QStringList AllowedLatinWords {
     QStringLiteral("apt"),
     QStringLiteral("install"),
     QStringLiteral("reinstall"),
-    // The server's table an administrator fills in for the class view.
+    // The class's server: its software, the part that reaches it (a package,
+    // named so that it can be installed) and the table an administrator
+    // fills in for the class view.
+    QStringLiteral("PostgreSQL"),
+    QStringLiteral("libqt6sql6-psql"),
     QStringLiteral("class_roles"),
 };
 
@@ -132,8 +136,9 @@ QStringList textsShownBy(const QWidget& window)
 
 QStringList foreignWordsIn(const QStringList& texts)
 {
-    // "(&S)" and a lone "&" before a letter are keyboard accelerators.
-    static const QRegularExpression accelerator(QStringLiteral("\\(&.\\)|&(?=\\w)"));
+    // "(&S)", a lone "&" before a letter and "(S)" in a tool tip, which
+    // Qt makes from the caption, are keyboard accelerators.
+    static const QRegularExpression accelerator(QStringLiteral("\\(&?[A-Za-z0-9]\\)|&(?=\\w)"));
     // Anything with a slash is a path; a word with an ending is a file name.
     static const QRegularExpression path(QStringLiteral("[~$]?[\\w.$-]*(/[\\w.$-]+)+/?"));
     static const QRegularExpression fileName(
@@ -154,6 +159,11 @@ QStringList foreignWordsIn(const QStringList& texts)
         }
     }
     return foreign;
+}
+
+std::string foreignWordsReport(const QStringList& texts)
+{
+    return foreignWordsIn(texts).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace hakoron::testing

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class QWidget;
 
 namespace hakoron::testing {
@@ -18,6 +20,9 @@ QStringList textsShownBy(const QWidget& window);
 // 「quotes」 without Japanese in them (what the user typed, a name).
 // Full-width letters count as Latin.
 QStringList foreignWordsIn(const QStringList& texts);
+
+// The same, one line each, empty when there are none: for EXPECT_EQ.
+std::string foreignWordsReport(const QStringList& texts);
 
 // The words a Japanese text of this program may keep in Latin letters.
 extern const QStringList AllowedLatinWords;

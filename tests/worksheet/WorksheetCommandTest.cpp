@@ -62,7 +62,7 @@ TEST(WorksheetCommand, refusesOptionsThatMakeNoSenseAndNamesTheOption)
         EXPECT_TRUE(std::get<QString>(asked).contains(QLatin1String(c.named)))
             << std::get<QString>(asked).toStdString();
         EXPECT_FALSE(std::get<QString>(asked).contains(QLatin1Char('\n')));
-        EXPECT_EQ(testing::foreignWordsIn({ std::get<QString>(asked) }), QStringList());
+        EXPECT_EQ(testing::foreignWordsReport({ std::get<QString>(asked) }), "");
     }
 }
 

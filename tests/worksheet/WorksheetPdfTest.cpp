@@ -230,7 +230,7 @@ TEST_F(WorksheetPdf, aSetThatCannotBeReadExitsWithOneLineAndWritesNothing)
         EXPECT_TRUE(errors.endsWith(QLatin1Char('\n')));
         EXPECT_TRUE(errors.contains(c.said)) << errors.toStdString();
         // The adult who ran the batch reads the reason in Japanese too.
-        EXPECT_EQ(testing::foreignWordsIn({ errors }), QStringList()) << errors.toStdString();
+        EXPECT_EQ(testing::foreignWordsReport({ errors }), "") << errors.toStdString();
         if (c.exitCode == 1) {
             EXPECT_TRUE(errors.contains(set)) << errors.toStdString();
         }
@@ -290,7 +290,7 @@ TEST_F(WorksheetPdf, anOutputThatIsTheSetOrNoPdfIsRefusedAndNothingChanges)
         EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
         EXPECT_TRUE(errors.startsWith(QStringLiteral("hakoron-game: "))) << errors.toStdString();
         EXPECT_TRUE(errors.contains(c.output)) << errors.toStdString();
-        EXPECT_EQ(testing::foreignWordsIn({ errors }), QStringList()) << errors.toStdString();
+        EXPECT_EQ(testing::foreignWordsReport({ errors }), "") << errors.toStdString();
     }
 }
 
