@@ -123,7 +123,7 @@ xdotool key Escape
 within_a_second "the class view closes while it reads" gone 'クラスのようす】'
 eval "$(xdotool getwindowgeometry --shell "$title")"
 xdotool mousemove $((X + 333)) $((Y + 9)) click 1
-within_a_second "the title opens the gate" shown '^おうちのかたへ$'
+within_a_second "the title opens the gate" shown '^クラスのようす$'
 xdotool key Escape
 kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
 echo "PASS: the class's answers reached the server once each, also after it was away, and the class view opened;"\

@@ -192,11 +192,8 @@ pass_title_gate() { # title-id menu-x gate-tool [screenshot] [help screenshot]
   gate=$(wait_window '^(おうちのかたへ|クラスのようす)$')
   product=$(read_gate_product "$gate" "$3")
   [ -z "${4:-}" ] || shoot "$4"
-  if [ -n "${5:-}" ]; then
-    # The gate's help is the page of the view it guards, named like the gate.
-    open_help "$gate" "$(xdotool getwindowname "$gate")" "$5"
-    xdotool windowfocus --sync "$gate" 2>/dev/null || true
-  fi
+  # The gate's help is the page of the view it guards, named like the gate.
+  [ -z "${5:-}" ] || open_help "$gate" "$(xdotool getwindowname "$gate")" "$5"
   xdotool type "$product"; xdotool key Return
 }
 
@@ -212,7 +209,11 @@ open_help() { # window-id page-title screenshot
   xdotool windowfocus --sync "$help" 2>/dev/null || true
   xdotool key Escape
   for _ in $(seq 50); do
-    xdotool search --name "ヘルプ】 $2\$" >/dev/null 2>&1 || return 0
+    if ! xdotool search --name "ヘルプ】 $2\$" >/dev/null 2>&1; then
+      # Without a window manager nobody hands the keyboard back.
+      xdotool windowfocus --sync "$1" 2>/dev/null || true
+      return 0
+    fi
     sleep 0.1
   done
   echo "FAIL: the help page $2 did not close" >&2
