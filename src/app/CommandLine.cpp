@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +32,23 @@ void acceptQtOwnOptions(QCommandLineParser& parser)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString()));
 }
 
+// Qt words its parse errors in English before any translation can be
+// loaded; the three it gives are said again here, naming what was typed.
+QString parseProblem(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("知らないオプション「%1」があります。").arg(unknown.join(QStringLiteral("」「")));
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    const QString said = parser.errorText();
+    if (const QRegularExpressionMatch match = missing.match(said); match.hasMatch())
+        return QStringLiteral("「%1」の後に値がありません。").arg(match.captured(1));
+    if (const QRegularExpressionMatch match = unexpected.match(said); match.hasMatch())
+        return QStringLiteral("「%1」には値を付けられません。").arg(match.captured(1));
+    return QStringLiteral("オプションを読み取れませんでした。");
+}
+
 QString namesOf(const QCommandLineOption& option)
 {
     QStringList names;
@@ -45,8 +63,8 @@ QString namesOf(const QCommandLineOption& option)
 } // namespace
 
 CommandLine::CommandLine()
-    : help_({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Print these options and exit."))
-    , version_({ QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("Print the version and exit."))
+    : help_({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("オプションの一覧を表示して終わります。"))
+    , version_({ QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("バージョンを表示して終わります。"))
 {
     // Qt's own options are single-dash words (-platform xcb); with this mode
     // -h and -v still work as they read.
@@ -67,14 +85,15 @@ std::optional<CommandLineExit> CommandLine::parse(const QStringList& arguments)
     if (!arguments.isEmpty() && !QFileInfo(arguments.first()).fileName().isEmpty())
         programName_ = QFileInfo(arguments.first()).fileName();
     if (!parser_.parse(arguments))
-        return mistake(parser_.errorText());
+        return mistake(parseProblem(parser_));
     if (parser_.isSet(help_))
         return CommandLineExit { helpText(), 0 };
     if (parser_.isSet(version_))
         return CommandLineExit { versionText(), 0 };
     // The game takes no file names; a stray word is most likely a mistyped option.
     if (!parser_.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("Unexpected argument '%1'.").arg(parser_.positionalArguments().first()));
+        return mistake(QStringLiteral("余分な引数「%1」があります。このゲームはファイル名を受け取りません。")
+                           .arg(parser_.positionalArguments().first()));
     return std::nullopt;
 }
 
@@ -93,34 +112,36 @@ QString CommandLine::helpText() const
     for (const QCommandLineOption& option : listed_)
         options += QStringLiteral("  %1  %2\n").arg(namesOf(option).leftJustified(width), option.description());
 
-    return QStringLiteral("Usage: hakoron [options]\n"
-                          "       hakoron-game [options]\n"
+    // Each sentence is one line of its own, so that a translation can
+    // break it where its own language reads well.
+    return QStringLiteral("使い方: hakoron [オプション]\n"
+                          "        hakoron-game [オプション]\n"
                           "\n"
-                          "ハコロン？ (Hakoron): counting cubes for young children.\n"
-                          "hakoron starts the game in the per-user data folder\n"
-                          "($XDG_DATA_HOME/Hakoron or ~/.local/share/Hakoron), making it on first use;\n"
-                          "hakoron-game starts it in the current folder, or in the one --data-folder names.\n"
-                          "File names given to the options are read in the current folder.\n"
+                          "ハコロン？は、小さな子どもがブロックの数を数えて遊ぶ学習ゲームです。\n"
+                          "hakoron は、利用者ごとのデータフォルダー（$XDG_DATA_HOME/Hakoron か "
+                          "~/.local/share/Hakoron、初めて使うときに作ります）でゲームを始めます。\n"
+                          "hakoron-game は、今いるフォルダーか、--data-folder で指定したフォルダーで始めます。\n"
+                          "オプションに書いたファイル名は、今いるフォルダーから探します。\n"
                           "\n"
-                          "Options:\n")
+                          "オプション:\n")
         + options
         + QStringLiteral("\n"
-                         "Qt's own options, such as -platform or -style, are passed on to Qt.\n"
-                         "The manual page hakoron(6) tells where the records are kept.\n");
+                         "-platform や -style などの Qt のオプションは、そのまま Qt に渡します。\n"
+                         "記録の置き場所は、マニュアルページ hakoron(6) に書いてあります。\n");
 }
 
 QString CommandLine::versionText() { return QStringLiteral("Hakoron %1\n").arg(QLatin1String(ProgramVersion)); }
 
 CommandLineExit CommandLine::mistake(const QString& what) const
 {
-    return { QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(programName_, what), MistakeStatus };
+    return { QStringLiteral("%1: %2\nオプションの一覧は「%1 --help」で見られます。\n").arg(programName_, what),
+             MistakeStatus };
 }
 
 QCommandLineOption dataFolderOption()
 {
     return { QStringLiteral("data-folder"),
-             QStringLiteral("Keep the records, question sets and patterns in DIR (made if missing)."),
-             QStringLiteral("DIR") };
+             QStringLiteral("記録・問題集・パターンを DIR に置きます（なければ作ります）。"), QStringLiteral("DIR") };
 }
 
 std::optional<CommandLineExit> enterDataFolder(const CommandLine& commandLine)

@@ -30,11 +30,37 @@ QString randomMark()
     return mark;
 }
 
+// The system's own words would come in the language of the locale, often
+// English; the adult reading the message is told in Japanese.
+QString systemErrorText(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクがいっぱいです");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("書き込む権限がありません");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所です");
+    case ENOENT:
+        return QStringLiteral("フォルダーがありません");
+    case ENOTDIR:
+        return QStringLiteral("フォルダーの場所にフォルダーではないものがあります");
+    case EISDIR:
+        return QStringLiteral("同じ名前のフォルダーがあります");
+    case ENAMETOOLONG:
+        return QStringLiteral("名前が長すぎます");
+    default:
+        break;
+    }
+    return QStringLiteral("書き込めませんでした（エラー番号 %1）").arg(error);
+}
+
 FileError systemError(const QString& path, int error)
 {
     const bool full = error == ENOSPC || error == EDQUOT;
-    return FileError { full ? FileProblem::DiskFull : FileProblem::CannotWrite, path,
-                       QString::fromLocal8Bit(std::strerror(error)) };
+    return FileError { full ? FileProblem::DiskFull : FileProblem::CannotWrite, path, systemErrorText(error) };
 }
 
 // The file the bytes are meant for: a link's target, so that the link
@@ -122,7 +148,7 @@ FileStatus replaceFileAtomically(const QString& path, const QByteArray& bytes)
 {
     const QString target = fileBehind(path);
     if (QFileInfo(target).isDir())
-        return FileError { FileProblem::CannotWrite, path, QStringLiteral("a folder of that name is in the way") };
+        return FileError { FileProblem::CannotWrite, path, QStringLiteral("同じ名前のフォルダーがあります") };
     const QByteArray targetName = QFile::encodeName(target);
     UnfinishedSave save;
     int error = save.open(QFileInfo(target).absolutePath());

@@ -57,15 +57,17 @@ ReadResult<QByteArray> readFileBytes(const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return FileError { FileProblem::Missing, path, QStringLiteral("no such file") };
+        return FileError { FileProblem::Missing, path, QStringLiteral("ファイルがありません") };
     if (!info.isFile())
-        return FileError { FileProblem::CannotOpen, path, QStringLiteral("not a regular file") };
+        return FileError { FileProblem::CannotOpen, path, QStringLiteral("ふつうのファイルではありません") };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileError { FileProblem::CannotOpen, path, file.errorString() };
+        return FileError { FileProblem::CannotOpen, path,
+                           QStringLiteral("読み取れません（読む権限がないかもしれません）") };
     QByteArray bytes = file.read(maxBytes);
     if (file.error() != QFileDevice::NoError)
-        return FileError { FileProblem::CannotOpen, path, file.errorString() };
+        return FileError { FileProblem::CannotOpen, path,
+                           QStringLiteral("読み取れません（読む権限がないかもしれません）") };
     return bytes;
 }
 

@@ -64,7 +64,7 @@ FileStatus deleteChildData(const QString& folder, const QString& child, const QS
     for (const QString& name : doomed) {
         const QString path = QDir(folder).filePath(name);
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            return FileError { FileProblem::CannotWrite, path, QStringLiteral("could not delete") };
+            return FileError { FileProblem::CannotWrite, path, QStringLiteral("消せません") };
     }
     return FileStatus::success();
 }
@@ -86,8 +86,9 @@ bool isBlankName(const QString& name)
     });
 }
 
-std::optional<QString> fileNameProblem(const QString& name, const QString& ending)
+std::optional<QString> fileNameProblem(const QString& name, const QString& ending, Reader reader)
 {
+    const bool child = reader == Reader::Child;
     const QString separators = QStringLiteral("/\\");
     bool pathLike = name.startsWith(QLatin1Char('.')) || name.contains(QStringLiteral(".."));
     bool control = false;
@@ -96,12 +97,16 @@ std::optional<QString> fileNameProblem(const QString& name, const QString& endin
         control = control || character.category() == QChar::Other_Control;
     }
     if (pathLike)
-        return QStringLiteral("その なまえは つかえません。「/」や「\\」、さいしょの「.」を つかわずに いれてね！");
+        return child
+            ? QStringLiteral("その なまえは つかえません。「/」や「\\」、さいしょの「.」を つかわずに いれてね！")
+            : QStringLiteral("その名前は使えません。「/」や「\\」、先頭の「.」を使わずに入力してください。");
     // Tabs and line breaks cannot be seen in the box, so the message cannot name them.
     if (control)
-        return QStringLiteral("その なまえには つかえない もじが はいっています。べつの なまえに してね！");
+        return child ? QStringLiteral("その なまえには つかえない もじが はいっています。べつの なまえに してね！")
+                     : QStringLiteral("その名前には使えない文字が入っています。別の名前を入力してください。");
     if ((name + ending).toUtf8().size() > LongestFileName)
-        return QStringLiteral("なまえが ながすぎます。もっと みじかく いれてね！");
+        return child ? QStringLiteral("なまえが ながすぎます。もっと みじかく いれてね！")
+                     : QStringLiteral("名前が長すぎます。もっと短い名前を入力してください。");
     return std::nullopt;
 }
 

@@ -32,10 +32,14 @@ FileStatus deleteChildData(const QString& folder, const QString& child, const QS
 // byte order mark). It would be listed as a blank line.
 bool isBlankName(const QString& name);
 
+// Who reads a message: a child (hiragana, spaced, friendly) or an adult
+// (kanji, polite), as on the screens each of them uses.
+enum class Reader { Child, Adult };
+
 // Why a typed name cannot become the file name (name + ending), as a message
-// for the child; nothing when it can. Refused: a path separator, "..", a
+// for the reader; nothing when it can. Refused: a path separator, "..", a
 // leading dot, control characters and a name too long for the file system.
-std::optional<QString> fileNameProblem(const QString& name, const QString& ending);
+std::optional<QString> fileNameProblem(const QString& name, const QString& ending, Reader reader = Reader::Child);
 
 // A pattern name that would make the file look like another child's.
 std::optional<QString> patternNameProblem(const QString& child, const QString& patternName,
@@ -50,5 +54,6 @@ std::optional<QString> patternNameProblem(const QString& child, const QString& p
 QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now);
 
 inline const QString NameRefusedTitle = QStringLiteral("なまえが つかえません");
+inline const QString QuestionFileNameRefusedTitle = QStringLiteral("問題ファイル名が使えません");
 
 } // namespace hakoron

@@ -22,7 +22,9 @@ enum class FileProblem {
 struct FileError {
     FileProblem problem;
     QString path;
-    QString reason; // for people reading a failed test, not for the child
+    // Why, as a short Japanese phrase: the worksheet command puts it in its
+    // message to the adult, and a failed test shows it. Never shown to a child.
+    QString reason;
 };
 
 // The outcome of a write, or of a read whose data went straight into its target.

@@ -14,23 +14,25 @@ struct KindText {
     const char16_t* suggestion;
 };
 
+// For the adults: the cube is a ブロック, as on the screens the child sees.
 constexpr std::array<KindText, AllMistakeKinds.size()> KindTexts { {
     { MistakeKind::Right, "right", u"正解", u"" },
-    { MistakeKind::NoAnswer, "no-answer", u"答えなし", u"数字で答えることから。一緒に声に出して数えてみましょう。" },
-    { MistakeKind::OnlyCubesThatShow, "only-cubes-that-show", u"見えている箱だけ",
-      u"隠れた箱を数え忘れています。ヒントの段ごとの図で、一段ずつ一緒に数えてみましょう。" },
+    { MistakeKind::NoAnswer, "no-answer", u"答えなし",
+      u"数字を入れずに答えています。まず一緒に声に出して数え、その数を入れてみましょう。" },
+    { MistakeKind::OnlyCubesThatShow, "only-cubes-that-show", u"見えているブロックだけ",
+      u"隠れたブロックを数え忘れています。ヒントの段ごとの図で、一段ずつ一緒に数えてみましょう。" },
     { MistakeKind::OnlySeenFromAbove, "only-seen-from-above", u"上から見た数だけ",
       u"積み重なりを数えていません。回して横から見て、柱ごとに高さを足してみましょう。" },
     { MistakeKind::FacesCounted, "faces-counted", u"面を数えた",
-      u"箱ではなく面を数えています。「かぞえる」で箱が一つずつ消えるのを一緒に見ましょう。" },
-    { MistakeKind::LittleOver, "little-over", u"少し多い",
-      u"同じ箱を二度数えたようです。数えた箱に色を塗りながら数えてみましょう。" },
-    { MistakeKind::LittleUnder, "little-under", u"少し少ない",
+      u"ブロックではなく面を数えています。「かぞえる」でブロックが一つずつ消えるのを一緒に見ましょう。" },
+    { MistakeKind::LittleOver, "little-over", u"1〜2個多い",
+      u"同じブロックを二度数えたようです。数えたブロックに色を塗りながら数えてみましょう。" },
+    { MistakeKind::LittleUnder, "little-under", u"1〜2個足りない",
       u"一つ二つ数え飛ばしたようです。前の列から順に、指でさしながら数えてみましょう。" },
     { MistakeKind::FarOff, "far-off", u"大きく違う",
-      u"まだ当て推量のようです。小さな山から、ヒントを見ながら一緒に数えてみましょう。" },
-    { MistakeKind::WrittenDifferently, "written-differently", u"かきかたが ちがう",
-      u"数は合っていますが、「07」や全角の「７」のように書いています。数字だけを一緒に打ってみましょう。" },
+      u"正しい数から大きく離れています。小さな山から、ヒントを見ながら一緒に数えてみましょう。" },
+    { MistakeKind::WrittenDifferently, "written-differently", u"書き方が違う",
+      u"数は合っていますが、「07」や全角の「７」のように書いています。半角の数字だけを一緒に打ってみましょう。" },
 } };
 
 const KindText& textOf(MistakeKind kind)

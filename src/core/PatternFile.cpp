@@ -53,7 +53,7 @@ ReadResult<PatternData> decodePattern(const QByteArray& bytes, const QString& pa
     LittleEndianReader reader(bytes);
     PatternData pattern;
     if (!reader.readInt16(pattern.PatternWithBlocks))
-        return FileError { FileProblem::TooShort, path, QStringLiteral("no first field") };
+        return FileError { FileProblem::TooShort, path, QStringLiteral("最初の欄がありません") };
     for (std::uint8_t& bits : pattern.shape)
         if (!reader.readByte(bits))
             pattern.complete = false;

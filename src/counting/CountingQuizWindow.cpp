@@ -326,7 +326,7 @@ void CountingQuizWindow::checkAnswer()
     if (outcome.wrongFileError)
         services_.prompter.showMessage(this,
                                        QStringLiteral("まちがえた もんだいを ふくしゅうようの ファイルに "
-                                                      "きろくできませんでした。"),
+                                                      "きろくできませんでした。おうちの ひとに みてもらってね。"),
                                        QStringLiteral("きろく できません"));
     if (outcome.practiceHelp)
         showPracticeHelp(*outcome.practiceHelp);
@@ -572,11 +572,11 @@ bool CountingQuizWindow::saveBeforeClosing()
         const FileStatus saved = closeQuiz(state_);
         if (saved.ok())
             return true;
-        const Answer answer
-            = services_.prompter.confirm(this,
-                                         QStringLiteral("きろくを ほぞんできませんでした。ほぞんしないで おわりますか？"
-                                                        "（「いいえ」で もういちど ためします）"),
-                                         QStringLiteral("きろく できません"));
+        const Answer answer = services_.prompter.confirm(
+            this,
+            QStringLiteral("きろくを ほぞんできませんでした。おうちの ひとに みてもらってね。"
+                           "ほぞんしないで おわりますか？（「いいえ」で もういちど ためします）"),
+            QStringLiteral("きろく できません"));
         if (answer == Answer::Yes)
             return true;
     }

@@ -419,7 +419,7 @@ void NameAndFileDialog::nameQuestionFile()
         say(QStringLiteral("問題ファイル名を入力してください！"), QStringLiteral("問題ファイル名未入力"));
         return;
     }
-    if (refusedByFileName(name, QuestionEnding))
+    if (refusedByFileName(name, QuestionEnding, Reader::Adult))
         return;
     const QString path = state_.ProgramFolder + name + QuestionEnding;
     const bool exists = QFileInfo::exists(path);
@@ -433,7 +433,7 @@ void NameAndFileDialog::nameQuestionFile()
     QuestionList fresh;
     fresh.records.resize(1);
     if (!writeQuestionFile(path, fresh).ok()) {
-        say(QuestionFileUnwritableText, UnwritableTitle);
+        say(QuestionFileUnwritableText, UnwritableForAdultsTitle);
         return;
     }
     // An overwritten file keeps the selection where it was.
@@ -456,7 +456,11 @@ void NameAndFileDialog::openChosenQuestionFile()
     chosen.name = name;
     chosen.filePath = state_.ProgramFolder + name + QuestionEnding;
     if (!readQuestionFile(chosen.filePath, chosen.questions).ok()) {
-        say(QuestionFileUnreadableText, UnreadableTitle);
+        // The editor's dialog is the adults'; a quiz's is the child's.
+        if (mode_ == NameDialogMode::EditQuestions)
+            say(QuestionFileUnreadableForAdultsText, UnreadableForAdultsTitle);
+        else
+            say(QuestionFileUnreadableText, UnreadableTitle);
         return;
     }
     chosen.questions.QuestionFilePath = chosen.filePath;
@@ -465,11 +469,11 @@ void NameAndFileDialog::openChosenQuestionFile()
 
 // ---- Shared helpers
 
-bool NameAndFileDialog::refusedByFileName(const QString& name, const QString& ending)
+bool NameAndFileDialog::refusedByFileName(const QString& name, const QString& ending, Reader reader)
 {
-    const std::optional<QString> problem = fileNameProblem(name, ending);
+    const std::optional<QString> problem = fileNameProblem(name, ending, reader);
     if (problem)
-        say(*problem, NameRefusedTitle);
+        say(*problem, reader == Reader::Child ? NameRefusedTitle : QuestionFileNameRefusedTitle);
     return problem.has_value();
 }
 

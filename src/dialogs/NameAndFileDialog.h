@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataFolder.h"
 #include "core/SharedState.h"
 #include "platform/Prompter.h"
 
@@ -38,15 +39,21 @@ struct NameDialogChoice {
 };
 
 // Messages for files that could not be read, written or deleted; the file
-// layer leaves the disk as it was, and the dialog stays open.
-inline const QString QuestionFileUnreadableText
-    = QStringLiteral("もんだいファイルを よみこめませんでした！ファイルが こわれているかもしれません。");
+// layer leaves the disk as it was, and the dialog stays open. A child who
+// is left with the consequence is told to fetch an adult; the question
+// files' own messages, in the editor's dialog, are for the adult.
+inline const QString QuestionFileUnreadableText = QStringLiteral(
+    "もんだいファイルを よみこめませんでした！ファイルが こわれているかもしれません。おうちの ひとに みてもらってね。");
+inline const QString QuestionFileUnreadableForAdultsText
+    = QStringLiteral("問題ファイルを読み込めませんでした。ファイルが壊れているかもしれません。");
 inline const QString QuestionFileUnwritableText
-    = QStringLiteral("もんだいファイルを つくれませんでした！フォルダに かきこめるか たしかめてください。");
+    = QStringLiteral("問題ファイルを作れませんでした。データフォルダーに書き込めるか確かめてください。");
 inline const QString RecordUnwritableText
-    = QStringLiteral("なまえを とうろく できませんでした！フォルダに かきこめるか おうちの ひとに みてもらってね。");
+    = QStringLiteral("なまえを とうろく できませんでした！フォルダーに かきこめるか おうちの ひとに みてもらってね。");
 inline const QString OldDataUndeletableText = QStringLiteral(
     "まえの データを けせませんでした！なまえは とうろく していません。おうちの ひとに みてもらってね。");
+inline const QString UnreadableForAdultsTitle = QStringLiteral("読み込めません");
+inline const QString UnwritableForAdultsTitle = QStringLiteral("書き込めません");
 inline const QString UnreadableTitle = QStringLiteral("よみこめません");
 inline const QString UnwritableTitle = QStringLiteral("かきこめません");
 inline const QString UndeletableTitle = QStringLiteral("けせません");
@@ -119,7 +126,7 @@ private:
     void nameQuestionFile();
     void openChosenQuestionFile();
 
-    bool refusedByFileName(const QString& name, const QString& ending);
+    bool refusedByFileName(const QString& name, const QString& ending, Reader reader = Reader::Child);
     void say(const QString& text, const QString& title);
     void fillList(const QStringList& names);
     int insertSorted(const QString& name);

@@ -53,7 +53,7 @@ const QString ListFullText
     = QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。");
 const QString ListFullTitle = QStringLiteral("問題数オーバー");
 const QString SaveFailedText
-    = QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
+    = QStringLiteral("問題ファイルを保存できませんでした！フォルダーに書き込めるか確かめてください。"
                      "作った問題はそのまま残っています。");
 const QString SaveFailedTitle = QStringLiteral("問題ファイル保存エラー");
 
@@ -80,7 +80,8 @@ QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& service
     menus_ = new ScreenMenus(*this, Screen::Editor, state, services);
     worksheetMenu_ = new WorksheetMenu(*this);
     connect(worksheetMenu_, &WorksheetMenu::previewRequested, this, &QuestionEditorWindow::previewWorksheet);
-    openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, services_.prompter, worksheet); };
+    openPrintPreview
+        = [this](const Worksheet& worksheet) { showPrintPreview(this, services_.prompter, services_.help, worksheet); };
     createControls();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }

@@ -43,6 +43,26 @@ QString localTimeText(const QDateTime& time)
     return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
+QString localClockText(const QDateTime& time)
+{
+    return time.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+QString quizModeName(QuizMode mode)
+{
+    switch (mode) {
+    case QuizMode::MagicBlocks:
+        return QStringLiteral("マジックブロック");
+    case QuizMode::QuestionSet:
+        return QStringLiteral("作った問題");
+    case QuizMode::Practice:
+        return QStringLiteral("練習");
+    case QuizMode::Review:
+        break;
+    }
+    return QStringLiteral("復習");
+}
+
 QString quizModeKey(QuizMode mode)
 {
     switch (mode) {

@@ -44,8 +44,15 @@ std::optional<QuizGrid> heapFromCellsText(const QString& text);
 // the local day.
 QString localTimeText(const QDateTime& time);
 
+// The answer's date and time as a person reads it and a spreadsheet takes it
+// for a date: "2025/03/03 09:30:15", local time.
+QString localClockText(const QDateTime& time);
+
 // Stable ASCII keys for files and databases.
 QString quizModeKey(QuizMode mode);
+// The test in Japanese, for adults: short forms of the title's three
+// buttons, narrow enough for a column of the wrong-answer list.
+QString quizModeName(QuizMode mode);
 std::optional<QuizMode> quizModeFromKey(const QString& key);
 
 } // namespace hakoron

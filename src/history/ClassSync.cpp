@@ -75,8 +75,8 @@ QString serverProblemText(ServerProblem problem)
     case ServerProblem::NotOurs:
         return QStringLiteral("クラスのサーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
     case ServerProblem::NoDriver:
-        return QStringLiteral(
-            "PostgreSQL につなぐ部品（Debian のパッケージ libqt6sql6-psql）がインストールされていません。");
+        return QStringLiteral("PostgreSQL につなぐ部品（パッケージ libqt6sql6-psql）がインストールされていません。"
+                              "sudo apt install libqt6sql6-psql で入れてください。");
     case ServerProblem::Certificate:
         return QStringLiteral("クラスのサーバーの証明書を確かめられませんでした。学校の認証局の証明書が"
                               "このコンピューターの ~/.postgresql/root.crt にあるか、サーバーの証明書が"

@@ -7,26 +7,18 @@ namespace hakoron {
 
 namespace {
 
-// The column names are English, one word each, so that formulas and
-// scripts a parent writes against them keep working; the values of mode
-// and kind are the same ASCII keys the store keeps.
+// A parent opens the file in a spreadsheet and reads it: the column names
+// and the values are Japanese, as the parent's view shows them. The heap
+// stays the store's 64 digits, the one field a person does not read. A
+// program that needs the stable keys reads the store itself, whose mode and
+// kind columns hold them (docs/file-formats.md).
 const QStringList CsvColumns {
-    QStringLiteral("child"),
-    QStringLiteral("answered_at"),
-    QStringLiteral("mode"),
-    QStringLiteral("level"),
-    QStringLiteral("question_number"),
-    QStringLiteral("set_name"),
-    QStringLiteral("heap"),
-    QStringLiteral("turn"),
-    QStringLiteral("typed_answer"),
-    QStringLiteral("right_count"),
-    QStringLiteral("right"),
-    QStringLiteral("kind"),
-    QStringLiteral("turns"),
-    QStringLiteral("hint_opened"),
-    QStringLiteral("cubes_painted"),
-    QStringLiteral("seconds"),
+    QStringLiteral("名前"),         QStringLiteral("日時"),         QStringLiteral("テスト"),
+    QStringLiteral("レベル"),       QStringLiteral("問題の番号"),   QStringLiteral("問題集"),
+    QStringLiteral("ブロックの山"), QStringLiteral("回した向き"),   QStringLiteral("答え"),
+    QStringLiteral("正しい数"),     QStringLiteral("正誤"),         QStringLiteral("間違いの種類"),
+    QStringLiteral("回した回数"),   QStringLiteral("ヒントを見た"), QStringLiteral("色をぬった"),
+    QStringLiteral("かかった秒数"),
 };
 
 const QString RowEnd = QStringLiteral("\r\n");
@@ -55,26 +47,30 @@ QString userTextField(const QString& text)
     return csvField(text);
 }
 
-QString flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString yesOrNo(bool value) { return value ? QStringLiteral("はい") : QStringLiteral("いいえ"); }
+
+// A level belongs to the magic-block test and a number to a listed
+// question; where the answer has none the field stays empty, not 0.
+QString numberOrNothing(int number) { return number > 0 ? QString::number(number) : QString(); }
 
 QString csvRow(const AnswerRecord& answer)
 {
     const QStringList fields {
         userTextField(answer.child),
-        localTimeText(answer.answeredAt),
-        quizModeKey(answer.mode),
-        QString::number(answer.level),
-        QString::number(answer.questionNumber),
+        localClockText(answer.answeredAt),
+        quizModeName(answer.mode),
+        numberOrNothing(answer.level),
+        numberOrNothing(answer.questionNumber),
         userTextField(answer.setName),
         csvField(answer.heap),
         QString::number(answer.turn),
         userTextField(answer.typedAnswer),
         QString::number(answer.rightCount),
-        flag(answer.right),
-        mistakeKindKey(answer.kind),
+        answer.right ? QStringLiteral("正解") : QStringLiteral("間違い"),
+        mistakeKindName(answer.kind),
         QString::number(answer.turns),
-        flag(answer.hintOpened),
-        flag(answer.cubesPainted),
+        yesOrNo(answer.hintOpened),
+        yesOrNo(answer.cubesPainted),
         QString::number(answer.seconds, 'f', 2),
     };
     return fields.join(QLatin1Char(',')) + RowEnd;

@@ -6,6 +6,7 @@
 #include "history/HistoryCsv.h"
 #include "parent/CsvExport.h"
 #include "parent/ParentViewWindow.h"
+#include "ui/HelpButton.h"
 #include "ui/ScreenFont.h"
 
 #include <QHBoxLayout>
@@ -65,10 +66,12 @@ struct ClassViewWindow::ServerStandIn {
     AnswerQueries answers;
 };
 
-ClassViewWindow::ClassViewWindow(ClassServer server, Prompter& prompter, const Surface& spriteSheet, QWidget* parent)
+ClassViewWindow::ClassViewWindow(ClassServer server, Prompter& prompter, HelpService& help, const Surface& spriteSheet,
+                                 QWidget* parent)
     : QDialog(parent)
     , server_(std::move(server))
     , prompter_(prompter)
+    , help_(help)
     , spriteSheet_(spriteSheet)
     , standIn_(std::make_unique<ServerStandIn>(server_))
 {
@@ -147,6 +150,7 @@ QWidget* ClassViewWindow::createButtonRow()
     layout->addWidget(exportClass_);
     exportStatus_ = noteLabel(QString(), "exportStatus", row);
     layout->addWidget(exportStatus_, 1);
+    layout->addWidget(addHelpButton(*this, row, help_, HelpPage::ClassView));
     auto* close = new QPushButton(QStringLiteral("閉じる"), row);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -237,7 +241,7 @@ void ClassViewWindow::showChild(const ClassRow& chosen, ChildRead& read)
                           .arg(chosen.child, chosen.computer, serverProblemText(read.problem)));
         return;
     }
-    ParentViewWindow view(std::move(*read.report), prompter_, standIn_->answers, spriteSheet_, this);
+    ParentViewWindow view(std::move(*read.report), prompter_, help_, standIn_->answers, spriteSheet_, this);
     view.childAnswers = [answers = std::move(read.answers)] { return answers; };
     view.setWindowTitle(QStringLiteral("ハコロン？--【クラスのようす】 %1 %2さん（%3）")
                             .arg(report_->className(), chosen.child, chosen.computer));

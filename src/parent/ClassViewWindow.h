@@ -17,6 +17,7 @@ class QTreeWidget;
 
 namespace hakoron {
 
+class HelpService;
 class Prompter;
 class Surface;
 
@@ -34,7 +35,8 @@ class Surface;
 class ClassViewWindow : public QDialog {
     Q_OBJECT
 public:
-    ClassViewWindow(ClassServer server, Prompter& prompter, const Surface& spriteSheet, QWidget* parent = nullptr);
+    ClassViewWindow(ClassServer server, Prompter& prompter, HelpService& help, const Surface& spriteSheet,
+                    QWidget* parent = nullptr);
     ~ClassViewWindow() override;
 
     // Empty until the class has been read.
@@ -77,6 +79,7 @@ private:
 
     ClassServer server_;
     Prompter& prompter_;
+    HelpService& help_;
     const Surface& spriteSheet_;
     std::optional<ClassReport> report_;
     QLabel* heading_ = nullptr;

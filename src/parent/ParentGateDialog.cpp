@@ -1,5 +1,6 @@
 #include "parent/ParentGateDialog.h"
 
+#include "ui/HelpButton.h"
 #include "ui/ScreenFont.h"
 
 #include <QDialogButtonBox>
@@ -10,15 +11,19 @@
 
 namespace hakoron {
 
-ParentGateDialog::ParentGateDialog(RandomSource& random, QWidget* parent)
+ParentGateDialog::ParentGateDialog(RandomSource& random, HelpService& help, const QString& viewTitle, HelpPage viewHelp,
+                                   QWidget* parent)
     : QDialog(parent)
     , gate_(random)
 {
     setObjectName(QStringLiteral("ParentGateDialog"));
-    setWindowTitle(QStringLiteral("おうちのかたへ"));
+    setWindowTitle(viewTitle);
     auto* layout = new QVBoxLayout(this);
+    // Parents and teachers both come through here.
     auto* explanation = new QLabel(
-        QStringLiteral("ここから先は、おうちのかた向けの画面です。\n次の計算の答えを数字で入力してください。"), this);
+        QStringLiteral(
+            "ここから先は、おとな（保護者・先生）向けの画面です。\n次の計算の答えを数字で入力してください。"),
+        this);
     explanation->setObjectName(QStringLiteral("gateExplanation"));
     layout->addWidget(explanation);
 
@@ -43,6 +48,7 @@ ParentGateDialog::ParentGateDialog(RandomSource& random, QWidget* parent)
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(ok, &QPushButton::clicked, this, &ParentGateDialog::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addButton(addHelpButton(*this, buttons, help, viewHelp), QDialogButtonBox::HelpRole);
     layout->addWidget(buttons);
     answerBox_->setFocus();
 }

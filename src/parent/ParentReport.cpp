@@ -154,21 +154,6 @@ TotalsText ParentReport::totals() const
     };
 }
 
-QString quizModeName(QuizMode mode)
-{
-    switch (mode) {
-    case QuizMode::MagicBlocks:
-        return QStringLiteral("マジックブロック");
-    case QuizMode::QuestionSet:
-        return QStringLiteral("作った問題");
-    case QuizMode::Practice:
-        return QStringLiteral("練習");
-    case QuizMode::Review:
-        break;
-    }
-    return QStringLiteral("復習");
-}
-
 QString levelText(int level)
 {
     if (level >= AllLevelsPassed)

@@ -96,10 +96,6 @@ private:
     std::vector<WrongAnswerRow> wrongAnswers_;
 };
 
-// The test in Japanese, for adults: short forms of the title's three
-// buttons, narrow enough for a column of the wrong-answer list.
-QString quizModeName(QuizMode mode);
-
 // "40%", rounded; "—" when there is nothing to count.
 QString percentOf(int part, int whole);
 

@@ -27,8 +27,8 @@ QDialog* openClassView(Services& services, QWidget* owner)
 {
     if (services.classSync == nullptr || !services.classSync->setting().server)
         return nullptr;
-    auto* window
-        = new ClassViewWindow(*services.classSync->setting().server, services.prompter, services.spriteSheet, owner);
+    auto* window = new ClassViewWindow(*services.classSync->setting().server, services.prompter, services.help,
+                                       services.spriteSheet, owner);
     window->showClassNote(classNoteOf(services));
     window->readClass();
     return window;
@@ -38,7 +38,7 @@ QDialog* openChildView(Services& services, const ParentViewRequest& request, QWi
 {
     auto* window = new ParentViewWindow(
         ParentReport(services.history.answers, *request.child, QDate::currentDate(), request.level), services.prompter,
-        services.history.answers, services.spriteSheet, owner);
+        services.help, services.history.answers, services.spriteSheet, owner);
     window->startPractice = request.startPractice;
     window->showClassNote(classNoteOf(services));
     return window;

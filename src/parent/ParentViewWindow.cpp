@@ -9,6 +9,7 @@
 #include "parent/CsvExport.h"
 #include "parent/ParentCharts.h"
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 #include "ui/ScreenFont.h"
 #include "worksheet/PrintPreview.h"
 #include "worksheet/Worksheet.h"
@@ -66,17 +67,18 @@ QString turnText(int turn)
 
 } // namespace
 
-ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, const AnswerQueries& store,
-                                   const Surface& spriteSheet, QWidget* parent)
+ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, HelpService& help,
+                                   const AnswerQueries& store, const Surface& spriteSheet, QWidget* parent)
     : QDialog(parent)
     , report_(std::move(report))
     , prompter_(prompter)
+    , help_(help)
     , store_(store)
     , spriteSheet_(spriteSheet)
 {
     setObjectName(QStringLiteral("ParentViewWindow"));
     setWindowTitle(QStringLiteral("ハコロン？--【おうちのかたへ】 %1さんの学習記録").arg(report_.child()));
-    openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, prompter_, worksheet); };
+    openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, prompter_, help_, worksheet); };
     childAnswers = [this] { return store_.answersOf(report_.child()); };
     resize(WindowWidth, WindowHeight);
     auto* layout = new QVBoxLayout(this);
@@ -161,7 +163,7 @@ QWidget* ParentViewWindow::createTotalsPanel()
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(totalBox(QStringLiteral("答えた数"), totals.answers, "totalAnswers", panel));
-    layout->addWidget(totalBox(QStringLiteral("正解の割合"), totals.rightShare, "rightShare", panel));
+    layout->addWidget(totalBox(QStringLiteral("正答率"), totals.rightShare, "rightShare", panel));
     layout->addWidget(totalBox(QStringLiteral("今のレベル"), totals.level, "currentLevel", panel));
     // The long captions are broken where they read well, not where the box ends.
     layout->addWidget(
@@ -244,7 +246,7 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
     // The picture draws its own black frame, at the edge of the label.
     heapPicture_->setStyleSheet(QStringLiteral("background: white;"));
     heapPicture_->setText(
-        QStringLiteral("左の一覧から選ぶと、そのとき%1さんが見た箱の山が表示されます。").arg(report_.child()));
+        QStringLiteral("左の一覧から選ぶと、そのとき%1さんが見たブロックの山が表示されます。").arg(report_.child()));
     side->addWidget(heapPicture_);
     heapCaption_ = wrappedLabel(QString(), "answeredHeapCaption", page);
     heapCaption_->setFixedWidth(heapPicture_->width());
@@ -264,7 +266,9 @@ QWidget* ParentViewWindow::createExportRow()
     child->setEnabled(report_.hasHistory());
     connect(child, &QPushButton::clicked, this, &ParentViewWindow::exportChildCsv);
     layout->addWidget(child);
-    auto* print = new QPushButton(QStringLiteral("間違えた問題をプリントする…"), row);
+    // What the review still asks: the magic-block quiz's wrong questions
+    // not yet answered right in the review, fewer than the list shows.
+    auto* print = new QPushButton(QStringLiteral("復習する問題をプリントする…"), row);
     print->setObjectName(QStringLiteral("printWrongQuestionsButton"));
     connect(print, &QPushButton::clicked, this, &ParentViewWindow::printWrongQuestions);
     layout->addWidget(print);
@@ -282,6 +286,7 @@ QWidget* ParentViewWindow::createExportRow()
     everyone->setVisible(onThisComputer);
     exportStatus_ = wrappedLabel(QString(), "exportStatus", row);
     layout->addWidget(exportStatus_, 1);
+    layout->addWidget(addHelpButton(*this, row, help_, HelpPage::ParentView));
     auto* close = new QPushButton(QStringLiteral("閉じる"), row);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -315,13 +320,17 @@ void ParentViewWindow::printWrongQuestions()
     QuestionList wrong;
     const FileStatus read = readQuestionFile(wrongQuestionFilePath(folder, child), wrong);
     if (!read.ok() && read.error().problem != FileProblem::Missing) {
-        prompter_.showMessage(this, QStringLiteral("%1さんの間違えた問題のファイルを読み込めませんでした。").arg(child),
+        prompter_.showMessage(this, QStringLiteral("%1さんの復習する問題のファイルを読み込めませんでした。").arg(child),
                               QStringLiteral("読み込めません"));
         return;
     }
     if (wrong.count() == 0) {
-        prompter_.showMessage(this, QStringLiteral("%1さんの間違えた問題はありません。").arg(child),
-                              QStringLiteral("プリントする問題なし"));
+        prompter_.showMessage(
+            this,
+            QStringLiteral("%1さんが復習する問題はありません。復習する問題は、マジックブロック獲得テストで"
+                           "間違えて、まだ復習で正解していない問題です。")
+                .arg(child),
+            QStringLiteral("プリントする問題なし"));
         return;
     }
     openPrintPreview(Worksheet { wrongQuestionsTitle(child), wrong.records, WorksheetOptions {} });

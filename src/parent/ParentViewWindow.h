@@ -14,6 +14,7 @@ class QTreeWidget;
 namespace hakoron {
 
 class AnswerQueries;
+class HelpService;
 class Prompter;
 struct Worksheet;
 class Surface;
@@ -24,8 +25,8 @@ class Surface;
 class ParentViewWindow : public QDialog {
     Q_OBJECT
 public:
-    ParentViewWindow(ParentReport report, Prompter& prompter, const AnswerQueries& store, const Surface& spriteSheet,
-                     QWidget* parent = nullptr);
+    ParentViewWindow(ParentReport report, Prompter& prompter, HelpService& help, const AnswerQueries& store,
+                     const Surface& spriteSheet, QWidget* parent = nullptr);
 
     const ParentReport& report() const { return report_; }
 
@@ -64,6 +65,7 @@ private:
 
     ParentReport report_;
     Prompter& prompter_;
+    HelpService& help_;
     const AnswerQueries& store_;
     const Surface& spriteSheet_;
     QTreeWidget* wrongAnswerList_ = nullptr;

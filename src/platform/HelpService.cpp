@@ -59,6 +59,10 @@ void HelpWindowService::showHelp(QWidget* owner, HelpPage page)
     layout->addWidget(browser);
     layout->addWidget(buttons);
     showPage(*browser, QDir(helpFolder_).filePath(helpPageFileName(page)));
+    // The page's own title in the title bar says which help is open, also
+    // when several windows have one.
+    if (!browser->documentTitle().isEmpty())
+        window->setWindowTitle(window->windowTitle() + QLatin1Char(' ') + browser->documentTitle());
     window->show();
 }
 

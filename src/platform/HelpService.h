@@ -7,7 +7,8 @@ class QWidget;
 namespace hakoron {
 
 // The help pages: the contents and one page for each screen, the quiz's
-// for each of its modes. The number is the page's file name.
+// for each of its modes, and one for each of the adults' windows. The number
+// is the page's file name.
 enum class HelpPage {
     Contents = 0,
     Title = 10,
@@ -17,6 +18,9 @@ enum class HelpPage {
     QuestionSetQuiz = 50,
     Review = 60,
     Practice = 65,
+    ParentView = 70, // おうちのかたへ and the gate before it
+    ClassView = 80, // クラスのようす
+    Printing = 90, // the print preview and the worksheets
 };
 
 // "<number>.html".

@@ -27,9 +27,11 @@ struct Services;
 // Messages of block play beyond the ones the rules give: patterns that could
 // not be read or written, and a pattern that was only partly there.
 inline const QString PatternUnreadableText
-    = QStringLiteral("パターンを よみこめませんでした！ファイルが こわれているかもしれません。");
+    = QStringLiteral("パターンを よみこめませんでした！ファイルが こわれているかもしれません。"
+                     "おうちの ひとに みてもらってね。");
 inline const QString PatternUnwritableText
-    = QStringLiteral("パターンを きろく できませんでした！つくった ブロックは そのままです。");
+    = QStringLiteral("パターンを きろく できませんでした！つくった ブロックは そのままです。"
+                     "おうちの ひとに みてもらってね。");
 inline const QString PatternDamagedText
     = QStringLiteral("パターンの ファイルが こわれていたので、よめた ところだけ つみました。");
 inline const QString PatternDamagedTitle = QStringLiteral("パターンが こわれています");

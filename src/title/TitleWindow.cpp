@@ -44,15 +44,17 @@ const QString NoChildText = QStringLiteral(
     "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！");
 const QString NoChildTitle = QStringLiteral("りようしゃ とうろく なし");
 
-// The parent's view speaks to adults, in kanji.
+// The parent's and the teacher's views speak to adults, in kanji.
 const QString ParentViewTitle = QStringLiteral("おうちのかたへ");
 const QString ClassViewTitle = QStringLiteral("クラスのようす");
 const QString NoChildForParentText = QStringLiteral(
     "お子さまがまだ登録されていません。「りようしゃとうろく」で登録して、テストで答えると記録が残ります。");
 const QString ChooseChildForParentText
     = QStringLiteral("記録を見たいお子さまの名前を、タイトル画面の一覧で選んでから開いてください。");
+// The module holds both views; reinstalling the package brings it back.
 const QString ParentViewMissingText
-    = QStringLiteral("おうちのかた向けの画面（hakoron-parent-view.so）がインストールされていないため、開けません。"
+    = QStringLiteral("おとな向けの画面の部品（hakoron-parent-view.so）がインストールされていないため、開けません。"
+                     "パッケージ hakoron を入れ直してください（sudo apt install --reinstall hakoron）。"
                      "ゲームはこのまま続けられます。");
 
 } // namespace
@@ -181,9 +183,9 @@ bool TitleWindow::chooseChild()
     state_.Child.RecordFile = state_.ProgramFolder + name + QStringLiteral(".dat");
     if (readUserRecord(state_).ok())
         return true;
-    showFileProblem(
-        QStringLiteral("「%1」さんの きろくが よみこめませんでした！ファイルが こわれているかもしれません。")
-            .arg(name));
+    showFileProblem(QStringLiteral("「%1」さんの きろくが よみこめませんでした！ファイルが こわれているかもしれません。"
+                                   "おうちの ひとに みてもらってね。")
+                        .arg(name));
     return false;
 }
 
@@ -236,7 +238,8 @@ void TitleWindow::startReview()
         return;
     const FileStatus read = readWrongQuestions(state_);
     if (!read.ok()) {
-        showFileProblem(QStringLiteral("まちがったもんだいの ファイルが よみこめませんでした！"));
+        showFileProblem(
+            QStringLiteral("まちがったもんだいの ファイルが よみこめませんでした！おうちの ひとに みてもらってね。"));
         restoreTitleSettings();
         return;
     }
@@ -291,7 +294,7 @@ void TitleWindow::openParentView()
         // from within the view's button.
         QTimer::singleShot(0, this, [this, name, kind] { startPractice(name, kind); });
     };
-    openThroughGate(request, ParentViewTitle);
+    openThroughGate(request, ParentViewTitle, HelpPage::ParentView);
 }
 
 // Practice a parent started from the parent's view, for the child the view
@@ -324,14 +327,14 @@ void TitleWindow::openClassView()
     request.owner = this;
     request.services = &services_;
     request.classScope = true;
-    openThroughGate(request, ClassViewTitle);
+    openThroughGate(request, ClassViewTitle, HelpPage::ClassView);
 }
 
 // The adults' views open from the module once the gate is passed; without
 // the module the title says so, and the game goes on.
-void TitleWindow::openThroughGate(const ParentViewRequest& request, const QString& title)
+void TitleWindow::openThroughGate(const ParentViewRequest& request, const QString& title, HelpPage help)
 {
-    ParentGateDialog gate(services_.random, this);
+    ParentGateDialog gate(services_.random, services_.help, title, help, this);
     runGate(gate);
     if (!gate.passed())
         return;

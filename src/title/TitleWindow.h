@@ -3,6 +3,7 @@
 #include "core/SharedState.h"
 #include "core/Surface.h"
 #include "parent/ParentViewEntry.h"
+#include "platform/HelpService.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -96,7 +97,7 @@ private:
     void quizScreenClosed();
     void showFileProblem(const QString& text);
     std::optional<QString> childForParentView();
-    void openThroughGate(const ParentViewRequest& request, const QString& title);
+    void openThroughGate(const ParentViewRequest& request, const QString& title, HelpPage help);
     int levelOf(const QString& child) const;
 
     SharedState& state_;

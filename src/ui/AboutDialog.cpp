@@ -1,5 +1,6 @@
 #include "ui/AboutDialog.h"
 
+#include "app/ProgramVersion.h"
 #include "core/Backdrop.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ScreenFont.h"
@@ -55,7 +56,10 @@ AboutDialog::AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidg
     addLabel(panel, QStringLiteral("立体図形知覚教育用ソフト"), { twips(1200), twips(120) }, pixelsFromPoints(11.25),
              true, "black")
         ->setObjectName(QStringLiteral("programKind"));
-    addLabel(panel, QStringLiteral("Version 1.00"), { twips(3840), twips(960) }, pixelsFromPoints(11.25), true, "blue")
+    // The version the build was made from, which a parent reporting a
+    // problem reads out here; set once, in project(... VERSION ...).
+    addLabel(panel, QStringLiteral("Version %1").arg(QLatin1String(ProgramVersion)), { twips(3840), twips(960) },
+             pixelsFromPoints(11.25), true, "blue")
         ->setObjectName(QStringLiteral("version"));
 
     auto* line = new QFrame(this);

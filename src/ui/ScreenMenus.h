@@ -22,7 +22,7 @@ struct Services;
 // with "?" in place of some characters and never play again.
 inline const QString MusicPathUnstorableText
     = QStringLiteral("このファイルの場所には 記録できない文字が含まれています。"
-                     "ファイル名やフォルダ名を変えてから もう一度選んで下さい！");
+                     "ファイル名やフォルダー名を変えてから もう一度選んで下さい！");
 inline const QString MusicPathUnstorableTitle = QStringLiteral("ＢＧＭファイルが使えません");
 
 // The four screens that carry a menu bar; each has its own help page and a

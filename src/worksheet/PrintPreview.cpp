@@ -1,12 +1,14 @@
 #include "worksheet/PrintPreview.h"
 
 #include "platform/Prompter.h"
+#include "ui/HelpButton.h"
 #include "worksheet/WorksheetDocument.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QToolBar>
 
 #include <memory>
 
@@ -52,17 +54,34 @@ MakePrintPreview loadPrintPreview()
     return nullptr;
 }
 
-void showPrintPreview(QWidget* parent, Prompter& prompter, const Worksheet& worksheet)
+void addPrintPreviewHelp(QDialog& preview, HelpService& help)
+{
+    addHelpKey(preview, help, HelpPage::Printing);
+    auto* toolbar = preview.findChild<QToolBar*>();
+    if (toolbar == nullptr)
+        return;
+    toolbar->addSeparator();
+    QAction* action = toolbar->addAction(QStringLiteral("ヘルプ"));
+    action->setObjectName(QStringLiteral("helpAction"));
+    QDialog* owner = &preview;
+    QObject::connect(action, &QAction::triggered, owner, [owner, &help] { help.showHelp(owner, HelpPage::Printing); });
+}
+
+void showPrintPreview(QWidget* parent, Prompter& prompter, HelpService& help, const Worksheet& worksheet)
 {
     const MakePrintPreview make = loadPrintPreview();
+    // Only adults print: the editor and the parent's view ask for it.
     if (make == nullptr) {
         prompter.showMessage(parent,
-                             QStringLiteral("いんさつの ぶひんが みつかりません。ハコロンを いれなおしてください。"),
-                             QStringLiteral("いんさつ できません"));
+                             QStringLiteral("印刷の部品（hakoron_print_preview.so）が見つからないため、印刷できません。"
+                                            "パッケージ hakoron を入れ直してください"
+                                            "（sudo apt install --reinstall hakoron）。"),
+                             QStringLiteral("印刷できません"));
         return;
     }
     const WorksheetPages pages(worksheet);
     const std::unique_ptr<QDialog> dialog(make(parent, pages));
+    addPrintPreviewHelp(*dialog, help);
     dialog->exec();
 }
 

@@ -5,10 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 
 namespace hakoron {
 
+class HelpService;
 class Prompter;
 struct Worksheet;
 
@@ -21,7 +23,11 @@ QStringList printPreviewModuleCandidates(const QString& programFolder);
 MakePrintPreview loadPrintPreview();
 
 // Shows the worksheet in a modal print preview, from which it is printed or
-// saved as PDF; says so when printing is not installed.
-void showPrintPreview(QWidget* parent, Prompter& prompter, const Worksheet& worksheet);
+// saved as PDF, with a help button on its toolbar; says so when printing is
+// not installed.
+void showPrintPreview(QWidget* parent, Prompter& prompter, HelpService& help, const Worksheet& worksheet);
+
+// The preview's help: a ヘルプ button at the end of its toolbar and the F1 key.
+void addPrintPreviewHelp(QDialog& preview, HelpService& help);
 
 } // namespace hakoron

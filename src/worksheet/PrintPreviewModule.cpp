@@ -14,7 +14,7 @@ extern "C" Q_DECL_EXPORT QDialog* hakoronMakePrintPreview(QWidget* parent, const
 {
     auto* dialog = new QPrintPreviewDialog(parent);
     dialog->setObjectName(QStringLiteral("printPreview"));
-    dialog->setWindowTitle(QStringLiteral("ハコロン？--【いんさつ】") + pages.title());
+    dialog->setWindowTitle(QStringLiteral("ハコロン？--【印刷】") + pages.title());
     QPrinter* printer = dialog->printer();
     printer->setPageLayout(pages.pageLayout());
     printer->setDocName(pages.title());

@@ -116,13 +116,13 @@ std::optional<QString> worksheetOutputProblem(const QString& questionFile, const
 QList<QCommandLineOption> worksheetOptions()
 {
     return {
-        { WorksheetOption, QStringLiteral("問題ファイル SET.qes をプリント（PDF）にする。"),
+        { WorksheetOption, QStringLiteral("問題ファイル SET.qes をプリント（PDF）にします。"),
           QStringLiteral("SET.qes") },
-        { OutputOption, QStringLiteral("プリントを書き出す PDF ファイル。"), QStringLiteral("SET.pdf") },
-        { ColumnsOption, QStringLiteral("横に並べる問題の数（1〜3、ふつうは 2）。"), QStringLiteral("1..3"),
+        { OutputOption, QStringLiteral("プリントを書き出す PDF ファイルです。"), QStringLiteral("SET.pdf") },
+        { ColumnsOption, QStringLiteral("横に並べる問題の数です（1〜3、ふつうは 2）。"), QStringLiteral("1..3"),
           QStringLiteral("2") },
-        { GreyOption, QStringLiteral("白黒の印刷機のために、ブロックの面を 3 つの灰色でぬる。") },
-        { KindOption, QStringLiteral("count: 数える問題（ふつう）、views: 見る向きの問題。"),
+        { GreyOption, QStringLiteral("白黒のプリンターのために、ブロックの面を 3 つの灰色でぬります。") },
+        { KindOption, QStringLiteral("count は数える問題（ふつう）、views は見る向きの問題です。"),
           QStringLiteral("count|views"), CountingKind },
     };
 }
@@ -143,7 +143,8 @@ std::variant<WorksheetRequest, QString> worksheetRequestFrom(const QCommandLineP
     if (request.Output.isEmpty())
         return QStringLiteral("--output で書き出す PDF ファイルを指定してください。");
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("知らないオプションです: %1").arg(parser.unknownOptionNames().join(QStringLiteral(", ")));
+        return QStringLiteral("知らないオプション「%1」があります。")
+            .arg(parser.unknownOptionNames().join(QStringLiteral("」「")));
 
     bool number = false;
     request.Options.Columns = parser.value(ColumnsOption).toInt(&number);

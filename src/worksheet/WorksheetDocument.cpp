@@ -58,7 +58,7 @@ FileStatus writeWorksheetPdf(const QString& path, const Worksheet& worksheet)
         writer.setTitle(worksheet.Title);
         writer.setCreator(QStringLiteral("ハコロン？"));
         if (!printWorksheet(writer, worksheet))
-            return FileError { FileProblem::CannotWrite, path, QStringLiteral("the PDF could not be painted") };
+            return FileError { FileProblem::CannotWrite, path, QStringLiteral("PDF を描けませんでした") };
     }
     return replaceFileAtomically(path, bytes);
 }

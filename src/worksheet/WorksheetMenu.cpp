@@ -26,18 +26,19 @@ WorksheetMenu::WorksheetMenu(QMainWindow& window)
     QMenuBar& bar = *window.menuBar();
     // Alt+I: Alt+P already presses the editor's 前の問題(&P), and a menu
     // sharing its key would leave both waiting for a second press.
-    auto* menu = new QMenu(QStringLiteral("いんさつ(&I)"), &bar);
+    // The editor is the adults' screen: its menus are in kanji.
+    auto* menu = new QMenu(QStringLiteral("印刷(&I)"), &bar);
     menu->setObjectName(QStringLiteral("printMenu"));
     bar.insertMenu(helpMenuOf(bar), menu);
 
-    addKind(menu, WorksheetKind::Counting, QStringLiteral("かぞえる もんだい(&C)..."), QStringLiteral("printCounting"));
-    addKind(menu, WorksheetKind::Views, QStringLiteral("みる むきの もんだい(&V)..."), QStringLiteral("printViews"));
+    addKind(menu, WorksheetKind::Counting, QStringLiteral("数える問題(&C)…"), QStringLiteral("printCounting"));
+    addKind(menu, WorksheetKind::Views, QStringLiteral("見る向きの問題(&V)…"), QStringLiteral("printViews"));
     menu->addSeparator();
 
-    QMenu* columns = menu->addMenu(QStringLiteral("よこに ならべる かず(&L)"));
+    QMenu* columns = menu->addMenu(QStringLiteral("横に並べる問題の数(&L)"));
     columns->setObjectName(QStringLiteral("printColumnsMenu"));
     for (int count = MinimumColumns; count <= MaximumColumns; ++count) {
-        QAction* item = columns->addAction(QStringLiteral("%1 こ(&%1)").arg(count));
+        QAction* item = columns->addAction(QStringLiteral("%1問(&%1)").arg(count));
         item->setObjectName(QStringLiteral("printColumns_%1").arg(count));
         item->setCheckable(true);
         item->setChecked(count == options_.Columns);
@@ -45,7 +46,7 @@ WorksheetMenu::WorksheetMenu(QMainWindow& window)
         columnItems_[static_cast<std::size_t>(count - 1)] = item;
     }
 
-    QAction* grey = menu->addAction(QStringLiteral("しろくろ(&G)"));
+    QAction* grey = menu->addAction(QStringLiteral("白黒で印刷(&G)"));
     grey->setObjectName(QStringLiteral("printGrey"));
     grey->setCheckable(true);
     connect(grey, &QAction::toggled, this,

@@ -12,7 +12,7 @@ class QMainWindow;
 
 namespace hakoron {
 
-// The editor's いんさつ(&I) menu: the two kinds of worksheet, how many heaps
+// The editor's 印刷(&I) menu: the two kinds of worksheet, how many heaps
 // side by side and grey faces. The choices stay while the window is open;
 // choosing a kind asks for the preview with them.
 class WorksheetMenu : public QObject {

@@ -148,7 +148,7 @@ void paintInstruction(QPainter& painter, WorksheetKind kind, const QRectF& box)
 {
     const QString text = kind == WorksheetKind::Views
         ? QStringLiteral("まえ・みぎ・うしろ・ひだり・うえ から みると どう みえるかな？ ますを ぬりましょう。")
-        : QStringLiteral("つみきは いくつ あるかな？ （　）に かずを かきましょう。");
+        : QStringLiteral("ブロックは いくつ あるかな？ （　）に かずを かきましょう。");
     painter.setPen(Qt::black);
     paintText(painter, box, text, box.height() * 0.6, Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/ProgramVersion.h"
+#include "support/ForeignWords.h"
 #include "support/ScratchFolder.h"
+#include "worksheet/WorksheetCommand.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -33,9 +35,9 @@ TEST(CommandLine, helpInEitherSpellingListsTheOptionsAndEndsWell)
         const auto exit = parseWords({ QString::fromLatin1(spelling) });
         ASSERT_TRUE(exit.has_value());
         EXPECT_EQ(exit->status, 0);
-        EXPECT_TRUE(exit->text.startsWith(QStringLiteral("Usage: hakoron [options]\n")));
-        EXPECT_TRUE(exit->text.contains(QStringLiteral("\n  -h, --help     Print these options and exit.\n")));
-        EXPECT_TRUE(exit->text.contains(QStringLiteral("\n  -v, --version  Print the version and exit.\n")));
+        EXPECT_TRUE(exit->text.startsWith(QStringLiteral("使い方: hakoron [オプション]\n")));
+        EXPECT_TRUE(exit->text.contains(QStringLiteral("\n  -h, --help     オプションの一覧を表示して終わります。\n")));
+        EXPECT_TRUE(exit->text.contains(QStringLiteral("\n  -v, --version  バージョンを表示して終わります。\n")));
     }
 }
 
@@ -58,7 +60,7 @@ TEST(CommandLine, helpWinsOverTheVersion)
 {
     const auto exit = parseWords({ QStringLiteral("--version"), QStringLiteral("--help") });
     ASSERT_TRUE(exit.has_value());
-    EXPECT_TRUE(exit->text.startsWith(QStringLiteral("Usage:")));
+    EXPECT_TRUE(exit->text.startsWith(QStringLiteral("使い方:")));
 }
 
 // Whatever the program cannot read ends it with status 2 and a hint, named
@@ -69,11 +71,14 @@ TEST(CommandLine, mistakesEndWithStatusTwoAndNameWhatWasWrong)
         QStringList words;
         const char* said;
     } cases[] = {
-        { { QStringLiteral("--bogus") }, "hakoron-game: Unknown option 'bogus'.\n" },
-        { { QStringLiteral("-x") }, "hakoron-game: Unknown option 'x'.\n" },
-        { { QStringLiteral("Taro.dat") }, "hakoron-game: Unexpected argument 'Taro.dat'.\n" },
-        { { QStringLiteral("--version=2") }, "hakoron-game: Unexpected value after '--version'.\n" },
-        { { QStringLiteral("-platform") }, "hakoron-game: Missing value after '-platform'.\n" },
+        { { QStringLiteral("--bogus") }, "hakoron-game: 知らないオプション「bogus」があります。\n" },
+        { { QStringLiteral("-x") }, "hakoron-game: 知らないオプション「x」があります。\n" },
+        { { QStringLiteral("-x"), QStringLiteral("--bogus") },
+          "hakoron-game: 知らないオプション「x」「bogus」があります。\n" },
+        { { QStringLiteral("Taro.dat") },
+          "hakoron-game: 余分な引数「Taro.dat」があります。このゲームはファイル名を受け取りません。\n" },
+        { { QStringLiteral("--version=2") }, "hakoron-game: 「--version」には値を付けられません。\n" },
+        { { QStringLiteral("-platform") }, "hakoron-game: 「-platform」の後に値がありません。\n" },
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.words.join(QLatin1Char(' ')).toStdString());
@@ -81,7 +86,8 @@ TEST(CommandLine, mistakesEndWithStatusTwoAndNameWhatWasWrong)
         ASSERT_TRUE(exit.has_value());
         EXPECT_EQ(exit->status, 2);
         EXPECT_EQ(exit->text,
-                  QString::fromUtf8(example.said) + QStringLiteral("Try 'hakoron-game --help' for the options.\n"));
+                  QString::fromUtf8(example.said)
+                      + QStringLiteral("オプションの一覧は「hakoron-game --help」で見られます。\n"));
     }
 }
 
@@ -105,8 +111,8 @@ TEST(CommandLine, addedOptionsAreListedInOrderAndReadAfterParsing)
     commandLine.addOption({ QStringLiteral("grey"), QStringLiteral("Grey instead of colours.") });
 
     const QString help = commandLine.helpText();
-    EXPECT_TRUE(help.contains(QStringLiteral("\n  -h, --help             Print these options and exit.\n"
-                                             "  -v, --version          Print the version and exit.\n"
+    EXPECT_TRUE(help.contains(QStringLiteral("\n  -h, --help             オプションの一覧を表示して終わります。\n"
+                                             "  -v, --version          バージョンを表示して終わります。\n"
                                              "  --worksheet <SET.qes>  Print a question set.\n"
                                              "  --columns <N>          Heaps in a row.\n"
                                              "  --grey                 Grey instead of colours.\n")))
@@ -125,7 +131,7 @@ TEST(CommandLine, addedOptionsAreListedInOrderAndReadAfterParsing)
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.text,
               QStringLiteral("hakoron-game: --columns wants a number, not 'x'.\n"
-                             "Try 'hakoron-game --help' for the options.\n"));
+                             "オプションの一覧は「hakoron-game --help」で見られます。\n"));
 }
 
 TEST(CommandLine, anAddedOptionLeftOutIsNotSet)
@@ -171,6 +177,70 @@ TEST(CommandLine, theDataFolderIsMadeAndEnteredOrNamedInTheMessage)
         }
         ASSERT_TRUE(QDir::setCurrent(startedIn));
     }
+}
+
+// The words the check lets through, and the ones it must catch.
+TEST(ForeignWords, namesOfFilesOptionsAndPathsPassAndEnglishSentencesDoNot)
+{
+    const struct {
+        const char* text;
+        QStringList caught;
+    } cases[] = {
+        { "CSVで書き出す…", {} },
+        { "設定(&S)", {} },
+        { "ＢＧＭ ＭＩＤＩファイル名設定", {} },
+        { "おとな向けの画面の部品（hakoron-parent-view.so）", {} },
+        { "利用者ごとのデータフォルダー（$XDG_DATA_HOME/Hakoron か ~/.local/share/Hakoron）", {} },
+        { "  --worksheet <SET.qes>  問題ファイル SET.qes をプリント（PDF）にします。", {} },
+        { "Print these options and exit.", { "Print", "these", "options", "and", "exit" } },
+        { "Version 1.00", { "Version" } },
+        { "知らないオプション「bogus」があります。", {} },
+        { "「Print these」を見てください。", {} },
+        { "「Printの一覧」を見てください。", { "Print" } },
+        { "ＯＫ and Ｃａｎｃｅｌ", { "and", "Cancel" } },
+        { "（too few questions）", { "too", "few", "questions" } },
+    };
+    for (const auto& c : cases) {
+        QStringList caught;
+        for (const QString& found : testing::foreignWordsIn({ QString::fromUtf8(c.text) }))
+            caught << found.section(QStringLiteral(": "), 0, 0);
+        EXPECT_EQ(caught, c.caught) << c.text;
+    }
+}
+
+// Everything the command line says to a person is Japanese, beyond the
+// names of options, files and programs: the help with every option the
+// game has, each kind of mistake, and a data folder it cannot make.
+TEST(CommandLine, speaksJapanese)
+{
+    CommandLine commandLine;
+    commandLine.addOption(dataFolderOption());
+    for (const QCommandLineOption& option : worksheetOptions())
+        commandLine.addOption(option);
+    QStringList said { commandLine.helpText() };
+    for (const QStringList& words : QList<QStringList> {
+             { QStringLiteral("--bogus") },
+             { QStringLiteral("Taro.dat") },
+             { QStringLiteral("--version=2") },
+             { QStringLiteral("--data-folder") },
+         }) {
+        CommandLine mistaken;
+        mistaken.addOption(dataFolderOption());
+        const auto exit = parseWords(mistaken, words);
+        ASSERT_TRUE(exit.has_value()) << words.join(QLatin1Char(' ')).toStdString();
+        said << exit->text;
+    }
+    testing::ScratchFolder scratch;
+    scratch.write(QStringLiteral("plain"), "x");
+    const QString startedIn = QDir::currentPath();
+    CommandLine unmakeable;
+    unmakeable.addOption(dataFolderOption());
+    ASSERT_FALSE(parseWords(unmakeable, { QStringLiteral("--data-folder"), scratch.path("plain/Hakoron") }));
+    const std::optional<CommandLineExit> folderProblem = enterDataFolder(unmakeable);
+    ASSERT_TRUE(folderProblem.has_value());
+    said << folderProblem->text;
+    ASSERT_TRUE(QDir::setCurrent(startedIn));
+    EXPECT_EQ(testing::foreignWordsReport(said), "");
 }
 
 TEST(CommandLine, argumentsAreReadAsUtf8)

@@ -335,7 +335,7 @@ TEST_F(ClassRights, theProgramSendsAndTheTeachersViewReadsWithTheseRights)
     EXPECT_FALSE(ClassReport(teacher.history, ClassTwo, Today).roleMayRead());
     EXPECT_TRUE(ClassReport(teacher.history, ClassOne, Today).roleMayRead());
     testing::ScreenHarness h;
-    ClassViewWindow view(guide_.serverAs(QStringLiteral("teacher_3_1"), ClassTwo), h.prompter, h.spriteSheet);
+    ClassViewWindow view(guide_.serverAs(QStringLiteral("teacher_3_1"), ClassTwo), h.prompter, h.help, h.spriteSheet);
     view.showReport(ClassReport(teacher.history, ClassTwo, Today));
     const auto* said = view.findChild<QLabel*>(QStringLiteral("serverProblem"));
     ASSERT_NE(said, nullptr);

@@ -101,7 +101,7 @@ TEST_F(ClassView, listsEveryChildOfTheClassWithThisWeeksFiguresAndOpensOneChilds
     // Played last week only: listed with nothing this week.
     answerOn(QStringLiteral("pc-03"), { answer(Hanako, onDay(6, 0), MistakeKind::FarOff, 3) });
 
-    ClassViewWindow view(server_, h.prompter, h.spriteSheet);
+    ClassViewWindow view(server_, h.prompter, h.help, h.spriteSheet);
     view.showReport(ClassReport(ServerHistory(server_).history, server_.className, Today));
     const auto* list = view.findChild<QTreeWidget*>(QStringLiteral("classList"));
     ASSERT_NE(list, nullptr);
@@ -169,7 +169,7 @@ TEST_F(ClassView, aWrongPasswordIsSaidInTheView)
                                    PrivatePostgres::termsFor(database_, QStringLiteral("hakoron_locked")), problem)
                                    .value_or(QString()),
                                server_.className };
-    ClassViewWindow view(locked, h.prompter, h.spriteSheet);
+    ClassViewWindow view(locked, h.prompter, h.help, h.spriteSheet);
     view.readClass();
     const bool read = runEventsUntil([&view] { return view.report().has_value(); }, 15000);
     ::unsetenv("PGPASSFILE");
@@ -190,7 +190,7 @@ TEST_F(ClassView, aChildsViewReadWhileTheServerIsAwaySaysSoAndOpensOnceItIsBack)
 {
     answerOn(QStringLiteral("pc-01"),
              { answer(Taro, onDay(11, 0), MistakeKind::Right, 2), answer(Taro, onDay(12, 0), MistakeKind::FarOff, 2) });
-    ClassViewWindow view(server_, h.prompter, h.spriteSheet);
+    ClassViewWindow view(server_, h.prompter, h.help, h.spriteSheet);
     view.showReport(ClassReport(ServerHistory(server_).history, server_.className, Today));
     std::vector<int> answersShown;
     view.runChildView = [&answersShown](QDialog& dialog) {
@@ -226,7 +226,7 @@ TEST_F(ClassView, theViewSaysItReadsAndClosesAtOnceWhileTheServerDoesNotAnswer)
     auto line = std::make_unique<testing::ServerLine>(PrivatePostgres::socketPath());
     line->goQuiet();
     const ClassServer quiet = through(*line);
-    auto* view = new ClassViewWindow(quiet, h.prompter, h.spriteSheet);
+    auto* view = new ClassViewWindow(quiet, h.prompter, h.help, h.spriteSheet);
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->show();
     view->readClass();
@@ -252,7 +252,7 @@ TEST_F(ClassView, aReadPastTheDeadlineIsGivenUpOnAndCanBeMadeAgain)
     line->goQuiet();
     const ClassServer quiet = through(*line);
     answerOn(QStringLiteral("pc-01"), { answer(Taro, QDateTime::currentDateTime(), MistakeKind::Right, 2) });
-    ClassViewWindow view(quiet, h.prompter, h.spriteSheet);
+    ClassViewWindow view(quiet, h.prompter, h.help, h.spriteSheet);
     view.readDeadline = std::chrono::milliseconds(300);
     view.readClass();
     auto* again = view.findChild<QPushButton*>(QStringLiteral("readAgainButton"));

@@ -115,22 +115,38 @@ TEST(DataFolder, aNameThatShowsNothingIsBlank)
         EXPECT_EQ(isBlankName(c.name), c.blank) << c.what;
 }
 
-TEST(DataFolder, eachRefusedNameGetsTheMessageForItsFault)
+// The child reads hiragana on the name and pattern dialogs; the adult who
+// names a question file reads the same fault in kanji.
+TEST(DataFolder, eachRefusedNameGetsTheMessageForItsFaultInTheReadersWords)
 {
     const QString pathCharacters
         = QStringLiteral("その なまえは つかえません。「/」や「\\」、さいしょの「.」を つかわずに いれてね！");
     const QString unusableCharacter
         = QStringLiteral("その なまえには つかえない もじが はいっています。べつの なまえに してね！");
+    const QString tooLong = QStringLiteral("なまえが ながすぎます。もっと みじかく いれてね！");
+    const QString adultsPathCharacters
+        = QStringLiteral("その名前は使えません。「/」や「\\」、先頭の「.」を使わずに入力してください。");
+    const QString adultsUnusableCharacter
+        = QStringLiteral("その名前には使えない文字が入っています。別の名前を入力してください。");
+    const QString adultsTooLong = QStringLiteral("名前が長すぎます。もっと短い名前を入力してください。");
     const struct {
         QString name;
         QString message;
+        QString adultsMessage;
     } cases[] = {
-        { QStringLiteral("a/b"), pathCharacters },          { QStringLiteral(".a"), pathCharacters },
-        { QStringLiteral("tab\there"), unusableCharacter }, { QStringLiteral("line\nbreak"), unusableCharacter },
-        { QStringLiteral("bell\a"), unusableCharacter },    { QStringLiteral("a/\tb"), pathCharacters },
+        { QStringLiteral("a/b"), pathCharacters, adultsPathCharacters },
+        { QStringLiteral(".a"), pathCharacters, adultsPathCharacters },
+        { QStringLiteral("tab\there"), unusableCharacter, adultsUnusableCharacter },
+        { QStringLiteral("line\nbreak"), unusableCharacter, adultsUnusableCharacter },
+        { QStringLiteral("bell\a"), unusableCharacter, adultsUnusableCharacter },
+        { QStringLiteral("a/\tb"), pathCharacters, adultsPathCharacters },
+        { QString(100, QChar(u'あ')), tooLong, adultsTooLong },
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(fileNameProblem(c.name, QStringLiteral(".dat")), c.message) << c.name.toStdString();
+        EXPECT_EQ(fileNameProblem(c.name, QStringLiteral(".qes"), Reader::Adult), c.adultsMessage)
+            << c.name.toStdString();
+    }
 }
 
 TEST(DataFolder, aPatternNameThatWouldMakeTheFileAnotherChildsIsRefused)

@@ -308,7 +308,7 @@ TEST(MistakeKindKey, everyKindKeepsTheKeyFilesAlreadyHold)
 
 TEST(MistakeKindName, theWritingSlipHasItsOwnNameAndSuggestion)
 {
-    EXPECT_EQ(mistakeKindName(MistakeKind::WrittenDifferently), QStringLiteral("かきかたが ちがう"));
+    EXPECT_EQ(mistakeKindName(MistakeKind::WrittenDifferently), QStringLiteral("書き方が違う"));
     const QString suggestion = mistakeKindSuggestion(MistakeKind::WrittenDifferently);
     EXPECT_FALSE(suggestion.contains(QLatin1Char('\n')));
     for (const MistakeKind kind : AllMistakeKinds) {
@@ -318,6 +318,38 @@ TEST(MistakeKindName, theWritingSlipHasItsOwnNameAndSuggestion)
         EXPECT_NE(mistakeKindSuggestion(kind), suggestion) << kind;
     }
     EXPECT_TRUE(suggestion.endsWith(QStringLiteral("みましょう。"))) << suggestion.toStdString();
+}
+
+// What the parent reads beside each kind: whole sentences in the adults'
+// polite form, the cube called a ブロック as everywhere else, and nothing
+// that judges the child.
+TEST(MistakeKindName, everySuggestionIsWholePoliteSentencesAboutBlocks)
+{
+    const QStringList politeEndings { QStringLiteral("ます"), QStringLiteral("ません"), QStringLiteral("です"),
+                                      QStringLiteral("ましょう") };
+    for (const MistakeKind kind : AllMistakeKinds) {
+        if (kind == MistakeKind::Right)
+            continue;
+        const QString name = mistakeKindName(kind);
+        const QString suggestion = mistakeKindSuggestion(kind);
+        SCOPED_TRACE(suggestion.toStdString());
+        EXPECT_FALSE(name.contains(QStringLiteral("箱")) || suggestion.contains(QStringLiteral("箱")));
+        EXPECT_FALSE(suggestion.contains(QStringLiteral("当て推量")));
+        ASSERT_TRUE(suggestion.endsWith(QStringLiteral("。")));
+        const QStringList sentences = suggestion.chopped(1).split(QStringLiteral("。"));
+        EXPECT_GE(sentences.size(), 2);
+        for (const QString& sentence : sentences)
+            EXPECT_TRUE(std::any_of(politeEndings.begin(), politeEndings.end(), [&sentence](const QString& ending) {
+                return sentence.endsWith(ending);
+            })) << sentence.toStdString();
+    }
+}
+
+// A miss by one or two says so, instead of "a little".
+TEST(MistakeKindName, nearMissesSayByHowMany)
+{
+    EXPECT_EQ(mistakeKindName(MistakeKind::LittleOver), QStringLiteral("1〜2個多い"));
+    EXPECT_EQ(mistakeKindName(MistakeKind::LittleUnder), QStringLiteral("1〜2個足りない"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/QuestionFile.h"
 #include "core/UserRecordFile.h"
 #include "history/LocalHistory.h"
+#include "support/ForeignWords.h"
 #include "support/ScratchFolder.h"
 #include "support/ScriptedPrompter.h"
 
@@ -455,8 +456,8 @@ TEST_F(NameDialog, aRefusedNameShowsWhyAndChangesNothing)
           {},
           {},
           utf8Text("x\\y"),
-          *fileNameProblem(utf8Text("x\\y"), {}),
-          NameRefusedTitle },
+          *fileNameProblem(utf8Text("x\\y"), {}, Reader::Adult),
+          QuestionFileNameRefusedTitle },
         // A new child Taroko would take over Taro's pattern "koab".
         { NameDialogMode::AddChild,
           {},
@@ -784,8 +785,36 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeReadIsReportedAndTheListIsKept)
         EXPECT_EQ(stage.state.Quiz.Questions.records, questionsWithCubeIn({ 4, 4 }).records);
         EXPECT_EQ(stage.state.Quiz.Questions.QuestionFilePath, QStringLiteral("before.qes"));
         EXPECT_EQ(stage.folder.read(QStringLiteral("broken.qes")), bytesOf({ 2, 0, 1 }));
-        stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableText, UnreadableTitle);
+        // The editor's dialog speaks to the adult, the quiz's to the child.
+        if (mode == NameDialogMode::EditQuestions)
+            stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableForAdultsText, UnreadableForAdultsTitle);
+        else
+            stage.expectOnlyPrompt(PromptKind::Message, QuestionFileUnreadableText, UnreadableTitle);
     }
+}
+
+// The editor's dialog is for the adult who makes question sets: both its
+// states and each of its messages are Japanese, in kanji.
+TEST_F(NameDialog, theQuestionFileDialogSpeaksToTheAdultInJapanese)
+{
+    Stage stage;
+    stage.folder.write(QStringLiteral("かず.qes"), encodeQuestionRecords({ QuestionRecord {} }));
+    stage.folder.write(QStringLiteral("こわれ.qes"), bytesOf({ 2, 0, 1 }));
+    stage.prompter.answerNo();
+    stage.open(NameDialogMode::EditQuestions);
+    QStringList shown = testing::textsShownBy(*stage.dialog);
+    stage.list()->setCurrentIndex(stage.list()->findText(QStringLiteral("こわれ")));
+    stage.click(0);
+    stage.click(2);
+    shown << testing::textsShownBy(*stage.dialog);
+    for (const char* typed : { "", "x/y", "かず" })
+        stage.typeAndConfirm(QString::fromUtf8(typed));
+    ASSERT_EQ(stage.prompter.prompts().size(), 4u);
+    for (const RecordedPrompt& prompt : stage.prompter.prompts()) {
+        shown << prompt.text << prompt.title;
+        EXPECT_FALSE(prompt.text.contains(QStringLiteral("いれてね"))) << prompt.text.toStdString();
+    }
+    EXPECT_EQ(testing::foreignWordsReport(shown), "");
 }
 
 TEST_F(NameDialog, withNothingToChooseCancelClosesAndAnswersNothing)
@@ -905,7 +934,7 @@ TEST_F(NameDialog, aQuestionFileThatCannotBeWrittenIsReportedAndNotListed)
         EXPECT_EQ(snapshot(stage.folder.folder()), before);
         ASSERT_FALSE(stage.prompter.prompts().empty());
         EXPECT_EQ(stage.prompter.prompts().back().text, QuestionFileUnwritableText);
-        EXPECT_EQ(stage.prompter.prompts().back().title, UnwritableTitle);
+        EXPECT_EQ(stage.prompter.prompts().back().title, UnwritableForAdultsTitle);
     }
 }
 

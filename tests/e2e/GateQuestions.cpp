@@ -23,6 +23,12 @@ private:
     int taken_ = 0;
 };
 
+// The tool only draws the gate; nobody asks it for help.
+class NoHelp final : public hakoron::HelpService {
+public:
+    void showHelp(QWidget*, hakoron::HelpPage) override { }
+};
+
 } // namespace
 
 // Shows the parent's gate once for every pair of factors on the X display the
@@ -37,10 +43,12 @@ int main(int argc, char* argv[])
         return 2;
     }
     QRect area;
+    NoHelp help;
     for (int first = hakoron::ParentGate::Smallest; first <= hakoron::ParentGate::Largest; ++first)
         for (int second = hakoron::ParentGate::Smallest; second <= hakoron::ParentGate::Largest; ++second) {
             ChosenFactors factors(first, second);
-            hakoron::ParentGateDialog dialog(factors);
+            hakoron::ParentGateDialog dialog(factors, help, QStringLiteral("おうちのかたへ"),
+                                             hakoron::HelpPage::ParentView);
             dialog.show();
             QApplication::processEvents();
             auto* question = dialog.findChild<QLabel*>(QStringLiteral("gateQuestion"));

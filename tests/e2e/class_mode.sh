@@ -55,9 +55,10 @@ wait_on_server "SELECT count(*), count(DISTINCT answer_id), sum(is_right) FROM a
 
 # The teacher's view: the title's fourth menu item, behind the gate.
 pass_title_gate "$title" 333 "$gate_questions"
-wait_window 'クラスのようす】' >/dev/null
+class_view=$(wait_window 'クラスのようす】')
 sleep 1
 shoot class_view
+open_help "$class_view" 'クラスのようす' class_view_help
 kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
 
 # Runs the check until it succeeds, failing the journey after a second.
@@ -122,7 +123,7 @@ xdotool key Escape
 within_a_second "the class view closes while it reads" gone 'クラスのようす】'
 eval "$(xdotool getwindowgeometry --shell "$title")"
 xdotool mousemove $((X + 333)) $((Y + 9)) click 1
-within_a_second "the title opens the gate" shown '^おうちのかたへ$'
+within_a_second "the title opens the gate" shown '^クラスのようす$'
 xdotool key Escape
 kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
 echo "PASS: the class's answers reached the server once each, also after it was away, and the class view opened;"\

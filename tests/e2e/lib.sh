@@ -182,14 +182,40 @@ answer_made_set() { # title-id typed
 }
 
 # Opens an adults' menu of the title's menu bar (its item at the given x of
-# the bar) and passes the gate that comes first; a screenshot of the gate is
-# taken under the name given, if any.
-pass_title_gate() { # title-id menu-x gate-tool [screenshot]
+# the bar) and passes the gate that comes first, which carries the view's
+# title; a screenshot of the gate is taken under the name given, if any,
+# and of the gate's help (F1) under the second name.
+pass_title_gate() { # title-id menu-x gate-tool [screenshot] [help screenshot]
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + $2)) $((Y + 9)) click 1
   local gate product
-  gate=$(wait_window '^おうちのかたへ$')
+  gate=$(wait_window '^(おうちのかたへ|クラスのようす)$')
   product=$(read_gate_product "$gate" "$3")
   [ -z "${4:-}" ] || shoot "$4"
+  # The gate's help is the page of the view it guards, named like the gate.
+  [ -z "${5:-}" ] || open_help "$gate" "$(xdotool getwindowname "$gate")" "$5"
   xdotool type "$product"; xdotool key Return
+}
+
+# F1 in an adults' window opens its help page, whose title the help window
+# carries; the page is photographed and closed again.
+open_help() { # window-id page-title screenshot
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool key F1
+  local help
+  help=$(wait_window "ヘルプ】 $2\$") || { echo "FAIL: F1 opened no help page named $2" >&2; return 1; }
+  sleep 0.5
+  shoot "$3"
+  xdotool windowfocus --sync "$help" 2>/dev/null || true
+  xdotool key Escape
+  for _ in $(seq 50); do
+    if ! xdotool search --name "ヘルプ】 $2\$" >/dev/null 2>&1; then
+      # Without a window manager nobody hands the keyboard back.
+      xdotool windowfocus --sync "$1" 2>/dev/null || true
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "FAIL: the help page $2 did not close" >&2
+  return 1
 }

@@ -15,11 +15,12 @@ answer_made_set "$title" 7
 # The gate asks a product of two numbers from 6 to 9; which one is read off
 # the screen by comparing its question with each question the gate can ask.
 # The title's menu bar: おうちのかたへ(&P) is its third item.
-pass_title_gate "$title" 221 "$gate_questions" parent_view_gate
+pass_title_gate "$title" 221 "$gate_questions" parent_view_gate parent_view_gate_help
 
 view=$(wait_window 'おうちのかたへ】')
 sleep 1
 shoot parent_view_summary
+open_help "$view" 'おうちのかたへ' parent_view_help
 eval "$(xdotool getwindowgeometry --shell "$view")"
 xdotool mousemove $((X + 121)) $((Y + 55)) click 1    # the tab 間違えた問題
 sleep 0.5
@@ -46,12 +47,12 @@ rows = list(csv.DictReader(io.StringIO(text[1:])))
 if len(rows) != 1:
     sys.exit(f'FAIL: {len(rows)} rows instead of the one answer')
 row = rows[0]
-expected = {'child': 'Taro', 'mode': 'question-set', 'typed_answer': '7', 'right_count': '8',
-            'kind': 'only-cubes-that-show'}
+expected = {'名前': 'Taro', 'テスト': '作った問題', '答え': '7', '正しい数': '8',
+            '間違いの種類': '見えているブロックだけ'}
 for column, value in expected.items():
     if row.get(column) != value:
         sys.exit(f'FAIL: {column} is {row.get(column)!r}, not {value!r}')
-if not any(datetime.date.today().isoformat() in value for value in row.values()):
+if not row['日時'].startswith(datetime.date.today().strftime('%Y/%m/%d ')):
     sys.exit('FAIL: the answer is not dated today')
 PY
-echo "PASS: the answer with the cubes that show is in the parent's view and in its CSV"
+echo "PASS: the answer with the cubes that show is in the parent's view and in its CSV; F1 opens the view's help"

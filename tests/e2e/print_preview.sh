@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Journey: a set of seven questions opened in the editor is previewed for
-# printing from its いんさつ menu. The preview shows the set's three pages:
+# printing from its 印刷 menu. The preview shows the set's three pages:
 # six heaps, then one, then the answer key without heaps. Qt Print Support is
 # loaded only then, not with the game.
 source "$(dirname "$0")/lib.sh"
@@ -38,12 +38,12 @@ sleep 0.5
 loaded_print_support() { grep -q 'libQt6PrintSupport' "/proc/$pid/maps"; }
 ! loaded_print_support || { echo "FAIL: Qt Print Support was loaded before anything was printed"; exit 1; }
 
-# いんさつ(&I) is the editor's third menu; かぞえる もんだい its first item.
+# 印刷(&I) is the editor's third menu; 数える問題 its first item.
 eval "$(xdotool getwindowgeometry --shell "$editor")"
 xdotool mousemove $((X + 192)) $((Y + 9)) click 1
 sleep 0.5
 xdotool key c
-preview=$(wait_window 'いんさつ】kazu')
+preview=$(wait_window '印刷】kazu')
 sleep 2
 
 # Pixels of the front faces' colour in a picture of the screen.
@@ -74,4 +74,5 @@ echo "front-face pixels: page 1 $first, page 2 $second, page 3 $answers"
 [ "$second" -gt 100 ] && [ "$second" -lt $((first / 4)) ] || { echo "FAIL: the second page is not the one heap left"; exit 1; }
 [ "$answers" -eq 0 ] || { echo "FAIL: the last page shows heaps, not the answer key"; exit 1; }
 loaded_print_support || { echo "FAIL: the preview is up without Qt Print Support"; exit 1; }
-echo "PASS: the editor's いんさつ menu previews the set's three pages"
+open_help "$preview" '印刷' print_preview_help
+echo "PASS: the editor's 印刷 menu previews the set's three pages, and F1 its help"

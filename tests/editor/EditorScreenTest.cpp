@@ -1,5 +1,6 @@
 #include "core/QuestionFile.h"
 #include "editor/QuestionEditorWindow.h"
+#include "support/ForeignWords.h"
 #include "support/QuestionFixtures.h"
 #include "support/ScreenHarness.h"
 #include "worksheet/Worksheet.h"
@@ -233,6 +234,25 @@ TEST_F(EditorScreen, clicksStackOnAColumnUntilItIsFullAndARightClickTakesTheTopA
     EXPECT_EQ(screen->formImage().image().copy(heap), emptyHeap.image().copy(heap));
 }
 
+// The editor is the adults' screen: its menus, buttons and messages are
+// Japanese beyond file kinds and names.
+TEST_F(EditorScreen, itsMenusButtonsAndMessagesAreJapanese)
+{
+    open({ frontRow(1), frontRow(2) });
+    QStringList shown = testing::textsShownBy(*screen);
+    for (int tier = 1; tier <= 5; ++tier)
+        clickSquare(4, 4);
+    h.prompter.answerNo().answerNo();
+    clickButton(*screen, QStringLiteral("clearQuestionButton"));
+    clickButton(*screen, QStringLiteral("deleteQuestionButton"));
+    ASSERT_EQ(h.prompter.prompts().size(), 3u);
+    for (const testing::RecordedPrompt& prompt : h.prompter.prompts())
+        shown << prompt.text << prompt.title;
+    EXPECT_TRUE(shown.contains(QStringLiteral("印刷(&I)")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("数える問題(&C)…")));
+    EXPECT_EQ(testing::foreignWordsReport(shown), "");
+}
+
 TEST_F(EditorScreen, theBoardsCornerPixelsPickTheCornerSquaresAndItsLeftAndTopEdgesNothing)
 {
     const struct {
@@ -433,7 +453,7 @@ TEST_F(EditorScreen, aSetThatCannotBeWrittenKeepsTheEditorOpenAndNothingIsLost)
     clickSquare(4, 4);
     clickButton(*screen, QStringLiteral("saveButton"));
     expectOnlyPrompt(PromptKind::Message,
-                     QStringLiteral("問題ファイルを保存できませんでした！フォルダに書き込めるか確かめてください。"
+                     QStringLiteral("問題ファイルを保存できませんでした！フォルダーに書き込めるか確かめてください。"
                                     "作った問題はそのまま残っています。"),
                      QStringLiteral("問題ファイル保存エラー"));
     EXPECT_TRUE(screen->isVisible());
@@ -496,8 +516,8 @@ TEST_F(EditorScreen, thePrintMenuStandsBeforeHelpAndPrintsTheSetAsItIsOnScreen)
     for (QAction* action : screen->menuBar()->actions())
         menus << action->text();
     EXPECT_EQ(menus,
-              (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題を作る(&M)"),
-                             QStringLiteral("いんさつ(&I)"), QStringLiteral("ヘルプ(&H)") }));
+              (QStringList { QStringLiteral("設定(&S)"), QStringLiteral("問題を作る(&M)"), QStringLiteral("印刷(&I)"),
+                             QStringLiteral("ヘルプ(&H)") }));
     const QByteArray before = h.folder.read(SetFile);
     clickSquare(4, 4); // not stored yet: the heap is only on screen
 

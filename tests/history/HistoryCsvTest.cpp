@@ -48,8 +48,28 @@ std::vector<AnswerRecord> answersWithAwkwardText()
                        .hintOpened = false,
                        .cubesPainted = true,
                        .seconds = 3.25 },
+        AnswerRecord { .child = QStringLiteral("じろう"),
+                       .answeredAt = at(5, 7, 0),
+                       .mode = QuizMode::Review,
+                       .level = 0,
+                       .questionNumber = 2,
+                       .setName = QString(),
+                       .heap = heapWithCubesAt({ 1 }),
+                       .turn = 3,
+                       .typedAnswer = QStringLiteral("1"),
+                       .rightCount = 1,
+                       .right = true,
+                       .kind = MistakeKind::Right,
+                       .turns = 3,
+                       .hintOpened = false,
+                       .cubesPainted = false,
+                       .seconds = 4 },
     };
 }
+
+// What a parent reads in the spreadsheet's first row.
+const QString Header = QStringLiteral("名前,日時,テスト,レベル,問題の番号,問題集,ブロックの山,回した向き,答え,"
+                                      "正しい数,正誤,間違いの種類,回した回数,ヒントを見た,色をぬった,かかった秒数\r\n");
 
 TEST(HistoryCsv, aSpreadsheetGetsQuotedFieldsAndNoFormulas)
 {
@@ -58,13 +78,13 @@ TEST(HistoryCsv, aSpreadsheetGetsQuotedFieldsAndNoFormulas)
     ASSERT_TRUE(writeHistoryCsv(path, answersWithAwkwardText()));
     const QString heapFirst = QStringLiteral("1") + QString(63, QLatin1Char('0'));
     const QString heapLast = QString(63, QLatin1Char('0')) + QStringLiteral("1");
-    const QString expected
-        = QStringLiteral("child,answered_at,mode,level,question_number,set_name,heap,turn,typed_answer,"
-                         "right_count,right,kind,turns,hint_opened,cubes_painted,seconds\r\n")
-        + QStringLiteral("\"ゆう,\"\"きち\"\"\",2025-03-03T09:30:15.250+09:00,question-set,0,3,\"'+1 くみ\nふゆ\",")
-        + heapFirst + QStringLiteral(",1,'=1+1,4,0,far-off,2,1,0,12.50\r\n")
-        + QStringLiteral("'@はなこ,2025-03-04T18:05:00.000+09:00,magic-blocks,7,0,,") + heapLast
-        + QStringLiteral(",0,'-3,12,0,far-off,0,0,1,3.25\r\n");
+    const QString expected = Header
+        + QStringLiteral("\"ゆう,\"\"きち\"\"\",2025/03/03 09:30:15,作った問題,,3,\"'+1 くみ\nふゆ\",") + heapFirst
+        + QStringLiteral(",1,'=1+1,4,間違い,大きく違う,2,はい,いいえ,12.50\r\n")
+        + QStringLiteral("'@はなこ,2025/03/04 18:05:00,マジックブロック,7,,,") + heapLast
+        + QStringLiteral(",0,'-3,12,間違い,大きく違う,0,いいえ,はい,3.25\r\n")
+        + QStringLiteral("じろう,2025/03/05 07:00:00,復習,,2,,01") + QString(62, QLatin1Char('0'))
+        + QStringLiteral(",3,1,1,正解,正解,3,いいえ,いいえ,4.00\r\n");
     EXPECT_EQ(folder.read(QStringLiteral("きろく.csv")), QByteArray("\xEF\xBB\xBF") + expected.toUtf8());
 }
 
@@ -72,10 +92,7 @@ TEST(HistoryCsv, noAnswersGiveTheHeaderRowAlone)
 {
     ScratchFolder folder;
     ASSERT_TRUE(writeHistoryCsv(folder.path(QStringLiteral("empty.csv")), {}));
-    EXPECT_EQ(folder.read(QStringLiteral("empty.csv")),
-              QByteArray("\xEF\xBB\xBF"
-                         "child,answered_at,mode,level,question_number,set_name,heap,turn,typed_answer,"
-                         "right_count,right,kind,turns,hint_opened,cubes_painted,seconds\r\n"));
+    EXPECT_EQ(folder.read(QStringLiteral("empty.csv")), QByteArray("\xEF\xBB\xBF") + Header.toUtf8());
 }
 
 TEST(HistoryCsv, aPlaceThatCannotHoldTheFileIsReported)

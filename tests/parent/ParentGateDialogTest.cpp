@@ -33,7 +33,8 @@ TEST(ParentGateDialog, passesOnlyOnTheRightProductConfirmed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedRandom random({ 0.25, 0.5 }); // 7 × 8
-        ParentGateDialog dialog(random);
+        testing::RecordingHelpService help;
+        ParentGateDialog dialog(random, help, QStringLiteral("おうちのかたへ"), HelpPage::ParentView);
         dialog.show();
         EXPECT_EQ(findControl<QLabel>(dialog, QStringLiteral("gateQuestion"))->text(), QStringLiteral("７ × ８ ＝ ？"));
         findControl<QLineEdit>(dialog, QStringLiteral("gateAnswer"))->setText(QString::fromUtf16(c.typed));

@@ -70,7 +70,7 @@ TEST_F(ParentReportTest, kindsComeMostFrequentFirstWithTheirNamesSuggestionsAndL
     EXPECT_EQ(report().kinds(),
               (std::vector<KindRow> { row(MistakeKind::LittleUnder, 3, 1), row(MistakeKind::FarOff, 3, 0),
                                       row(MistakeKind::OnlyCubesThatShow, 1, 1) }));
-    EXPECT_EQ(report().kinds()[2].name.toStdString(), "見えている箱だけ");
+    EXPECT_EQ(report().kinds()[2].name.toStdString(), "見えているブロックだけ");
 }
 
 TEST_F(ParentReportTest, totalsGiveTheSharesInPercentTheMedianAndTheLevel)

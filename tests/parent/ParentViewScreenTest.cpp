@@ -75,7 +75,7 @@ class ParentView : public ::testing::Test {
 protected:
     void open(const QString& child = Taro)
     {
-        view = std::make_unique<ParentViewWindow>(ParentReport(h.history.answers, child, Today, 3), h.prompter,
+        view = std::make_unique<ParentViewWindow>(ParentReport(h.history.answers, child, Today, 3), h.prompter, h.help,
                                                   h.history.answers, h.spriteSheet);
         view->show();
     }
@@ -136,7 +136,7 @@ TEST_F(ParentView, listsTheWrongAnswersNewestFirstWithTheKindsJapaneseName)
                                mistakeKindName(MistakeKind::OnlyCubesThatShow) };
     for (int column = 0; column < newest.size(); ++column)
         EXPECT_EQ(list->topLevelItem(0)->text(column), newest[column]) << column;
-    EXPECT_EQ(list->topLevelItem(0)->text(5), QStringLiteral("見えている箱だけ"));
+    EXPECT_EQ(list->topLevelItem(0)->text(5), QStringLiteral("見えているブロックだけ"));
     EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("「ふゆ」 2問目"));
 }
 
@@ -192,8 +192,8 @@ TEST_F(ParentView, exportsTheChildsHistoryToTheChosenFile)
     const QStringList lines = QString::fromUtf8(h.folder.read(QStringLiteral("kiroku.csv")).mid(3))
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << "the header and Taro's four answers";
-    EXPECT_TRUE(lines.contains(QStringLiteral("たろう,2025-03-20T09:10:00.000+09:00,magic-blocks,3,0,,") + PosedHeap
-                               + QStringLiteral(",1,5,6,0,only-cubes-that-show,1,0,0,5.00")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("たろう,2025/03/20 09:10:00,マジックブロック,3,,,") + PosedHeap
+                               + QStringLiteral(",1,5,6,間違い,見えているブロックだけ,1,いいえ,いいえ,5.00")));
     EXPECT_EQ(control<QLabel>("exportStatus")->text(), QStringLiteral("「kiroku.csv」に書き出しました。"));
 }
 
@@ -233,6 +233,11 @@ TEST_F(ParentView, printsTheChildsWrongQuestionsOrSaysWhyNot)
     one.filled(1, 1, 1) = 1;
     QuestionRecord two = one;
     two.filled(2, 1, 1) = 1;
+    // The list of wrong answers may show some: the message says which
+    // questions the review asks, not that there were no mistakes.
+    const QString NothingToReview
+        = QStringLiteral("さんが復習する問題はありません。復習する問題は、"
+                         "マジックブロック獲得テストで間違えて、まだ復習で正解していない問題です。");
     const struct {
         const char* why;
         QByteArray wrongQuestions; // null: no file
@@ -240,18 +245,17 @@ TEST_F(ParentView, printsTheChildsWrongQuestionsOrSaysWhyNot)
         QString said;
     } cases[] = {
         { "two wrong questions", encodeQuestionRecords({ one, two }), true, QString() },
-        { "no file yet", QByteArray(), false, Taro + QStringLiteral("さんの間違えた問題はありません。") },
-        { "an empty file", testing::bytesOf({ 0, 0 }), false,
-          Taro + QStringLiteral("さんの間違えた問題はありません。") },
+        { "no file yet", QByteArray(), false, Taro + NothingToReview },
+        { "an empty file", testing::bytesOf({ 0, 0 }), false, Taro + NothingToReview },
         { "a damaged file", testing::bytesOf({ 3, 0, 1 }), false,
-          Taro + QStringLiteral("さんの間違えた問題のファイルを読み込めませんでした。") },
+          Taro + QStringLiteral("さんの復習する問題のファイルを読み込めませんでした。") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         ScreenHarness stage;
         if (!c.wrongQuestions.isNull())
             stage.folder.write(Taro + QStringLiteral(".wrg"), c.wrongQuestions);
-        ParentViewWindow window(ParentReport(stage.history.answers, Taro, Today, 1), stage.prompter,
+        ParentViewWindow window(ParentReport(stage.history.answers, Taro, Today, 1), stage.prompter, stage.help,
                                 stage.history.answers, stage.spriteSheet);
         std::vector<Worksheet> previews;
         window.openPrintPreview = [&previews](const Worksheet& worksheet) { previews.push_back(worksheet); };
@@ -313,7 +317,7 @@ TEST_F(ParentView, classModesNoteComesUnderTheHeadingAndItsConditionLine)
             stage.folder.write(QStringLiteral("hakoron-history.sqlite"), "not a database");
         else
             fillHistory(stage.history);
-        ParentViewWindow window(ParentReport(stage.history.answers, Taro, Today, 3), stage.prompter,
+        ParentViewWindow window(ParentReport(stage.history.answers, Taro, Today, 3), stage.prompter, stage.help,
                                 stage.history.answers, stage.spriteSheet);
         window.showClassNote(QString());
         EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("classNote")), nullptr);

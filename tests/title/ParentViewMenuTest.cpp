@@ -274,7 +274,7 @@ TEST_F(ParentViewMenu, aViewThatCannotBeOpenedIsExplainedAndTheTitleGoesOn)
         openParentView();
         ASSERT_EQ(h.prompter.prompts().size(), ++messages);
         EXPECT_TRUE(h.prompter.prompts().back().text.startsWith(
-            QStringLiteral("おうちのかた向けの画面（hakoron-parent-view.so）がインストールされていないため")));
+            QStringLiteral("おとな向けの画面の部品（hakoron-parent-view.so）がインストールされていないため")));
         EXPECT_EQ(title->parentView(), nullptr);
         EXPECT_TRUE(title->isVisible());
     }

@@ -1,9 +1,11 @@
+#include "app/ProgramVersion.h"
 #include "core/Random.h"
 #include "core/SpriteSheet.h"
 #include "support/ScreenHarness.h"
 #include "ui/AboutDialog.h"
 #include "ui/ScreenCanvas.h"
 
+#include <QLabel>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,18 @@ TEST(AboutDialog, opensInTheMiddleOfTheScreenNotOverTheWindowThatAsked)
     const QRect outside = about.frameGeometry();
     EXPECT_EQ(outside.left() - screen.left(), (screen.width() - outside.width()) / 2);
     EXPECT_EQ(outside.top() - screen.top(), (screen.height() - outside.height()) / 2);
+}
+
+// A parent reporting a problem reads the version here: the one the build was
+// made from, not a number fixed in the dialog.
+TEST(AboutDialog, showsTheVersionTheProgramWasBuiltAs)
+{
+    ClockSeededRandom random { 7 };
+    const Surface sprites = makeSpriteSheet();
+    AboutDialog about(random, sprites, nullptr);
+    const auto* version = about.findChild<QLabel*>(QStringLiteral("version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("Version ") + QLatin1String(ProgramVersion));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "worksheet/WorksheetCommand.h"
+#include "support/ForeignWords.h"
 
 #include <QCommandLineParser>
 
@@ -61,6 +62,7 @@ TEST(WorksheetCommand, refusesOptionsThatMakeNoSenseAndNamesTheOption)
         EXPECT_TRUE(std::get<QString>(asked).contains(QLatin1String(c.named)))
             << std::get<QString>(asked).toStdString();
         EXPECT_FALSE(std::get<QString>(asked).contains(QLatin1Char('\n')));
+        EXPECT_EQ(testing::foreignWordsReport({ std::get<QString>(asked) }), "");
     }
 }
 

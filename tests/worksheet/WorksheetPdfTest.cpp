@@ -1,6 +1,7 @@
 #include "WorksheetFixtures.h"
 
 #include "core/QuestionFile.h"
+#include "support/ForeignWords.h"
 #include "support/ScratchFolder.h"
 #include "worksheet/HeapFigure.h"
 #include "worksheet/WorksheetDocument.h"
@@ -199,13 +200,17 @@ TEST_F(WorksheetPdf, aSetThatCannotBeReadExitsWithOneLineAndWritesNothing)
     } cases[] = {
         { "fewer questions than its count",
           encodeQuestionRecords(sevenQuestions()).left(2 + 128),
-          "壊れています",
+          "は壊れています（問題の数が足りません）。",
           {},
           1 },
-        { "a cell that is neither 0 nor 1", twoInACell, "壊れています", {}, 1 },
-        { "a cube above an empty cell", encodeQuestionRecords({ floating }), "壊れています", {}, 1 },
-        { "a negative count", bytesOf({ 0xFF, 0xFF }), "壊れています", {}, 1 },
-        { "not even a count", bytesOf({ 7 }), "壊れています", {}, 1 },
+        { "a cell that is neither 0 nor 1", twoInACell, "壊れています（ますの値が 0 でも 1 でもありません）", {}, 1 },
+        { "a cube above an empty cell",
+          encodeQuestionRecords({ floating }),
+          "壊れています（下が空いているところにブロックがあります）",
+          {},
+          1 },
+        { "a negative count", bytesOf({ 0xFF, 0xFF }), "壊れています（問題の数がマイナスです）", {}, 1 },
+        { "not even a count", bytesOf({ 7 }), "壊れています（問題の数がありません）", {}, 1 },
         { "no file", QByteArray(), "見つかりません", {}, 1 },
         { "no questions", bytesOf({ 0, 0 }), "問題がありません", {}, 1 },
         { "four columns", encodeQuestionRecords(sevenQuestions()), "--columns", { "--columns", "4" }, 2 },
@@ -224,6 +229,8 @@ TEST_F(WorksheetPdf, aSetThatCannotBeReadExitsWithOneLineAndWritesNothing)
         EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
         EXPECT_TRUE(errors.endsWith(QLatin1Char('\n')));
         EXPECT_TRUE(errors.contains(c.said)) << errors.toStdString();
+        // The adult who ran the batch reads the reason in Japanese too.
+        EXPECT_EQ(testing::foreignWordsReport({ errors }), "") << errors.toStdString();
         if (c.exitCode == 1) {
             EXPECT_TRUE(errors.contains(set)) << errors.toStdString();
         }
@@ -257,6 +264,8 @@ TEST_F(WorksheetPdf, anOutputThatIsTheSetOrNoPdfIsRefusedAndNothingChanges)
           2 },
         { "a file that is no PDF", QStringLiteral("notes.pdf"),
           [](const ScratchFolder& here) { here.write(QStringLiteral("notes.pdf"), "a parent's notes"); }, 2 },
+        { "a folder that is a plain file", QStringLiteral("notes/sheet.pdf"),
+          [](const ScratchFolder& here) { here.write(QStringLiteral("notes"), "a parent's notes"); }, 1 },
         { "an earlier PDF", QStringLiteral("old.pdf"),
           [](const ScratchFolder& here) { here.write(QStringLiteral("old.pdf"), "%PDF-1.4 an older sheet"); }, 0 },
     };
@@ -281,6 +290,7 @@ TEST_F(WorksheetPdf, anOutputThatIsTheSetOrNoPdfIsRefusedAndNothingChanges)
         EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
         EXPECT_TRUE(errors.startsWith(QStringLiteral("hakoron-game: "))) << errors.toStdString();
         EXPECT_TRUE(errors.contains(c.output)) << errors.toStdString();
+        EXPECT_EQ(testing::foreignWordsReport({ errors }), "") << errors.toStdString();
     }
 }
 
