@@ -35,6 +35,7 @@ struct MixerLibrary {
     decltype(&SDL_ResetHint) resetHint = nullptr;
     decltype(&SDL_Delay) delay = nullptr;
     decltype(&SDL_RWFromFile) readFromFile = nullptr;
+    decltype(&SDL_RWFromConstMem) readFromMemory = nullptr;
     decltype(&Mix_OpenAudio) openAudio = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
     decltype(&Mix_QuerySpec) querySpec = nullptr;
@@ -79,6 +80,7 @@ const MixerLibrary* mixerLibrary()
             && resolve(library, mixer.setHintWithPriority, "SDL_SetHintWithPriority")
             && resolve(library, mixer.resetHint, "SDL_ResetHint") && resolve(library, mixer.delay, "SDL_Delay")
             && resolve(library, mixer.readFromFile, "SDL_RWFromFile")
+            && resolve(library, mixer.readFromMemory, "SDL_RWFromConstMem")
             && resolve(library, mixer.openAudio, "Mix_OpenAudio")
             && resolve(library, mixer.closeAudio, "Mix_CloseAudio")
             && resolve(library, mixer.querySpec, "Mix_QuerySpec") && resolve(library, mixer.init, "Mix_Init")
@@ -234,11 +236,12 @@ void SdlMusicDevice::halt()
 
 bool SdlMusicDevice::isPlaying() const { return music_ != nullptr && mixer().playingMusic() != 0; }
 
-void playWaveAndWait(AudioOutput& output, const QString& file)
+namespace {
+
+// Takes the source over: it is closed whether or not it held a WAV file.
+void playChunkAndWait(SDL_RWops* source)
 {
-    if (!output.open())
-        return;
-    Mix_Chunk* chunk = mixer().loadWave(mixer().readFromFile(QFile::encodeName(file).constData(), "rb"), 1);
+    Mix_Chunk* chunk = mixer().loadWave(source, 1);
     if (chunk == nullptr)
         return;
     const int channel = mixer().playChannel(-1, chunk, 0, -1);
@@ -246,6 +249,20 @@ void playWaveAndWait(AudioOutput& output, const QString& file)
         waitWhile([channel] { return mixer().playing(channel) != 0; },
                   QDeadlineTimer(chunkMilliseconds(*chunk) + WaitMargin));
     mixer().freeChunk(chunk);
+}
+
+} // namespace
+
+void playWaveAndWait(AudioOutput& output, const QString& file)
+{
+    if (output.open())
+        playChunkAndWait(mixer().readFromFile(QFile::encodeName(file).constData(), "rb"));
+}
+
+void playWaveBytesAndWait(AudioOutput& output, const QByteArray& wave)
+{
+    if (output.open() && !wave.isEmpty())
+        playChunkAndWait(mixer().readFromMemory(wave.constData(), static_cast<int>(wave.size())));
 }
 
 } // namespace hakoron
