@@ -11,7 +11,7 @@ namespace hakoron {
 
 struct Services;
 
-inline constexpr int ParentViewInterfaceVersion = 3;
+inline constexpr int ParentViewInterfaceVersion = 4;
 
 struct ParentViewRequest {
     int version = ParentViewInterfaceVersion;
