@@ -3,6 +3,9 @@
 #include "core/SilenceTrim.h"
 #include "core/WaveFile.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace hakoron {
 
 namespace {
@@ -32,6 +35,7 @@ void VoiceRecording::choose(int index)
 void VoiceRecording::startRecording()
 {
     heard_.clear();
+    loudness_ = 0;
     phase_ = RecorderPhase::Recording;
 }
 
@@ -40,6 +44,10 @@ bool VoiceRecording::hear(std::span<const std::int16_t> samples)
     if (phase_ != RecorderPhase::Recording)
         return false;
     heard_.insert(heard_.end(), samples.begin(), samples.end());
+    int peak = 0;
+    for (const std::int16_t sample : samples)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    loudness_ = std::min(100, peak * 100 / 32767);
     if (heard_.size() >= samplesIn(LongestRecording, sampleRate_))
         return true;
     const SampleRange voice = voicedRange(heard_, sampleRate_);
@@ -51,6 +59,7 @@ bool VoiceRecording::hear(std::span<const std::int16_t> samples)
 TakeOutcome VoiceRecording::finishRecording()
 {
     phase_ = RecorderPhase::Waiting;
+    loudness_ = 0;
     std::vector<std::int16_t> clip = trimSilence(heard_, sampleRate_);
     heard_.clear();
     if (clip.empty())

@@ -39,6 +39,9 @@ public:
     // Adds what the microphone heard. True once the recording should end:
     // the voice has been followed by a pause, or it has gone on too long.
     bool hear(std::span<const std::int16_t> samples);
+    // How loud the last piece heard was, 0 to 100 percent of full scale, for
+    // a parent to see that the microphone hears them.
+    int loudness() const { return loudness_; }
     // Trims what was heard and keeps it as the current prompt's clip.
     TakeOutcome finishRecording();
 
@@ -68,6 +71,7 @@ private:
     int current_ = 0;
     RecorderPhase phase_ = RecorderPhase::Waiting;
     std::vector<std::int16_t> heard_;
+    int loudness_ = 0;
     std::vector<std::optional<Take>> takes_;
 };
 

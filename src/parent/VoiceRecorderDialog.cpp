@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -64,15 +65,18 @@ VoiceRecorderDialog::VoiceRecorderDialog(VoiceLanguage language, const QString& 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(wrappedLabel(
-        QStringLiteral("数を一つずつ録音すると、数をかぞえるときに、その声が流れます。"
-                       "「録音する」を押して、表示された数を言ってください。言い終わると録音は自動で止まり、"
-                       "録音した声が流れます。「保存する」を押すまでは、何も変わりません。"),
+        // Broken where a sentence ends, not where the window does.
+        QStringLiteral(
+            "数を一つずつ録音すると、数をかぞえるときに、その声が流れます。\n"
+            "「録音する」を押して表示された数を言うと、言い終わったところで録音が止まり、"
+            "録音した声が流れます。\n"
+            "録音していない数は、今までの声のままです。「録音した声を保存する」を押すまでは、何も変わりません。"),
         "explanation", this));
     layout->addWidget(createPromptPanel(), 1);
     layout->addWidget(createBottomRow());
     layout->addWidget(
-        wrappedLabel(QStringLiteral("「もとの声にもどす」は、ここで録音して保存した声のファイルだけを消して、"
-                                    "ハコロン？の声にもどします。手で置いた声のファイルは消しません。"),
+        wrappedLabel(QStringLiteral("「もとの声にもどす」は、ここで録音して保存したファイルだけを消します。"
+                                    "手で置いた声のファイルは消しません。"),
                      "goBackNote", this));
     refresh();
     giveFocus();
@@ -110,9 +114,19 @@ QWidget* VoiceRecorderDialog::createPromptPanel()
     side->addWidget(leadingNote_);
     side->addStretch(1);
     status_ = wrappedLabel(QString(), "recorderStatus", panel);
-    status_->setFont(screenFont(15));
+    status_->setFont(screenFont(14));
     status_->setMinimumHeight(3 * status_->fontMetrics().height());
     side->addWidget(status_);
+    // Moves while recording, so a parent sees that the microphone hears them.
+    auto* meterRow = new QHBoxLayout;
+    meterRow->addWidget(new QLabel(QStringLiteral("マイクの音"), panel));
+    levelMeter_ = new QProgressBar(panel);
+    levelMeter_->setObjectName(QStringLiteral("levelMeter"));
+    levelMeter_->setRange(0, 100);
+    levelMeter_->setTextVisible(false);
+    levelMeter_->setMaximumHeight(status_->fontMetrics().height() / 2 + 4);
+    meterRow->addWidget(levelMeter_, 1);
+    side->addLayout(meterRow);
 
     auto* takeRow = new QHBoxLayout;
     recordButton_ = addButton(QStringLiteral("録音する"), "recordButton", panel, takeRow);
@@ -137,7 +151,7 @@ QWidget* VoiceRecorderDialog::createBottomRow()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    saveButton_ = addButton(QStringLiteral("保存する"), "saveButton", row, layout);
+    saveButton_ = addButton(QStringLiteral("録音した声を保存する"), "saveButton", row, layout);
     connect(saveButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::save);
     goBackButton_ = addButton(QStringLiteral("もとの声にもどす…"), "goBackButton", row, layout);
     connect(goBackButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::goBackToMadeVoice);
@@ -173,7 +187,11 @@ void VoiceRecorderDialog::startRecording()
 
 void VoiceRecorderDialog::listenTick()
 {
-    if (recording_.phase() == RecorderPhase::Recording && recording_.hear(microphone_.takeSamples()))
+    if (recording_.phase() != RecorderPhase::Recording)
+        return;
+    const bool ended = recording_.hear(microphone_.takeSamples());
+    levelMeter_->setValue(recording_.loudness());
+    if (ended)
         stopRecording();
 }
 
@@ -189,7 +207,7 @@ void VoiceRecorderDialog::stopRecording()
     giveFocus();
     if (outcome == TakeOutcome::NothingHeard) {
         status_->setText(
-            QStringLiteral("声が聞こえませんでした。マイクの音量を確かめて、もう一度「録音する」を押してください。"));
+            QStringLiteral("声が聞こえませんでした。\nマイクの音量を確かめて、もう一度「録音する」を押してください。"));
         return;
     }
     playBack();
@@ -287,25 +305,27 @@ void VoiceRecorderDialog::refresh()
         QStringLiteral("%1 / %2").arg(current + 1).arg(static_cast<int>(recording_.prompts().size())));
     numberLabel_->setText(QString::number(prompt.number));
     readingLabel_->setText(prompt.leadsOn ? prompt.reading + QStringLiteral("…") : prompt.reading);
-    leadingNote_->setText(prompt.leadsOn ? QStringLiteral("「%1」を「%2」と言うときの、あとに数が続く「%3」です。"
+    leadingNote_->setText(prompt.leadsOn ? QStringLiteral("「%1」を「%2」と言うときの、あとに数が続く「%3」です。\n"
                                                           "下げずに、続けるように言ってください。")
                                                .arg(prompt.example)
                                                .arg(prompt.exampleReading, prompt.reading)
                                          : QString());
     if (recording_.phase() == RecorderPhase::Recording)
-        status_->setText(QStringLiteral("録音しています。「%1」と言ってください。言い終わると自動で止まります。")
+        status_->setText(QStringLiteral("録音しています。「%1」と言ってください。\n言い終わると自動で止まります。")
                              .arg(prompt.reading));
     else if (recording_.hasClip(current))
-        status_->setText(QStringLiteral("録音しました（%1秒）。「聞く」で、もう一度聞けます。")
+        status_->setText(QStringLiteral("録音しました（%1秒）。「聞く」で、もう一度聞けます。\n"
+                                        "よければ「次の数」へ進んでください。")
                              .arg(seconds(recording_.clipMilliseconds(current))));
     else if (recorded_.isSomeoneElses(prompt.fileName))
-        status_->setText(QStringLiteral("この数には、手で置いた声のファイル「%1」があります。"
+        status_->setText(QStringLiteral("この数には、手で置いた声のファイル「%1」があります。\n"
                                         "録音して保存しても、そのファイルは置きかえません。")
                              .arg(prompt.fileName));
     else
-        status_->setText(
-            QStringLiteral("まだ録音していません。「録音する」を押して、「%1」と言ってください。").arg(prompt.reading));
+        status_->setText(QStringLiteral("まだ録音していません。\n「録音する」を押して、「%1」と言ってください。")
+                             .arg(prompt.reading));
     recordButton_->setText(recording_.hasClip(current) ? QStringLiteral("録音しなおす") : QStringLiteral("録音する"));
+    levelMeter_->setValue(recording_.loudness());
     setRecorderControls(recording_.phase());
 }
 
@@ -316,6 +336,7 @@ void VoiceRecorderDialog::setRecorderControls(RecorderPhase phase)
     const int current = recording_.current();
     const int last = static_cast<int>(recording_.prompts().size()) - 1;
     promptList_->setEnabled(waiting);
+    levelMeter_->setEnabled(!waiting);
     recordButton_->setEnabled(waiting);
     stopButton_->setEnabled(!waiting);
     playButton_->setEnabled(waiting && recording_.hasClip(current));

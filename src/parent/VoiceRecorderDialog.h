@@ -8,6 +8,7 @@
 
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
@@ -67,6 +68,7 @@ private:
     QLabel* readingLabel_ = nullptr;
     QLabel* leadingNote_ = nullptr;
     QLabel* status_ = nullptr;
+    QProgressBar* levelMeter_ = nullptr;
     QLabel* saveStatus_ = nullptr;
     QPushButton* recordButton_ = nullptr;
     QPushButton* stopButton_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,7 @@ TEST_F(VoiceRecorder, whileRecordingOnlyStopIsUsableAndStopKeepsWhatWasSaid)
                               "goBackButton", "closeButton", "promptList" })
         EXPECT_FALSE(control(name)->isEnabled()) << name;
     EXPECT_TRUE(text("recorderStatus").startsWith(QStringLiteral("録音しています。「いち」と言ってください。")));
+    EXPECT_EQ(control<QProgressBar>("levelMeter")->value(), 27) << "a peak of 9000 in 32767";
     dialog->reject();
     EXPECT_TRUE(dialog->isVisible()) << "not closed in the middle of a take";
 
@@ -112,6 +114,7 @@ TEST_F(VoiceRecorder, whileRecordingOnlyStopIsUsableAndStopKeepsWhatWasSaid)
     EXPECT_FALSE(microphone.listening);
     EXPECT_TRUE(dialog->recording().hasClip(0));
     EXPECT_EQ(player.played.size(), 1u);
+    EXPECT_EQ(control<QProgressBar>("levelMeter")->value(), 0);
 }
 
 TEST_F(VoiceRecorder, aMissingOrRefusedMicrophoneSaysSoAndChangesNothing)
