@@ -1,5 +1,6 @@
 #include "platform/SdlMicrophone.h"
 
+#include "platform/LibraryFunction.h"
 #include "platform/SdlAudio.h"
 
 #include <QLibrary>
@@ -23,24 +24,17 @@ struct CaptureLibrary {
     decltype(&SDL_CloseAudioDevice) closeDevice = nullptr;
 };
 
-template <typename Function>
-bool resolve(QLibrary& library, Function& function, const char* name)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 const CaptureLibrary* captureLibrary()
 {
     static const std::optional<CaptureLibrary> loaded = []() -> std::optional<CaptureLibrary> {
         QLibrary library(QStringLiteral("libSDL2-2.0.so.0"));
         CaptureLibrary capture;
-        if (library.load() && resolve(library, capture.currentDriver, "SDL_GetCurrentAudioDriver")
-            && resolve(library, capture.deviceCount, "SDL_GetNumAudioDevices")
-            && resolve(library, capture.openDevice, "SDL_OpenAudioDevice")
-            && resolve(library, capture.pauseDevice, "SDL_PauseAudioDevice")
-            && resolve(library, capture.dequeue, "SDL_DequeueAudio")
-            && resolve(library, capture.closeDevice, "SDL_CloseAudioDevice"))
+        if (library.load() && resolveFunction(library, capture.currentDriver, "SDL_GetCurrentAudioDriver")
+            && resolveFunction(library, capture.deviceCount, "SDL_GetNumAudioDevices")
+            && resolveFunction(library, capture.openDevice, "SDL_OpenAudioDevice")
+            && resolveFunction(library, capture.pauseDevice, "SDL_PauseAudioDevice")
+            && resolveFunction(library, capture.dequeue, "SDL_DequeueAudio")
+            && resolveFunction(library, capture.closeDevice, "SDL_CloseAudioDevice"))
             return capture;
         return std::nullopt;
     }();
