@@ -2,6 +2,7 @@
 #include "core/VoiceLanguage.h"
 #include "platform/VoicePlayer.h"
 #include "support/ScratchFolder.h"
+#include "support/SmallDisk.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -133,6 +134,35 @@ TEST_F(RecordedVoicesFolder, aForeignListIsNeitherReplacedNorTrusted)
     EXPECT_TRUE(recorded().removeAll().removed.isEmpty());
     EXPECT_TRUE(data.exists(One));
     EXPECT_EQ(data.read(RecordedVoicesListName), foreign);
+}
+
+// A save the disk has no room for leaves the earlier take in place and
+// still the recorder's, so going back can remove it.
+TEST(RecordedVoicesOnAFullDisk, aFailedSaveKeepsTheEarlierTakeAndItsRecord)
+{
+    ScratchFolder scratch;
+    const QString directory = scratch.path(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const int outcome = testing::runOnSmallDisk(directory, [&] {
+        const RecordedVoices voices(directory);
+        if (!voices.save({ clip(One, "first") }).saved.contains(One))
+            return 20;
+        // Larger than the whole small disk.
+        const RecordedVoices::SaveOutcome full = voices.save({ VoiceClip { One, QByteArray(256 * 1024, 'x') } });
+        if (!full.error || full.error->problem != FileProblem::DiskFull || !full.saved.isEmpty())
+            return 10;
+        QFile file(QDir(directory).filePath(One));
+        if (!file.open(QIODevice::ReadOnly) || file.readAll() != "first")
+            return 11;
+        if (voices.files() != QStringList { One })
+            return 12;
+        if (voices.removeAll().removed != QStringList { One } || QFile::exists(file.fileName()))
+            return 13;
+        return 0;
+    });
+    if (outcome == testing::SmallDiskUnavailable)
+        GTEST_SKIP() << "this machine lets no test mount a small file system";
+    EXPECT_EQ(outcome, 0);
 }
 
 } // namespace
