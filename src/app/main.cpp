@@ -5,6 +5,7 @@
 #include "core/DataFolder.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
+#include "core/VoiceLanguage.h"
 #include "counting/CountingQuizWindow.h"
 #include "editor/QuestionEditorWindow.h"
 #include "history/ClassSync.h"
@@ -14,6 +15,7 @@
 #include "platform/MediaControl.h"
 #include "platform/QtPrompter.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlMicrophone.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/VoicePlayer.h"
 #include "play/BlockPlayWindow.h"
@@ -80,7 +82,11 @@ int main(int argc, char* argv[])
     SdlMusicDevice musicDevice(audio);
     MediaControl mediaControl(musicDevice);
     BackgroundMusic music(mediaControl);
-    WaveVoicePlayer voice(VoiceLibrary(QDir::currentPath(), assetsFolder() + QStringLiteral("/voices")), audio);
+    WaveVoicePlayer voice(VoiceLibrary(voiceFolderIn(QDir::currentPath(), VoiceLanguage::Japanese),
+                                       bundledVoiceFolderIn(assetsFolder(), VoiceLanguage::Japanese)),
+                          audio);
+    SdlMicrophone microphone(audio);
+    SdlClipPlayer clipPlayer(audio);
     HelpWindowService help(helpFolder());
     ClockSeededRandom random;
     QSettings store;
@@ -88,6 +94,8 @@ int main(int argc, char* argv[])
     // Opened once a quiz screen is shown, or with the parent's view, not at start.
     LocalHistory history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
+    services.microphone = &microphone;
+    services.clipPlayer = &clipPlayer;
 
     // Class mode: answers also go to the school's server, on a thread of
     // their own. Off unless the setting names a server.

@@ -6,9 +6,11 @@
 #include "parent/ClassViewWindow.h"
 #include "parent/ParentViewEntry.h"
 #include "parent/ParentViewWindow.h"
+#include "parent/VoiceRecorderDialog.h"
 #include "ui/Services.h"
 
 #include <QDate>
+#include <QDir>
 
 using namespace hakoron;
 
@@ -41,6 +43,14 @@ QDialog* openChildView(Services& services, const ParentViewRequest& request, QWi
         services.help, services.history.answers, services.spriteSheet, owner);
     window->startPractice = request.startPractice;
     window->showClassNote(classNoteOf(services));
+    if (services.microphone != nullptr && services.clipPlayer != nullptr)
+        window->offerVoiceRecorder([&services, window] {
+            // The data folder is the program's current folder.
+            auto* recorder = new VoiceRecorderDialog(VoiceLanguage::Japanese, QDir::currentPath(), *services.microphone,
+                                                     *services.clipPlayer, services.prompter, window);
+            recorder->setAttribute(Qt::WA_DeleteOnClose);
+            recorder->open();
+        });
     return window;
 }
 

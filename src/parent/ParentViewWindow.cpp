@@ -114,6 +114,12 @@ void ParentViewWindow::showClassNote(const QString& text)
     static_cast<QVBoxLayout*>(layout())->insertWidget(place, note);
 }
 
+void ParentViewWindow::offerVoiceRecorder(std::function<void()> openRecorder)
+{
+    openVoiceRecorder_ = std::move(openRecorder);
+    recordVoiceButton_->setVisible(static_cast<bool>(openVoiceRecorder_));
+}
+
 QWidget* ParentViewWindow::createPages()
 {
     auto* pages = new QTabWidget(this);
@@ -286,6 +292,11 @@ QWidget* ParentViewWindow::createExportRow()
     everyone->setVisible(onThisComputer);
     exportStatus_ = wrappedLabel(QString(), "exportStatus", row);
     layout->addWidget(exportStatus_, 1);
+    recordVoiceButton_ = new QPushButton(QStringLiteral("こえを ろくおんする"), row);
+    recordVoiceButton_->setObjectName(QStringLiteral("recordVoiceButton"));
+    recordVoiceButton_->setVisible(false);
+    connect(recordVoiceButton_, &QPushButton::clicked, this, [this] { openVoiceRecorder_(); });
+    layout->addWidget(recordVoiceButton_);
     layout->addWidget(addHelpButton(*this, row, help_, HelpPage::ParentView));
     auto* close = new QPushButton(QStringLiteral("閉じる"), row);
     close->setObjectName(QStringLiteral("closeButton"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace hakoron {
@@ -33,6 +34,10 @@ public:
     // A line about class mode under the heading: how many answers wait for
     // the class's server, and why. Nothing for an empty text.
     void showClassNote(const QString& text);
+    // Shows こえを ろくおんする, which calls this to open the voice recorder.
+    // Without it the button stays hidden: a pupil's record in the teacher's
+    // view is no place to record a family's voice.
+    void offerVoiceRecorder(std::function<void()> openRecorder);
 
     // One function per button.
     void showWrongAnswer(int row);
@@ -72,6 +77,8 @@ private:
     QLabel* heapPicture_ = nullptr;
     QLabel* heapCaption_ = nullptr;
     QLabel* exportStatus_ = nullptr;
+    QPushButton* recordVoiceButton_ = nullptr;
+    std::function<void()> openVoiceRecorder_;
 };
 
 } // namespace hakoron

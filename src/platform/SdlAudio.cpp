@@ -1,5 +1,7 @@
 #include "platform/SdlAudio.h"
 
+#include "platform/LibraryFunction.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -35,6 +37,7 @@ struct MixerLibrary {
     decltype(&SDL_ResetHint) resetHint = nullptr;
     decltype(&SDL_Delay) delay = nullptr;
     decltype(&SDL_RWFromFile) readFromFile = nullptr;
+    decltype(&SDL_RWFromConstMem) readFromMemory = nullptr;
     decltype(&Mix_OpenAudio) openAudio = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
     decltype(&Mix_QuerySpec) querySpec = nullptr;
@@ -57,13 +60,6 @@ struct MixerLibrary {
     decltype(&Mix_HaltChannel) haltChannel = nullptr;
 };
 
-template <typename Function>
-bool resolve(QLibrary& library, Function& function, const char* name)
-{
-    function = reinterpret_cast<Function>(library.resolve(name));
-    return function != nullptr;
-}
-
 // Loads the library on the first call; empty when it is missing or lacks a function.
 const MixerLibrary* mixerLibrary()
 {
@@ -73,27 +69,33 @@ const MixerLibrary* mixerLibrary()
             return std::nullopt;
         // SDL's own functions are found through SDL2_mixer, which loads SDL.
         MixerLibrary mixer;
-        const bool complete = resolve(library, mixer.initSubSystem, "SDL_InitSubSystem")
-            && resolve(library, mixer.quitSubSystem, "SDL_QuitSubSystem")
-            && resolve(library, mixer.setHint, "SDL_SetHint")
-            && resolve(library, mixer.setHintWithPriority, "SDL_SetHintWithPriority")
-            && resolve(library, mixer.resetHint, "SDL_ResetHint") && resolve(library, mixer.delay, "SDL_Delay")
-            && resolve(library, mixer.readFromFile, "SDL_RWFromFile")
-            && resolve(library, mixer.openAudio, "Mix_OpenAudio")
-            && resolve(library, mixer.closeAudio, "Mix_CloseAudio")
-            && resolve(library, mixer.querySpec, "Mix_QuerySpec") && resolve(library, mixer.init, "Mix_Init")
-            && resolve(library, mixer.quit, "Mix_Quit") && resolve(library, mixer.setSoundFonts, "Mix_SetSoundFonts")
-            && resolve(library, mixer.loadMusic, "Mix_LoadMUS") && resolve(library, mixer.freeMusic, "Mix_FreeMusic")
-            && resolve(library, mixer.musicType, "Mix_GetMusicType")
-            && resolve(library, mixer.musicDuration, "Mix_MusicDuration")
-            && resolve(library, mixer.musicPosition, "Mix_GetMusicPosition")
-            && resolve(library, mixer.playMusic, "Mix_PlayMusic")
-            && resolve(library, mixer.setMusicPosition, "Mix_SetMusicPosition")
-            && resolve(library, mixer.playingMusic, "Mix_PlayingMusic")
-            && resolve(library, mixer.haltMusic, "Mix_HaltMusic") && resolve(library, mixer.loadWave, "Mix_LoadWAV_RW")
-            && resolve(library, mixer.freeChunk, "Mix_FreeChunk")
-            && resolve(library, mixer.playChannel, "Mix_PlayChannelTimed")
-            && resolve(library, mixer.playing, "Mix_Playing") && resolve(library, mixer.haltChannel, "Mix_HaltChannel");
+        const bool complete = resolveFunction(library, mixer.initSubSystem, "SDL_InitSubSystem")
+            && resolveFunction(library, mixer.quitSubSystem, "SDL_QuitSubSystem")
+            && resolveFunction(library, mixer.setHint, "SDL_SetHint")
+            && resolveFunction(library, mixer.setHintWithPriority, "SDL_SetHintWithPriority")
+            && resolveFunction(library, mixer.resetHint, "SDL_ResetHint")
+            && resolveFunction(library, mixer.delay, "SDL_Delay")
+            && resolveFunction(library, mixer.readFromFile, "SDL_RWFromFile")
+            && resolveFunction(library, mixer.readFromMemory, "SDL_RWFromConstMem")
+            && resolveFunction(library, mixer.openAudio, "Mix_OpenAudio")
+            && resolveFunction(library, mixer.closeAudio, "Mix_CloseAudio")
+            && resolveFunction(library, mixer.querySpec, "Mix_QuerySpec")
+            && resolveFunction(library, mixer.init, "Mix_Init") && resolveFunction(library, mixer.quit, "Mix_Quit")
+            && resolveFunction(library, mixer.setSoundFonts, "Mix_SetSoundFonts")
+            && resolveFunction(library, mixer.loadMusic, "Mix_LoadMUS")
+            && resolveFunction(library, mixer.freeMusic, "Mix_FreeMusic")
+            && resolveFunction(library, mixer.musicType, "Mix_GetMusicType")
+            && resolveFunction(library, mixer.musicDuration, "Mix_MusicDuration")
+            && resolveFunction(library, mixer.musicPosition, "Mix_GetMusicPosition")
+            && resolveFunction(library, mixer.playMusic, "Mix_PlayMusic")
+            && resolveFunction(library, mixer.setMusicPosition, "Mix_SetMusicPosition")
+            && resolveFunction(library, mixer.playingMusic, "Mix_PlayingMusic")
+            && resolveFunction(library, mixer.haltMusic, "Mix_HaltMusic")
+            && resolveFunction(library, mixer.loadWave, "Mix_LoadWAV_RW")
+            && resolveFunction(library, mixer.freeChunk, "Mix_FreeChunk")
+            && resolveFunction(library, mixer.playChannel, "Mix_PlayChannelTimed")
+            && resolveFunction(library, mixer.playing, "Mix_Playing")
+            && resolveFunction(library, mixer.haltChannel, "Mix_HaltChannel");
         if (!complete)
             return std::nullopt;
         return mixer;
@@ -234,11 +236,12 @@ void SdlMusicDevice::halt()
 
 bool SdlMusicDevice::isPlaying() const { return music_ != nullptr && mixer().playingMusic() != 0; }
 
-void playWaveAndWait(AudioOutput& output, const QString& file)
+namespace {
+
+// Takes the source over: it is closed whether or not it held a WAV file.
+void playChunkAndWait(SDL_RWops* source)
 {
-    if (!output.open())
-        return;
-    Mix_Chunk* chunk = mixer().loadWave(mixer().readFromFile(QFile::encodeName(file).constData(), "rb"), 1);
+    Mix_Chunk* chunk = mixer().loadWave(source, 1);
     if (chunk == nullptr)
         return;
     const int channel = mixer().playChannel(-1, chunk, 0, -1);
@@ -246,6 +249,20 @@ void playWaveAndWait(AudioOutput& output, const QString& file)
         waitWhile([channel] { return mixer().playing(channel) != 0; },
                   QDeadlineTimer(chunkMilliseconds(*chunk) + WaitMargin));
     mixer().freeChunk(chunk);
+}
+
+} // namespace
+
+void playWaveAndWait(AudioOutput& output, const QString& file)
+{
+    if (output.open())
+        playChunkAndWait(mixer().readFromFile(QFile::encodeName(file).constData(), "rb"));
+}
+
+void playWaveBytesAndWait(AudioOutput& output, const QByteArray& wave)
+{
+    if (output.open() && !wave.isEmpty())
+        playChunkAndWait(mixer().readFromMemory(wave.constData(), static_cast<int>(wave.size())));
 }
 
 } // namespace hakoron

@@ -2,6 +2,7 @@
 
 #include "platform/MediaControl.h"
 
+#include <QByteArray>
 #include <QString>
 
 struct _Mix_Music;
@@ -59,5 +60,8 @@ private:
 // repainting and timers run, but keys and clicks wait until it returns. A file
 // that is missing or unreadable returns at once, silently.
 void playWaveAndWait(AudioOutput& output, const QString& file);
+
+// The same for a WAV file's bytes that are not in a file.
+void playWaveBytesAndWait(AudioOutput& output, const QByteArray& wave);
 
 } // namespace hakoron

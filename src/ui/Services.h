@@ -5,9 +5,11 @@ class QSettings;
 namespace hakoron {
 
 class BackgroundMusic;
+class ClipPlayer;
 class ClassSync;
 class HelpService;
 struct LocalHistory;
+class Microphone;
 class Prompter;
 class RandomSource;
 class Surface;
@@ -15,7 +17,8 @@ class VoicePlayer;
 
 // What the screens reach outside themselves through: prompts, randomness,
 // help, music, the counting voice, the settings store, the sprite sheet,
-// the learning record and, in class mode, the class's server.
+// the learning record, in class mode the class's server, and the
+// microphone for a parent's own voice.
 // The program hands in the real ones; screen tests hand in fakes.
 struct Services {
     Prompter& prompter;
@@ -30,6 +33,10 @@ struct Services {
     int turnPauseMilliseconds = 250;
     // Class mode's sending to the school's server; null at home.
     ClassSync* classSync = nullptr;
+    // The microphone and the playing of a clip not yet saved, for recording
+    // a parent's counting voice; null where there is no recording.
+    Microphone* microphone = nullptr;
+    ClipPlayer* clipPlayer = nullptr;
 };
 
 } // namespace hakoron

@@ -1,7 +1,9 @@
 #include "HistoryFixtures.h"
 #include "parent/ParentGateDialog.h"
 #include "parent/ParentViewLoader.h"
+#include "support/MadeRecording.h"
 #include "support/ScreenHarness.h"
+#include "support/ScriptedMicrophone.h"
 #include "title/TitleWindow.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -20,8 +23,11 @@ using testing::answerOf;
 using testing::at;
 using testing::clickButton;
 using testing::findControl;
+using testing::madeRecording;
+using testing::RecordingClipPlayer;
 using testing::ScratchFolder;
 using testing::ScreenHarness;
+using testing::ScriptedMicrophone;
 using testing::triggerMenu;
 
 // Where the build put the module: beside the program, as the program looks for it.
@@ -63,6 +69,43 @@ TEST(ParentViewModule, theTitleOpensTheBuiltModulesViewOfTheChosenChild)
     clickButton(*view, QStringLiteral("closeButton"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(title.parentView(), nullptr) << "the view is gone once closed";
+}
+
+// The module's view offers the recorder when the program has a microphone,
+// and the recorder saves into the data folder, the program's current one.
+TEST(ParentViewModule, theViewsRecorderSavesTheVoiceInTheDataFolder)
+{
+    for (const bool withMicrophone : { false, true }) {
+        SCOPED_TRACE(withMicrophone ? "with a microphone" : "without one");
+        ScreenHarness h;
+        ScriptedMicrophone microphone;
+        RecordingClipPlayer player;
+        if (withMicrophone) {
+            h.services.microphone = &microphone;
+            h.services.clipPlayer = &player;
+        }
+        h.addChild(QStringLiteral("たろう"), UserRecord { 1, 0, 0, 0 });
+        TitleWindow title(h.state, h.services);
+        title.runGate = answerRight;
+        title.findParentView = [] { return loadParentView(BuildFolder); };
+        title.load();
+        triggerMenu(title, QStringLiteral("parentView"));
+        ASSERT_NE(title.parentView(), nullptr);
+        auto* button = findControl<QPushButton>(*title.parentView(), QStringLiteral("recordVoiceButton"));
+        EXPECT_EQ(button->isVisibleTo(title.parentView()), withMicrophone);
+        if (!withMicrophone)
+            continue;
+        button->click();
+        auto* recorder = title.parentView()->findChild<QDialog*>(QStringLiteral("VoiceRecorderDialog"));
+        ASSERT_NE(recorder, nullptr);
+        EXPECT_TRUE(recorder->isVisible());
+        microphone.takes.push_back(madeRecording({ { 300 }, { 500, 9000 }, { 900 } }, RecordingSampleRate));
+        clickButton(*recorder, QStringLiteral("recordButton"));
+        clickButton(*recorder, QStringLiteral("stopButton"));
+        ASSERT_EQ(player.played.size(), 1u);
+        clickButton(*recorder, QStringLiteral("saveButton"));
+        EXPECT_EQ(h.folder.read(QStringLiteral("Wav1.wav")), player.played[0]);
+    }
 }
 
 TEST(ParentViewModule, isFoundWhereItIsInstalledBesideTheProgramsFolder)

@@ -332,5 +332,21 @@ TEST_F(ParentView, classModesNoteComesUnderTheHeadingAndItsConditionLine)
     }
 }
 
+// The recorder is offered where the family's own computer is: the teacher's
+// view of a pupil makes no offer, and the button stays hidden.
+TEST_F(ParentView, theVoiceRecorderButtonOpensTheRecorderOnlyWhereOffered)
+{
+    fillHistory(h.history);
+    open();
+    auto* button = control<QPushButton>("recordVoiceButton");
+    EXPECT_FALSE(button->isVisible());
+    int opened = 0;
+    view->offerVoiceRecorder([&opened] { ++opened; });
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("こえを ろくおんする"));
+    clickButton(*view, QStringLiteral("recordVoiceButton"));
+    EXPECT_EQ(opened, 1);
+}
+
 } // namespace
 } // namespace hakoron

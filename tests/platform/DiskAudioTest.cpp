@@ -1,75 +1,26 @@
 #include "platform/MediaControl.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlMicrophone.h"
 #include "platform/VoicePlayer.h"
 
+#include "DiskOutput.h"
 #include "SoundFixtures.h"
 #include "support/ScratchFolder.h"
-
-#include <QtEndian>
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <optional>
 
 namespace hakoron {
 namespace {
 
-using testing::EnvironmentOverride;
+using testing::DiskOutput;
 using testing::ScratchFolder;
 
 enum class Heard { Sound, Silence };
-
-// What reached the sound output, through SDL's disk driver, which writes
-// every mixed sample to a file instead of a device.
-class DiskOutput {
-public:
-    explicit DiskOutput(const ScratchFolder& scratch)
-        : samplesFile_(scratch.path(QStringLiteral("output.raw")))
-        , driver_("SDL_AUDIODRIVER", "disk")
-        , file_("SDL_DISKAUDIOFILE", QFile::encodeName(samplesFile_))
-        // One millisecond per buffer of about 23 ms: the sounds play quickly.
-        , delay_("SDL_DISKAUDIODELAY", "1")
-    {
-        output_.emplace();
-        output_->open();
-    }
-
-    AudioOutput& output() { return *output_; }
-
-    bool usesDiskDriver() const
-    {
-        return output_->isOpen() && SDL_GetCurrentAudioDriver() != nullptr
-            && qstrcmp(SDL_GetCurrentAudioDriver(), "disk") == 0;
-    }
-
-    // Closes the output, so every sample is in the file, and counts the
-    // samples far from silence.
-    int loudSamples()
-    {
-        output_.reset();
-        QFile file(samplesFile_);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        const QByteArray bytes = file.readAll();
-        int loud = 0;
-        for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
-            if (std::abs(qFromLittleEndian<qint16>(bytes.constData() + at)) > 1000)
-                ++loud;
-        }
-        return loud;
-    }
-
-private:
-    QString samplesFile_;
-    EnvironmentOverride driver_;
-    EnvironmentOverride file_;
-    EnvironmentOverride delay_;
-    std::optional<AudioOutput> output_;
-};
 
 void playMusicToItsEnd(AudioOutput& output, MediaDeviceKind kind, const QString& file)
 {
@@ -145,6 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                                      data.write(QStringLiteral("Wav1.wav"), testing::sineWave(200, 0));
                                      bundled.write(QStringLiteral("Wav1.wav"), testing::sineWave(200));
                                      sayOne(output, data, bundled);
+                                 },
+                                 Heard::Silence },
+                      // A take not saved yet, played from memory.
+                      PlayCase { "recordedClip",
+                                 [](AudioOutput& output, const ScratchFolder&, const ScratchFolder&) {
+                                     SdlClipPlayer(output).playAndWait(testing::sineWave(200));
+                                 },
+                                 Heard::Sound },
+                      PlayCase { "clipThatIsNoSound",
+                                 [](AudioOutput& output, const ScratchFolder&, const ScratchFolder&) {
+                                     SdlClipPlayer(output).playAndWait("RIFF, but not really a sound");
                                  },
                                  Heard::Silence },
                       PlayCase { "missingVoiceIsSkipped",
