@@ -30,7 +30,7 @@ view=$(wait_window 'おうちのかたへ】')
 sleep 0.5
 # こえを ろくおんする, left of 閉じる at the bottom right of the view.
 eval "$(xdotool getwindowgeometry --shell "$view")"
-xdotool mousemove $((X + WIDTH - 152)) $((Y + HEIGHT - 23)) click 1
+xdotool mousemove $((X + WIDTH - 236)) $((Y + HEIGHT - 23)) click 1   # こえを ろくおんする
 recorder=$(wait_window '声を録音する')
 sleep 0.5
 
