@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/AnswerQueries.h"
+#include "parent/DiagnosisReport.h"
 
 #include <QDate>
 #include <QString>
@@ -83,6 +84,9 @@ public:
     // Newest first, at most WrongAnswersListed.
     const std::vector<WrongAnswerRow>& wrongAnswers() const { return wrongAnswers_; }
 
+    // The main counting mistake with its evidence, and the weeks it is followed over.
+    const DiagnosisReport& diagnosis() const { return diagnosis_; }
+
 private:
     QString child_;
     QDate today_;
@@ -94,6 +98,7 @@ private:
     std::vector<KindRow> kinds_;
     std::vector<LevelPoint> levelSteps_;
     std::vector<WrongAnswerRow> wrongAnswers_;
+    DiagnosisReport diagnosis_;
 };
 
 // The test in Japanese, for adults: short forms of the title's three
