@@ -24,4 +24,9 @@ QChartView* makeDailyChart(const ParentReport& report, QWidget* parent);
 // no answers in that test.
 QChartView* makeLevelChart(const ParentReport& report, QWidget* parent);
 
+// The diagnosis's followed kind, week by week: the share of the heaps that
+// could show it on which the child made it, the weeks of practice shaded
+// behind the line. Null without a followed kind.
+QChartView* makeWeeklyChart(const ParentReport& report, QWidget* parent);
+
 } // namespace hakoron

@@ -8,6 +8,7 @@
 #include "history/HistoryCsv.h"
 #include "parent/CsvExport.h"
 #include "parent/ParentCharts.h"
+#include "parent/PracticeWorksheet.h"
 #include "platform/Prompter.h"
 #include "ui/ScreenFont.h"
 #include "worksheet/PrintPreview.h"
@@ -15,6 +16,7 @@
 
 #include <QChartView>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -119,6 +121,7 @@ QWidget* ParentViewWindow::createPages()
     pages->addTab(createSummaryPage(), QStringLiteral("まとめ"));
     pages->addTab(createWrongAnswersPage(), QStringLiteral("間違えた問題"));
     pages->addTab(createLevelPage(), QStringLiteral("レベルの変化"));
+    pages->addTab(createDiagnosisPage(), QStringLiteral("間違いの診断と練習"));
     return pages;
 }
 
@@ -254,6 +257,64 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
     return page;
 }
 
+// The main counting mistake with its evidence, a practice for each kind,
+// and the main kind's weeks.
+QWidget* ParentViewWindow::createDiagnosisPage()
+{
+    const DiagnosisReport& diagnosis = report_.diagnosis();
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    QLabel* summary = wrappedLabel(diagnosis.summary(report_.child()), "diagnosisSummary", page);
+    summary->setFont(screenFont(16, QFont::Bold));
+    layout->addWidget(summary);
+    layout->addWidget(
+        wrappedLabel(QStringLiteral("練習で答えた問題は、この診断には数えていません。"), "diagnosisNote", page));
+    layout->addLayout(createDiagnosisRows());
+    if (QChartView* chart = makeWeeklyChart(report_, page)) {
+        layout->addWidget(chart, 1);
+    } else {
+        layout->addWidget(wrappedLabel(QStringLiteral("主な間違いがわかるか練習をすると、その間違いが週ごとに"
+                                                      "どう変わったかをここに表示します。"),
+                                       "noWeeklyChartNote", page));
+        layout->addStretch(1);
+    }
+    return page;
+}
+
+// One row per kind: its name and finding, the evidence, and its practice.
+QGridLayout* ParentViewWindow::createDiagnosisRows()
+{
+    auto* rows = new QGridLayout;
+    rows->setColumnStretch(1, 1);
+    int line = 0;
+    for (const DiagnosisRow& row : report_.diagnosis().rows()) {
+        const QString key = mistakeKindKey(row.kind);
+        auto* name = new QLabel(QStringLiteral("「%1」").arg(row.name));
+        name->setFont(screenFont(15, QFont::Bold));
+        rows->addWidget(name, line, 0);
+        QLabel* finding = wrappedLabel(row.finding, "", nullptr);
+        finding->setObjectName(QStringLiteral("finding_") + key);
+        QLabel* evidence = wrappedLabel(row.evidence, "", nullptr);
+        evidence->setObjectName(QStringLiteral("evidence_") + key);
+        auto* said = new QVBoxLayout;
+        said->setSpacing(0);
+        said->addWidget(finding);
+        said->addWidget(evidence);
+        rows->addLayout(said, line, 1);
+        auto* practiceButton = new QPushButton(QStringLiteral("このまちがいの れんしゅう"));
+        practiceButton->setObjectName(QStringLiteral("practiceButton_") + key);
+        connect(practiceButton, &QPushButton::clicked, this, [this, kind = row.kind] { practise(kind); });
+        practiceButtons_.push_back(practiceButton);
+        rows->addWidget(practiceButton, line, 2);
+        auto* printButton = new QPushButton(QStringLiteral("れんしゅうを プリントする…"));
+        printButton->setObjectName(QStringLiteral("printPracticeButton_") + key);
+        connect(printButton, &QPushButton::clicked, this, [this, kind = row.kind] { printPractice(kind); });
+        rows->addWidget(printButton, line, 3);
+        ++line;
+    }
+    return rows;
+}
+
 QWidget* ParentViewWindow::createExportRow()
 {
     auto* row = new QWidget(this);
@@ -325,6 +386,26 @@ void ParentViewWindow::printWrongQuestions()
         return;
     }
     openPrintPreview(Worksheet { wrongQuestionsTitle(child), wrong.records, WorksheetOptions {} });
+}
+
+void ParentViewWindow::practise(MistakeKind kind)
+{
+    if (!startPractice)
+        return;
+    startPractice(kind);
+    accept();
+}
+
+void ParentViewWindow::printPractice(MistakeKind kind)
+{
+    openPrintPreview(practiceWorksheet(report_.child(), kind, *random));
+}
+
+void ParentViewWindow::showEvent(QShowEvent* event)
+{
+    for (QPushButton* button : practiceButtons_)
+        button->setVisible(static_cast<bool>(startPractice));
+    QDialog::showEvent(event);
 }
 
 void ParentViewWindow::exportEveryoneCsv() { exportAnswers(everyoneCsvFileName(), store_.allAnswers()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Random.h"
 #include "parent/ParentReport.h"
 
 #include <QDialog>
@@ -8,7 +9,9 @@
 #include <optional>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace hakoron {
@@ -38,6 +41,10 @@ public:
     void exportChildCsv();
     void exportEveryoneCsv();
     void printWrongQuestions();
+    // The child's practice of one of DiagnosedKinds: started on the quiz
+    // screen once the view has closed, or printed as a worksheet.
+    void practise(MistakeKind kind);
+    void printPractice(MistakeKind kind);
 
     // Shows the worksheet of the child's wrong questions; tests look instead.
     std::function<void(const Worksheet&)> openPrintPreview;
@@ -48,6 +55,13 @@ public:
     // unless the view's opener read them beforehand (the teacher's view
     // reads the server off the screen's thread).
     std::function<std::vector<AnswerRecord>()> childAnswers;
+    // Draws the heaps of a printed practice: the view's own unless the
+    // program hands in its one source.
+    RandomSource* random = &ownRandom_;
+
+protected:
+    // startPractice is set after the view is made: its buttons show only then.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void addHeading();
@@ -59,6 +73,8 @@ private:
     QWidget* createKindTable();
     QWidget* createLevelPage();
     QWidget* createWrongAnswersPage();
+    QWidget* createDiagnosisPage();
+    QGridLayout* createDiagnosisRows();
     QWidget* createExportRow();
     void exportAnswers(const QString& fileName, const std::vector<AnswerRecord>& answers);
 
@@ -70,6 +86,8 @@ private:
     QLabel* heapPicture_ = nullptr;
     QLabel* heapCaption_ = nullptr;
     QLabel* exportStatus_ = nullptr;
+    std::vector<QPushButton*> practiceButtons_;
+    ClockSeededRandom ownRandom_;
 };
 
 } // namespace hakoron
