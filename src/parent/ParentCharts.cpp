@@ -165,9 +165,8 @@ QChartView* makeLevelChart(const ParentReport& report, QWidget* parent)
     return chartViewOf(chart, "levelChart", parent);
 }
 
-QChartView* makeWeeklyChart(const ParentReport& report, QWidget* parent)
+QChartView* makeWeeklyChart(const DiagnosisReport& diagnosis, QWidget* parent)
 {
-    const DiagnosisReport& diagnosis = report.diagnosis();
     if (!diagnosis.followedKind())
         return nullptr;
     const std::vector<WeekShare>& weeks = diagnosis.weeks();

@@ -5,6 +5,7 @@ class QWidget;
 
 namespace hakoron {
 
+class DiagnosisReport;
 class ParentReport;
 
 // The highest value on a count axis and its number of ticks: above the most,
@@ -27,6 +28,6 @@ QChartView* makeLevelChart(const ParentReport& report, QWidget* parent);
 // The diagnosis's followed kind, week by week: the share of the heaps that
 // could show it on which the child made it, the weeks of practice shaded
 // behind the line. Null without a followed kind.
-QChartView* makeWeeklyChart(const ParentReport& report, QWidget* parent);
+QChartView* makeWeeklyChart(const DiagnosisReport& diagnosis, QWidget* parent);
 
 } // namespace hakoron

@@ -84,8 +84,11 @@ public:
     // Newest first, at most WrongAnswersListed.
     const std::vector<WrongAnswerRow>& wrongAnswers() const { return wrongAnswers_; }
 
-    // The main counting mistake with its evidence, and the weeks it is followed over.
-    const DiagnosisReport& diagnosis() const { return diagnosis_; }
+    // The main counting mistake with its evidence, and the weeks it is
+    // followed over. Worked out on each call from the answers read: counting
+    // eight weeks of heaps can take a fifth of a second, so the view asks
+    // only when its page is first shown.
+    DiagnosisReport diagnosis() const { return DiagnosisReport(recentAnswers_, today_); }
 
 private:
     QString child_;
@@ -98,7 +101,7 @@ private:
     std::vector<KindRow> kinds_;
     std::vector<LevelPoint> levelSteps_;
     std::vector<WrongAnswerRow> wrongAnswers_;
-    DiagnosisReport diagnosis_;
+    std::vector<AnswerRecord> recentAnswers_; // from DiagnosisReport::firstDayRead(today_) on
 };
 
 // The test in Japanese, for adults: short forms of the title's three

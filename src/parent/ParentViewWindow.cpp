@@ -17,6 +17,7 @@
 #include <QChartView>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -121,7 +122,15 @@ QWidget* ParentViewWindow::createPages()
     pages->addTab(createSummaryPage(), QStringLiteral("まとめ"));
     pages->addTab(createWrongAnswersPage(), QStringLiteral("間違えた問題"));
     pages->addTab(createLevelPage(), QStringLiteral("レベルの変化"));
-    pages->addTab(createDiagnosisPage(), QStringLiteral("間違いの診断と練習"));
+    // Counting the heaps of the diagnosis takes a while: done when a parent
+    // first opens the page, not every time the view opens.
+    diagnosisPage_ = new QWidget;
+    diagnosisPage_->setObjectName(QStringLiteral("diagnosisPage"));
+    pages->addTab(diagnosisPage_, QStringLiteral("間違いの診断と練習"));
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages](int index) {
+        if (pages->widget(index) == diagnosisPage_)
+            fillDiagnosisPage();
+    });
     return pages;
 }
 
@@ -258,36 +267,39 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
 }
 
 // The main counting mistake with its evidence, a practice for each kind,
-// and the main kind's weeks.
-QWidget* ParentViewWindow::createDiagnosisPage()
+// and the followed kind's weeks.
+void ParentViewWindow::fillDiagnosisPage()
 {
-    const DiagnosisReport& diagnosis = report_.diagnosis();
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    QLabel* summary = wrappedLabel(diagnosis.summary(report_.child()), "diagnosisSummary", page);
+    if (diagnosisPage_->layout() != nullptr)
+        return;
+    // A long record takes up to a fifth of a second to count.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const DiagnosisReport diagnosis = report_.diagnosis();
+    QGuiApplication::restoreOverrideCursor();
+    auto* layout = new QVBoxLayout(diagnosisPage_);
+    QLabel* summary = wrappedLabel(diagnosis.summary(report_.child()), "diagnosisSummary", diagnosisPage_);
     summary->setFont(screenFont(16, QFont::Bold));
     layout->addWidget(summary);
-    layout->addWidget(
-        wrappedLabel(QStringLiteral("練習で答えた問題は、この診断には数えていません。"), "diagnosisNote", page));
-    layout->addLayout(createDiagnosisRows());
-    if (QChartView* chart = makeWeeklyChart(report_, page)) {
+    layout->addWidget(wrappedLabel(QStringLiteral("練習で答えた問題は、この診断には数えていません。"), "diagnosisNote",
+                                   diagnosisPage_));
+    layout->addLayout(createDiagnosisRows(diagnosis));
+    if (QChartView* chart = makeWeeklyChart(diagnosis, diagnosisPage_)) {
         layout->addWidget(chart, 1);
     } else {
         layout->addWidget(wrappedLabel(QStringLiteral("主な間違いがわかるか練習をすると、その間違いが週ごとに"
                                                       "どう変わったかをここに表示します。"),
-                                       "noWeeklyChartNote", page));
+                                       "noWeeklyChartNote", diagnosisPage_));
         layout->addStretch(1);
     }
-    return page;
 }
 
 // One row per kind: its name and finding, the evidence, and its practice.
-QGridLayout* ParentViewWindow::createDiagnosisRows()
+QGridLayout* ParentViewWindow::createDiagnosisRows(const DiagnosisReport& diagnosis)
 {
     auto* rows = new QGridLayout;
     rows->setColumnStretch(1, 1);
     int line = 0;
-    for (const DiagnosisRow& row : report_.diagnosis().rows()) {
+    for (const DiagnosisRow& row : diagnosis.rows()) {
         const QString key = mistakeKindKey(row.kind);
         auto* name = new QLabel(QStringLiteral("「%1」").arg(row.name));
         name->setFont(screenFont(15, QFont::Bold));
@@ -304,7 +316,8 @@ QGridLayout* ParentViewWindow::createDiagnosisRows()
         auto* practiceButton = new QPushButton(QStringLiteral("このまちがいの れんしゅう"));
         practiceButton->setObjectName(QStringLiteral("practiceButton_") + key);
         connect(practiceButton, &QPushButton::clicked, this, [this, kind = row.kind] { practise(kind); });
-        practiceButtons_.push_back(practiceButton);
+        // The teacher's view of a child has no quiz screen to start it on.
+        practiceButton->setVisible(static_cast<bool>(startPractice));
         rows->addWidget(practiceButton, line, 2);
         auto* printButton = new QPushButton(QStringLiteral("れんしゅうを プリントする…"));
         printButton->setObjectName(QStringLiteral("printPracticeButton_") + key);
@@ -399,13 +412,6 @@ void ParentViewWindow::practise(MistakeKind kind)
 void ParentViewWindow::printPractice(MistakeKind kind)
 {
     openPrintPreview(practiceWorksheet(report_.child(), kind, *random));
-}
-
-void ParentViewWindow::showEvent(QShowEvent* event)
-{
-    for (QPushButton* button : practiceButtons_)
-        button->setVisible(static_cast<bool>(startPractice));
-    QDialog::showEvent(event);
 }
 
 void ParentViewWindow::exportEveryoneCsv() { exportAnswers(everyoneCsvFileName(), store_.allAnswers()); }

@@ -11,7 +11,6 @@
 
 class QGridLayout;
 class QLabel;
-class QPushButton;
 class QTreeWidget;
 
 namespace hakoron {
@@ -59,10 +58,6 @@ public:
     // program hands in its one source.
     RandomSource* random = &ownRandom_;
 
-protected:
-    // startPractice is set after the view is made: its buttons show only then.
-    void showEvent(QShowEvent* event) override;
-
 private:
     void addHeading();
     QWidget* createPages();
@@ -73,8 +68,8 @@ private:
     QWidget* createKindTable();
     QWidget* createLevelPage();
     QWidget* createWrongAnswersPage();
-    QWidget* createDiagnosisPage();
-    QGridLayout* createDiagnosisRows();
+    void fillDiagnosisPage();
+    QGridLayout* createDiagnosisRows(const DiagnosisReport& diagnosis);
     QWidget* createExportRow();
     void exportAnswers(const QString& fileName, const std::vector<AnswerRecord>& answers);
 
@@ -86,7 +81,7 @@ private:
     QLabel* heapPicture_ = nullptr;
     QLabel* heapCaption_ = nullptr;
     QLabel* exportStatus_ = nullptr;
-    std::vector<QPushButton*> practiceButtons_;
+    QWidget* diagnosisPage_ = nullptr; // filled when first shown
     ClockSeededRandom ownRandom_;
 };
 

@@ -139,14 +139,13 @@ TEST_F(ParentReportTest, theDiagnosisWeighsTheLastFourteenDaysWithoutPractice)
          })
         record(given);
 
-    const ParentReport taro = report();
-    const MistakeDiagnosis& diagnosis = taro.diagnosis().diagnosis();
-    EXPECT_EQ(diagnosis.kinds(),
+    const DiagnosisReport diagnosis = report().diagnosis();
+    EXPECT_EQ(diagnosis.diagnosis().kinds(),
               (std::array<KindEvidence, 3> { KindEvidence { hidden, 3, 4, KindFinding::MainKind, 0 },
                                              { MistakeKind::OnlySeenFromAbove, 0, 4, KindFinding::CannotTellYet, 4 },
                                              { faces, 0, 6, KindFinding::CannotTellYet, 2 } }));
-    ASSERT_EQ(taro.diagnosis().followedKind(), hidden);
-    const std::vector<WeekShare>& weeks = taro.diagnosis().weeks();
+    ASSERT_EQ(diagnosis.followedKind(), hidden);
+    const std::vector<WeekShare>& weeks = diagnosis.weeks();
     ASSERT_EQ(weeks.size(), 8u);
     EXPECT_EQ(weeks[6], (WeekShare { QDate(2025, 3, 7), 2, 2, 0 }));
     EXPECT_EQ(weeks[7], (WeekShare { QDate(2025, 3, 14), 1, 2, 2 })) << "the practice marks the week only";

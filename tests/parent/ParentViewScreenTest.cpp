@@ -11,6 +11,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -111,6 +112,8 @@ protected:
         auto* pages = control<QTabWidget>("pages");
         pages->setCurrentIndex(pages->count() - 1);
         ASSERT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("間違いの診断と練習"));
+        // Controls added to a shown page show from the event loop.
+        QCoreApplication::processEvents();
     }
 
     template <typename Widget = QWidget>
@@ -365,6 +368,8 @@ TEST_F(ParentView, theDiagnosisPageNamesTheMainKindWithItsEvidence)
 {
     fillHiddenCubeHistory(h.history);
     open();
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("diagnosisSummary")), nullptr)
+        << "its heaps are counted when the page is first shown";
     showDiagnosisPage();
     EXPECT_EQ(control<QLabel>("diagnosisSummary")->text(),
               QStringLiteral("最近14日間の答えでは、たろうさんの主な間違いは「見えている箱だけ」です。"));
@@ -380,6 +385,7 @@ TEST_F(ParentView, theWeeklyChartFollowsTheMainKindWithThePracticeWeekShaded)
 {
     fillHiddenCubeHistory(h.history);
     open();
+    showDiagnosisPage();
     QChart* chart = control<QChartView>("weeklyChart")->chart();
     EXPECT_TRUE(chart->title().contains(QStringLiteral("「見えている箱だけ」")));
     auto* line = chart->findChild<QLineSeries*>(QStringLiteral("weeklyShare"));
@@ -398,6 +404,7 @@ TEST_F(ParentView, withoutAFollowedKindThereIsANoteInsteadOfTheWeeklyChart)
 {
     fillHistory(h.history);
     open();
+    showDiagnosisPage();
     EXPECT_EQ(view->findChild<QChartView*>(QStringLiteral("weeklyChart")), nullptr);
     EXPECT_NE(view->findChild<QLabel*>(QStringLiteral("noWeeklyChartNote")), nullptr);
 }
@@ -447,6 +454,7 @@ TEST_F(ParentView, printingAPracticeHandsTenHeapsMadeForTheKindToThePreview)
     for (const MistakeKind kind : DiagnosedKinds) {
         SCOPED_TRACE(mistakeKindKey(kind).toStdString());
         open();
+        showDiagnosisPage();
         std::vector<Worksheet> previews;
         view->openPrintPreview = [&previews](const Worksheet& worksheet) { previews.push_back(worksheet); };
         ClockSeededRandom printed(29);
