@@ -52,25 +52,30 @@ QValueAxis* countAxis(int most)
     return axis;
 }
 
+// The share axis reaches a little past 0 % and 100 %, so a point there shows whole.
+constexpr qreal ShareAxisBottom = -6;
+constexpr qreal ShareAxisTop = 106;
+
 // A band a week wide from the bottom to the top of the chart behind each
 // week of practice; none without practice.
 QAreaSeries* practiceBands(const std::vector<WeekShare>& weeks)
 {
-    auto* top = new QLineSeries;
-    bool practised = false;
-    for (std::size_t week = 0; week < weeks.size(); ++week) {
-        const qreal height = weeks[week].practised > 0 ? 100 : 0;
-        practised = practised || weeks[week].practised > 0;
-        top->append(static_cast<qreal>(week) - 0.5, height);
-        top->append(static_cast<qreal>(week) + 0.5, height);
-    }
-    if (!practised) {
-        delete top;
+    const auto practised = [](const WeekShare& week) { return week.practised > 0; };
+    if (std::none_of(weeks.begin(), weeks.end(), practised))
         return nullptr;
+    auto* top = new QLineSeries;
+    auto* bottom = new QLineSeries;
+    for (std::size_t week = 0; week < weeks.size(); ++week) {
+        const qreal height = practised(weeks[week]) ? ShareAxisTop : ShareAxisBottom;
+        for (const qreal edge : { -0.5, 0.5 }) {
+            top->append(static_cast<qreal>(week) + edge, height);
+            bottom->append(static_cast<qreal>(week) + edge, ShareAxisBottom);
+        }
     }
-    auto* bands = new QAreaSeries(top);
-    // The area only borrows its edge.
+    auto* bands = new QAreaSeries(top, bottom);
+    // The area only borrows its edges.
     top->setParent(bands);
+    bottom->setParent(bands);
     bands->setName(QStringLiteral("練習した週"));
     bands->setObjectName(QStringLiteral("practiceWeeks"));
     bands->setColor(PracticeColour);
@@ -191,16 +196,20 @@ QChartView* makeWeeklyChart(const DiagnosisReport& diagnosis, QWidget* parent)
 
     auto* axis = new QCategoryAxis;
     axis->setRange(-0.5, static_cast<qreal>(weeks.size()) - 0.5);
+    axis->setStartValue(-0.5);
     const QStringList labels = diagnosis.weekLabels();
     for (int week = 0; week < labels.size(); ++week)
         axis->append(labels[week], week + 0.5);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     axis->setLabelsFont(screenFont(12));
     chart->addAxis(axis, Qt::AlignBottom);
-    auto* shares = new QValueAxis;
-    shares->setRange(0, 100);
-    shares->setTickCount(6);
-    shares->setLabelFormat(QStringLiteral("%d%"));
+    auto* shares = new QCategoryAxis;
+    shares->setRange(ShareAxisBottom, ShareAxisTop);
+    shares->setStartValue(ShareAxisBottom);
+    for (int share = 0; share <= 100; share += 20)
+        shares->append(QStringLiteral("%1%").arg(share), share);
+    shares->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    shares->setGridLinePen(QPen(QColor(220, 220, 220)));
     shares->setLabelsFont(screenFont(12));
     chart->addAxis(shares, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

@@ -293,36 +293,43 @@ void ParentViewWindow::fillDiagnosisPage()
     }
 }
 
-// One row per kind: its name and finding, the evidence, and its practice.
+// One row per kind: its name, the finding over its evidence, and its
+// practice, the two buttons one over the other so the sentences keep the width.
 QGridLayout* ParentViewWindow::createDiagnosisRows(const DiagnosisReport& diagnosis)
 {
     auto* rows = new QGridLayout;
     rows->setColumnStretch(1, 1);
+    rows->setVerticalSpacing(10);
     int line = 0;
     for (const DiagnosisRow& row : diagnosis.rows()) {
         const QString key = mistakeKindKey(row.kind);
         auto* name = new QLabel(QStringLiteral("「%1」").arg(row.name));
         name->setFont(screenFont(15, QFont::Bold));
-        rows->addWidget(name, line, 0);
+        rows->addWidget(name, line, 0, Qt::AlignTop);
         QLabel* finding = wrappedLabel(row.finding, "", nullptr);
         finding->setObjectName(QStringLiteral("finding_") + key);
+        finding->setFont(screenFont(15, QFont::Bold));
         QLabel* evidence = wrappedLabel(row.evidence, "", nullptr);
         evidence->setObjectName(QStringLiteral("evidence_") + key);
         auto* said = new QVBoxLayout;
-        said->setSpacing(0);
+        said->setSpacing(2);
         said->addWidget(finding);
         said->addWidget(evidence);
+        said->addStretch(1);
         rows->addLayout(said, line, 1);
+        auto* buttons = new QVBoxLayout;
+        buttons->setSpacing(2);
         auto* practiceButton = new QPushButton(QStringLiteral("このまちがいの れんしゅう"));
         practiceButton->setObjectName(QStringLiteral("practiceButton_") + key);
         connect(practiceButton, &QPushButton::clicked, this, [this, kind = row.kind] { practise(kind); });
         // The teacher's view of a child has no quiz screen to start it on.
         practiceButton->setVisible(static_cast<bool>(startPractice));
-        rows->addWidget(practiceButton, line, 2);
+        buttons->addWidget(practiceButton);
         auto* printButton = new QPushButton(QStringLiteral("れんしゅうを プリントする…"));
         printButton->setObjectName(QStringLiteral("printPracticeButton_") + key);
         connect(printButton, &QPushButton::clicked, this, [this, kind = row.kind] { printPractice(kind); });
-        rows->addWidget(printButton, line, 3);
+        buttons->addWidget(printButton);
+        rows->addLayout(buttons, line, 2, Qt::AlignTop);
         ++line;
     }
     return rows;

@@ -395,9 +395,13 @@ TEST_F(ParentView, theWeeklyChartFollowsTheMainKindWithThePracticeWeekShaded)
     EXPECT_EQ(line->points(), (QList<QPointF> { { 7, 100 } }));
     const QList<QPointF> top = bands->upperSeries()->points();
     ASSERT_EQ(top.size(), 16);
-    EXPECT_EQ(top[13], QPointF(6.5, 0));
-    EXPECT_EQ(top[14], QPointF(6.5, 100));
-    EXPECT_EQ(top[15], QPointF(7.5, 100));
+    // Flat along the bottom until the last week rises to the top.
+    for (int point = 0; point < 14; ++point)
+        EXPECT_EQ(top[point].y(), bands->lowerSeries()->at(point).y()) << point;
+    EXPECT_EQ(top[14].x(), 6.5);
+    EXPECT_EQ(top[15].x(), 7.5);
+    EXPECT_GT(top[14].y(), 100);
+    EXPECT_EQ(top[15].y(), top[14].y());
 }
 
 TEST_F(ParentView, withoutAFollowedKindThereIsANoteInsteadOfTheWeeklyChart)
