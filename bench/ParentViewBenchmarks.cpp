@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 namespace hakoron {
 namespace {
@@ -59,22 +60,39 @@ QString storeOfQuizHeaps(const QTemporaryDir& folder)
     return path;
 }
 
+// A filled store and what the view is made with.
+struct ViewStage {
+    explicit ViewStage(QString (*fill)(const QTemporaryDir&))
+        : path(fill(folder))
+    {
+    }
+    // The view of a store opened afresh, shown with its first page.
+    std::unique_ptr<ParentViewWindow> openView(const LocalHistory& history)
+    {
+        auto view = std::make_unique<ParentViewWindow>(ParentReport(history.answers, Child, today, 12), prompter,
+                                                       history.answers, spriteSheet);
+        view->show();
+        QApplication::processEvents();
+        return view;
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    QDate today = generatedAnswer(Child, 9999).answeredAt.date();
+    Surface spriteSheet = makeSpriteSheet();
+    QtPrompter prompter;
+};
+
 // From opening the store to the view painted, as the program does it the
 // first time a parent opens the view in a run.
 void openParentView(benchmark::State& run, QString (*fill)(const QTemporaryDir&))
 {
-    QTemporaryDir folder;
-    const QString path = fill(folder);
-    const QDate today = generatedAnswer(Child, 9999).answeredAt.date();
-    const Surface spriteSheet = makeSpriteSheet();
-    QtPrompter prompter;
+    ViewStage stage(fill);
     for (auto _ : run) {
-        LocalHistory history(path);
-        ParentViewWindow view(ParentReport(history.answers, Child, today, 12), prompter, history.answers, spriteSheet);
-        view.show();
-        QApplication::processEvents();
-        view.repaint();
-        if (view.report().wrongAnswers().size() != ParentReport::WrongAnswersListed)
+        LocalHistory history(stage.path);
+        const std::unique_ptr<ParentViewWindow> view = stage.openView(history);
+        view->repaint();
+        if (view->report().wrongAnswers().size() != ParentReport::WrongAnswersListed)
             run.SkipWithError("the history did not come back whole");
     }
 }
@@ -83,23 +101,17 @@ void openParentView(benchmark::State& run, QString (*fill)(const QTemporaryDir&)
 // painted: the heaps of the last eight weeks counted, the weekly chart drawn.
 void openDiagnosisPage(benchmark::State& run)
 {
-    QTemporaryDir folder;
-    const QString path = storeOfQuizHeaps(folder);
-    const QDate today = generatedAnswer(Child, 9999).answeredAt.date();
-    const Surface spriteSheet = makeSpriteSheet();
-    QtPrompter prompter;
+    ViewStage stage(storeOfQuizHeaps);
     for (auto _ : run) {
         run.PauseTiming();
-        LocalHistory history(path);
-        ParentViewWindow view(ParentReport(history.answers, Child, today, 12), prompter, history.answers, spriteSheet);
-        view.show();
-        QApplication::processEvents();
-        auto* pages = view.findChild<QTabWidget*>(QStringLiteral("pages"));
+        LocalHistory history(stage.path);
+        const std::unique_ptr<ParentViewWindow> view = stage.openView(history);
+        auto* pages = view->findChild<QTabWidget*>(QStringLiteral("pages"));
         run.ResumeTiming();
         pages->setCurrentIndex(pages->count() - 1);
         QApplication::processEvents();
-        view.repaint();
-        if (view.findChild<QWidget*>(QStringLiteral("weeklyChart")) == nullptr)
+        view->repaint();
+        if (view->findChild<QWidget*>(QStringLiteral("weeklyChart")) == nullptr)
             run.SkipWithError("the weekly chart is missing");
     }
 }
