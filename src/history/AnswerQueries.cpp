@@ -72,6 +72,13 @@ std::vector<AnswerRecord> AnswerQueries::answersOf(const QString& child) const
                         childValues(child));
 }
 
+std::vector<AnswerRecord> AnswerQueries::answersSince(const QString& child, QDate first) const
+{
+    return answersWhere(connection_,
+                        QStringLiteral("WHERE %1 AND answered_at_ms >= ? ORDER BY answered_at_ms, id").arg(childIs()),
+                        followedBy(childValues(child), { startOfDayMilliseconds(first) }));
+}
+
 std::vector<AnswerRecord> AnswerQueries::allAnswers() const
 {
     if (scope_)

@@ -26,6 +26,8 @@ public:
 
     // Oldest first.
     std::vector<AnswerRecord> answersOf(const QString& child) const;
+    // Oldest first, from the start of the given day on.
+    std::vector<AnswerRecord> answersSince(const QString& child, QDate first) const;
     std::vector<AnswerRecord> allAnswers() const;
     // Every day from first to last, days without answers included with zeros.
     std::vector<DayCount> answersPerDay(const QString& child, QDate first, QDate last) const;

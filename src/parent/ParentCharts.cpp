@@ -3,8 +3,10 @@
 #include "parent/ParentReport.h"
 #include "ui/ScreenFont.h"
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
@@ -25,6 +27,8 @@ constexpr int MostTicks = 6;
 const QColor RightColour(76, 175, 80);
 const QColor WrongColour(229, 115, 115);
 const QColor LevelColour(33, 150, 243);
+const QColor ShareColour(211, 47, 47);
+const QColor PracticeColour(255, 193, 7, 110);
 
 QChartView* chartViewOf(QChart* chart, const char* name, QWidget* parent)
 {
@@ -46,6 +50,37 @@ QValueAxis* countAxis(int most)
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->setLabelsFont(screenFont(12));
     return axis;
+}
+
+// The share axis reaches a little past 0 % and 100 %, so a point there shows whole.
+constexpr qreal ShareAxisBottom = -6;
+constexpr qreal ShareAxisTop = 106;
+
+// A band a week wide from the bottom to the top of the chart behind each
+// week of practice; none without practice.
+QAreaSeries* practiceBands(const std::vector<WeekShare>& weeks)
+{
+    const auto practised = [](const WeekShare& week) { return week.practised > 0; };
+    if (std::none_of(weeks.begin(), weeks.end(), practised))
+        return nullptr;
+    auto* top = new QLineSeries;
+    auto* bottom = new QLineSeries;
+    for (std::size_t week = 0; week < weeks.size(); ++week) {
+        const qreal height = practised(weeks[week]) ? ShareAxisTop : ShareAxisBottom;
+        for (const qreal edge : { -0.5, 0.5 }) {
+            top->append(static_cast<qreal>(week) + edge, height);
+            bottom->append(static_cast<qreal>(week) + edge, ShareAxisBottom);
+        }
+    }
+    auto* bands = new QAreaSeries(top, bottom);
+    // The area only borrows its edges.
+    top->setParent(bands);
+    bottom->setParent(bands);
+    bands->setName(QStringLiteral("練習した週"));
+    bands->setObjectName(QStringLiteral("practiceWeeks"));
+    bands->setColor(PracticeColour);
+    bands->setBorderColor(Qt::transparent);
+    return bands;
 }
 
 } // namespace
@@ -133,6 +168,56 @@ QChartView* makeLevelChart(const ParentReport& report, QWidget* parent)
     chart->addAxis(levels, Qt::AlignLeft);
     line->attachAxis(levels);
     return chartViewOf(chart, "levelChart", parent);
+}
+
+QChartView* makeWeeklyChart(const DiagnosisReport& diagnosis, QWidget* parent)
+{
+    if (!diagnosis.followedKind())
+        return nullptr;
+    const std::vector<WeekShare>& weeks = diagnosis.weeks();
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("「%1」の間違いをした割合（週ごと、最近%2週間）")
+                        .arg(mistakeKindName(*diagnosis.followedKind()))
+                        .arg(DiagnosisReport::WeeksShown));
+    QAreaSeries* bands = practiceBands(weeks);
+    if (bands != nullptr)
+        chart->addSeries(bands);
+    // A week without a heap that could show the kind has no point: the line
+    // goes on from the week before to the week after.
+    auto* line = new QLineSeries;
+    line->setName(QStringLiteral("この数え方では答えが合わなくなる問題のうち、間違えた割合"));
+    line->setObjectName(QStringLiteral("weeklyShare"));
+    line->setPen(QPen(ShareColour, 3));
+    line->setPointsVisible(true);
+    for (std::size_t week = 0; week < weeks.size(); ++week)
+        if (weeks[week].couldShow > 0)
+            line->append(static_cast<qreal>(week), 100.0 * weeks[week].made / weeks[week].couldShow);
+    chart->addSeries(line);
+
+    auto* axis = new QCategoryAxis;
+    axis->setRange(-0.5, static_cast<qreal>(weeks.size()) - 0.5);
+    axis->setStartValue(-0.5);
+    const QStringList labels = diagnosis.weekLabels();
+    for (int week = 0; week < labels.size(); ++week)
+        axis->append(labels[week], week + 0.5);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    axis->setLabelsFont(screenFont(12));
+    chart->addAxis(axis, Qt::AlignBottom);
+    auto* shares = new QCategoryAxis;
+    shares->setRange(ShareAxisBottom, ShareAxisTop);
+    shares->setStartValue(ShareAxisBottom);
+    for (int share = 0; share <= 100; share += 20)
+        shares->append(QStringLiteral("%1%").arg(share), share);
+    shares->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    shares->setGridLinePen(QPen(QColor(220, 220, 220)));
+    shares->setLabelsFont(screenFont(12));
+    chart->addAxis(shares, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(axis);
+        series->attachAxis(shares);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    return chartViewOf(chart, "weeklyChart", parent);
 }
 
 } // namespace hakoron

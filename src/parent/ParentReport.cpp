@@ -106,6 +106,7 @@ ParentReport::ParentReport(const AnswerQueries& store, QString child, QDate toda
     levelSteps_ = levelStepsOf(store.levelOverTime(child_));
     for (const AnswerRecord& answer : store.lastWrongAnswers(child_, WrongAnswersListed))
         wrongAnswers_.push_back(wrongAnswerRowOf(answer));
+    recentAnswers_ = store.answersSince(child_, DiagnosisReport::firstDayRead(today));
     // Asked last: a query that failed on the way has marked the store.
     condition_ = store.connection().condition();
     lostAnswers_ = store.connection().lostAnswers();

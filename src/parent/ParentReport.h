@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/AnswerQueries.h"
+#include "parent/DiagnosisReport.h"
 
 #include <QDate>
 #include <QString>
@@ -83,6 +84,12 @@ public:
     // Newest first, at most WrongAnswersListed.
     const std::vector<WrongAnswerRow>& wrongAnswers() const { return wrongAnswers_; }
 
+    // The main counting mistake with its evidence, and the weeks it is
+    // followed over. Worked out on each call from the answers read: counting
+    // eight weeks of heaps can take a fifth of a second, so the view asks
+    // only when its page is first shown.
+    DiagnosisReport diagnosis() const { return DiagnosisReport(recentAnswers_, today_); }
+
 private:
     QString child_;
     QDate today_;
@@ -94,6 +101,7 @@ private:
     std::vector<KindRow> kinds_;
     std::vector<LevelPoint> levelSteps_;
     std::vector<WrongAnswerRow> wrongAnswers_;
+    std::vector<AnswerRecord> recentAnswers_; // from DiagnosisReport::firstDayRead(today_) on
 };
 
 // "40%", rounded; "—" when there is nothing to count.

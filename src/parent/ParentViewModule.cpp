@@ -42,6 +42,7 @@ QDialog* openChildView(Services& services, const ParentViewRequest& request, QWi
         ParentReport(services.history.answers, *request.child, QDate::currentDate(), request.level), services.prompter,
         services.help, services.history.answers, services.spriteSheet, owner);
     window->startPractice = request.startPractice;
+    window->random = &services.random;
     window->showClassNote(classNoteOf(services));
     if (services.microphone != nullptr && services.clipPlayer != nullptr)
         window->offerVoiceRecorder([&services, window] {

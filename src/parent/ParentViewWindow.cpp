@@ -8,6 +8,7 @@
 #include "history/HistoryCsv.h"
 #include "parent/CsvExport.h"
 #include "parent/ParentCharts.h"
+#include "parent/PracticeWorksheet.h"
 #include "platform/Prompter.h"
 #include "ui/HelpButton.h"
 #include "ui/ScreenFont.h"
@@ -16,6 +17,8 @@
 
 #include <QChartView>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -127,6 +130,15 @@ QWidget* ParentViewWindow::createPages()
     pages->addTab(createSummaryPage(), QStringLiteral("まとめ"));
     pages->addTab(createWrongAnswersPage(), QStringLiteral("間違えた問題"));
     pages->addTab(createLevelPage(), QStringLiteral("レベルの変化"));
+    // Counting the heaps of the diagnosis takes a while: done when a parent
+    // first opens the page, not every time the view opens.
+    diagnosisPage_ = new QWidget;
+    diagnosisPage_->setObjectName(QStringLiteral("diagnosisPage"));
+    pages->addTab(diagnosisPage_, QStringLiteral("間違いの診断と練習"));
+    connect(pages, &QTabWidget::currentChanged, this, [this, pages](int index) {
+        if (pages->widget(index) == diagnosisPage_)
+            fillDiagnosisPage();
+    });
     return pages;
 }
 
@@ -262,6 +274,75 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
     return page;
 }
 
+// The main counting mistake with its evidence, a practice for each kind,
+// and the followed kind's weeks.
+void ParentViewWindow::fillDiagnosisPage()
+{
+    if (diagnosisPage_->layout() != nullptr)
+        return;
+    // A long record takes up to a fifth of a second to count.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const DiagnosisReport diagnosis = report_.diagnosis();
+    QGuiApplication::restoreOverrideCursor();
+    auto* layout = new QVBoxLayout(diagnosisPage_);
+    QLabel* summary = wrappedLabel(diagnosis.summary(report_.child()), "diagnosisSummary", diagnosisPage_);
+    summary->setFont(screenFont(16, QFont::Bold));
+    layout->addWidget(summary);
+    layout->addWidget(wrappedLabel(QStringLiteral("練習で答えた問題は、この診断には数えていません。"), "diagnosisNote",
+                                   diagnosisPage_));
+    layout->addLayout(createDiagnosisRows(diagnosis));
+    if (QChartView* chart = makeWeeklyChart(diagnosis, diagnosisPage_)) {
+        layout->addWidget(chart, 1);
+    } else {
+        layout->addWidget(wrappedLabel(QStringLiteral("主な間違いがわかるか練習をすると、その間違いが週ごとに"
+                                                      "どう変わったかをここに表示します。"),
+                                       "noWeeklyChartNote", diagnosisPage_));
+        layout->addStretch(1);
+    }
+}
+
+// One row per kind: its name, the finding over its evidence, and its
+// practice, the two buttons one over the other so the sentences keep the width.
+QGridLayout* ParentViewWindow::createDiagnosisRows(const DiagnosisReport& diagnosis)
+{
+    auto* rows = new QGridLayout;
+    rows->setColumnStretch(1, 1);
+    rows->setVerticalSpacing(10);
+    int line = 0;
+    for (const DiagnosisRow& row : diagnosis.rows()) {
+        const QString key = mistakeKindKey(row.kind);
+        auto* name = new QLabel(QStringLiteral("「%1」").arg(row.name));
+        name->setFont(screenFont(15, QFont::Bold));
+        rows->addWidget(name, line, 0, Qt::AlignTop);
+        QLabel* finding = wrappedLabel(row.finding, "", nullptr);
+        finding->setObjectName(QStringLiteral("finding_") + key);
+        finding->setFont(screenFont(15, QFont::Bold));
+        QLabel* evidence = wrappedLabel(row.evidence, "", nullptr);
+        evidence->setObjectName(QStringLiteral("evidence_") + key);
+        auto* said = new QVBoxLayout;
+        said->setSpacing(2);
+        said->addWidget(finding);
+        said->addWidget(evidence);
+        said->addStretch(1);
+        rows->addLayout(said, line, 1);
+        auto* buttons = new QVBoxLayout;
+        buttons->setSpacing(2);
+        auto* practiceButton = new QPushButton(QStringLiteral("このまちがいの れんしゅう"));
+        practiceButton->setObjectName(QStringLiteral("practiceButton_") + key);
+        connect(practiceButton, &QPushButton::clicked, this, [this, kind = row.kind] { practise(kind); });
+        // The teacher's view of a child has no quiz screen to start it on.
+        practiceButton->setVisible(static_cast<bool>(startPractice));
+        buttons->addWidget(practiceButton);
+        auto* printButton = new QPushButton(QStringLiteral("れんしゅうを プリントする…"));
+        printButton->setObjectName(QStringLiteral("printPracticeButton_") + key);
+        connect(printButton, &QPushButton::clicked, this, [this, kind = row.kind] { printPractice(kind); });
+        buttons->addWidget(printButton);
+        rows->addLayout(buttons, line, 2, Qt::AlignTop);
+        ++line;
+    }
+    return rows;
+}
+
 QWidget* ParentViewWindow::createExportRow()
 {
     auto* row = new QWidget(this);
@@ -345,6 +426,19 @@ void ParentViewWindow::printWrongQuestions()
         return;
     }
     openPrintPreview(Worksheet { wrongQuestionsTitle(child), wrong.records, WorksheetOptions {} });
+}
+
+void ParentViewWindow::practise(MistakeKind kind)
+{
+    if (!startPractice)
+        return;
+    startPractice(kind);
+    accept();
+}
+
+void ParentViewWindow::printPractice(MistakeKind kind)
+{
+    openPrintPreview(practiceWorksheet(report_.child(), kind, *random));
 }
 
 void ParentViewWindow::exportEveryoneCsv() { exportAnswers(everyoneCsvFileName(), store_.allAnswers()); }

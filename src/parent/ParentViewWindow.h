@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Random.h"
 #include "parent/ParentReport.h"
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -44,6 +46,10 @@ public:
     void exportChildCsv();
     void exportEveryoneCsv();
     void printWrongQuestions();
+    // The child's practice of one of DiagnosedKinds: started on the quiz
+    // screen once the view has closed, or printed as a worksheet.
+    void practise(MistakeKind kind);
+    void printPractice(MistakeKind kind);
 
     // Shows the worksheet of the child's wrong questions; tests look instead.
     std::function<void(const Worksheet&)> openPrintPreview;
@@ -54,6 +60,9 @@ public:
     // unless the view's opener read them beforehand (the teacher's view
     // reads the server off the screen's thread).
     std::function<std::vector<AnswerRecord>()> childAnswers;
+    // Draws the heaps of a printed practice: the view's own unless the
+    // program hands in its one source.
+    RandomSource* random = &ownRandom_;
 
 private:
     void addHeading();
@@ -65,6 +74,8 @@ private:
     QWidget* createKindTable();
     QWidget* createLevelPage();
     QWidget* createWrongAnswersPage();
+    void fillDiagnosisPage();
+    QGridLayout* createDiagnosisRows(const DiagnosisReport& diagnosis);
     QWidget* createExportRow();
     void exportAnswers(const QString& fileName, const std::vector<AnswerRecord>& answers);
 
@@ -79,6 +90,8 @@ private:
     QLabel* exportStatus_ = nullptr;
     QPushButton* recordVoiceButton_ = nullptr;
     std::function<void()> openVoiceRecorder_;
+    QWidget* diagnosisPage_ = nullptr; // filled when first shown
+    ClockSeededRandom ownRandom_;
 };
 
 } // namespace hakoron

@@ -661,6 +661,22 @@ TEST_F(HandBuiltHistory, mistakeKindsCountWrongAnswersOnlyFromTheStartOfTheGiven
     EXPECT_TRUE(store.answers.mistakeKinds(Hanako, QDate(2025, 3, 7)).empty());
 }
 
+TEST_F(HandBuiltHistory, answersSinceADayStartAtItsMidnightOldestFirstForTheChildOnly)
+{
+    const auto timesSince = [this](QDate first) {
+        std::vector<QDateTime> times;
+        for (const AnswerRecord& answer : store.answers.answersSince(Hanako, first)) {
+            EXPECT_EQ(answer.child, Hanako);
+            times.push_back(answer.answeredAt);
+        }
+        return times;
+    };
+    EXPECT_EQ(timesSince(QDate(2025, 3, 5)), (std::vector { at(5, 0, 0), at(5, 10, 0), at(6, 8, 0), at(6, 8, 5) }));
+    EXPECT_EQ(timesSince(QDate(2025, 3, 4)), timesSince(QDate(2025, 3, 5))) << "nothing on the 4th";
+    EXPECT_EQ(timesSince(QDate(2025, 3, 1)).size(), 8U);
+    EXPECT_TRUE(timesSince(QDate(2025, 3, 7)).empty());
+}
+
 TEST_F(HandBuiltHistory, theLevelIsFollowedThroughTheMagicBlockQuizOnly)
 {
     EXPECT_EQ(store.answers.levelOverTime(Hanako),

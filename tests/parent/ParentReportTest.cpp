@@ -26,6 +26,8 @@ void PrintTo(const TotalsText& totals, std::ostream* out)
                 .toStdString()
          << " }";
 }
+// In DiagnosisReportTest.cpp.
+void PrintTo(const WeekShare& week, std::ostream* out);
 // NOLINTEND(readability-identifier-naming)
 
 namespace {
@@ -97,6 +99,57 @@ TEST_F(ParentReportTest, totalsGiveTheSharesInPercentTheMedianAndTheLevel)
     EXPECT_EQ(report(5).totals(),
               (TotalsText { QStringLiteral("5問"), QStringLiteral("80%"), QStringLiteral("レベル 5"),
                             QStringLiteral("6.0秒"), QStringLiteral("40%") }));
+}
+
+// The diagnosis weighs Taro's own answers of the last fourteen days, the
+// practice left out: practice poses only heaps that show its kind.
+TEST_F(ParentReportTest, theDiagnosisWeighsTheLastFourteenDaysWithoutPractice)
+{
+    // 8 cubes, 7 show: every kind can show. One cube: only faces can.
+    const QString block = testing::heapWithCubesAt({ 0, 1, 4, 5, 16, 17, 20, 21 });
+    const QString oneCube = testing::heapWithCubesAt({ 0 });
+    const auto answer = [](const QString& child, int day, const QString& heap, MistakeKind kind) {
+        AnswerRecord made = answerOf(child, at(day, 9, 0), kind);
+        made.heap = heap;
+        return made;
+    };
+    const auto practice = [&](MistakeKind aimedAt, int day, MistakeKind kind) {
+        AnswerRecord made = answer(Taro, day, block, kind);
+        made.mode = QuizMode::Practice;
+        made.setName = mistakeKindKey(aimedAt);
+        return made;
+    };
+    const MistakeKind hidden = MistakeKind::OnlyCubesThatShow;
+    const MistakeKind faces = MistakeKind::FacesCounted;
+    for (const AnswerRecord& given : {
+             answer(Taro, 6, block, hidden), // 3/6: the fifteenth day back
+             answer(Taro, 7, block, hidden),
+             answer(Taro, 12, block, hidden),
+             answer(Taro, 19, block, hidden),
+             answer(Taro, 19, block, MistakeKind::Right),
+             answer(Taro, 19, oneCube, MistakeKind::Right),
+             answer(Taro, 20, oneCube, MistakeKind::Right),
+             practice(faces, 20, faces),
+             practice(faces, 20, faces),
+             practice(faces, 20, faces),
+             practice(hidden, 20, MistakeKind::Right),
+             practice(hidden, 20, MistakeKind::Right),
+             answer(Hanako, 20, block, faces),
+             answer(Hanako, 20, block, faces),
+         })
+        record(given);
+
+    const DiagnosisReport diagnosis = report().diagnosis();
+    EXPECT_EQ(diagnosis.diagnosis().kinds(),
+              (std::array<KindEvidence, 3> { KindEvidence { hidden, 3, 4, KindFinding::MainKind, 0 },
+                                             { MistakeKind::OnlySeenFromAbove, 0, 4, KindFinding::CannotTellYet, 4 },
+                                             { faces, 0, 6, KindFinding::CannotTellYet, 2 } }));
+    ASSERT_EQ(diagnosis.followedKind(), hidden);
+    const std::vector<WeekShare>& weeks = diagnosis.weeks();
+    ASSERT_EQ(weeks.size(), 8u);
+    EXPECT_EQ(weeks[6], (WeekShare { QDate(2025, 3, 7), 2, 2, 0 }));
+    EXPECT_EQ(weeks[7], (WeekShare { QDate(2025, 3, 14), 1, 2, 2 })) << "the practice marks the week only";
+    EXPECT_EQ(weeks[5], (WeekShare { QDate(2025, 2, 28), 1, 1, 0 })) << "the eight weeks reach past the fourteen days";
 }
 
 TEST(LevelText, namesTheLevelOrSaysEveryLevelIsPassed)

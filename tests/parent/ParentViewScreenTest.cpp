@@ -1,16 +1,22 @@
 #include "HistoryFixtures.h"
 #include "core/IsoRenderer.h"
+#include "core/PracticeHeaps.h"
 #include "core/QuestionFile.h"
 #include "parent/ParentViewWindow.h"
+#include "parent/PracticeWorksheet.h"
 #include "support/ScreenHarness.h"
 #include "worksheet/Worksheet.h"
 
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QStackedBarSeries>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -71,13 +77,43 @@ void fillHistory(LocalHistory& store)
         ASSERT_TRUE(store.recorder.record(answer));
 }
 
+// Two answers with the cubes that show on a 2 x 2 x 2 block (8 cubes, 7
+// show) and one practice of that kind, this week.
+void fillHiddenCubeHistory(LocalHistory& store)
+{
+    const QString block = heapWithCubesAt({ 0, 1, 4, 5, 16, 17, 20, 21 });
+    for (int minute = 0; minute < 3; ++minute) {
+        AnswerRecord answer = answerOf(Taro, at(19, 9, minute), MistakeKind::OnlyCubesThatShow);
+        answer.heap = block;
+        answer.typedAnswer = QStringLiteral("7");
+        answer.rightCount = 8;
+        if (minute == 2) {
+            answer.mode = QuizMode::Practice;
+            answer.setName = mistakeKindKey(MistakeKind::OnlyCubesThatShow);
+            answer.questionNumber = 1;
+        }
+        ASSERT_TRUE(store.recorder.record(answer));
+    }
+}
+
 class ParentView : public ::testing::Test {
 protected:
-    void open(const QString& child = Taro)
+    // The practice, when given, is set before the view shows, as the module does.
+    void open(const QString& child = Taro, std::function<void(MistakeKind)> practice = {})
     {
         view = std::make_unique<ParentViewWindow>(ParentReport(h.history.answers, child, Today, 3), h.prompter, h.help,
                                                   h.history.answers, h.spriteSheet);
+        view->startPractice = std::move(practice);
         view->show();
+    }
+
+    void showDiagnosisPage() const
+    {
+        auto* pages = control<QTabWidget>("pages");
+        pages->setCurrentIndex(pages->count() - 1);
+        ASSERT_EQ(pages->tabText(pages->currentIndex()), QStringLiteral("間違いの診断と練習"));
+        // Controls added to a shown page show from the event loop.
+        QCoreApplication::processEvents();
     }
 
     template <typename Widget = QWidget>
@@ -346,6 +382,122 @@ TEST_F(ParentView, theVoiceRecorderButtonOpensTheRecorderOnlyWhereOffered)
     EXPECT_EQ(button->text(), QStringLiteral("こえを ろくおんする"));
     clickButton(*view, QStringLiteral("recordVoiceButton"));
     EXPECT_EQ(opened, 1);
+}
+
+TEST_F(ParentView, theDiagnosisPageNamesTheMainKindWithItsEvidence)
+{
+    fillHiddenCubeHistory(h.history);
+    open();
+    EXPECT_EQ(view->findChild<QLabel*>(QStringLiteral("diagnosisSummary")), nullptr)
+        << "its heaps are counted when the page is first shown";
+    showDiagnosisPage();
+    EXPECT_EQ(control<QLabel>("diagnosisSummary")->text(),
+              QStringLiteral("最近14日間の答えでは、たろうさんの主な間違いは「見えているブロックだけ」です。"));
+    EXPECT_EQ(control<QLabel>("finding_only-cubes-that-show")->text(), QStringLiteral("主な間違いです。"));
+    EXPECT_EQ(control<QLabel>("evidence_only-cubes-that-show")->text(),
+              QStringLiteral("この数え方では答えが合わなくなる問題2問のうち、2問でこの間違いをしました（100%）。"));
+    EXPECT_EQ(control<QLabel>("finding_faces-counted")->text(), QStringLiteral("まだ判断できません。"));
+}
+
+// This week: both answers wrong, the practice shaded; the weeks before have
+// no heap, so no point.
+TEST_F(ParentView, theWeeklyChartFollowsTheMainKindWithThePracticeWeekShaded)
+{
+    fillHiddenCubeHistory(h.history);
+    open();
+    showDiagnosisPage();
+    QChart* chart = control<QChartView>("weeklyChart")->chart();
+    EXPECT_TRUE(chart->title().contains(QStringLiteral("「見えているブロックだけ」")));
+    auto* line = chart->findChild<QLineSeries*>(QStringLiteral("weeklyShare"));
+    auto* bands = chart->findChild<QAreaSeries*>(QStringLiteral("practiceWeeks"));
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(bands, nullptr);
+    EXPECT_EQ(line->points(), (QList<QPointF> { { 7, 100 } }));
+    const QList<QPointF> top = bands->upperSeries()->points();
+    ASSERT_EQ(top.size(), 16);
+    // Flat along the bottom until the last week rises to the top.
+    for (int point = 0; point < 14; ++point)
+        EXPECT_EQ(top[point].y(), bands->lowerSeries()->at(point).y()) << point;
+    EXPECT_EQ(top[14].x(), 6.5);
+    EXPECT_EQ(top[15].x(), 7.5);
+    EXPECT_GT(top[14].y(), 100);
+    EXPECT_EQ(top[15].y(), top[14].y());
+}
+
+TEST_F(ParentView, withoutAFollowedKindThereIsANoteInsteadOfTheWeeklyChart)
+{
+    fillHistory(h.history);
+    open();
+    showDiagnosisPage();
+    EXPECT_EQ(view->findChild<QChartView*>(QStringLiteral("weeklyChart")), nullptr);
+    EXPECT_NE(view->findChild<QLabel*>(QStringLiteral("noWeeklyChartNote")), nullptr);
+}
+
+// The teacher's view of a child has no practice to start: no button offers it.
+TEST_F(ParentView, thePracticeButtonsShowOnlyWhenPracticeCanStart)
+{
+    fillHiddenCubeHistory(h.history);
+    for (const bool canStart : { true, false }) {
+        SCOPED_TRACE(canStart ? "with practice" : "without");
+        open(Taro, canStart ? std::function<void(MistakeKind)>([](MistakeKind) {}) : nullptr);
+        showDiagnosisPage();
+        for (const MistakeKind kind : DiagnosedKinds) {
+            const QString key = mistakeKindKey(kind);
+            auto* practise = findControl<QPushButton>(*view, QStringLiteral("practiceButton_") + key);
+            auto* print = findControl<QPushButton>(*view, QStringLiteral("printPracticeButton_") + key);
+            ASSERT_NE(practise, nullptr);
+            ASSERT_NE(print, nullptr);
+            EXPECT_EQ(practise->isVisible(), canStart) << key.toStdString();
+            EXPECT_EQ(practise->text(), QStringLiteral("このまちがいの れんしゅう"));
+            EXPECT_TRUE(print->isVisible()) << "paper needs no quiz screen";
+        }
+    }
+}
+
+TEST_F(ParentView, aPracticeButtonStartsItsKindsPracticeAndClosesTheView)
+{
+    fillHiddenCubeHistory(h.history);
+    for (const MistakeKind kind : DiagnosedKinds) {
+        const QString key = mistakeKindKey(kind);
+        SCOPED_TRACE(key.toStdString());
+        std::vector<MistakeKind> started;
+        open(Taro, [&started](MistakeKind chosen) { started.push_back(chosen); });
+        showDiagnosisPage();
+        clickButton(*view, QStringLiteral("practiceButton_") + key);
+        EXPECT_EQ(started, std::vector { kind });
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(view->result(), QDialog::Accepted);
+    }
+}
+
+// Ten heaps that all suit the kind, made easy first: the same seed gives the
+// heaps makePracticeHeap makes at difficulties 1, 1, 1, 2, 2, 3, 3, 3, 4, 4.
+TEST_F(ParentView, printingAPracticeHandsTenHeapsMadeForTheKindToThePreview)
+{
+    fillHiddenCubeHistory(h.history);
+    for (const MistakeKind kind : DiagnosedKinds) {
+        SCOPED_TRACE(mistakeKindKey(kind).toStdString());
+        open();
+        showDiagnosisPage();
+        std::vector<Worksheet> previews;
+        view->openPrintPreview = [&previews](const Worksheet& worksheet) { previews.push_back(worksheet); };
+        ClockSeededRandom printed(29);
+        view->random = &printed;
+        clickButton(*view, QStringLiteral("printPracticeButton_") + mistakeKindKey(kind));
+
+        ASSERT_EQ(previews.size(), 1u);
+        EXPECT_EQ(previews[0].Title, practiceWorksheetTitle(Taro, kind));
+        ASSERT_EQ(previews[0].Questions.size(), 10u);
+        ClockSeededRandom same(29);
+        int index = 0;
+        for (const int difficulty : { 1, 1, 1, 2, 2, 3, 3, 3, 4, 4 }) {
+            const QuestionRecord& heap = previews[0].Questions[static_cast<std::size_t>(index++)];
+            EXPECT_TRUE(suitsPractice(kind, countQuizHeap(heap.toGrid()))) << index;
+            EXPECT_EQ(heap, QuestionRecord::fromGrid(makePracticeHeap(kind, difficulty, same))) << index;
+        }
+        EXPECT_TRUE(view->isVisible()) << "the view stays open behind the preview";
+        EXPECT_TRUE(h.prompter.prompts().empty());
+    }
 }
 
 } // namespace

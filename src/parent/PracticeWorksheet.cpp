@@ -1,0 +1,40 @@
+#include "parent/PracticeWorksheet.h"
+
+#include "core/PracticeHeaps.h"
+
+namespace hakoron {
+
+namespace {
+
+QString kindInChildsWords(MistakeKind kind)
+{
+    switch (kind) {
+    case MistakeKind::OnlySeenFromAbove:
+        return QStringLiteral("かさなった ブロックも かぞえよう");
+    case MistakeKind::FacesCounted:
+        return QStringLiteral("めんでは なく ブロックを かぞえよう");
+    default:
+        break;
+    }
+    return QStringLiteral("かくれた ブロックも かぞえよう");
+}
+
+} // namespace
+
+QString practiceWorksheetTitle(const QString& child, MistakeKind kind)
+{
+    return QStringLiteral("%1さんの れんしゅう「%2」").arg(child, kindInChildsWords(kind));
+}
+
+Worksheet practiceWorksheet(const QString& child, MistakeKind kind, RandomSource& random)
+{
+    constexpr int Difficulties = HardestPracticeDifficulty - EasiestPracticeDifficulty + 1;
+    Worksheet sheet { practiceWorksheetTitle(child, kind), {}, WorksheetOptions {} };
+    for (int heap = 0; heap < PracticeWorksheetHeaps; ++heap) {
+        const int difficulty = EasiestPracticeDifficulty + heap * Difficulties / PracticeWorksheetHeaps;
+        sheet.Questions.push_back(QuestionRecord::fromGrid(makePracticeHeap(kind, difficulty, random)));
+    }
+    return sheet;
+}
+
+} // namespace hakoron
