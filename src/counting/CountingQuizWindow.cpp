@@ -367,9 +367,26 @@ void CountingQuizWindow::showPracticeHelp(PracticeHelp help)
     giveFocus(focusOf(quiz_.phase()));
 }
 
+// The tier the count takes its next cube from, top first: the view shows
+// what is left of it. The last tier stays once the heap is counted away.
+void CountingQuizWindow::showTierBeingCounted()
+{
+    for (int tier = QuizGrid::Size; tier >= 1; --tier)
+        for (int x = 1; x <= QuizGrid::Size; ++x)
+            for (int z = 1; z <= QuizGrid::Size; ++z)
+                if (state_.Quiz.Grid.filled(x, tier, z)) {
+                    tierPanel_->showTier(tier);
+                    return;
+                }
+}
+
 void CountingQuizWindow::startCountingAway(CountOrder order)
 {
     countingTierByTier_ = order == CountOrder::TopTierFirst;
+    if (countingTierByTier_) {
+        showTierBeingCounted();
+        drawTierView();
+    }
     quiz_.startCounting(order);
     countingTimer_->start();
     setQuizControls(quiz_.phase());
@@ -407,7 +424,7 @@ void CountingQuizWindow::countTick()
     if (!step.tookCube)
         return;
     if (countingTierByTier_)
-        tierPanel_->setShownTier(step.tier);
+        showTierBeingCounted();
     redrawHeapViews();
     countBox_->setText(QString::number(step.counted));
     setQuizControls(quiz_.phase());

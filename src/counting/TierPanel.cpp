@@ -78,6 +78,15 @@ void TierPanel::showFirstTier()
     shownTier_ = 1;
 }
 
+void TierPanel::showTier(int tier)
+{
+    {
+        const QSignalBlocker quiet(list_);
+        list_->setCurrentRow(tier - 1);
+    }
+    shownTier_ = tier;
+}
+
 QRect TierPanel::drawOn(Surface& form, const QuizGrid& grid, Rgb topColour)
 {
     drawTierPicture(picture_.Image, grid, shownTier_, topColour);

@@ -31,6 +31,8 @@ public:
     void showFirstTier();
     // A tier chosen from outside the list; the list stays where it is.
     void setShownTier(int tier) { shownTier_ = tier; }
+    // A tier the screen shows of itself, in the list as in the view, without a signal.
+    void showTier(int tier);
     int shownTier() const { return shownTier_; }
 
     QRect pictureArea() const { return picture_.area(); }

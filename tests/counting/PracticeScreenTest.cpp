@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -80,16 +81,25 @@ TEST_F(PracticeScreen, theTierViewFollowsTheCountTierByTierAndTheNextHeapClearsT
     answer(kindsAnswer(MistakeKind::OnlyCubesThatShow));
     auto* tiers = screen->findChild<TierPanel*>();
     ASSERT_NE(tiers, nullptr);
-    int highest = 0;
-    for (int y = 1; y <= 4; ++y)
-        for (int x = 1; x <= 4; ++x)
-            for (int z = 1; z <= 4; ++z)
-                if (h.state.Quiz.Grid.filled(x, y, z))
-                    highest = std::max(highest, y);
-    screen->countTick();
-    EXPECT_EQ(tiers->shownTier(), highest) << "the tier the first cube came from";
-    while (screen->countingRunning())
+    const auto highestTierLeft = [this] {
+        int highest = 0;
+        for (int y = 1; y <= 4; ++y)
+            for (int x = 1; x <= 4; ++x)
+                for (int z = 1; z <= 4; ++z)
+                    if (h.state.Quiz.Grid.filled(x, y, z))
+                        highest = std::max(highest, y);
+        return highest;
+    };
+    auto* tierList = control<QListWidget>("tierList");
+    EXPECT_EQ(tiers->shownTier(), highestTierLeft()) << "the top tier, before the first cube goes";
+    EXPECT_EQ(tierList->currentRow(), tiers->shownTier() - 1) << "the list says which tier shows";
+    while (screen->countingRunning()) {
         screen->countTick();
+        if (h.state.Quiz.Grid.countFilled() > 0) {
+            EXPECT_EQ(tiers->shownTier(), highestTierLeft()) << "the tier the next cube comes from";
+            EXPECT_EQ(tierList->currentRow(), tiers->shownTier() - 1);
+        }
+    }
     EXPECT_EQ(h.state.Quiz.Grid.countFilled(), 0) << "counted away to the last cube";
 
     clickButton(*screen, QStringLiteral("nextQuestionButton"));
