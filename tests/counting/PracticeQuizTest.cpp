@@ -113,24 +113,18 @@ TEST_F(PracticeQuiz, aWrongAnswerOfTheKindBringsItsHelpAndEveryAnswerIsRecordedA
     EXPECT_EQ(answers[1].questionNumber, 2);
 }
 
-TEST_F(PracticeQuiz, eachKindHasTheHelpThatFitsIt)
+// The quiz hands on the help PracticeRun chooses for the kind practised,
+// whichever kind that is.
+TEST_F(PracticeQuiz, aWrongAnswerBringsTheHelpOfTheKindPractised)
 {
-    const struct {
-        MistakeKind kind;
-        PracticeHelp help;
-    } cases[] = {
-        { MistakeKind::OnlyCubesThatShow, PracticeHelp::TierByTier },
-        { MistakeKind::OnlySeenFromAbove, PracticeHelp::SideViews },
-        { MistakeKind::FacesCounted, PracticeHelp::FacesThenCubes },
-    };
-    for (const auto& example : cases) {
-        state.Quiz.PracticeKind = example.kind;
+    for (const MistakeKind kind : DiagnosedKinds) {
+        state.Quiz.PracticeKind = kind;
         CountingQuiz practice(state, random);
         practice.open();
-        const std::optional<int> kindsCount = countOfKind(example.kind, counts());
+        const std::optional<int> kindsCount = countOfKind(kind, counts());
         ASSERT_TRUE(kindsCount);
         const AnswerOutcome outcome = practice.checkAnswer(QString::number(*kindsCount));
-        EXPECT_EQ(outcome.practiceHelp, example.help) << mistakeKindKey(example.kind).toStdString();
+        EXPECT_EQ(outcome.practiceHelp, helpFor(kind)) << mistakeKindKey(kind).toStdString();
     }
 }
 
