@@ -28,14 +28,15 @@ QByteArray fingerprintOf(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-bool isVoiceFileName(const QString& name) { return allCountingVoiceFiles().contains(name); }
-
 class VoiceFolder {
 public:
-    explicit VoiceFolder(const QString& folder)
+    VoiceFolder(const QString& folder, VoiceLanguage language)
         : folder_(folder)
+        , names_(allCountingVoiceFiles(language))
     {
     }
+
+    bool isVoiceFileName(const QString& name) const { return names_.contains(name); }
 
     QString path(const QString& name) const { return QDir(folder_).filePath(name); }
     QString listPath() const { return path(RecordedVoicesListName); }
@@ -116,20 +117,31 @@ public:
         return std::nullopt;
     }
 
+    // A language's folder other than the data folder itself is made with its
+    // first recording.
+    std::optional<FileError> make() const
+    {
+        if (QDir().mkpath(folder_))
+            return std::nullopt;
+        return FileError { FileProblem::CannotWrite, folder_, QStringLiteral("could not make the folder") };
+    }
+
 private:
     QString folder_;
+    QStringList names_;
 };
 
 } // namespace
 
-RecordedVoices::RecordedVoices(QString folder)
+RecordedVoices::RecordedVoices(QString folder, VoiceLanguage language)
     : folder_(std::move(folder))
+    , language_(language)
 {
 }
 
 QStringList RecordedVoices::files() const
 {
-    const VoiceFolder folder(folder_);
+    const VoiceFolder folder(folder_, language_);
     QStringList names;
     for (const auto& entry : folder.present(folder.read()))
         names << entry.first;
@@ -138,7 +150,7 @@ QStringList RecordedVoices::files() const
 
 bool RecordedVoices::isSomeoneElses(const QString& fileName) const
 {
-    const VoiceFolder folder(folder_);
+    const VoiceFolder folder(folder_, language_);
     const QFileInfo info(folder.path(fileName));
     return (info.exists() || info.isSymLink()) && !folder.isOurs(fileName, folder.read());
 }
@@ -149,7 +161,7 @@ bool RecordedVoices::isSomeoneElses(const QString& fileName) const
 // not name, which would stay for good.
 RecordedVoices::SaveOutcome RecordedVoices::save(const std::vector<VoiceClip>& clips) const
 {
-    const VoiceFolder folder(folder_);
+    const VoiceFolder folder(folder_, language_);
     SaveOutcome outcome;
     if (!folder.listIsOurs()) {
         outcome.error = FileError { FileProblem::CannotWrite, folder.listPath(), QStringLiteral("not the recorder's") };
@@ -158,7 +170,7 @@ RecordedVoices::SaveOutcome RecordedVoices::save(const std::vector<VoiceClip>& c
     Fingerprints fingerprints = folder.present(folder.read());
     std::vector<const VoiceClip*> toWrite;
     for (const VoiceClip& clip : clips) {
-        if (!isVoiceFileName(clip.fileName) || isSomeoneElses(clip.fileName)) {
+        if (!folder.isVoiceFileName(clip.fileName) || isSomeoneElses(clip.fileName)) {
             outcome.leftAlone << clip.fileName;
             continue;
         }
@@ -167,7 +179,7 @@ RecordedVoices::SaveOutcome RecordedVoices::save(const std::vector<VoiceClip>& c
     }
     if (toWrite.empty())
         return outcome;
-    if ((outcome.error = folder.write(fingerprints)))
+    if ((outcome.error = folder.make()) || (outcome.error = folder.write(fingerprints)))
         return outcome;
     for (const VoiceClip* clip : toWrite) {
         const FileStatus written = replaceFileAtomically(folder.path(clip->fileName), clip->wave);
@@ -184,7 +196,7 @@ RecordedVoices::SaveOutcome RecordedVoices::save(const std::vector<VoiceClip>& c
 
 RecordedVoices::RemoveOutcome RecordedVoices::removeAll() const
 {
-    const VoiceFolder folder(folder_);
+    const VoiceFolder folder(folder_, language_);
     RemoveOutcome outcome;
     if (!folder.listIsOurs())
         return outcome;

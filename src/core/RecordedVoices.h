@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileResult.h"
+#include "core/VoiceLanguage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,10 +22,11 @@ struct VoiceClip {
 // beside them with a fingerprint (SHA-256) of each file's bytes. A file
 // counts as the recorder's only while it is still those bytes, so a voice
 // file a parent put there by hand, or changed since, is never replaced or
-// removed. The list is read afresh by every call.
+// removed. The list is read afresh by every call. Only the language's own
+// voice file names are ever written or removed.
 class RecordedVoices {
 public:
-    explicit RecordedVoices(QString folder);
+    explicit RecordedVoices(QString folder, VoiceLanguage language = VoiceLanguage::Japanese);
 
     // The recorder's files that are in the folder now, sorted by name.
     QStringList files() const;
@@ -49,6 +51,7 @@ public:
 
 private:
     QString folder_;
+    VoiceLanguage language_;
 };
 
 // The list's file name, in the folder of the voice files.

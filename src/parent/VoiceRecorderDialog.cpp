@@ -51,7 +51,7 @@ VoiceRecorderDialog::VoiceRecorderDialog(VoiceLanguage language, const QString& 
                                          ClipPlayer& player, Prompter& prompter, QWidget* parent)
     : QDialog(parent)
     , recording_(voicePromptsOf(language), RecordingSampleRate)
-    , recorded_(voiceFolderIn(dataFolder, language))
+    , recorded_(voiceFolderIn(dataFolder, language), language)
     , microphone_(microphone)
     , player_(player)
     , prompter_(prompter)

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,7 +23,7 @@ namespace {
 
 void showPage(QTextBrowser& browser, const QString& path)
 {
-    if (QFileInfo(path).isFile())
+    if (!path.isEmpty())
         browser.setSource(QUrl::fromLocalFile(path));
     else
         browser.setPlainText(QStringLiteral("この ページは まだ ありません"));
@@ -43,9 +44,26 @@ QDialog* makeHelpWindow(QWidget* owner)
 
 QString helpPageFileName(HelpPage page) { return QStringLiteral("%1.html").arg(static_cast<int>(page)); }
 
-HelpWindowService::HelpWindowService(QString helpFolder)
+HelpWindowService::HelpWindowService(QString helpFolder, QString fallbackFolder)
     : helpFolder_(std::move(helpFolder))
+    , fallbackFolder_(std::move(fallbackFolder))
 {
+}
+
+void HelpWindowService::useFolders(QString helpFolder, QString fallbackFolder)
+{
+    helpFolder_ = std::move(helpFolder);
+    fallbackFolder_ = std::move(fallbackFolder);
+}
+
+QString helpPagePath(HelpPage page, const QString& helpFolder, const QString& fallbackFolder)
+{
+    for (const QString& folder : { helpFolder, fallbackFolder }) {
+        const QString path = QDir(folder).filePath(helpPageFileName(page));
+        if (!folder.isEmpty() && QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
 }
 
 void HelpWindowService::showHelp(QWidget* owner, HelpPage page)
@@ -58,7 +76,7 @@ void HelpWindowService::showHelp(QWidget* owner, HelpPage page)
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(browser);
     layout->addWidget(buttons);
-    showPage(*browser, QDir(helpFolder_).filePath(helpPageFileName(page)));
+    showPage(*browser, helpPagePath(page, helpFolder_, fallbackFolder_));
     // The page's own title in the title bar says which help is open, also
     // when several windows have one.
     if (!browser->documentTitle().isEmpty())
@@ -70,6 +88,22 @@ QString helpFolder()
 {
     const QString installed = QDir(assetsFolder()).filePath(QStringLiteral("help"));
     return QFileInfo(installed).isDir() ? installed : QStringLiteral(HAKORON_SOURCE_HELP_FOLDER);
+}
+
+QString helpFolderFor(const QString& languageCode, const QString& japaneseFolder)
+{
+    // The language alone, without a region, code set or modifier; only
+    // letters, so that a code can never name a folder elsewhere.
+    static const QRegularExpression language(QStringLiteral("^([A-Za-z]{2,3})([_\\-.@]|$)"));
+    const QRegularExpressionMatch match = language.match(languageCode.trimmed());
+    if (!match.hasMatch())
+        return japaneseFolder;
+    const QString code = match.captured(1).toLower();
+    const QString translated = QDir(japaneseFolder).filePath(code);
+    if (code == QLatin1String("ja")
+        || !QFileInfo(QDir(translated).filePath(helpPageFileName(HelpPage::Contents))).isFile())
+        return japaneseFolder;
+    return translated;
 }
 
 } // namespace hakoron

@@ -12,7 +12,7 @@ namespace hakoron {
 
 void VoicePlayer::sayNumber(int n)
 {
-    for (const QString& fileName : countingVoiceFiles(n))
+    for (const QString& fileName : countingVoiceFiles(n, language_))
         play(fileName);
 }
 
@@ -20,6 +20,11 @@ VoiceLibrary::VoiceLibrary(QString dataFolder, QString bundledFolder)
     : dataFolder_(std::move(dataFolder))
     , bundledFolder_(std::move(bundledFolder))
 {
+}
+
+VoiceLibrary VoiceLibrary::of(VoiceLanguage language, const QString& dataFolder, const QString& assetsFolder)
+{
+    return VoiceLibrary(voiceFolderIn(dataFolder, language), bundledVoiceFolderIn(assetsFolder, language));
 }
 
 QString VoiceLibrary::find(const QString& fileName) const
@@ -32,10 +37,17 @@ QString VoiceLibrary::find(const QString& fileName) const
     return {};
 }
 
-WaveVoicePlayer::WaveVoicePlayer(VoiceLibrary library, AudioOutput& output)
-    : library_(std::move(library))
+WaveVoicePlayer::WaveVoicePlayer(VoiceLibrary library, AudioOutput& output, VoiceLanguage language)
+    : VoicePlayer(language)
+    , library_(std::move(library))
     , output_(output)
 {
+}
+
+void WaveVoicePlayer::speak(VoiceLanguage language, VoiceLibrary library)
+{
+    setLanguage(language);
+    library_ = std::move(library);
 }
 
 void WaveVoicePlayer::play(const QString& fileName)

@@ -95,6 +95,34 @@ TEST_F(RecordedVoicesFolder, goingBackRemovesTheRecordingsAndOnlyThem)
     EXPECT_TRUE(recorded().removeAll().removed.isEmpty());
 }
 
+// Each language's recordings are its own: English ones go into the folder
+// made for them, hold only English file names, and going back in one
+// language leaves the other's voice alone.
+TEST_F(RecordedVoicesFolder, eachLanguageRecordsIntoItsOwnFolderWithItsOwnNames)
+{
+    const QString twentyThree = QStringLiteral("Wav23.wav");
+    const QString englishFolder = voiceFolderIn(data.folder(), VoiceLanguage::English);
+    const RecordedVoices english(englishFolder, VoiceLanguage::English);
+    ASSERT_EQ(recorded().save({ clip(One, "ichi") }).saved, QStringList { One });
+
+    const RecordedVoices::SaveOutcome saved
+        = english.save({ clip(One, "one"), clip(twentyThree, "twenty-three"), clip(Twenty, "nijuu") });
+    EXPECT_EQ(saved.saved, (QStringList { One, twentyThree }));
+    EXPECT_EQ(saved.leftAlone, QStringList { Twenty }) << "English says 23 whole, and has no Wav20a.wav";
+    EXPECT_FALSE(saved.error.has_value());
+    EXPECT_EQ(data.read(QStringLiteral("voices/en/Wav23.wav")), "twenty-three");
+    EXPECT_EQ(recorded().save({ clip(twentyThree, "nijuusan") }).leftAlone, QStringList { twentyThree })
+        << "Japanese has no Wav23.wav";
+
+    ScratchFolder assets;
+    const VoiceLibrary englishVoice = VoiceLibrary::of(VoiceLanguage::English, data.folder(), assets.folder());
+    EXPECT_EQ(englishVoice.find(One), QDir(englishFolder).filePath(One));
+    EXPECT_EQ(english.removeAll().removed, (QStringList { One, twentyThree }));
+    EXPECT_EQ(data.read(One), "ichi");
+    EXPECT_EQ(recorded().files(), QStringList { One });
+    EXPECT_EQ(englishVoice.find(One), QString()) << "a Japanese recording never speaks for English";
+}
+
 QByteArray fingerprintOf(const QByteArray& bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();

@@ -21,27 +21,75 @@ using testing::Stretch;
 constexpr int Rate = 8000;
 constexpr int Loud = 8000;
 
-TEST(VoicePrompts, askForEveryCountingVoiceFileOnceAsTheCountSaysIt)
+struct PromptsCase {
+    const char* name;
+    VoiceLanguage language;
+    std::size_t count;
+    const char* first;
+    const char* leading; // the first leading form's reading and example
+    const char* example;
+};
+
+class VoicePrompts : public ::testing::TestWithParam<PromptsCase> { };
+
+TEST_P(VoicePrompts, askForEveryCountingVoiceFileOnceAsTheCountSaysIt)
 {
-    const std::vector<VoicePrompt> prompts = voicePromptsOf(VoiceLanguage::Japanese);
+    const VoiceLanguage language = GetParam().language;
+    const std::vector<VoicePrompt> prompts = voicePromptsOf(language);
     QSet<QString> asked;
+    const VoicePrompt* firstLeading = nullptr;
     for (const VoicePrompt& prompt : prompts) {
         asked.insert(prompt.fileName);
         // The file the count plays for the number, or for the example the
         // prompt's leading form starts.
-        const QStringList said = countingVoiceFiles(prompt.leadsOn ? prompt.example : prompt.number);
+        const QStringList said = countingVoiceFiles(prompt.leadsOn ? prompt.example : prompt.number, language);
         ASSERT_FALSE(said.isEmpty()) << prompt.fileName.toStdString();
         EXPECT_EQ(said.first(), prompt.fileName) << prompt.number;
         EXPECT_FALSE(prompt.reading.isEmpty()) << prompt.number;
         if (prompt.leadsOn) {
             EXPECT_TRUE(prompt.exampleReading.startsWith(prompt.reading + QLatin1Char(' '))) << prompt.number;
+            EXPECT_GT(said.size(), 1) << "the example goes on after " << prompt.number;
+            if (firstLeading == nullptr)
+                firstLeading = &prompt;
         }
     }
-    EXPECT_EQ(prompts.size(), 45u);
-    const QStringList all = allCountingVoiceFiles();
+    EXPECT_EQ(prompts.size(), GetParam().count);
+    const QStringList all = allCountingVoiceFiles(language);
     EXPECT_EQ(asked, QSet<QString>(all.begin(), all.end()));
-    EXPECT_EQ(prompts.front().reading, QStringLiteral("いち"));
-    EXPECT_EQ(prompts[26].fileName, QStringLiteral("Wav900.wav")) << "the units, tens and hundreds, then leading forms";
+    EXPECT_EQ(prompts.front().reading, QString::fromUtf8(GetParam().first));
+    ASSERT_NE(firstLeading, nullptr);
+    EXPECT_EQ(firstLeading->reading, QString::fromUtf8(GetParam().leading));
+    EXPECT_EQ(firstLeading->exampleReading, QString::fromUtf8(GetParam().example));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VoicePrompts,
+                         ::testing::Values(PromptsCase { "Japanese", VoiceLanguage::Japanese, 45, "いち", "じゅう",
+                                                         "じゅう さん" },
+                                           PromptsCase { "English", VoiceLanguage::English, 117, "one", "one hundred",
+                                                         "one hundred twenty-three" }),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The order a parent says them in: endings first, leading forms last.
+TEST(VoicePromptOrder, unitsTensAndHundredsThenTheLeadingForms)
+{
+    const std::vector<VoicePrompt> japanese = voicePromptsOf(VoiceLanguage::Japanese);
+    EXPECT_EQ(japanese[26].fileName, QStringLiteral("Wav900.wav"));
+    EXPECT_EQ(japanese[27].fileName, QStringLiteral("Wav10a.wav"));
+    const std::vector<VoicePrompt> english = voicePromptsOf(VoiceLanguage::English);
+    const struct {
+        std::size_t index;
+        const char* fileName;
+        const char* reading;
+    } englishCases[] = {
+        { 12, "Wav13.wav", "thirteen" },       { 19, "Wav20.wav", "twenty" },
+        { 22, "Wav23.wav", "twenty-three" },   { 39, "Wav40.wav", "forty" },
+        { 98, "Wav99.wav", "ninety-nine" },    { 99, "Wav100.wav", "one hundred" },
+        { 107, "Wav900.wav", "nine hundred" }, { 108, "Wav100a.wav", "one hundred" },
+    };
+    for (const auto& c : englishCases) {
+        EXPECT_EQ(english[c.index].fileName, QLatin1String(c.fileName)) << c.index;
+        EXPECT_EQ(english[c.index].reading, QLatin1String(c.reading)) << c.index;
+    }
 }
 
 TEST(WaveFile, isAMono16BitRiffFileOfTheSamples)

@@ -5,7 +5,8 @@
 #   hardening     hardening-check finds every protection in the game and modules
 #   copyright     the copyright file is machine-readable, GPL-3.0-or-later
 #   remove        removing the package leaves no file and no "rc" state
-#   contents      version, dependencies, programs, icons, manual, documents
+#   contents      version, dependencies, programs, icons, manual, documents,
+#                 both languages' voices and help pages
 #   metainfo      appstreamcli validates the software-centre metadata
 #   desktop-entry desktop-file-validate has nothing to say
 #   manual        man renders both pages without a warning, every option told
@@ -146,6 +147,19 @@ contents)
     [ -f "$root/$part" ] || fail "$part is not in the package"
   done
   [ -x "$root/usr/bin/hakoron" ] && [ -x "$root/usr/bin/hakoron-game" ] || fail "the programs are not executable"
+  # Every counting voice file of both languages, each a sound, and every
+  # help page in English beside its Japanese one.
+  count_wavs() { find "$1" -maxdepth 1 -name 'Wav*.wav' -type f | wc -l; }
+  voices="$root/usr/share/hakoron/voices"
+  [ "$(count_wavs "$voices")" -eq 45 ] || fail "the package has $(count_wavs "$voices") Japanese voice files, not 45"
+  [ "$(count_wavs "$voices/en")" -eq 117 ] || fail "the package has $(count_wavs "$voices/en") English voice files, not 117"
+  not_sound=$(find "$voices" -name 'Wav*.wav' -type f -exec file -b {} + | grep -cv 'RIFF (little-endian) data, WAVE audio, Microsoft PCM, 16 bit, mono 22050 Hz' || true)
+  [ "$not_sound" -eq 0 ] || fail "$not_sound voice files are not 16-bit mono WAV sounds"
+  help="$root/usr/share/hakoron/help"
+  for page in "$help"/*.html; do
+    [ -f "$help/en/$(basename "$page")" ] || fail "help/$(basename "$page") has no English page in the package"
+  done
+  [ -f "$help/en/style.css" ] || fail "the English help pages have no style sheet in the package"
   [ "$(readlink "$root/usr/share/man/man6/hakoron-game.6.gz")" = hakoron.6.gz ] || fail "hakoron-game.6.gz is no link to hakoron.6.gz"
   zcat "$root/usr/share/doc/hakoron/changelog.gz" | head -n 1 | grep -q "^hakoron ($version) " \
     || fail "the changelog's last entry is not $version"

@@ -7,6 +7,8 @@
 #include "SoundFixtures.h"
 #include "support/ScratchFolder.h"
 
+#include <QDir>
+
 #include <SDL.h>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,18 @@ void sayOne(AudioOutput& output, const ScratchFolder& data, const ScratchFolder&
 {
     WaveVoicePlayer voice(VoiceLibrary(data.folder(), bundled.folder()), output);
     voice.play(QStringLiteral("Wav1.wav"));
+}
+
+// A parent's Japanese recordings for 23 are in the data folder, English
+// files only where the case puts them; the count switches to English.
+void sayTwentyThreeInEnglish(AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled)
+{
+    for (const char* name : { "Wav20a.wav", "Wav3.wav", "Wav23.wav" })
+        data.write(QString::fromLatin1(name), testing::sineWave(200));
+    const QString assets = bundled.folder();
+    WaveVoicePlayer voice(VoiceLibrary::of(VoiceLanguage::Japanese, data.folder(), assets), output);
+    voice.speak(VoiceLanguage::English, VoiceLibrary::of(VoiceLanguage::English, data.folder(), assets));
+    voice.sayNumber(23);
 }
 
 struct PlayCase {
@@ -107,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase { "clipThatIsNoSound",
                                  [](AudioOutput& output, const ScratchFolder&, const ScratchFolder&) {
                                      SdlClipPlayer(output).playAndWait("RIFF, but not really a sound");
+                                 },
+                                 Heard::Silence },
+                      PlayCase { "englishCountPlaysTheEnglishFile",
+                                 [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
+                                     ASSERT_TRUE(QDir(bundled.folder()).mkpath(QStringLiteral("voices/en")));
+                                     bundled.write(QStringLiteral("voices/en/Wav23.wav"), testing::sineWave(200));
+                                     sayTwentyThreeInEnglish(output, data, bundled);
+                                 },
+                                 Heard::Sound },
+                      // Japanese clips, a parent's or the bundled ones, never speak for English.
+                      PlayCase { "englishCountNeverPlaysJapaneseFiles",
+                                 [](AudioOutput& output, const ScratchFolder& data, const ScratchFolder& bundled) {
+                                     ASSERT_TRUE(QDir(bundled.folder()).mkpath(QStringLiteral("voices")));
+                                     for (const char* name : { "Wav20a.wav", "Wav3.wav", "Wav23.wav" })
+                                         bundled.write(QStringLiteral("voices/") + QString::fromLatin1(name),
+                                                       testing::sineWave(200));
+                                     sayTwentyThreeInEnglish(output, data, bundled);
                                  },
                                  Heard::Silence },
                       PlayCase { "missingVoiceIsSkipped",

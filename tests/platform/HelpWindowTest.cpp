@@ -55,5 +55,30 @@ INSTANTIATE_TEST_SUITE_P(Pages, HelpWindow,
                                                       "この ページは まだ ありません" }),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The English help of a page not translated yet is the Japanese page, and
+// the window follows a change of folders from the next page on.
+TEST(HelpWindowLanguage, showsTheLanguagesPageElseTheFallbacks)
+{
+    ScratchFolder japanese;
+    ScratchFolder english;
+    japanese.write(QStringLiteral("10.html"), "<html><body><p>なまえを えらんでね。</p></body></html>");
+    japanese.write(QStringLiteral("20.html"), "<html><body><p>問題作成</p></body></html>");
+    english.write(QStringLiteral("10.html"), "<html><body><p>Choose your name.</p></body></html>");
+    QWidget owner;
+    owner.show();
+    HelpWindowService service(english.folder(), japanese.folder());
+    const auto shown = [&owner, &service](HelpPage page) {
+        service.showHelp(&owner, page);
+        auto* window = owner.findChild<QDialog*>(QStringLiteral("helpWindow"));
+        const QString text = window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"))->toPlainText();
+        delete window;
+        return text.toStdString();
+    };
+    EXPECT_EQ(shown(HelpPage::Title), "Choose your name.");
+    EXPECT_EQ(shown(HelpPage::Editor), "問題作成");
+    service.useFolders(japanese.folder());
+    EXPECT_EQ(shown(HelpPage::Title), "なまえを えらんでね。");
+}
+
 } // namespace
 } // namespace hakoron

@@ -4,6 +4,7 @@
 #include "platform/VoicePlayer.h"
 
 #include "core/CountingVoice.h"
+#include "core/VoiceLanguage.h"
 
 #include "SoundFixtures.h"
 #include "support/ScratchFolder.h"
@@ -14,6 +15,9 @@
 #include <SDL_mixer.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace hakoron {
 namespace {
@@ -131,45 +135,94 @@ TEST_F(SdlMusicTest, midiMusicOpensAndPlays)
     EXPECT_EQ(control.mode(), MediaMode::Stopped);
 }
 
-// The length of a voice file in seconds; 0 when SDL cannot read it.
-double voiceSeconds(const QDir& voices, const QString& name)
+// What SDL reads of a voice file; all zero when it cannot read it.
+struct VoiceFileFacts {
+    double seconds = 0;
+    int rate = 0;
+    int channels = 0;
+    SDL_AudioFormat format = 0;
+    double peak = 0; // of full scale
+};
+
+VoiceFileFacts voiceFileFacts(const QDir& voices, const QString& name)
 {
     SDL_AudioSpec audioFormat;
     Uint8* samples = nullptr;
     Uint32 bytes = 0;
     if (SDL_LoadWAV(QFile::encodeName(voices.filePath(name)).constData(), &audioFormat, &samples, &bytes) == nullptr)
-        return 0;
+        return {};
+    VoiceFileFacts facts;
+    facts.seconds = bytes / double(audioFormat.freq * audioFormat.channels * SDL_AUDIO_BITSIZE(audioFormat.format) / 8);
+    facts.rate = audioFormat.freq;
+    facts.channels = audioFormat.channels;
+    facts.format = audioFormat.format;
+    if (audioFormat.format == AUDIO_S16LSB) {
+        const auto* sample = reinterpret_cast<const Sint16*>(samples);
+        int loudest = 0;
+        for (Uint32 index = 0; index < bytes / 2; ++index)
+            loudest = std::max(loudest, std::abs(int(sample[index])));
+        facts.peak = loudest / 32768.0;
+    }
     SDL_FreeWAV(samples);
-    return bytes / double(audioFormat.freq * audioFormat.channels * SDL_AUDIO_BITSIZE(audioFormat.format) / 8);
+    return facts;
 }
 
-class CountingVoiceFilesTest : public ::testing::Test {
-protected:
-    const QDir voices { QDir(assetsFolder()).filePath(QStringLiteral("voices")) };
+double voiceSeconds(const QDir& voices, const QString& name) { return voiceFileFacts(voices, name).seconds; }
+
+struct BundledVoice {
+    const char* name;
+    VoiceLanguage language;
+    int files;
+    int leadingForms; // "Wav20a.wav", said as the start of a longer number
 };
 
-TEST_F(CountingVoiceFilesTest, theBuildSpeaksEveryFileTheCountingVoiceAsksFor)
+class CountingVoiceFilesTest : public ::testing::TestWithParam<BundledVoice> {
+protected:
+    const QDir voices { bundledVoiceFolderIn(assetsFolder(), GetParam().language) };
+};
+
+// Every file is there, in the one format the player is tested with, and
+// holds a voice levelled as the build levels it (-3 dB is a peak of 0.71).
+TEST_P(CountingVoiceFilesTest, theBuildSpeaksEveryFileTheCountingVoiceAsksFor)
 {
-    const QStringList names = allCountingVoiceFiles();
-    ASSERT_EQ(names.size(), 45);
+    const QStringList names = allCountingVoiceFiles(GetParam().language);
+    ASSERT_EQ(names.size(), GetParam().files);
     for (const QString& name : names) {
-        const double seconds = voiceSeconds(voices, name);
-        EXPECT_GT(seconds, 0.2) << name.toStdString();
-        EXPECT_LT(seconds, 1.5) << name.toStdString();
+        SCOPED_TRACE(name.toStdString());
+        const VoiceFileFacts facts = voiceFileFacts(voices, name);
+        EXPECT_GT(facts.seconds, 0.2);
+        EXPECT_LT(facts.seconds, 1.5);
+        EXPECT_EQ(facts.rate, 22050);
+        EXPECT_EQ(facts.channels, 1);
+        EXPECT_EQ(facts.format, AUDIO_S16LSB);
+        EXPECT_NEAR(facts.peak, 0.71, 0.02);
     }
-    EXPECT_EQ(voices.entryList({ QStringLiteral("*.wav") }, QDir::Files).size(), 45);
+    EXPECT_EQ(voices.entryList({ QStringLiteral("*.wav") }, QDir::Files).size(), GetParam().files);
 }
 
 // "Wav20a.wav" runs on into the next group, so it has no closing pause and is the shorter one.
-TEST_F(CountingVoiceFilesTest, aGroupThatLeadsOnIsShorterThanOneThatEndsTheNumber)
+TEST_P(CountingVoiceFilesTest, aGroupThatLeadsOnIsShorterThanOneThatEndsTheNumber)
 {
-    for (int value : { 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900 }) {
-        const double ending = voiceSeconds(voices, QStringLiteral("Wav%1.wav").arg(value));
-        const double leading = voiceSeconds(voices, QStringLiteral("Wav%1a.wav").arg(value));
-        EXPECT_GT(leading, 0.0) << value;
-        EXPECT_LT(leading, ending) << value;
+    const QStringList names = allCountingVoiceFiles(GetParam().language);
+    int leadingForms = 0;
+    for (const QString& leadingName : names) {
+        if (!leadingName.endsWith(QStringLiteral("a.wav")))
+            continue;
+        ++leadingForms;
+        const QString endingName = leadingName.chopped(5) + QStringLiteral(".wav");
+        SCOPED_TRACE(leadingName.toStdString());
+        ASSERT_TRUE(names.contains(endingName));
+        const double leading = voiceSeconds(voices, leadingName);
+        EXPECT_GT(leading, 0.0);
+        EXPECT_LT(leading, voiceSeconds(voices, endingName));
     }
+    EXPECT_EQ(leadingForms, GetParam().leadingForms);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, CountingVoiceFilesTest,
+                         ::testing::Values(BundledVoice { "Japanese", VoiceLanguage::Japanese, 45, 18 },
+                                           BundledVoice { "English", VoiceLanguage::English, 117, 9 }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace hakoron

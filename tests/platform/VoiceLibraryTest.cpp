@@ -69,24 +69,26 @@ TEST(VoiceLookupTest, aFolderWithTheFileNameIsNotAVoiceFile)
 struct NumberCase {
     int n;
     QStringList files;
+    VoiceLanguage language = VoiceLanguage::Japanese;
 };
 
 class SayNumber : public ::testing::TestWithParam<NumberCase> { };
 
 TEST_P(SayNumber, playsEachGroupInTurn)
 {
-    testing::RecordingVoicePlayer voice;
+    testing::RecordingVoicePlayer voice(GetParam().language);
     voice.sayNumber(GetParam().n);
     EXPECT_EQ(voice.played, GetParam().files);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, SayNumber,
-                         ::testing::Values(NumberCase { 7, { QStringLiteral("Wav7.wav") } },
-                                           NumberCase { 23,
-                                                        { QStringLiteral("Wav20a.wav"), QStringLiteral("Wav3.wav") } },
-                                           NumberCase { 512,
-                                                        { QStringLiteral("Wav500a.wav"), QStringLiteral("Wav10a.wav"),
-                                                          QStringLiteral("Wav2.wav") } }));
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SayNumber,
+    ::testing::Values(
+        NumberCase { 7, { QStringLiteral("Wav7.wav") } },
+        NumberCase { 23, { QStringLiteral("Wav20a.wav"), QStringLiteral("Wav3.wav") } },
+        NumberCase { 512, { QStringLiteral("Wav500a.wav"), QStringLiteral("Wav10a.wav"), QStringLiteral("Wav2.wav") } },
+        NumberCase { 23, { QStringLiteral("Wav23.wav") }, VoiceLanguage::English },
+        NumberCase { 512, { QStringLiteral("Wav500a.wav"), QStringLiteral("Wav12.wav") }, VoiceLanguage::English }));
 
 } // namespace
 } // namespace hakoron

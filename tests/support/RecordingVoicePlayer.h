@@ -11,6 +11,7 @@ namespace hakoron::testing {
 // Keeps the names of the voice files the program played, in order.
 class RecordingVoicePlayer final : public VoicePlayer {
 public:
+    using VoicePlayer::VoicePlayer;
     void play(const QString& fileName) override;
     QStringList played;
     // Runs while each file plays, to look at the screen as the child hears the number.
