@@ -3,6 +3,7 @@
 #include "core/CodePage932.h"
 #include "core/SharedState.h"
 #include "platform/HelpService.h"
+#include "platform/ProgramTranslation.h"
 #include "platform/Prompter.h"
 #include "ui/AboutDialog.h"
 #include "ui/BackgroundMusic.h"
@@ -68,6 +69,7 @@ QMenu* ScreenMenus::addSettingsMenu()
                   { QStringLiteral("表示しない(&C)"), QStringLiteral("表示する(&O)") });
     addSwitchMenu(settings, Switch::BGM, QStringLiteral("ＢＧＭ(&B)"),
                   { QStringLiteral("出力しない(&C)"), QStringLiteral("MIDIﾌｧｲﾙ(&M)"), QStringLiteral("WAVﾌｧｲﾙ(&W)") });
+    addLanguageMenu(settings);
     return settings;
 }
 
@@ -82,6 +84,45 @@ void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& ti
         connect(item, &QAction::triggered, this, [this, which, index] { switchChosen(which, index); });
         items_[indexOf(which)].push_back(item);
     }
+}
+
+// Each language is named in itself, so that a family finds its own whatever
+// the menu around it is written in.
+void ScreenMenus::addLanguageMenu(QMenu* settings)
+{
+    QMenu* submenu = settings->addMenu(QStringLiteral("言語(&L)"));
+    submenu->setObjectName(QStringLiteral("languageMenu"));
+    for (const auto& [language, name] : { std::pair { ProgramLanguage::Japanese, QStringLiteral("日本語(&J)") },
+                                          std::pair { ProgramLanguage::English, QStringLiteral("English(&E)") } }) {
+        QAction* item = addNamedAction(submenu, name, QStringLiteral("language_") + codeOf(language));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+        languageItems_.emplace_back(language, item);
+    }
+}
+
+void ScreenMenus::checkLanguageItems()
+{
+    const ProgramLanguage chosen = loadLanguage(services_.store).value_or(screenLanguage());
+    for (const auto& [language, item] : languageItems_)
+        item->setChecked(language == chosen);
+}
+
+// The screens are built in their language once, so a new one waits for the
+// next start; the note says so in the language chosen, which the family reads.
+void ScreenMenus::chooseLanguage(ProgramLanguage language)
+{
+    const bool saved = saveLanguage(services_.store, language);
+    checkLanguageItems();
+    if (!saved || language == screenLanguage())
+        return;
+    if (language == ProgramLanguage::English)
+        services_.prompter.showMessage(&window_, QStringLiteral("The next time Hakoron starts, it will be in English."),
+                                       QStringLiteral("Language"));
+    else
+        services_.prompter.showMessage(&window_,
+                                       QStringLiteral("つぎに ハコロン？を はじめたときから にほんごに なります。"),
+                                       QStringLiteral("ことば"));
 }
 
 // Only the title offers it: the parent's view is about one child, chosen in
@@ -126,6 +167,7 @@ void ScreenMenus::showSettings()
 {
     for (const Switch which : AllSwitches)
         checkItems(which);
+    checkLanguageItems();
 }
 
 void ScreenMenus::switchChosen(Switch which, int value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ProgramLanguage.h"
 #include "core/Settings.h"
 #include "platform/HelpService.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -54,6 +56,9 @@ signals:
 private:
     QMenu* addSettingsMenu();
     void addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items);
+    void addLanguageMenu(QMenu* settings);
+    void chooseLanguage(ProgramLanguage language);
+    void checkLanguageItems();
     void addParentViewMenu();
     void addClassViewMenu();
     void addHelpMenu();
@@ -69,6 +74,7 @@ private:
     SharedState& state_;
     Services& services_;
     std::array<std::vector<QAction*>, 5> items_;
+    std::vector<std::pair<ProgramLanguage, QAction*>> languageItems_;
 };
 
 } // namespace hakoron
