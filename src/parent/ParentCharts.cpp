@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPen>
@@ -66,10 +67,10 @@ CountAxis countAxisFor(int most)
 
 QChartView* makeDailyChart(const ParentReport& report, QWidget* parent)
 {
-    auto* right = new QBarSet(QStringLiteral("正解"));
+    auto* right = new QBarSet(QCoreApplication::translate("hakoron::ParentCharts", "正解"));
     right->setObjectName(QStringLiteral("rightAnswers"));
     right->setColor(RightColour);
-    auto* wrong = new QBarSet(QStringLiteral("間違い"));
+    auto* wrong = new QBarSet(QCoreApplication::translate("hakoron::ParentCharts", "間違い"));
     wrong->setObjectName(QStringLiteral("wrongAnswers"));
     wrong->setColor(WrongColour);
     for (const DayCount& day : report.days()) {
@@ -81,7 +82,8 @@ QChartView* makeDailyChart(const ParentReport& report, QWidget* parent)
     series->append(wrong);
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("最近%1日間に答えた数").arg(ParentReport::DaysShown));
+    chart->setTitle(
+        QCoreApplication::translate("hakoron::ParentCharts", "最近%1日間に答えた数").arg(ParentReport::DaysShown));
     chart->addSeries(series);
     auto* days = new QBarCategoryAxis;
     days->append(report.dayLabels());
@@ -103,7 +105,7 @@ QChartView* makeLevelChart(const ParentReport& report, QWidget* parent)
     if (steps.empty())
         return nullptr;
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("レベル"));
+    line->setName(QCoreApplication::translate("hakoron::ParentCharts", "レベル"));
     line->setPen(QPen(LevelColour, 3));
     int highest = 0;
     for (const LevelPoint& step : steps) {
@@ -111,7 +113,7 @@ QChartView* makeLevelChart(const ParentReport& report, QWidget* parent)
         highest = std::max(highest, step.level);
     }
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("マジックブロック獲得テストのレベルの変化"));
+    chart->setTitle(QCoreApplication::translate("hakoron::ParentCharts", "マジックブロック獲得テストのレベルの変化"));
     chart->addSeries(line);
     chart->legend()->hide();
 

@@ -46,7 +46,13 @@ void ProgramTranslation::remove()
 
 ProgramLanguage screenLanguage() { return current != nullptr ? current->language() : ProgramLanguage::Japanese; }
 
-QString translateText(const char* context, const char* source)
+void installProgramTranslation(QCoreApplication& application)
+{
+    if (current != nullptr)
+        current->install(application);
+}
+
+QString early::translate(const char* context, const char* source)
 {
     if (QCoreApplication::instance() == nullptr && current != nullptr && current->loaded()) {
         const QString translated = current->words().translate(context, source);

@@ -42,9 +42,18 @@ private:
 // last, Japanese before any.
 ProgramLanguage screenLanguage();
 
+// Hands the translation made last to an application object made for a job
+// of its own (a worksheet from the command line).
+void installProgramTranslation(QCoreApplication& application);
+
+namespace early {
+
 // QCoreApplication::translate, which before the application object exists
 // gives the source text: the command line's words are looked up in the
-// program's translation themselves.
-QString translateText(const char* context, const char* source);
+// program's translation themselves. Named translate so that lupdate finds
+// the words it is called with.
+QString translate(const char* context, const char* source);
+
+} // namespace early
 
 } // namespace hakoron
