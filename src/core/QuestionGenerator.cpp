@@ -122,8 +122,9 @@ QString promptText(HiddenCubes rule, bool hiddenFound)
 {
     QString text = QCoreApplication::translate("hakoron::QuestionGenerator", "ブロックは いくつ かな？");
     if (rule == HiddenCubes::AskedWithTurnPrompt && hiddenFound)
-        text += QCoreApplication::translate("hakoron::QuestionGenerator",
-                                            "\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！");
+        text += QStringLiteral("\r\n")
+            + QCoreApplication::translate("hakoron::QuestionGenerator",
+                                          "かくれて みえない ブロックが あるので、かいてん させて みてね！");
     return text;
 }
 

@@ -60,7 +60,7 @@ void ProgressLabels::showBlockCount(int blocks) { blockCountNumber_->setText(QSt
 
 void ProgressLabels::showScore(int score)
 {
-    scoreText_->setText(fullWidthNumber(score) + QCoreApplication::translate("hakoron::ProgressLabels", "てん"));
+    scoreText_->setText(QCoreApplication::translate("hakoron::ProgressLabels", "%1てん").arg(fullWidthNumber(score)));
     scoreHeading_->show();
     scoreText_->show();
 }

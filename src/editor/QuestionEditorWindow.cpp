@@ -291,8 +291,8 @@ void QuestionEditorWindow::addQuestion()
 // Clearing and deleting ask the same way, naming the question on screen.
 bool QuestionEditorWindow::confirmOnCurrent(const QString& action, const QString& title)
 {
-    const QString text = tr("この") + fullWidthNumber(editor_.current()) + tr("問目の問題を") + action
-        + tr("します！よろしいですか？");
+    const QString text
+        = tr("この%1問目の問題を%2します！よろしいですか？").arg(fullWidthNumber(editor_.current()), action);
     return services_.prompter.confirm(this, text, title) == Answer::Yes;
 }
 

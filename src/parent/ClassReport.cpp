@@ -64,7 +64,7 @@ std::optional<MistakeKind> mostFrequentMistake(const std::map<MistakeKind, int>&
 
 QString classCsvFileName(const QString& className)
 {
-    return className + QCoreApplication::translate("hakoron::ClassReport", "のようす.csv");
+    return QCoreApplication::translate("hakoron::ClassReport", "%1のようす.csv").arg(className);
 }
 
 } // namespace hakoron

@@ -213,7 +213,7 @@ void BlockPlayWindow::open()
         const QSignalBlocker quiet(tierList_);
         tierList_->clear();
         for (int tier = 1; tier <= BoardSize; ++tier)
-            tierList_->addItem(fullWidthNumber(tier) + tr("だんめ"));
+            tierList_->addItem(tr("%1だんめ").arg(fullWidthNumber(tier)));
     }
     // Tall enough for every tier's row: a scroll bar would take the width the
     // captions need and hide the top tiers.
