@@ -523,11 +523,11 @@ Where the records are kept is in the manual page hakoron(6).
     </message>
     <message>
         <source>こたえ</source>
-        <translation>Your answer</translation>
+        <translation>Answer</translation>
     </message>
     <message>
         <source>せいかい</source>
-        <translation>Right answer</translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>もんだい(&amp;Q)</source>
@@ -1163,7 +1163,7 @@ Type the answer to this sum in numbers.</translation>
     </message>
     <message>
         <source>問題数</source>
-        <translation>Questions</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>ブロックを置く所</source>

@@ -38,6 +38,7 @@ constexpr int FormHeight = 545;
 constexpr int LabelPixels = 12; // 9 point bold
 constexpr int CounterPixels = 27; // 20.25 point bold
 constexpr int LabelHeight = 16; // a label ends just above the control it names
+constexpr int TierRowHeight = LabelPixels + 1;
 
 const QPoint HeapTopLeft(10, 10);
 const QPoint BoardTopLeft(344, 40);
@@ -212,12 +213,16 @@ void BlockPlayWindow::open()
     {
         const QSignalBlocker quiet(tierList_);
         tierList_->clear();
-        for (int tier = 1; tier <= BoardSize; ++tier)
-            tierList_->addItem(tr("%1だんめ").arg(fullWidthNumber(tier)));
+        for (int tier = 1; tier <= BoardSize; ++tier) {
+            auto* item = new QListWidgetItem(tr("%1だんめ").arg(fullWidthNumber(tier)), tierList_);
+            // A row as tall as a line of the Japanese face: a Latin face with
+            // a taller line gap would push the list over the buttons below.
+            item->setSizeHint(QSize(0, TierRowHeight));
+        }
     }
     // Tall enough for every tier's row: a scroll bar would take the width the
     // captions need and hide the top tiers.
-    tierList_->resize(tierList_->width(), BoardSize * tierList_->sizeHintForRow(0) + 2 * tierList_->frameWidth());
+    tierList_->resize(tierList_->width(), BoardSize * TierRowHeight + 2 * tierList_->frameWidth());
     selectFirstTier();
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
