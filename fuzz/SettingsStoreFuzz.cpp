@@ -1,3 +1,4 @@
+#include "core/ProgramLanguage.h"
 #include "core/SettingsStore.h"
 
 #include <QFile>
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int16_t code = hakoron::switchCode(settings, which);
         inRange = inRange && code >= 0 && code <= hakoron::largestCode(which);
     }
+    // The language key is read from the same bytes; only a crash matters there.
+    static_cast<void>(hakoron::loadLanguage(store));
     if (!inRange)
         std::abort();
     return 0;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ProgramVersion.h"
+#include "platform/ProgramTranslation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,15 +39,16 @@ QString parseProblem(const QCommandLineParser& parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("知らないオプション「%1」があります。").arg(unknown.join(QStringLiteral("」「")));
+        return early::translate("hakoron::CommandLine", "知らないオプション「%1」があります。")
+            .arg(unknown.join(early::translate("hakoron::CommandLine", "」「")));
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
     const QString said = parser.errorText();
     if (const QRegularExpressionMatch match = missing.match(said); match.hasMatch())
-        return QStringLiteral("「%1」の後に値がありません。").arg(match.captured(1));
+        return early::translate("hakoron::CommandLine", "「%1」の後に値がありません。").arg(match.captured(1));
     if (const QRegularExpressionMatch match = unexpected.match(said); match.hasMatch())
-        return QStringLiteral("「%1」には値を付けられません。").arg(match.captured(1));
-    return QStringLiteral("オプションを読み取れませんでした。");
+        return early::translate("hakoron::CommandLine", "「%1」には値を付けられません。").arg(match.captured(1));
+    return early::translate("hakoron::CommandLine", "オプションを読み取れませんでした。");
 }
 
 QString namesOf(const QCommandLineOption& option)
@@ -63,8 +65,10 @@ QString namesOf(const QCommandLineOption& option)
 } // namespace
 
 CommandLine::CommandLine()
-    : help_({ QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("オプションの一覧を表示して終わります。"))
-    , version_({ QStringLiteral("v"), QStringLiteral("version") }, QStringLiteral("バージョンを表示して終わります。"))
+    : help_({ QStringLiteral("h"), QStringLiteral("help") },
+            early::translate("hakoron::CommandLine", "オプションの一覧を表示して終わります。"))
+    , version_({ QStringLiteral("v"), QStringLiteral("version") },
+               early::translate("hakoron::CommandLine", "バージョンを表示して終わります。"))
 {
     // Qt's own options are single-dash words (-platform xcb); with this mode
     // -h and -v still work as they read.
@@ -92,7 +96,8 @@ std::optional<CommandLineExit> CommandLine::parse(const QStringList& arguments)
         return CommandLineExit { versionText(), 0 };
     // The game takes no file names; a stray word is most likely a mistyped option.
     if (!parser_.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("余分な引数「%1」があります。このゲームはファイル名を受け取りません。")
+        return mistake(early::translate("hakoron::CommandLine",
+                                        "余分な引数「%1」があります。このゲームはファイル名を受け取りません。")
                            .arg(parser_.positionalArguments().first()));
     return std::nullopt;
 }
@@ -114,34 +119,38 @@ QString CommandLine::helpText() const
 
     // Each sentence is one line of its own, so that a translation can
     // break it where its own language reads well.
-    return QStringLiteral("使い方: hakoron [オプション]\n"
-                          "        hakoron-game [オプション]\n"
-                          "\n"
-                          "ハコロン？は、小さな子どもがブロックの数を数えて遊ぶ学習ゲームです。\n"
-                          "hakoron は、利用者ごとのデータフォルダー（$XDG_DATA_HOME/Hakoron か "
-                          "~/.local/share/Hakoron、初めて使うときに作ります）でゲームを始めます。\n"
-                          "hakoron-game は、今いるフォルダーか、--data-folder で指定したフォルダーで始めます。\n"
-                          "オプションに書いたファイル名は、今いるフォルダーから探します。\n"
-                          "\n"
-                          "オプション:\n")
+    return early::translate("hakoron::CommandLine",
+                            "使い方: hakoron [オプション]\n"
+                            "        hakoron-game [オプション]\n"
+                            "\n"
+                            "ハコロン？は、小さな子どもがブロックの数を数えて遊ぶ学習ゲームです。\n"
+                            "hakoron は、利用者ごとのデータフォルダー（$XDG_DATA_HOME/Hakoron か "
+                            "~/.local/share/Hakoron、初めて使うときに作ります）でゲームを始めます。\n"
+                            "hakoron-game は、今いるフォルダーか、--data-folder で指定したフォルダーで始めます。\n"
+                            "オプションに書いたファイル名は、今いるフォルダーから探します。\n"
+                            "\n"
+                            "オプション:\n")
         + options
-        + QStringLiteral("\n"
-                         "-platform や -style などの Qt のオプションは、そのまま Qt に渡します。\n"
-                         "記録の置き場所は、マニュアルページ hakoron(6) に書いてあります。\n");
+        + early::translate("hakoron::CommandLine",
+                           "\n"
+                           "-platform や -style などの Qt のオプションは、そのまま Qt に渡します。\n"
+                           "記録の置き場所は、マニュアルページ hakoron(6) に書いてあります。\n");
 }
 
 QString CommandLine::versionText() { return QStringLiteral("Hakoron %1\n").arg(QLatin1String(ProgramVersion)); }
 
 CommandLineExit CommandLine::mistake(const QString& what) const
 {
-    return { QStringLiteral("%1: %2\nオプションの一覧は「%1 --help」で見られます。\n").arg(programName_, what),
+    return { early::translate("hakoron::CommandLine", "%1: %2\nオプションの一覧は「%1 --help」で見られます。\n")
+                 .arg(programName_, what),
              MistakeStatus };
 }
 
 QCommandLineOption dataFolderOption()
 {
     return { QStringLiteral("data-folder"),
-             QStringLiteral("記録・問題集・パターンを DIR に置きます（なければ作ります）。"), QStringLiteral("DIR") };
+             early::translate("hakoron::CommandLine", "記録・問題集・パターンを DIR に置きます（なければ作ります）。"),
+             QStringLiteral("DIR") };
 }
 
 std::optional<CommandLineExit> enterDataFolder(const CommandLine& commandLine)
@@ -150,7 +159,8 @@ std::optional<CommandLineExit> enterDataFolder(const CommandLine& commandLine)
     if (folder.isEmpty())
         return std::nullopt;
     if (!QDir().mkpath(folder) || !QDir::setCurrent(folder))
-        return CommandLineExit { QStringLiteral("%1: データのフォルダー「%2」を作れないか、開けません。\n")
+        return CommandLineExit { early::translate("hakoron::CommandLine",
+                                                  "%1: データのフォルダー「%2」を作れないか、開けません。\n")
                                      .arg(commandLine.programName(), folder),
                                  FileProblemStatus };
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "app/ProgramVersion.h"
 #include "app/StartUp.h"
 #include "core/DataFolder.h"
+#include "core/ProgramLanguage.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
 #include "core/VoiceLanguage.h"
@@ -13,6 +14,7 @@
 #include "platform/AssetsFolder.h"
 #include "platform/HelpService.h"
 #include "platform/MediaControl.h"
+#include "platform/ProgramTranslation.h"
 #include "platform/QtPrompter.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlMicrophone.h"
@@ -38,6 +40,11 @@ using namespace hakoron;
 
 int main(int argc, char* argv[])
 {
+    // The language first, so that the command line's messages speak it too.
+    // The store is the one the application object's names open below.
+    QSettings languageStore(QStringLiteral("Hakoron"), QStringLiteral("Hakoron"));
+    ProgramTranslation translation(chosenLanguage(languageStore, QProcessEnvironment::systemEnvironment()));
+
     // Read before the application object, which needs a display, so that
     // --help and --version answer without one.
     CommandLine commandLine;
@@ -68,13 +75,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     // Lets a Wayland desktop match the windows to the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.hakoron.hakoron"));
-    installJapaneseQtTranslation(application);
+    translation.install(application);
     QApplication::setFont(screenFont(13));
     QtPrompter prompter;
 
     if (!early.lockTaken.get()) {
-        prompter.showMessage(nullptr, QStringLiteral("「ハコロン」 は すでに うごいています！"),
-                             QStringLiteral("ダブルきどう"));
+        prompter.showMessage(nullptr, QCoreApplication::translate("main", "「ハコロン」 は すでに うごいています！"),
+                             QCoreApplication::translate("main", "ダブルきどう"));
         return 0;
     }
     const std::future<void> warmUp = beginApplicationWarmUp();

@@ -1,5 +1,6 @@
 #include "core/AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -37,24 +38,24 @@ QString systemErrorText(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("ディスクがいっぱいです");
+        return QCoreApplication::translate("hakoron::AtomicSave", "ディスクがいっぱいです");
     case EACCES:
     case EPERM:
-        return QStringLiteral("書き込む権限がありません");
+        return QCoreApplication::translate("hakoron::AtomicSave", "書き込む権限がありません");
     case EROFS:
-        return QStringLiteral("読み取り専用の場所です");
+        return QCoreApplication::translate("hakoron::AtomicSave", "読み取り専用の場所です");
     case ENOENT:
-        return QStringLiteral("フォルダーがありません");
+        return QCoreApplication::translate("hakoron::AtomicSave", "フォルダーがありません");
     case ENOTDIR:
-        return QStringLiteral("フォルダーの場所にフォルダーではないものがあります");
+        return QCoreApplication::translate("hakoron::AtomicSave", "フォルダーの場所にフォルダーではないものがあります");
     case EISDIR:
-        return QStringLiteral("同じ名前のフォルダーがあります");
+        return QCoreApplication::translate("hakoron::AtomicSave", "同じ名前のフォルダーがあります");
     case ENAMETOOLONG:
-        return QStringLiteral("名前が長すぎます");
+        return QCoreApplication::translate("hakoron::AtomicSave", "名前が長すぎます");
     default:
         break;
     }
-    return QStringLiteral("書き込めませんでした（エラー番号 %1）").arg(error);
+    return QCoreApplication::translate("hakoron::AtomicSave", "書き込めませんでした（エラー番号 %1）").arg(error);
 }
 
 FileError systemError(const QString& path, int error)
@@ -148,7 +149,8 @@ FileStatus replaceFileAtomically(const QString& path, const QByteArray& bytes)
 {
     const QString target = fileBehind(path);
     if (QFileInfo(target).isDir())
-        return FileError { FileProblem::CannotWrite, path, QStringLiteral("同じ名前のフォルダーがあります") };
+        return FileError { FileProblem::CannotWrite, path,
+                           QCoreApplication::translate("hakoron::AtomicSave", "同じ名前のフォルダーがあります") };
     const QByteArray targetName = QFile::encodeName(target);
     UnfinishedSave save;
     int error = save.open(QFileInfo(target).absolutePath());

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -68,7 +70,12 @@ BackdropPalette randomBackdropPalette(RandomSource& random)
 
 LetteringStyle titleLetteringStyle()
 {
-    return { pixelsFromPoints(20), FontWeight::Bold, QStringLiteral("ハコロン？  "), White, Shadow::On, 4 };
+    return { pixelsFromPoints(20),
+             FontWeight::Bold,
+             QCoreApplication::translate("hakoron::Backdrop", "ハコロン？  "),
+             White,
+             Shadow::On,
+             4 };
 }
 
 void drawBackdrop(Surface& target, BackdropPalette palette, Lettering lettering)

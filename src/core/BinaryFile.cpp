@@ -1,5 +1,6 @@
 #include "core/BinaryFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -57,17 +58,21 @@ ReadResult<QByteArray> readFileBytes(const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return FileError { FileProblem::Missing, path, QStringLiteral("ファイルがありません") };
+        return FileError { FileProblem::Missing, path,
+                           QCoreApplication::translate("hakoron::BinaryFile", "ファイルがありません") };
     if (!info.isFile())
-        return FileError { FileProblem::CannotOpen, path, QStringLiteral("ふつうのファイルではありません") };
+        return FileError { FileProblem::CannotOpen, path,
+                           QCoreApplication::translate("hakoron::BinaryFile", "ふつうのファイルではありません") };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileError { FileProblem::CannotOpen, path,
-                           QStringLiteral("読み取れません（読む権限がないかもしれません）") };
+                           QCoreApplication::translate("hakoron::BinaryFile",
+                                                       "読み取れません（読む権限がないかもしれません）") };
     QByteArray bytes = file.read(maxBytes);
     if (file.error() != QFileDevice::NoError)
         return FileError { FileProblem::CannotOpen, path,
-                           QStringLiteral("読み取れません（読む権限がないかもしれません）") };
+                           QCoreApplication::translate("hakoron::BinaryFile",
+                                                       "読み取れません（読む権限がないかもしれません）") };
     return bytes;
 }
 

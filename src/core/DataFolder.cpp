@@ -2,6 +2,7 @@
 
 #include "core/AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,8 @@ FileStatus deleteChildData(const QString& folder, const QString& child, const QS
     for (const QString& name : doomed) {
         const QString path = QDir(folder).filePath(name);
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            return FileError { FileProblem::CannotWrite, path, QStringLiteral("消せません") };
+            return FileError { FileProblem::CannotWrite, path,
+                               QCoreApplication::translate("hakoron::DataFolder", "消せません") };
     }
     return FileStatus::success();
 }
@@ -98,23 +100,33 @@ std::optional<QString> fileNameProblem(const QString& name, const QString& endin
     }
     if (pathLike)
         return child
-            ? QStringLiteral("その なまえは つかえません。「/」や「\\」、さいしょの「.」を つかわずに いれてね！")
-            : QStringLiteral("その名前は使えません。「/」や「\\」、先頭の「.」を使わずに入力してください。");
+            ? QCoreApplication::translate(
+                "hakoron::DataFolder",
+                "その なまえは つかえません。「/」や「\\」、さいしょの「.」を つかわずに いれてね！")
+            : QCoreApplication::translate(
+                "hakoron::DataFolder", "その名前は使えません。「/」や「\\」、先頭の「.」を使わずに入力してください。");
     // Tabs and line breaks cannot be seen in the box, so the message cannot name them.
     if (control)
-        return child ? QStringLiteral("その なまえには つかえない もじが はいっています。べつの なまえに してね！")
-                     : QStringLiteral("その名前には使えない文字が入っています。別の名前を入力してください。");
+        return child
+            ? QCoreApplication::translate("hakoron::DataFolder",
+                                          "その なまえには つかえない もじが はいっています。べつの なまえに してね！")
+            : QCoreApplication::translate("hakoron::DataFolder",
+                                          "その名前には使えない文字が入っています。別の名前を入力してください。");
     if ((name + ending).toUtf8().size() > LongestFileName)
-        return child ? QStringLiteral("なまえが ながすぎます。もっと みじかく いれてね！")
-                     : QStringLiteral("名前が長すぎます。もっと短い名前を入力してください。");
+        return child
+            ? QCoreApplication::translate("hakoron::DataFolder", "なまえが ながすぎます。もっと みじかく いれてね！")
+            : QCoreApplication::translate("hakoron::DataFolder",
+                                          "名前が長すぎます。もっと短い名前を入力してください。");
     return std::nullopt;
 }
 
 std::optional<QString> patternNameProblem(const QString& child, const QString& patternName, const QStringList& children)
 {
     if (ownerOfPattern(child + patternName, children + QStringList { child }) != child)
-        return QStringLiteral("その パターンめいは ほかの ひとの なまえと まざって しまうので つかえません。"
-                              "べつの なまえに してね！");
+        return QCoreApplication::translate(
+            "hakoron::DataFolder",
+            "その パターンめいは ほかの ひとの なまえと まざって しまうので つかえません。"
+            "べつの なまえに してね！");
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileResult.h"
+#include "core/TranslatableText.h"
 
 #include <QDateTime>
 #include <QString>
@@ -53,7 +54,11 @@ std::optional<QString> patternNameProblem(const QString& child, const QString& p
 // names removed.
 QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now);
 
-inline const QString NameRefusedTitle = QStringLiteral("なまえが つかえません");
-inline const QString QuestionFileNameRefusedTitle = QStringLiteral("問題ファイル名が使えません");
+inline constexpr TranslatableText NameRefusedTitle {
+    "hakoron::DataFolder", QT_TRANSLATE_NOOP("hakoron::DataFolder", "なまえが つかえません")
+};
+inline constexpr TranslatableText QuestionFileNameRefusedTitle {
+    "hakoron::DataFolder", QT_TRANSLATE_NOOP("hakoron::DataFolder", "問題ファイル名が使えません")
+};
 
 } // namespace hakoron

@@ -3,6 +3,8 @@
 #include "core/HeapVisibility.h"
 #include "core/TypedAnswer.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -10,29 +12,41 @@ namespace {
 struct KindText {
     MistakeKind kind;
     const char* key;
-    const char16_t* name;
-    const char16_t* suggestion;
+    const char* name;
+    const char* suggestion;
 };
 
 // For the adults: the cube is a ブロック, as on the screens the child sees.
 constexpr std::array<KindText, AllMistakeKinds.size()> KindTexts { {
-    { MistakeKind::Right, "right", u"正解", u"" },
-    { MistakeKind::NoAnswer, "no-answer", u"答えなし",
-      u"数字を入れずに答えています。まず一緒に声に出して数え、その数を入れてみましょう。" },
-    { MistakeKind::OnlyCubesThatShow, "only-cubes-that-show", u"見えているブロックだけ",
-      u"隠れたブロックを数え忘れています。ヒントの段ごとの図で、一段ずつ一緒に数えてみましょう。" },
-    { MistakeKind::OnlySeenFromAbove, "only-seen-from-above", u"上から見た数だけ",
-      u"積み重なりを数えていません。回して横から見て、柱ごとに高さを足してみましょう。" },
-    { MistakeKind::FacesCounted, "faces-counted", u"面を数えた",
-      u"ブロックではなく面を数えています。「かぞえる」でブロックが一つずつ消えるのを一緒に見ましょう。" },
-    { MistakeKind::LittleOver, "little-over", u"1〜2個多い",
-      u"同じブロックを二度数えたようです。数えたブロックに色を塗りながら数えてみましょう。" },
-    { MistakeKind::LittleUnder, "little-under", u"1〜2個足りない",
-      u"一つ二つ数え飛ばしたようです。前の列から順に、指でさしながら数えてみましょう。" },
-    { MistakeKind::FarOff, "far-off", u"大きく違う",
-      u"正しい数から大きく離れています。小さな山から、ヒントを見ながら一緒に数えてみましょう。" },
-    { MistakeKind::WrittenDifferently, "written-differently", u"書き方が違う",
-      u"数は合っていますが、「07」や全角の「７」のように書いています。半角の数字だけを一緒に打ってみましょう。" },
+    { MistakeKind::Right, "right", QT_TRANSLATE_NOOP("hakoron::MistakeKind", "正解"), "" },
+    { MistakeKind::NoAnswer, "no-answer", QT_TRANSLATE_NOOP("hakoron::MistakeKind", "答えなし"),
+      QT_TRANSLATE_NOOP("hakoron::MistakeKind",
+                        "数字を入れずに答えています。まず一緒に声に出して数え、その数を入れてみましょう。") },
+    { MistakeKind::OnlyCubesThatShow, "only-cubes-that-show",
+      QT_TRANSLATE_NOOP("hakoron::MistakeKind", "見えているブロックだけ"),
+      QT_TRANSLATE_NOOP("hakoron::MistakeKind",
+                        "隠れたブロックを数え忘れています。ヒントの段ごとの図で、一段ずつ一緒に数えてみましょう。") },
+    { MistakeKind::OnlySeenFromAbove, "only-seen-from-above",
+      QT_TRANSLATE_NOOP("hakoron::MistakeKind", "上から見た数だけ"),
+      QT_TRANSLATE_NOOP("hakoron::MistakeKind",
+                        "積み重なりを数えていません。回して横から見て、柱ごとに高さを足してみましょう。") },
+    { MistakeKind::FacesCounted, "faces-counted", QT_TRANSLATE_NOOP("hakoron::MistakeKind", "面を数えた"),
+      QT_TRANSLATE_NOOP(
+          "hakoron::MistakeKind",
+          "ブロックではなく面を数えています。「かぞえる」でブロックが一つずつ消えるのを一緒に見ましょう。") },
+    { MistakeKind::LittleOver, "little-over", QT_TRANSLATE_NOOP("hakoron::MistakeKind", "1〜2個多い"),
+      QT_TRANSLATE_NOOP("hakoron::MistakeKind",
+                        "同じブロックを二度数えたようです。数えたブロックに色を塗りながら数えてみましょう。") },
+    { MistakeKind::LittleUnder, "little-under", QT_TRANSLATE_NOOP("hakoron::MistakeKind", "1〜2個足りない"),
+      QT_TRANSLATE_NOOP("hakoron::MistakeKind",
+                        "一つ二つ数え飛ばしたようです。前の列から順に、指でさしながら数えてみましょう。") },
+    { MistakeKind::FarOff, "far-off", QT_TRANSLATE_NOOP("hakoron::MistakeKind", "大きく違う"),
+      QT_TRANSLATE_NOOP("hakoron::MistakeKind",
+                        "正しい数から大きく離れています。小さな山から、ヒントを見ながら一緒に数えてみましょう。") },
+    { MistakeKind::WrittenDifferently, "written-differently", QT_TRANSLATE_NOOP("hakoron::MistakeKind", "書き方が違う"),
+      QT_TRANSLATE_NOOP(
+          "hakoron::MistakeKind",
+          "数は合っていますが、「07」や全角の「７」のように書いています。半角の数字だけを一緒に打ってみましょう。") },
 } };
 
 const KindText& textOf(MistakeKind kind)
@@ -88,9 +102,16 @@ MistakeKind classifyAnswer(const QString& typed, const HeapCounts& counts)
     return MistakeKind::FarOff;
 }
 
-QString mistakeKindName(MistakeKind kind) { return QString::fromUtf16(textOf(kind).name); }
+QString mistakeKindName(MistakeKind kind)
+{
+    return QCoreApplication::translate("hakoron::MistakeKind", textOf(kind).name);
+}
 
-QString mistakeKindSuggestion(MistakeKind kind) { return QString::fromUtf16(textOf(kind).suggestion); }
+QString mistakeKindSuggestion(MistakeKind kind)
+{
+    const char* suggestion = textOf(kind).suggestion;
+    return *suggestion == '\0' ? QString() : QCoreApplication::translate("hakoron::MistakeKind", suggestion);
+}
 
 QString mistakeKindKey(MistakeKind kind) { return QString::fromLatin1(textOf(kind).key); }
 

@@ -3,6 +3,8 @@
 #include "core/AtomicSave.h"
 #include "core/BinaryFile.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -53,7 +55,8 @@ ReadResult<PatternData> decodePattern(const QByteArray& bytes, const QString& pa
     LittleEndianReader reader(bytes);
     PatternData pattern;
     if (!reader.readInt16(pattern.PatternWithBlocks))
-        return FileError { FileProblem::TooShort, path, QStringLiteral("最初の欄がありません") };
+        return FileError { FileProblem::TooShort, path,
+                           QCoreApplication::translate("hakoron::PatternFile", "最初の欄がありません") };
     for (std::uint8_t& bits : pattern.shape)
         if (!reader.readByte(bits))
             pattern.complete = false;

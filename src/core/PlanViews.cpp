@@ -2,6 +2,8 @@
 
 #include "core/IsoGeometry.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -112,9 +114,11 @@ QRect drawPlanViewsOf(Surface& form, const Surface& backdrop, PictureBox& panel,
 
 QString planViewCaption(PlanView view)
 {
-    static const std::array<QString, 5> captions { QStringLiteral("［まえ］"), QStringLiteral("［みぎ］"),
-                                                   QStringLiteral("［うしろ］"), QStringLiteral("［ひだり］"),
-                                                   QStringLiteral("［うえ］") };
+    const std::array<QString, 5> captions { QCoreApplication::translate("hakoron::PlanViews", "［まえ］"),
+                                            QCoreApplication::translate("hakoron::PlanViews", "［みぎ］"),
+                                            QCoreApplication::translate("hakoron::PlanViews", "［うしろ］"),
+                                            QCoreApplication::translate("hakoron::PlanViews", "［ひだり］"),
+                                            QCoreApplication::translate("hakoron::PlanViews", "［うえ］") };
     return captions[indexOf(view)];
 }
 

@@ -4,6 +4,8 @@
 #include "core/BinaryFile.h"
 #include "core/SharedState.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr qint64 LargestFile = 2 + BytesPerRecord * MaxQuestionCount;
 
 FileError problem(FileProblem problem, const QString& path, const char* reason)
 {
-    return FileError { problem, path, QString::fromUtf8(reason) };
+    return FileError { problem, path, QCoreApplication::translate("hakoron::FileProblems", reason) };
 }
 
 // The editor stacks cubes from the bottom and the generator builds columns
@@ -40,7 +42,8 @@ ReadResult<std::vector<QuestionRecord>> readRecords(const QString& path)
 FileStatus writeRecords(const QString& path, const std::vector<QuestionRecord>& records)
 {
     if (records.size() > static_cast<std::size_t>(MaxQuestionCount))
-        return problem(FileProblem::TooMany, path, "問題が多すぎて、ファイルに問題の数を書けません");
+        return problem(FileProblem::TooMany, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "問題が多すぎて、ファイルに問題の数を書けません"));
     return replaceFileAtomically(path, encodeQuestionRecords(records));
 }
 
@@ -63,11 +66,12 @@ ReadResult<std::vector<QuestionRecord>> decodeQuestionRecords(const QByteArray& 
     LittleEndianReader reader(bytes);
     std::int16_t count = 0;
     if (!reader.readInt16(count))
-        return problem(FileProblem::TooShort, path, "問題の数がありません");
+        return problem(FileProblem::TooShort, path, QT_TRANSLATE_NOOP("hakoron::FileProblems", "問題の数がありません"));
     if (count < 0)
-        return problem(FileProblem::BadValue, path, "問題の数がマイナスです");
+        return problem(FileProblem::BadValue, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "問題の数がマイナスです"));
     if (reader.remaining() < BytesPerRecord * count)
-        return problem(FileProblem::TooShort, path, "問題の数が足りません");
+        return problem(FileProblem::TooShort, path, QT_TRANSLATE_NOOP("hakoron::FileProblems", "問題の数が足りません"));
     std::vector<QuestionRecord> records(static_cast<std::size_t>(count));
     for (QuestionRecord& record : records) {
         for (int x = 1; x <= 4; ++x) {
@@ -76,13 +80,16 @@ ReadResult<std::vector<QuestionRecord>> decodeQuestionRecords(const QByteArray& 
                     std::int16_t cell = 0;
                     reader.readInt16(cell);
                     if (cell != 0 && cell != 1)
-                        return problem(FileProblem::BadValue, path, "ますの値が 0 でも 1 でもありません");
+                        return problem(
+                            FileProblem::BadValue, path,
+                            QT_TRANSLATE_NOOP("hakoron::FileProblems", "ますの値が 0 でも 1 でもありません"));
                     record.filled(x, y, z) = cell;
                 }
             }
         }
         if (hasFloatingCube(record))
-            return problem(FileProblem::BadValue, path, "下が空いているところにブロックがあります");
+            return problem(FileProblem::BadValue, path,
+                           QT_TRANSLATE_NOOP("hakoron::FileProblems", "下が空いているところにブロックがあります"));
     }
     return records;
 }

@@ -2,6 +2,8 @@
 
 #include "core/HiddenCells.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 const std::array<LevelParameters, 20> LevelTable { {
@@ -118,9 +120,11 @@ int countCubes(const QuizGrid& grid) { return grid.countFilled(); }
 
 QString promptText(HiddenCubes rule, bool hiddenFound)
 {
-    QString text = QStringLiteral("ブロックは いくつ かな？");
+    QString text = QCoreApplication::translate("hakoron::QuestionGenerator", "ブロックは いくつ かな？");
     if (rule == HiddenCubes::AskedWithTurnPrompt && hiddenFound)
-        text += QStringLiteral("\r\nかくれて みえない ブロックが あるので、かいてん させて みてね！");
+        text += QStringLiteral("\r\n")
+            + QCoreApplication::translate("hakoron::QuestionGenerator",
+                                          "かくれて みえない ブロックが あるので、かいてん させて みてね！");
     return text;
 }
 

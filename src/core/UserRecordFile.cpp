@@ -5,6 +5,8 @@
 #include "core/CodePage932.h"
 #include "core/SharedState.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr qint64 LargestRecord = 20 + 6LL * 32767 + 4LL * 32767;
 
 FileError damaged(FileProblem problem, const QString& path, const char* reason)
 {
-    return FileError { problem, path, QString::fromUtf8(reason) };
+    return FileError { problem, path, QCoreApplication::translate("hakoron::FileProblems", reason) };
 }
 
 bool inRange(std::int16_t value, int low, int high) { return value >= low && value <= high; }
@@ -54,26 +56,32 @@ ReadResult<ChildRecord> decodeUserRecord(const QByteArray& bytes, const QString&
     std::int16_t blockCount = 0;
     if (!reader.readInt16(counters.LevelN) || !reader.readInt16(blockCount) || !reader.readInt16(counters.WrongN)
         || !reader.readInt16(counters.RightN))
-        return damaged(FileProblem::TooShort, path, "レベルとブロックの数が途中で切れています");
+        return damaged(FileProblem::TooShort, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "レベルとブロックの数が途中で切れています"));
     if (!inRange(counters.LevelN, FirstLevel, AllLevelsPassed) || blockCount < 0 || counters.WrongN < 0
         || counters.RightN < 0)
-        return damaged(FileProblem::BadValue, path, "レベルかブロックの数がありえない値です");
+        return damaged(FileProblem::BadValue, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "レベルかブロックの数がありえない値です"));
     counters.MyBlockN = blockCount;
     // The colours and the settings after them must fit before any is trusted.
     if (reader.remaining() < 6LL * blockCount + 12)
-        return damaged(FileProblem::TooShort, path, "ブロックの色が数より少ないです");
+        return damaged(FileProblem::TooShort, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "ブロックの色が数より少ないです"));
 
     record.MagicBlockList.resize(blockCount);
     for (int number = 1; number <= blockCount; ++number) {
         std::int16_t tag = 0;
         std::int32_t colour = 0;
         if (!reader.readInt16(tag) || !reader.readInt32(colour))
-            return damaged(FileProblem::TooShort, path, "ブロックの色が途中で切れています");
+            return damaged(FileProblem::TooShort, path,
+                           QT_TRANSLATE_NOOP("hakoron::FileProblems", "ブロックの色が途中で切れています"));
         if (tag != ColourTag)
-            return damaged(FileProblem::BadValue, path, "ブロックの色の形式が違います");
+            return damaged(FileProblem::BadValue, path,
+                           QT_TRANSLATE_NOOP("hakoron::FileProblems", "ブロックの色の形式が違います"));
         // Red, green and blue fill the low three bytes; anything above is no colour.
         if ((static_cast<std::uint32_t>(colour) & 0xFF000000U) != 0)
-            return damaged(FileProblem::BadValue, path, "ブロックの色にありえない値があります");
+            return damaged(FileProblem::BadValue, path,
+                           QT_TRANSLATE_NOOP("hakoron::FileProblems", "ブロックの色にありえない値があります"));
         // 0 would mean "standard colours"; a block always has a colour of its own.
         record.MagicBlockList[number].Colour = colour == 0 ? NearBlack : static_cast<Rgb>(colour);
     }
@@ -83,24 +91,30 @@ ReadResult<ChildRecord> decodeUserRecord(const QByteArray& bytes, const QString&
     std::int16_t nameLength = 0;
     for (std::int16_t& code : codes)
         if (!reader.readInt16(code))
-            return damaged(FileProblem::TooShort, path, "設定が途中で切れています");
+            return damaged(FileProblem::TooShort, path,
+                           QT_TRANSLATE_NOOP("hakoron::FileProblems", "設定が途中で切れています"));
     if (!reader.readInt16(nameLength))
-        return damaged(FileProblem::TooShort, path, "設定が途中で切れています");
+        return damaged(FileProblem::TooShort, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "設定が途中で切れています"));
     for (std::size_t index = 0; index < AllSwitches.size(); ++index) {
         if (!inRange(codes[index], 0, largestCode(AllSwitches[index])))
-            return damaged(FileProblem::BadValue, path, "設定にありえない値があります");
+            return damaged(FileProblem::BadValue, path,
+                           QT_TRANSLATE_NOOP("hakoron::FileProblems", "設定にありえない値があります"));
         setSwitchCode(settings, AllSwitches[index], codes[index]);
     }
     if (nameLength < 0)
-        return damaged(FileProblem::BadValue, path, "設定にありえない値があります");
+        return damaged(FileProblem::BadValue, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "設定にありえない値があります"));
     if (reader.remaining() < 4LL * nameLength)
-        return damaged(FileProblem::TooShort, path, "ＢＧＭのファイル名が途中で切れています");
+        return damaged(FileProblem::TooShort, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "ＢＧＭのファイル名が途中で切れています"));
     std::vector<std::int32_t> nameCodes(static_cast<std::size_t>(nameLength));
     for (std::int32_t& code : nameCodes)
         reader.readInt32(code);
     const std::optional<QString> name = decodeCodePage932(nameCodes);
     if (!name)
-        return damaged(FileProblem::BadValue, path, "ＢＧＭのファイル名に読めない文字があります");
+        return damaged(FileProblem::BadValue, path,
+                       QT_TRANSLATE_NOOP("hakoron::FileProblems", "ＢＧＭのファイル名に読めない文字があります"));
     settings.musicFile = *name;
     return record;
 }

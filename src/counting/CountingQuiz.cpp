@@ -7,6 +7,7 @@
 #include "core/UserRecordFile.h"
 #include "history/AnswerRecorder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <array>
@@ -213,17 +214,20 @@ void CountingQuiz::endOfQuiz(AnswerOutcome& outcome) const
     const bool lastQuestion = state_.Quiz.Questions.current == state_.Quiz.Questions.count();
     if (practice_) {
         if (practice_->finished())
-            outcome.endMessage = QStringLiteral("れんしゅうは おわりました！ %1もん ちゅう %2もん せいかい でした。"
-                                                "よく がんばりましたね。")
-                                     .arg(practice_->questions())
-                                     .arg(practice_->rightAnswers());
+            outcome.endMessage
+                = QCoreApplication::translate("hakoron::CountingQuiz",
+                                              "れんしゅうは おわりました！ %1もん ちゅう %2もん せいかい でした。"
+                                              "よく がんばりましたね。")
+                      .arg(practice_->questions())
+                      .arg(practice_->rightAnswers());
     } else if (state_.Quiz.Mode == QuizMode::MagicBlocks) {
         if (state_.Child.UserRecord.LevelN > LastLevelWithQuestions)
-            outcome.endMessage = QStringLiteral("よく がんばりましたね。もんだいは おわりました！おつかれさまです");
+            outcome.endMessage = QCoreApplication::translate(
+                "hakoron::CountingQuiz", "よく がんばりましたね。もんだいは おわりました！おつかれさまです");
     } else if (state_.Quiz.Mode == QuizMode::Review) {
         if (lastQuestion)
-            outcome.endMessage
-                = QStringLiteral("よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです");
+            outcome.endMessage = QCoreApplication::translate(
+                "hakoron::CountingQuiz", "よく がんばりましたね。ふくしゅうもんだいは おわりました！おつかれさまです");
     } else if (lastQuestion) {
         outcome.score = scoreOf(state_.Child.UserRecord.RightN, state_.Quiz.Questions.count());
         outcome.endMessage = scoreMessage(*outcome.score);
@@ -334,17 +338,23 @@ int scoreOf(int right, int count)
 QString scoreMessage(int score)
 {
     if (score >= 100)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "hakoron::CountingQuiz",
             "もんだいは おわりました！たいへん よく できました。これからも このちょうしで がんばりましょう！");
     if (score >= 80)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "hakoron::CountingQuiz",
             "もんだいは おわりました！よく がんばりましたね。きをつけて このちょうしで がんばりましょう！");
     if (score >= 50)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "hakoron::CountingQuiz",
             "もんだいは おわりました！がんばりましたね。もうすこし きをつけて このちょうしで がんばりましょう！");
     if (score >= 30)
-        return QStringLiteral("もんだいは おわりました！もうすこし がんばって、もういちど チャレンジしてみましょう！");
-    return QStringLiteral("もんだいは おわりました！もっと がんばって、もういちど チャレンジしてみましょう！");
+        return QCoreApplication::translate(
+            "hakoron::CountingQuiz",
+            "もんだいは おわりました！もうすこし がんばって、もういちど チャレンジしてみましょう！");
+    return QCoreApplication::translate(
+        "hakoron::CountingQuiz", "もんだいは おわりました！もっと がんばって、もういちど チャレンジしてみましょう！");
 }
 
 Rgb randomBlockColour(RandomSource& random)

@@ -4,6 +4,7 @@
 #include "core/PracticeRun.h"
 #include "core/Random.h"
 #include "core/SharedState.h"
+#include "core/TranslatableText.h"
 #include "history/AnswerRecord.h"
 
 #include <QDateTime>
@@ -55,7 +56,8 @@ struct QuestionActivity {
     bool cubesPainted = false;
 };
 
-inline const QString EndTitle = QStringLiteral("おわり");
+inline constexpr TranslatableText EndTitle { "hakoron::CountingQuiz",
+                                             QT_TRANSLATE_NOOP("hakoron::CountingQuiz", "おわり") };
 
 // The rules of the counting quiz in every mode: posing questions, judging
 // answers, counting, levels and blocks. Practice earns no block and changes

@@ -96,10 +96,10 @@ void CountingQuizWindow::createControls()
     practiceHelpLabel_->hide();
     progress_ = std::make_unique<ProgressLabels>(canvas_);
 
-    blockPlayButton_ = addButton("blockPlayButton", QStringLiteral("ブロックあそび(&B)"), BlockPlayButtonPlace);
+    blockPlayButton_ = addButton("blockPlayButton", tr("ブロックあそび(&B)"), BlockPlayButtonPlace);
     connect(blockPlayButton_, &QPushButton::clicked, this, &CountingQuizWindow::openBlockPlay);
-    wonBlockHeading_ = addLabel("wonBlockHeading", QStringLiteral("かくとくブロック"), QRect(), 15);
-    countHeading_ = addLabel("countHeading", QStringLiteral("カウント"), QRect(20, 506, 110, 24), 16);
+    wonBlockHeading_ = addLabel("wonBlockHeading", tr("かくとくブロック"), QRect(), 15);
+    countHeading_ = addLabel("countHeading", tr("カウント"), QRect(20, 506, 110, 24), 16);
     countBox_ = addNumberBox(canvas_, "countBox", QRect(20, 532, 110, 44));
 
     for (std::size_t index = 0; index < planLabels_.size(); ++index) {
@@ -134,27 +134,27 @@ void CountingQuizWindow::createControls()
 
 void CountingQuizWindow::createAnswerArea()
 {
-    answerHeading_ = addLabel("answerHeading", QStringLiteral("こたえ"), AnswerHeading, 16);
+    answerHeading_ = addLabel("answerHeading", tr("こたえ"), AnswerHeading, 16);
     answerHeading_->setAlignment(Qt::AlignCenter);
     answerBox_ = new QuizAnswerBox(canvas_);
     connect(answerBox_, &QLineEdit::returnPressed, this, &CountingQuizWindow::checkAnswer);
-    rightAnswerHeading_ = addLabel("rightAnswerHeading", QStringLiteral("せいかい"), QRect(650, 330, 90, 24), 16);
+    rightAnswerHeading_ = addLabel("rightAnswerHeading", tr("せいかい"), QRect(650, 330, 90, 24), 16);
     rightAnswerBox_ = addNumberBox(canvas_, "rightAnswerBox", QRect(650, 370, 90, 50));
 }
 
 void CountingQuizWindow::createButtons()
 {
-    nextQuestionButton_ = addButton("nextQuestionButton", QStringLiteral("もんだい(&Q)"), QRect(20, 590, 145, 38));
+    nextQuestionButton_ = addButton("nextQuestionButton", tr("もんだい(&Q)"), QRect(20, 590, 145, 38));
     connect(nextQuestionButton_, &QPushButton::clicked, this, &CountingQuizWindow::nextQuestion);
-    hintButton_ = addButton("hintButton", QStringLiteral("ヒント(&H)"), QRect(175, 590, 145, 38));
+    hintButton_ = addButton("hintButton", tr("ヒント(&H)"), QRect(175, 590, 145, 38));
     connect(hintButton_, &QPushButton::clicked, this, &CountingQuizWindow::toggleHint);
-    turnButton_ = addButton("turnButton", QStringLiteral("かいてん(&R)"), QRect(330, 590, 145, 38));
+    turnButton_ = addButton("turnButton", tr("かいてん(&R)"), QRect(330, 590, 145, 38));
     connect(turnButton_, &QPushButton::clicked, this, &CountingQuizWindow::turnHeap);
-    checkAnswerButton_ = addButton("checkAnswerButton", QStringLiteral("こたえあわせ(&A)"), QRect(485, 590, 145, 38));
+    checkAnswerButton_ = addButton("checkAnswerButton", tr("こたえあわせ(&A)"), QRect(485, 590, 145, 38));
     connect(checkAnswerButton_, &QPushButton::clicked, this, &CountingQuizWindow::checkAnswer);
-    countButton_ = addButton("countButton", QStringLiteral("かぞえる(&C)"), QRect(485, 590, 145, 38));
+    countButton_ = addButton("countButton", tr("かぞえる(&C)"), QRect(485, 590, 145, 38));
     connect(countButton_, &QPushButton::clicked, this, &CountingQuizWindow::startOrStopCounting);
-    endButton_ = addButton("endButton", QStringLiteral("おわり(&X)"), QRect(645, 590, 130, 38));
+    endButton_ = addButton("endButton", tr("おわり(&X)"), QRect(645, 590, 130, 38));
     connect(endButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -325,9 +325,9 @@ void CountingQuizWindow::checkAnswer()
     }
     if (outcome.wrongFileError)
         services_.prompter.showMessage(this,
-                                       QStringLiteral("まちがえた もんだいを ふくしゅうようの ファイルに "
-                                                      "きろくできませんでした。おうちの ひとに みてもらってね。"),
-                                       QStringLiteral("きろく できません"));
+                                       tr("まちがえた もんだいを ふくしゅうようの ファイルに "
+                                          "きろくできませんでした。おうちの ひとに みてもらってね。"),
+                                       tr("きろく できません"));
     if (outcome.practiceHelp)
         showPracticeHelp(*outcome.practiceHelp);
     showEndOfQuiz(outcome);
@@ -341,11 +341,13 @@ QString practiceHelpText(PracticeHelp help)
     case PracticeHelp::TierByTier:
         break;
     case PracticeHelp::SideViews:
-        return QStringLiteral("よこから みると、つみかさなりが わかるよ。はしらごとに たかさを たして みよう。");
+        return CountingQuizWindow::tr(
+            "よこから みると、つみかさなりが わかるよ。はしらごとに たかさを たして みよう。");
     case PracticeHelp::FacesThenCubes:
-        return QStringLiteral("ブロック １こには みえる めんが ３つ あるよ。めんでは なく、ブロックを かぞえよう。");
+        return CountingQuizWindow::tr(
+            "ブロック １こには みえる めんが ３つ あるよ。めんでは なく、ブロックを かぞえよう。");
     }
-    return QStringLiteral("うえの だんから １だんずつ かぞえて みよう。かくれて みえない ブロックも あるよ。");
+    return CountingQuizWindow::tr("うえの だんから １だんずつ かぞえて みよう。かくれて みえない ブロックも あるよ。");
 }
 
 } // namespace
@@ -478,8 +480,7 @@ void CountingQuizWindow::setQuizControls(QuizPhase phase)
     setControl(checkAnswerButton_, controls.check);
     setControl(countButton_, controls.count);
     // Back from "とめる" the caption keeps its "(&C)", so Alt+C counts again as it did the first time.
-    countButton_->setText(controls.countCaption == CountCaption::Stop ? QStringLiteral("とめる")
-                                                                      : QStringLiteral("かぞえる(&C)"));
+    countButton_->setText(controls.countCaption == CountCaption::Stop ? tr("とめる") : tr("かぞえる(&C)"));
     setControl(keypad_, controls.keypad);
     for (QWidget* control : std::initializer_list<QWidget*> { answerBox_, promptLabel_ })
         setControl(control, controls.answerBox);
@@ -547,8 +548,7 @@ void CountingQuizWindow::mouseReleased(QPoint place, Qt::MouseButton button)
     if (!chosen)
         return;
     if (*chosen == Black) {
-        services_.prompter.showMessage(this, QStringLiteral("くろ の いろは していできません！"),
-                                       QStringLiteral("いろへんこう エラー"));
+        services_.prompter.showMessage(this, tr("くろ の いろは していできません！"), tr("いろへんこう エラー"));
         return;
     }
     cell.Colour = *chosen;
@@ -589,11 +589,11 @@ bool CountingQuizWindow::saveBeforeClosing()
         const FileStatus saved = closeQuiz(state_);
         if (saved.ok())
             return true;
-        const Answer answer = services_.prompter.confirm(
-            this,
-            QStringLiteral("きろくを ほぞんできませんでした。おうちの ひとに みてもらってね。"
-                           "ほぞんしないで おわりますか？（「いいえ」で もういちど ためします）"),
-            QStringLiteral("きろく できません"));
+        const Answer answer
+            = services_.prompter.confirm(this,
+                                         tr("きろくを ほぞんできませんでした。おうちの ひとに みてもらってね。"
+                                            "ほぞんしないで おわりますか？（「いいえ」で もういちど ためします）"),
+                                         tr("きろく できません"));
         if (answer == Answer::Yes)
             return true;
     }

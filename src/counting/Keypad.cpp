@@ -37,8 +37,7 @@ Keypad::Keypad(QWidget* canvas)
         key->setFont(screenFont(20, QFont::Bold));
         connect(key, &QPushButton::clicked, this, [this, digit] { emit digitPressed(digit); });
     }
-    connect(addKey(this, "keypadClear", QStringLiteral("ｸﾘｱ"), 0, 3), &QPushButton::clicked, this,
-            &Keypad::clearPressed);
+    connect(addKey(this, "keypadClear", tr("ｸﾘｱ"), 0, 3), &QPushButton::clicked, this, &Keypad::clearPressed);
     connect(addKey(this, "keypadOk", QStringLiteral("OK"), 2, 3), &QPushButton::clicked, this, &Keypad::okPressed);
 }
 

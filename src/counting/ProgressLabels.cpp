@@ -3,22 +3,30 @@
 #include "core/FullWidth.h"
 #include "counting/QuizWidgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace hakoron {
 
 ProgressLabels::ProgressLabels(QWidget* canvas)
 {
-    levelHeading_ = addQuizLabel(canvas, "levelHeading", QStringLiteral("レベル"), QRect(20, 82, 110, 26), 16);
+    levelHeading_
+        = addQuizLabel(canvas, "levelHeading", QCoreApplication::translate("hakoron::ProgressLabels", "レベル"),
+                       QRect(20, 82, 110, 26), 16);
     levelNumber_ = addQuizLabel(canvas, "levelNumber", QStringLiteral("99"), QRect(134, 82, 60, 26), 16);
-    questionHeading_
-        = addQuizLabel(canvas, "questionHeading", QStringLiteral("もんだいすう"), QRect(20, 114, 110, 26), 16);
+    questionHeading_ = addQuizLabel(canvas, "questionHeading",
+                                    QCoreApplication::translate("hakoron::ProgressLabels", "もんだいすう"),
+                                    QRect(20, 114, 110, 26), 16);
     questionNumber_ = addQuizLabel(canvas, "questionNumber", QStringLiteral("999"), QRect(134, 114, 94, 26), 16);
-    blockCountHeading_ = addQuizLabel(canvas, "blockCountHeading", QStringLiteral("マジックブロックすう"),
+    blockCountHeading_ = addQuizLabel(canvas, "blockCountHeading",
+                                      QCoreApplication::translate("hakoron::ProgressLabels", "マジックブロックすう"),
                                       QRect(20, 146, 190, 26), 16);
     blockCountNumber_ = addQuizLabel(canvas, "blockCountNumber", QStringLiteral("999"), QRect(214, 146, 70, 26), 16);
-    scoreHeading_ = addQuizLabel(canvas, "scoreHeading", QStringLiteral("とくてん"), QRect(520, 82, 100, 30), 18);
-    scoreText_ = addQuizLabel(canvas, "scoreText", QStringLiteral("１００てん"), QRect(624, 78, 150, 38), 27);
+    scoreHeading_
+        = addQuizLabel(canvas, "scoreHeading", QCoreApplication::translate("hakoron::ProgressLabels", "とくてん"),
+                       QRect(520, 82, 100, 30), 18);
+    scoreText_ = addQuizLabel(canvas, "scoreText", QCoreApplication::translate("hakoron::ProgressLabels", "１００てん"),
+                              QRect(624, 78, 150, 38), 27);
     scoreText_->setStyleSheet(QStringLiteral("background: white; color: red; padding: 0 4px;"));
 }
 
@@ -52,7 +60,7 @@ void ProgressLabels::showBlockCount(int blocks) { blockCountNumber_->setText(QSt
 
 void ProgressLabels::showScore(int score)
 {
-    scoreText_->setText(fullWidthNumber(score) + QStringLiteral("てん"));
+    scoreText_->setText(QCoreApplication::translate("hakoron::ProgressLabels", "%1てん").arg(fullWidthNumber(score)));
     scoreHeading_->show();
     scoreText_->show();
 }

@@ -1,5 +1,7 @@
 #include "counting/QuizControls.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -33,12 +35,12 @@ BackdropPalette quizPalette(QuizMode mode)
 QString quizCaption(QuizMode mode)
 {
     if (mode == QuizMode::QuestionSet)
-        return QStringLiteral("ハコロン？--【つくったもんだいによるテスト】");
+        return QCoreApplication::translate("hakoron::QuizControls", "ハコロン？--【つくったもんだいによるテスト】");
     if (mode == QuizMode::Review)
-        return QStringLiteral("ハコロン？--【まちがったもんだいのふくしゅう】");
+        return QCoreApplication::translate("hakoron::QuizControls", "ハコロン？--【まちがったもんだいのふくしゅう】");
     if (mode == QuizMode::Practice)
-        return QStringLiteral("ハコロン？--【れんしゅう】");
-    return QStringLiteral("ハコロン？--【マジックブロックかくとくテスト】");
+        return QCoreApplication::translate("hakoron::QuizControls", "ハコロン？--【れんしゅう】");
+    return QCoreApplication::translate("hakoron::QuizControls", "ハコロン？--【マジックブロックかくとくテスト】");
 }
 
 bool isShown(ControlState state) { return state == ControlState::Enabled || state == ControlState::Disabled; }

@@ -28,16 +28,14 @@ TierPanel::TierPanel(QWidget* canvas)
 {
     setObjectName(QStringLiteral("tierPanel"));
     setGeometry(PanelArea);
-    viewHeading_ = addQuizLabel(this, "tierViewHeading", QStringLiteral("だんのじょうたい"),
-                                within(QRect(510, 156, 130, 24)), 14);
-    listHeading_
-        = addQuizLabel(this, "tierListHeading", QStringLiteral("していだん"), within(QRect(630, 156, 100, 24)), 14);
+    viewHeading_ = addQuizLabel(this, "tierViewHeading", tr("だんのじょうたい"), within(QRect(510, 156, 130, 24)), 14);
+    listHeading_ = addQuizLabel(this, "tierListHeading", tr("していだん"), within(QRect(630, 156, 100, 24)), 14);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("tierList"));
     list_->setGeometry(within(QRect(630, 182, 90, 52)));
     list_->setFont(screenFont(11, QFont::Bold));
     for (int tier = 1; tier <= 4; ++tier)
-        list_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
+        list_->addItem(tr("%1だんめ").arg(fullWidthNumber(tier)));
     // Arrow keys, dragging and clicks all move the current row; only a click
     // hands the focus back to the answer box, so the arrows keep working.
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -48,14 +46,13 @@ TierPanel::TierPanel(QWidget* canvas)
     });
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit tierClicked(list_->row(item)); });
-    standardColoursButton_
-        = addScreenButton(this, "standardColoursButton", QStringLiteral("ひょうじゅんのブロック(&C)"),
-                          within(QRect(618, 242, 166, 30)), 15);
+    standardColoursButton_ = addScreenButton(this, "standardColoursButton", tr("ひょうじゅんのブロック(&C)"),
+                                             within(QRect(618, 242, 166, 30)), 15);
     standardColoursButton_->setFont(screenFont(12, QFont::Bold));
     connect(standardColoursButton_, &QPushButton::clicked, this, &TierPanel::standardColoursClicked);
-    recolourHint_ = addQuizLabel(this, "recolourHint",
-                                 QStringLiteral("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
-                                 within(QRect(510, 288, 274, 40)), 12);
+    recolourHint_
+        = addQuizLabel(this, "recolourHint", tr("ブロックのいろをかえるときは、うえのブロックをクリックしてね！"),
+                       within(QRect(510, 288, 274, 40)), 12);
     recolourHint_->setWordWrap(true);
     setControls(ControlState::Hidden, ControlState::Hidden);
 }

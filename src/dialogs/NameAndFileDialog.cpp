@@ -97,15 +97,14 @@ void NameAndFileDialog::buildControls()
     prompt_->setAlignment(Qt::AlignCenter);
     nameBox_ = place(new QLineEdit(this), "nameBox", twips(1560, 360, 3735, 300));
     nameList_ = place(new QComboBox(this), "nameList", twips(1560, 360, 3735, 300));
-    withBlocksBox_ = place(new QCheckBox(QStringLiteral("つかうブロックもきろくする"), this), "withBlocksBox",
-                           twips(1680, 720, 3495, 255));
+    withBlocksBox_
+        = place(new QCheckBox(tr("つかうブロックもきろくする"), this), "withBlocksBox", twips(1680, 720, 3495, 255));
     withBlocksBox_->setBackgroundRole(QPalette::Window); // yellow like the window, not a button's grey
     withBlocksBox_->setAutoFillBackground(true);
     withBlocksBox_->hide();
 
     okButton_ = place(new QPushButton(QStringLiteral("OK(&O)"), this), "okButton", twips(480, 1200, 1095, 375));
-    cancelButton_
-        = place(new QPushButton(QStringLiteral("ｷｬﾝｾﾙ(&C)"), this), "cancelButton", twips(2400, 1200, 1095, 375));
+    cancelButton_ = place(new QPushButton(tr("ｷｬﾝｾﾙ(&C)"), this), "cancelButton", twips(2400, 1200, 1095, 375));
     newQuestionFileButton_ = place(new QPushButton(this), "newQuestionFileButton", twips(4080, 1200, 2055, 375));
     newQuestionFileButton_->hide();
     connect(okButton_, &QPushButton::clicked, this, &NameAndFileDialog::confirm);
@@ -208,8 +207,8 @@ void NameAndFileDialog::cancel()
 
 void NameAndFileDialog::startAddingChild()
 {
-    setWindowTitle(QStringLiteral("ハコロン？--【なまえとうろく】"));
-    prompt_->setText(QStringLiteral("あなたの なまえ を いれてね！"));
+    setWindowTitle(tr("ハコロン？--【なまえとうろく】"));
+    prompt_->setText(tr("あなたの なまえ を いれてね！"));
     showEntry(Entry::TextBox);
 }
 
@@ -217,7 +216,7 @@ void NameAndFileDialog::addChild()
 {
     const QString name = nameBox_->text();
     if (isBlankName(name)) {
-        say(QStringLiteral("なまえをいれてね！"), QStringLiteral("なまえがはいってません"));
+        say(tr("なまえをいれてね！"), tr("なまえがはいってません"));
         return;
     }
     if (refusedByFileName(name, RecordEnding))
@@ -225,9 +224,8 @@ void NameAndFileDialog::addChild()
     const QStringList children = listChildren(state_.ProgramFolder);
     const bool known = QFileInfo::exists(state_.ProgramFolder + name + RecordEnding);
     if (known) {
-        if (prompter_.confirm(this,
-                              QStringLiteral("このなまえはだれかがいれています。まえのデータをけしてもいいですか？"),
-                              QStringLiteral("まえのデータをけしますよ"))
+        if (prompter_.confirm(this, tr("このなまえはだれかがいれています。まえのデータをけしてもいいですか？"),
+                              tr("まえのデータをけしますよ"))
             == Answer::No)
             return;
         if (!forgetChild(name, children)) {
@@ -291,8 +289,8 @@ bool NameAndFileDialog::makeNewRecord(const QString& name)
 
 void NameAndFileDialog::startSavingPattern()
 {
-    setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックきろくパターンめい せってい】"));
-    prompt_->setText(QStringLiteral("きろくするパターンめい を いれてね！"));
+    setWindowTitle(tr("ハコロン？--【マジックブロックきろくパターンめい せってい】"));
+    prompt_->setText(tr("きろくするパターンめい を いれてね！"));
     showEntry(Entry::TextBox);
     withBlocksBox_->show();
 }
@@ -306,14 +304,14 @@ void NameAndFileDialog::offerPattern(const QString& name, bool withBlocks)
 
 void NameAndFileDialog::startReadingPattern()
 {
-    setWindowTitle(QStringLiteral("ハコロン？--【マジックブロックよみこみパターンめい せんたく】"));
-    prompt_->setText(QStringLiteral("よみこむパターンめい を せんたくしてね！"));
+    setWindowTitle(tr("ハコロン？--【マジックブロックよみこみパターンめい せんたく】"));
+    prompt_->setText(tr("よみこむパターンめい を せんたくしてね！"));
     fillList(listPatternsOf(state_.ProgramFolder, state_.Child.Name, listChildren(state_.ProgramFolder)));
     if (nameList_->count() > 0) {
         nameList_->setCurrentIndex(0);
         showEntry(Entry::List);
     } else {
-        prompt_->setText(QStringLiteral("パターンは きろくされていません！"));
+        prompt_->setText(tr("パターンは きろくされていません！"));
         showEntry(Entry::Nothing);
     }
 }
@@ -322,7 +320,7 @@ void NameAndFileDialog::namePattern()
 {
     const QString name = nameBox_->text();
     if (isBlankName(name)) {
-        say(QStringLiteral("パターンめいを いれてね！"), QStringLiteral("パターンめいが はいってません！"));
+        say(tr("パターンめいを いれてね！"), tr("パターンめいが はいってません！"));
         return;
     }
     // The file name starts with the child's name, so the length counts it too.
@@ -334,8 +332,7 @@ void NameAndFileDialog::namePattern()
     }
     const QString path = state_.ProgramFolder + state_.Child.Name + name + PatternEnding;
     if (QFileInfo::exists(path)
-        && prompter_.confirm(this, QStringLiteral("このパターンめいに うわがきしてもいいですか？"),
-                             QStringLiteral("まえのデータをけしますよ"))
+        && prompter_.confirm(this, tr("このパターンめいに うわがきしてもいいですか？"), tr("まえのデータをけしますよ"))
             == Answer::No)
         return;
     NameDialogChoice named;
@@ -362,12 +359,12 @@ void NameAndFileDialog::startChoosingQuestions()
 {
     fillList(listQuestionSets(state_.ProgramFolder));
     if (nameList_->count() > 0) {
-        setWindowTitle(QStringLiteral("ハコロン？--【もんだい せんたく】"));
-        prompt_->setText(QStringLiteral("べんきょうする もんだいを えらんでね！"));
+        setWindowTitle(tr("ハコロン？--【もんだい せんたく】"));
+        prompt_->setText(tr("べんきょうする もんだいを えらんでね！"));
         nameList_->setCurrentIndex(0);
         showEntry(Entry::List);
     } else {
-        prompt_->setText(QStringLiteral("つくられた もんだいは ないよ！"));
+        prompt_->setText(tr("つくられた もんだいは ないよ！"));
         showEntry(Entry::Nothing);
     }
 }
@@ -387,18 +384,18 @@ void NameAndFileDialog::startEditingQuestions()
 
 void NameAndFileDialog::enterChoosingState()
 {
-    setWindowTitle(QStringLiteral("ハコロン？--【問題ファイル名選択】"));
-    prompt_->setText(QStringLiteral("変更する問題ファイル名を 選択して下さい！"));
+    setWindowTitle(tr("ハコロン？--【問題ファイル名選択】"));
+    prompt_->setText(tr("変更する問題ファイル名を 選択して下さい！"));
     showEntry(Entry::List);
-    newQuestionFileButton_->setText(QStringLiteral("新規問題登録(&A)"));
+    newQuestionFileButton_->setText(tr("新規問題登録(&A)"));
     newQuestionFileButton_->setEnabled(true);
     newQuestionFileButton_->show();
 }
 
 void NameAndFileDialog::enterNamingState()
 {
-    setWindowTitle(QStringLiteral("ハコロン？--【問題ファイル名登録】"));
-    prompt_->setText(QStringLiteral("登録する問題ファイル名を 入力して下さい！"));
+    setWindowTitle(tr("ハコロン？--【問題ファイル名登録】"));
+    prompt_->setText(tr("登録する問題ファイル名を 入力して下さい！"));
     showEntry(Entry::TextBox);
     newQuestionFileButton_->hide();
 }
@@ -416,7 +413,7 @@ void NameAndFileDialog::nameQuestionFile()
 {
     const QString name = nameBox_->text();
     if (isBlankName(name)) {
-        say(QStringLiteral("問題ファイル名を入力してください！"), QStringLiteral("問題ファイル名未入力"));
+        say(tr("問題ファイル名を入力してください！"), tr("問題ファイル名未入力"));
         return;
     }
     if (refusedByFileName(name, QuestionEnding, Reader::Adult))
@@ -424,10 +421,9 @@ void NameAndFileDialog::nameQuestionFile()
     const QString path = state_.ProgramFolder + name + QuestionEnding;
     const bool exists = QFileInfo::exists(path);
     if (exists
-        && prompter_.confirm(
-               this,
-               QStringLiteral("この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？"),
-               QStringLiteral("問題ファイル消去確認"))
+        && prompter_.confirm(this,
+                             tr("この問題ファイル名は使用されています。前のデータを消して上書きしてもよろしいですか？"),
+                             tr("問題ファイル消去確認"))
             == Answer::No)
         return;
     QuestionList fresh;

@@ -2,6 +2,7 @@
 
 #include "core/DataFolder.h"
 #include "core/SharedState.h"
+#include "core/TranslatableText.h"
 #include "platform/Prompter.h"
 
 #include <QDialog>
@@ -42,24 +43,52 @@ struct NameDialogChoice {
 // layer leaves the disk as it was, and the dialog stays open. A child who
 // is left with the consequence is told to fetch an adult; the question
 // files' own messages, in the editor's dialog, are for the adult.
-inline const QString QuestionFileUnreadableText = QStringLiteral(
-    "もんだいファイルを よみこめませんでした！ファイルが こわれているかもしれません。おうちの ひとに みてもらってね。");
-inline const QString QuestionFileUnreadableForAdultsText
-    = QStringLiteral("問題ファイルを読み込めませんでした。ファイルが壊れているかもしれません。");
-inline const QString QuestionFileUnwritableText
-    = QStringLiteral("問題ファイルを作れませんでした。データフォルダーに書き込めるか確かめてください。");
-inline const QString RecordUnwritableText
-    = QStringLiteral("なまえを とうろく できませんでした！フォルダーに かきこめるか おうちの ひとに みてもらってね。");
-inline const QString OldDataUndeletableText = QStringLiteral(
-    "まえの データを けせませんでした！なまえは とうろく していません。おうちの ひとに みてもらってね。");
-inline const QString UnreadableForAdultsTitle = QStringLiteral("読み込めません");
-inline const QString UnwritableForAdultsTitle = QStringLiteral("書き込めません");
-inline const QString UnreadableTitle = QStringLiteral("よみこめません");
-inline const QString UnwritableTitle = QStringLiteral("かきこめません");
-inline const QString UndeletableTitle = QStringLiteral("けせません");
+inline constexpr TranslatableText QuestionFileUnreadableText {
+    "hakoron::NameAndFileDialog",
+    QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog",
+                      "もんだいファイルを よみこめませんでした！ファイルが こわれているかもしれません。おうちの ひとに "
+                      "みてもらってね。")
+};
+inline constexpr TranslatableText QuestionFileUnreadableForAdultsText {
+    "hakoron::NameAndFileDialog",
+    QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog",
+                      "問題ファイルを読み込めませんでした。ファイルが壊れているかもしれません。")
+};
+inline constexpr TranslatableText QuestionFileUnwritableText {
+    "hakoron::NameAndFileDialog",
+    QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog",
+                      "問題ファイルを作れませんでした。データフォルダーに書き込めるか確かめてください。")
+};
+inline constexpr TranslatableText RecordUnwritableText {
+    "hakoron::NameAndFileDialog",
+    QT_TRANSLATE_NOOP(
+        "hakoron::NameAndFileDialog",
+        "なまえを とうろく できませんでした！フォルダーに かきこめるか おうちの ひとに みてもらってね。")
+};
+inline constexpr TranslatableText OldDataUndeletableText {
+    "hakoron::NameAndFileDialog",
+    QT_TRANSLATE_NOOP(
+        "hakoron::NameAndFileDialog",
+        "まえの データを けせませんでした！なまえは とうろく していません。おうちの ひとに みてもらってね。")
+};
+inline constexpr TranslatableText UnreadableForAdultsTitle {
+    "hakoron::NameAndFileDialog", QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog", "読み込めません")
+};
+inline constexpr TranslatableText UnwritableForAdultsTitle {
+    "hakoron::NameAndFileDialog", QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog", "書き込めません")
+};
+inline constexpr TranslatableText UnreadableTitle { "hakoron::NameAndFileDialog",
+                                                    QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog", "よみこめません") };
+inline constexpr TranslatableText UnwritableTitle { "hakoron::NameAndFileDialog",
+                                                    QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog", "かきこめません") };
+inline constexpr TranslatableText UndeletableTitle { "hakoron::NameAndFileDialog",
+                                                     QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog", "けせません") };
 // A new child's name that would make another child's pattern files look like its own.
-inline const QString NameTakesOthersPatternsText
-    = QStringLiteral("その なまえに すると ほかの ひとの パターンと まざって しまいます。べつの なまえに してね！");
+inline constexpr TranslatableText NameTakesOthersPatternsText {
+    "hakoron::NameAndFileDialog",
+    QT_TRANSLATE_NOOP("hakoron::NameAndFileDialog",
+                      "その なまえに すると ほかの ひとの パターンと まざって しまいます。べつの なまえに してね！")
+};
 
 // The small modal dialog through which a child is added, a block pattern is
 // named or chosen, and a question file is chosen or created. Build one for

@@ -4,6 +4,7 @@
 #include "core/FullWidth.h"
 #include "core/IsoRenderer.h"
 #include "core/SharedState.h"
+#include "core/TranslatableText.h"
 #include "counting/TierView.h"
 #include "platform/Prompter.h"
 #include "ui/ProgramIcon.h"
@@ -47,17 +48,29 @@ const int BoardHeadingPixels = pixelsFromPoints(9.75);
 constexpr int ButtonPixels = 13;
 constexpr int PositionLabelWidth = 1410 / TwipsPerPixel;
 
-const QString FullColumnText = QStringLiteral("ここにはブロックは積めません！");
-const QString FullColumnTitle = QStringLiteral("ブロックフル！");
-const QString ListFullText
-    = QStringLiteral("これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。");
-const QString ListFullTitle = QStringLiteral("問題数オーバー");
-const QString SaveFailedText
-    = QStringLiteral("問題ファイルを保存できませんでした！フォルダーに書き込めるか確かめてください。"
-                     "作った問題はそのまま残っています。");
-const QString SaveFailedTitle = QStringLiteral("問題ファイル保存エラー");
+constexpr TranslatableText FullColumnText { "hakoron::QuestionEditorWindow",
+                                            QT_TRANSLATE_NOOP("hakoron::QuestionEditorWindow",
+                                                              "ここにはブロックは積めません！") };
+constexpr TranslatableText FullColumnTitle { "hakoron::QuestionEditorWindow",
+                                             QT_TRANSLATE_NOOP("hakoron::QuestionEditorWindow", "ブロックフル！") };
+constexpr TranslatableText ListFullText {
+    "hakoron::QuestionEditorWindow",
+    QT_TRANSLATE_NOOP("hakoron::QuestionEditorWindow",
+                      "これ以上、新しい問題は作れません！１つの問題ファイルに入る問題は３２７６７問までです。")
+};
+constexpr TranslatableText ListFullTitle { "hakoron::QuestionEditorWindow",
+                                           QT_TRANSLATE_NOOP("hakoron::QuestionEditorWindow", "問題数オーバー") };
+constexpr TranslatableText SaveFailedText {
+    "hakoron::QuestionEditorWindow",
+    QT_TRANSLATE_NOOP("hakoron::QuestionEditorWindow",
+                      "問題ファイルを保存できませんでした！フォルダーに書き込めるか確かめてください。"
+                      "作った問題はそのまま残っています。")
+};
+constexpr TranslatableText SaveFailedTitle {
+    "hakoron::QuestionEditorWindow", QT_TRANSLATE_NOOP("hakoron::QuestionEditorWindow", "問題ファイル保存エラー")
+};
 
-QString questionItem(int number) { return fullWidthNumber(number) + QStringLiteral("問目"); }
+QString questionItem(int number) { return QuestionEditorWindow::tr("%1問目").arg(fullWidthNumber(number)); }
 } // namespace
 
 QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& services, QWidget* parent)
@@ -108,10 +121,10 @@ QPushButton* QuestionEditorWindow::addButton(const char* name, const QString& ca
 
 void QuestionEditorWindow::createControls()
 {
-    addLabel("questionHeading", QStringLiteral("問題数"), fromTwips(150, 150, 900, 300), HeadingPixels);
+    addLabel("questionHeading", tr("問題数"), fromTwips(150, 150, 900, 300), HeadingPixels);
     questionNumber_ = addLabel("questionNumber", QString(), fromTwips(1050, 150, 1410, 300), HeadingPixels);
-    addLabel("boardHeading", QStringLiteral("ブロックを置く所"), fromTwips(6210, 645, 1515, 255), BoardHeadingPixels);
-    addLabel("usedBlocksHeading", QStringLiteral("使用ブロック数"), fromTwips(6240, 4350, 1695, 300), HeadingPixels);
+    addLabel("boardHeading", tr("ブロックを置く所"), fromTwips(6210, 645, 1515, 255), BoardHeadingPixels);
+    addLabel("usedBlocksHeading", tr("使用ブロック数"), fromTwips(6240, 4350, 1695, 300), HeadingPixels);
     usedBlocksBox_ = new QLineEdit(canvas_);
     usedBlocksBox_->setObjectName(QStringLiteral("usedBlocksBox"));
     usedBlocksBox_->setGeometry(fromTwips(7080, 4650, 855, 540));
@@ -120,7 +133,7 @@ void QuestionEditorWindow::createControls()
     usedBlocksBox_->setReadOnly(true);
     usedBlocksBox_->setFocusPolicy(Qt::NoFocus);
 
-    addLabel("questionChooserHeading", QStringLiteral("指定問題へ"), fromTwips(120, 5160, 1815, 240), HeadingPixels);
+    addLabel("questionChooserHeading", tr("指定問題へ"), fromTwips(120, 5160, 1815, 240), HeadingPixels);
     questionChooser_ = new QComboBox(canvas_);
     questionChooser_->setObjectName(QStringLiteral("questionChooser"));
     questionChooser_->setGeometry(fromTwips(120, 5400, 1815, 300));
@@ -134,31 +147,27 @@ void QuestionEditorWindow::createControls()
     turnArrow_->setGeometry(fromTwips(2760, 4440, 495, 495));
     turnArrow_->hide();
 
-    auto* turn = addButton("turnButton", QStringLiteral("回転(&R)"), fromTwips(6000, 3240, 1935, 495));
+    auto* turn = addButton("turnButton", tr("回転(&R)"), fromTwips(6000, 3240, 1935, 495));
     connect(turn, &QPushButton::clicked, this, &QuestionEditorWindow::turnHeap);
-    auto* add = addButton("addQuestionButton", QStringLiteral("新しい問題(&A)"), fromTwips(120, 6000, 1950, 495));
+    auto* add = addButton("addQuestionButton", tr("新しい問題(&A)"), fromTwips(120, 6000, 1950, 495));
     connect(add, &QPushButton::clicked, this, &QuestionEditorWindow::addQuestion);
-    nextQuestionButton_
-        = addButton("nextQuestionButton", QStringLiteral("次の問題(&N)"), fromTwips(2160, 5400, 1800, 495));
+    nextQuestionButton_ = addButton("nextQuestionButton", tr("次の問題(&N)"), fromTwips(2160, 5400, 1800, 495));
     connect(nextQuestionButton_, &QPushButton::clicked, this, &QuestionEditorWindow::nextQuestion);
-    previousQuestionButton_
-        = addButton("previousQuestionButton", QStringLiteral("前の問題(&P)"), fromTwips(2160, 6000, 1800, 495));
+    previousQuestionButton_ = addButton("previousQuestionButton", tr("前の問題(&P)"), fromTwips(2160, 6000, 1800, 495));
     connect(previousQuestionButton_, &QPushButton::clicked, this, &QuestionEditorWindow::previousQuestion);
-    auto* clear
-        = addButton("clearQuestionButton", QStringLiteral("現問題クリア(&C)"), fromTwips(4080, 5400, 1800, 495));
+    auto* clear = addButton("clearQuestionButton", tr("現問題クリア(&C)"), fromTwips(4080, 5400, 1800, 495));
     connect(clear, &QPushButton::clicked, this, &QuestionEditorWindow::clearQuestion);
-    deleteQuestionButton_
-        = addButton("deleteQuestionButton", QStringLiteral("現問題削除(&D)"), fromTwips(4080, 6000, 1800, 495));
+    deleteQuestionButton_ = addButton("deleteQuestionButton", tr("現問題削除(&D)"), fromTwips(4080, 6000, 1800, 495));
     connect(deleteQuestionButton_, &QPushButton::clicked, this, &QuestionEditorWindow::deleteQuestion);
-    auto* save = addButton("saveButton", QStringLiteral("問題ファイルセーブ(&X)"), fromTwips(6000, 5400, 1935, 495));
+    auto* save = addButton("saveButton", tr("問題ファイルセーブ(&X)"), fromTwips(6000, 5400, 1935, 495));
     connect(save, &QPushButton::clicked, this, &QuestionEditorWindow::saveAndClose);
-    auto* cancel = addButton("cancelButton", QStringLiteral("キャンセル(&C)"), fromTwips(6000, 6000, 1935, 495));
+    auto* cancel = addButton("cancelButton", tr("キャンセル(&C)"), fromTwips(6000, 6000, 1935, 495));
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void QuestionEditorWindow::open()
 {
-    setWindowTitle(QStringLiteral("ハコロン？--【問題作成】"));
+    setWindowTitle(tr("ハコロン？--【問題作成】"));
     adjustSize();
     setFixedSize(size());
     centreOnPrimaryScreen(*this);
@@ -282,14 +291,14 @@ void QuestionEditorWindow::addQuestion()
 // Clearing and deleting ask the same way, naming the question on screen.
 bool QuestionEditorWindow::confirmOnCurrent(const QString& action, const QString& title)
 {
-    const QString text = QStringLiteral("この") + fullWidthNumber(editor_.current()) + QStringLiteral("問目の問題を")
-        + action + QStringLiteral("します！よろしいですか？");
+    const QString text
+        = tr("この%1問目の問題を%2します！よろしいですか？").arg(fullWidthNumber(editor_.current()), action);
     return services_.prompter.confirm(this, text, title) == Answer::Yes;
 }
 
 void QuestionEditorWindow::clearQuestion()
 {
-    if (!confirmOnCurrent(QStringLiteral("クリア"), QStringLiteral("現問題クリア確認")))
+    if (!confirmOnCurrent(tr("クリア"), tr("現問題クリア確認")))
         return;
     editor_.clearQuestion();
     redrawPlacingBoard();
@@ -299,7 +308,7 @@ void QuestionEditorWindow::clearQuestion()
 
 void QuestionEditorWindow::deleteQuestion()
 {
-    if (!confirmOnCurrent(QStringLiteral("削除"), QStringLiteral("現問題削除確認")))
+    if (!confirmOnCurrent(tr("削除"), tr("現問題削除確認")))
         return;
     editor_.deleteQuestion();
     refillQuestionChooser();

@@ -1,5 +1,7 @@
 #include "history/AnswerRecord.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -52,15 +54,15 @@ QString quizModeName(QuizMode mode)
 {
     switch (mode) {
     case QuizMode::MagicBlocks:
-        return QStringLiteral("マジックブロック");
+        return QCoreApplication::translate("hakoron::AnswerRecord", "マジックブロック");
     case QuizMode::QuestionSet:
-        return QStringLiteral("作った問題");
+        return QCoreApplication::translate("hakoron::AnswerRecord", "作った問題");
     case QuizMode::Practice:
-        return QStringLiteral("練習");
+        return QCoreApplication::translate("hakoron::AnswerRecord", "練習");
     case QuizMode::Review:
         break;
     }
-    return QStringLiteral("復習");
+    return QCoreApplication::translate("hakoron::AnswerRecord", "復習");
 }
 
 QString quizModeKey(QuizMode mode)

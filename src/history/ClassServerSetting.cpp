@@ -1,5 +1,6 @@
 #include "history/ClassServerSetting.h"
 
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStringList>
@@ -68,7 +69,9 @@ std::optional<std::vector<Term>> splitTerms(const QString& text, QString& proble
             ++at;
     };
     const auto unreadable = [&] {
-        problem = QStringLiteral("クラスのサーバーの設定が読めません（%1 文字目のあたり）。").arg(at + 1);
+        problem = QCoreApplication::translate("hakoron::ClassServerSetting",
+                                              "クラスのサーバーの設定が読めません（%1 文字目のあたり）。")
+                      .arg(at + 1);
         return std::nullopt;
     };
     for (skipSpaces(); at < text.size(); skipSpaces()) {
@@ -123,24 +126,30 @@ std::optional<QString> connectOptionsFrom(const QString& terms, QString& problem
     if (!split)
         return std::nullopt;
     if (split->empty()) {
-        problem = QStringLiteral("クラスのサーバーの設定が空です。");
+        problem = QCoreApplication::translate("hakoron::ClassServerSetting", "クラスのサーバーの設定が空です。");
         return std::nullopt;
     }
     QStringList options;
     QStringList givenKeys;
     for (const auto& [key, value] : *split) {
         if (SecretTerms.count(key) > 0) {
-            problem = QStringLiteral("クラスのサーバーの設定にパスワードが書かれています。パスワードは設定に書かず、"
-                                     "~/.pgpass に書いてください。");
+            problem = QCoreApplication::translate(
+                "hakoron::ClassServerSetting",
+                "クラスのサーバーの設定にパスワードが書かれています。パスワードは設定に書かず、"
+                "~/.pgpass に書いてください。");
             return std::nullopt;
         }
         if (KnownTerms.count(key) == 0) {
-            problem = QStringLiteral("クラスのサーバーの設定に、使えない項目「%1」があります。").arg(key);
+            problem = QCoreApplication::translate("hakoron::ClassServerSetting",
+                                                  "クラスのサーバーの設定に、使えない項目「%1」があります。")
+                          .arg(key);
             return std::nullopt;
         }
         // Qt's driver reads a semicolon as a space between terms.
         if (value.contains(QLatin1Char(';'))) {
-            problem = QStringLiteral("クラスのサーバーの設定の「%1」に「;」は使えません。").arg(key);
+            problem = QCoreApplication::translate("hakoron::ClassServerSetting",
+                                                  "クラスのサーバーの設定の「%1」に「;」は使えません。")
+                          .arg(key);
             return std::nullopt;
         }
         givenKeys.append(key);
@@ -170,9 +179,11 @@ ClassServerSetting readClassServerSetting(QSettings& store, const QProcessEnviro
     // Answers of no class would reach no teacher's view, and the server
     // refuses them to every class's role.
     if (setting.className.isEmpty()) {
-        setting.problem = QStringLiteral("クラスの名前が設定されていないので、答えはクラスのサーバーへ送らず、"
-                                         "このコンピューターにだけ記録します。設定ファイルの [Class] の Name"
-                                         "（または環境変数 HAKORON_CLASS）にクラスの名前を書いてください。");
+        setting.problem
+            = QCoreApplication::translate("hakoron::ClassServerSetting",
+                                          "クラスの名前が設定されていないので、答えはクラスのサーバーへ送らず、"
+                                          "このコンピューターにだけ記録します。設定ファイルの [Class] の Name"
+                                          "（または環境変数 HAKORON_CLASS）にクラスの名前を書いてください。");
         return setting;
     }
     if (std::optional<QString> options = connectOptionsFrom(terms, setting.problem))

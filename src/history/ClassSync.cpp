@@ -6,6 +6,7 @@
 #include "history/SendQueue.h"
 #include "history/ServerDeadline.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QTimer>
@@ -63,28 +64,39 @@ QString serverProblemText(ServerProblem problem)
     case ServerProblem::None:
         return {};
     case ServerProblem::Unreachable:
-        return QStringLiteral("クラスのサーバーにつながりません。ネットワークとサーバーを確かめてください。");
+        return QCoreApplication::translate(
+            "hakoron::ClassSync", "クラスのサーバーにつながりません。ネットワークとサーバーを確かめてください。");
     case ServerProblem::NoAnswer:
-        return QStringLiteral("クラスのサーバーが時間内に答えませんでした。ネットワークとサーバーを確かめてください。");
+        return QCoreApplication::translate(
+            "hakoron::ClassSync",
+            "クラスのサーバーが時間内に答えませんでした。ネットワークとサーバーを確かめてください。");
     case ServerProblem::LoginRefused:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "hakoron::ClassSync",
             "クラスのサーバーにログインできません。ユーザー名と ~/.pgpass のパスワードを確かめてください。");
     case ServerProblem::NoRights:
-        return QStringLiteral("クラスのサーバーで、このユーザーには必要な権限がありません。"
-                              "学校の管理者に確かめてもらってください。");
+        return QCoreApplication::translate("hakoron::ClassSync",
+                                           "クラスのサーバーで、このユーザーには必要な権限がありません。"
+                                           "学校の管理者に確かめてもらってください。");
     case ServerProblem::NotOurs:
-        return QStringLiteral("クラスのサーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
+        return QCoreApplication::translate(
+            "hakoron::ClassSync",
+            "クラスのサーバーのデータベースは、このプログラムの新しい版か別のプログラムのものです。");
     case ServerProblem::NoDriver:
-        return QStringLiteral("PostgreSQL につなぐ部品（パッケージ libqt6sql6-psql）がインストールされていません。"
-                              "sudo apt install libqt6sql6-psql で入れてください。");
+        return QCoreApplication::translate(
+            "hakoron::ClassSync",
+            "PostgreSQL につなぐ部品（パッケージ libqt6sql6-psql）がインストールされていません。"
+            "sudo apt install libqt6sql6-psql で入れてください。");
     case ServerProblem::Certificate:
-        return QStringLiteral("クラスのサーバーの証明書を確かめられませんでした。学校の認証局の証明書が"
-                              "このコンピューターの ~/.postgresql/root.crt にあるか、サーバーの証明書が"
-                              "このコンピューターの使うサーバーの名前で作られているかを確かめてください。");
+        return QCoreApplication::translate(
+            "hakoron::ClassSync",
+            "クラスのサーバーの証明書を確かめられませんでした。学校の認証局の証明書が"
+            "このコンピューターの ~/.postgresql/root.crt にあるか、サーバーの証明書が"
+            "このコンピューターの使うサーバーの名前で作られているかを確かめてください。");
     case ServerProblem::Other:
         break;
     }
-    return QStringLiteral("クラスのサーバーを使えませんでした。");
+    return QCoreApplication::translate("hakoron::ClassSync", "クラスのサーバーを使えませんでした。");
 }
 
 QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, int waiting)
@@ -92,8 +104,9 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
     if (!setting.given)
         return {};
     const QString waitingText = waiting > 0
-        ? QStringLiteral("クラスのサーバーへまだ送っていない答えが %1 件あります。").arg(waiting)
-        : QStringLiteral("答えはすべてクラスのサーバーへ送りました。");
+        ? QCoreApplication::translate("hakoron::ClassSync", "クラスのサーバーへまだ送っていない答えが %1 件あります。")
+              .arg(waiting)
+        : QCoreApplication::translate("hakoron::ClassSync", "答えはすべてクラスのサーバーへ送りました。");
     // Nothing was sent to a server the setting does not let us use, so
     // "all sent" would not be true.
     if (!setting.server)
@@ -101,7 +114,8 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
     if (problem == ServerProblem::None)
         return waitingText;
     const QString kept = waiting > 0
-        ? QStringLiteral("答えはこのコンピューターに残っていて、サーバーが使えるようになると自動で送ります。")
+        ? QCoreApplication::translate(
+            "hakoron::ClassSync", "答えはこのコンピューターに残っていて、サーバーが使えるようになると自動で送ります。")
         : QString();
     return waitingText + serverProblemText(problem) + kept;
 }

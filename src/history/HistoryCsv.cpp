@@ -1,6 +1,7 @@
 #include "history/HistoryCsv.h"
 #include "core/AtomicSave.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace hakoron {
@@ -8,17 +9,19 @@ namespace hakoron {
 namespace {
 
 // A parent opens the file in a spreadsheet and reads it: the column names
-// and the values are Japanese, as the parent's view shows them. The heap
+// and the values are in the program's language, as the parent's view shows them. The heap
 // stays the store's 64 digits, the one field a person does not read. A
 // program that needs the stable keys reads the store itself, whose mode and
 // kind columns hold them (docs/file-formats.md).
-const QStringList CsvColumns {
-    QStringLiteral("名前"),         QStringLiteral("日時"),         QStringLiteral("テスト"),
-    QStringLiteral("レベル"),       QStringLiteral("問題の番号"),   QStringLiteral("問題集"),
-    QStringLiteral("ブロックの山"), QStringLiteral("回した向き"),   QStringLiteral("答え"),
-    QStringLiteral("正しい数"),     QStringLiteral("正誤"),         QStringLiteral("間違いの種類"),
-    QStringLiteral("回した回数"),   QStringLiteral("ヒントを見た"), QStringLiteral("色をぬった"),
-    QStringLiteral("かかった秒数"),
+const char* const CsvColumns[] = {
+    QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "名前"),         QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "日時"),
+    QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "テスト"),       QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "レベル"),
+    QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "問題の番号"),   QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "問題集"),
+    QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "ブロックの山"), QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "回した向き"),
+    QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "答え"),         QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "正しい数"),
+    QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "正誤"),         QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "間違いの種類"),
+    QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "回した回数"),   QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "ヒントを見た"),
+    QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "色をぬった"),   QT_TRANSLATE_NOOP("hakoron::HistoryCsv", "かかった秒数"),
 };
 
 const QString RowEnd = QStringLiteral("\r\n");
@@ -47,7 +50,11 @@ QString userTextField(const QString& text)
     return csvField(text);
 }
 
-QString yesOrNo(bool value) { return value ? QStringLiteral("はい") : QStringLiteral("いいえ"); }
+QString yesOrNo(bool value)
+{
+    return value ? QCoreApplication::translate("hakoron::HistoryCsv", "はい")
+                 : QCoreApplication::translate("hakoron::HistoryCsv", "いいえ");
+}
 
 // A level belongs to the magic-block test and a number to a listed
 // question; where the answer has none the field stays empty, not 0.
@@ -66,7 +73,8 @@ QString csvRow(const AnswerRecord& answer)
         QString::number(answer.turn),
         userTextField(answer.typedAnswer),
         QString::number(answer.rightCount),
-        answer.right ? QStringLiteral("正解") : QStringLiteral("間違い"),
+        answer.right ? QCoreApplication::translate("hakoron::HistoryCsv", "正解")
+                     : QCoreApplication::translate("hakoron::HistoryCsv", "間違い"),
         mistakeKindName(answer.kind),
         QString::number(answer.turns),
         yesOrNo(answer.hintOpened),
@@ -94,7 +102,10 @@ bool writeCsvTable(const QString& filePath, const QStringList& header, const std
 
 bool writeHistoryCsv(const QString& filePath, const std::vector<AnswerRecord>& answers)
 {
-    QString text = CsvColumns.join(QLatin1Char(',')) + RowEnd;
+    QStringList columns;
+    for (const char* column : CsvColumns)
+        columns << QCoreApplication::translate("hakoron::HistoryCsv", column);
+    QString text = columns.join(QLatin1Char(',')) + RowEnd;
     for (const AnswerRecord& answer : answers)
         text += csvRow(answer);
     return replaceFileAtomically(filePath, ByteOrderMark + text.toUtf8()).ok();

@@ -2,6 +2,8 @@
 
 #include "parent/ParentReport.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 ClassReport::ClassReport(const ClassServerHistory& server, QString className, QDate today)
@@ -30,8 +32,12 @@ ClassReport::ClassReport(const ClassServerHistory& server, QString className, QD
 
 QStringList ClassReport::csvHeader()
 {
-    return { QStringLiteral("名前"),         QStringLiteral("コンピューター"), QStringLiteral("今週の答え"),
-             QStringLiteral("今週の正答率"), QStringLiteral("レベル"),         QStringLiteral("今週多い間違い") };
+    return { QCoreApplication::translate("hakoron::ClassReport", "名前"),
+             QCoreApplication::translate("hakoron::ClassReport", "コンピューター"),
+             QCoreApplication::translate("hakoron::ClassReport", "今週の答え"),
+             QCoreApplication::translate("hakoron::ClassReport", "今週の正答率"),
+             QCoreApplication::translate("hakoron::ClassReport", "レベル"),
+             QCoreApplication::translate("hakoron::ClassReport", "今週多い間違い") };
 }
 
 std::vector<QStringList> ClassReport::csvRows() const
@@ -56,6 +62,9 @@ std::optional<MistakeKind> mostFrequentMistake(const std::map<MistakeKind, int>&
     return most;
 }
 
-QString classCsvFileName(const QString& className) { return className + QStringLiteral("のようす.csv"); }
+QString classCsvFileName(const QString& className)
+{
+    return QCoreApplication::translate("hakoron::ClassReport", "%1のようす.csv").arg(className);
+}
 
 } // namespace hakoron

@@ -37,8 +37,8 @@ QLabel* noteLabel(const QString& text, const char* name, QWidget* parent)
 QString gaveUpText(std::chrono::milliseconds deadline)
 {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline).count();
-    return QStringLiteral("サーバーが%1秒たっても答えないので、読み込みをやめました。"
-                          "ネットワークとサーバーを確かめて、もう一度読み込んでください。")
+    return ClassViewWindow::tr("サーバーが%1秒たっても答えないので、読み込みをやめました。"
+                               "ネットワークとサーバーを確かめて、もう一度読み込んでください。")
         .arg(std::max<qint64>(seconds, 1));
 }
 
@@ -76,7 +76,7 @@ ClassViewWindow::ClassViewWindow(ClassServer server, Prompter& prompter, HelpSer
     , standIn_(std::make_unique<ServerStandIn>(server_))
 {
     setObjectName(QStringLiteral("ClassViewWindow"));
-    setWindowTitle(QStringLiteral("ハコロン？--【クラスのようす】 %1").arg(server_.className));
+    setWindowTitle(tr("ハコロン？--【クラスのようす】 %1").arg(server_.className));
     runChildView = [](QDialog& view) { view.exec(); };
     resize(WindowWidth, WindowHeight);
     deadline_ = new QTimer(this);
@@ -92,7 +92,7 @@ ClassViewWindow::~ClassViewWindow() = default;
 
 void ClassViewWindow::addHeading()
 {
-    heading_ = new QLabel(QStringLiteral("%1のようす").arg(server_.className), this);
+    heading_ = new QLabel(tr("%1のようす").arg(server_.className), this);
     heading_->setObjectName(QStringLiteral("heading"));
     heading_->setFont(screenFont(20, QFont::Bold));
     layout()->addWidget(heading_);
@@ -104,7 +104,7 @@ void ClassViewWindow::addHeading()
     rowLayout->setContentsMargins(0, 0, 0, 0);
     readNote_ = noteLabel(QString(), "readingNote", readRow);
     rowLayout->addWidget(readNote_, 1);
-    readAgain_ = new QPushButton(QStringLiteral("もう一度読み込む(&R)"), readRow);
+    readAgain_ = new QPushButton(tr("もう一度読み込む(&R)"), readRow);
     readAgain_->setObjectName(QStringLiteral("readAgainButton"));
     connect(readAgain_, &QPushButton::clicked, this, &ClassViewWindow::readAgain);
     rowLayout->addWidget(readAgain_);
@@ -124,8 +124,8 @@ QTreeWidget* ClassViewWindow::createList()
     list_->setObjectName(QStringLiteral("classList"));
     list_->setRootIsDecorated(false);
     list_->setFont(screenFont(15));
-    list_->setHeaderLabels({ QStringLiteral("名前"), QStringLiteral("コンピューター"), QStringLiteral("今週の答え"),
-                             QStringLiteral("正答率"), QStringLiteral("レベル"), QStringLiteral("多い間違い") });
+    list_->setHeaderLabels(
+        { tr("名前"), tr("コンピューター"), tr("今週の答え"), tr("正答率"), tr("レベル"), tr("多い間違い") });
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(list_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { openChild(list_->indexOfTopLevelItem(item)); });
@@ -137,13 +137,13 @@ QWidget* ClassViewWindow::createButtonRow()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    openChild_ = new QPushButton(QStringLiteral("この子の記録を見る(&O)"), row);
+    openChild_ = new QPushButton(tr("この子の記録を見る(&O)"), row);
     openChild_->setObjectName(QStringLiteral("openChildButton"));
     openChild_->setEnabled(false);
     connect(openChild_, &QPushButton::clicked, this,
             [this] { openChild(list_->indexOfTopLevelItem(list_->currentItem())); });
     layout->addWidget(openChild_);
-    exportClass_ = new QPushButton(QStringLiteral("クラスの一覧をCSVで書き出す…"), row);
+    exportClass_ = new QPushButton(tr("クラスの一覧をCSVで書き出す…"), row);
     exportClass_->setObjectName(QStringLiteral("exportClassCsvButton"));
     exportClass_->setEnabled(false);
     connect(exportClass_, &QPushButton::clicked, this, &ClassViewWindow::exportClassCsv);
@@ -151,7 +151,7 @@ QWidget* ClassViewWindow::createButtonRow()
     exportStatus_ = noteLabel(QString(), "exportStatus", row);
     layout->addWidget(exportStatus_, 1);
     layout->addWidget(addHelpButton(*this, row, help_, HelpPage::ClassView));
-    auto* close = new QPushButton(QStringLiteral("閉じる"), row);
+    auto* close = new QPushButton(tr("閉じる"), row);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close);
@@ -164,7 +164,7 @@ void ClassViewWindow::readClass()
     const QString className = server_.className;
     const QDate today = QDate::currentDate();
     startRead(
-        QStringLiteral("サーバーから読み込んでいます…"),
+        tr("サーバーから読み込んでいます…"),
         [read, className, today](ClassServerConnection& connection) {
             read->emplace(ClassServerHistory(connection), className, today);
         },
@@ -175,18 +175,18 @@ void ClassViewWindow::readClass()
 void ClassViewWindow::showReport(ClassReport report)
 {
     report_ = std::move(report);
-    heading_->setText(QStringLiteral("%1のようす（%2からの1週間）")
+    heading_->setText(tr("%1のようす（%2からの1週間）")
                           .arg(report_->className(), report_->weekStart().toString(QStringLiteral("M/d"))));
     const bool failed = report_->problem() != ServerProblem::None;
     const bool unlisted = !failed && !report_->roleMayRead();
     reportNote_->setObjectName(failed || unlisted ? QStringLiteral("serverProblem") : QStringLiteral("emptyNote"));
-    reportNote_->setText(
-        failed         ? serverProblemText(report_->problem())
-            : unlisted ? QStringLiteral("このコンピューターのユーザー（サーバーのロール）は、サーバーの class_roles で"
-                                        "「%1」を見ることになっていません。学校の管理者に、class_roles への"
-                                        "行の追加を頼んでください。")
-                             .arg(report_->className())
-                       : QStringLiteral("このクラスの答えは、まだサーバーに届いていません。"));
+    reportNote_->setText(failed ? serverProblemText(report_->problem())
+                             : unlisted
+                             ? tr("このコンピューターのユーザー（サーバーのロール）は、サーバーの class_roles で"
+                                  "「%1」を見ることになっていません。学校の管理者に、class_roles への"
+                                  "行の追加を頼んでください。")
+                                   .arg(report_->className())
+                             : tr("このクラスの答えは、まだサーバーに届いていません。"));
     reportNote_->setStyleSheet(failed || unlisted ? ProblemColour : QString());
     reportNote_->setVisible(failed || report_->rows().empty());
     // A server that could not be used may be back soon.
@@ -222,7 +222,7 @@ void ClassViewWindow::openChild(int row)
     const ClassScope scope { report_->className(), chosen.computer };
     const QDate today = QDate::currentDate();
     startRead(
-        QStringLiteral("%1さん（%2）の記録をサーバーから読み込んでいます…").arg(chosen.child, chosen.computer),
+        tr("%1さん（%2）の記録をサーバーから読み込んでいます…").arg(chosen.child, chosen.computer),
         [read, scope, chosen, today](ClassServerConnection& connection) {
             AnswerQueries answers(connection, scope);
             read->report.emplace(answers, chosen.child, today, chosen.levelNumber);
@@ -237,14 +237,14 @@ void ClassViewWindow::showChild(const ClassRow& chosen, ChildRead& read)
 {
     if (read.problem != ServerProblem::None) {
         showReadState(ReadState::Failed,
-                      QStringLiteral("%1さん（%2）の記録を読めませんでした。%3")
+                      tr("%1さん（%2）の記録を読めませんでした。%3")
                           .arg(chosen.child, chosen.computer, serverProblemText(read.problem)));
         return;
     }
     ParentViewWindow view(std::move(*read.report), prompter_, help_, standIn_->answers, spriteSheet_, this);
     view.childAnswers = [answers = std::move(read.answers)] { return answers; };
-    view.setWindowTitle(QStringLiteral("ハコロン？--【クラスのようす】 %1 %2さん（%3）")
-                            .arg(report_->className(), chosen.child, chosen.computer));
+    view.setWindowTitle(
+        tr("ハコロン？--【クラスのようす】 %1 %2さん（%3）").arg(report_->className(), chosen.child, chosen.computer));
     runChildView(view);
 }
 

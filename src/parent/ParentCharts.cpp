@@ -9,6 +9,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QPen>
@@ -101,10 +102,10 @@ CountAxis countAxisFor(int most)
 
 QChartView* makeDailyChart(const ParentReport& report, QWidget* parent)
 {
-    auto* right = new QBarSet(QStringLiteral("正解"));
+    auto* right = new QBarSet(QCoreApplication::translate("hakoron::ParentCharts", "正解"));
     right->setObjectName(QStringLiteral("rightAnswers"));
     right->setColor(RightColour);
-    auto* wrong = new QBarSet(QStringLiteral("間違い"));
+    auto* wrong = new QBarSet(QCoreApplication::translate("hakoron::ParentCharts", "間違い"));
     wrong->setObjectName(QStringLiteral("wrongAnswers"));
     wrong->setColor(WrongColour);
     for (const DayCount& day : report.days()) {
@@ -116,7 +117,8 @@ QChartView* makeDailyChart(const ParentReport& report, QWidget* parent)
     series->append(wrong);
 
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("最近%1日間に答えた数").arg(ParentReport::DaysShown));
+    chart->setTitle(
+        QCoreApplication::translate("hakoron::ParentCharts", "最近%1日間に答えた数").arg(ParentReport::DaysShown));
     chart->addSeries(series);
     auto* days = new QBarCategoryAxis;
     days->append(report.dayLabels());
@@ -138,7 +140,7 @@ QChartView* makeLevelChart(const ParentReport& report, QWidget* parent)
     if (steps.empty())
         return nullptr;
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("レベル"));
+    line->setName(QCoreApplication::translate("hakoron::ParentCharts", "レベル"));
     line->setPen(QPen(LevelColour, 3));
     int highest = 0;
     for (const LevelPoint& step : steps) {
@@ -146,7 +148,7 @@ QChartView* makeLevelChart(const ParentReport& report, QWidget* parent)
         highest = std::max(highest, step.level);
     }
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("マジックブロック獲得テストのレベルの変化"));
+    chart->setTitle(QCoreApplication::translate("hakoron::ParentCharts", "マジックブロック獲得テストのレベルの変化"));
     chart->addSeries(line);
     chart->legend()->hide();
 

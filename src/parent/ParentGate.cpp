@@ -4,6 +4,8 @@
 #include "core/Random.h"
 #include "core/TypedAnswer.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -23,7 +25,8 @@ ParentGate::ParentGate(RandomSource& random)
 
 QString ParentGate::question() const
 {
-    return QStringLiteral("%1 × %2 ＝ ？").arg(fullWidthNumber(first_), fullWidthNumber(second_));
+    return QCoreApplication::translate("hakoron::ParentGate", "%1 × %2 ＝ ？")
+        .arg(fullWidthNumber(first_), fullWidthNumber(second_));
 }
 
 bool ParentGate::accepts(const QString& typed) const

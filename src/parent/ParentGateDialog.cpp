@@ -21,9 +21,7 @@ ParentGateDialog::ParentGateDialog(RandomSource& random, HelpService& help, cons
     auto* layout = new QVBoxLayout(this);
     // Parents and teachers both come through here.
     auto* explanation = new QLabel(
-        QStringLiteral(
-            "ここから先は、おとな（保護者・先生）向けの画面です。\n次の計算の答えを数字で入力してください。"),
-        this);
+        tr("ここから先は、おとな（保護者・先生）向けの画面です。\n次の計算の答えを数字で入力してください。"), this);
     explanation->setObjectName(QStringLiteral("gateExplanation"));
     layout->addWidget(explanation);
 
@@ -44,7 +42,7 @@ ParentGateDialog::ParentGateDialog(RandomSource& random, HelpService& help, cons
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("キャンセル"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     connect(ok, &QPushButton::clicked, this, &ParentGateDialog::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "parent/VoiceRecorderDialog.h"
 
+#include "core/TranslatableText.h"
 #include "parent/CsvExport.h"
 #include "platform/Microphone.h"
 #include "platform/Prompter.h"
@@ -21,16 +22,18 @@ constexpr int WindowWidth = 760;
 constexpr int WindowHeight = 560;
 constexpr int ListWidth = 270;
 
-const QString MicrophoneTitle = QStringLiteral("マイクが使えません");
+constexpr TranslatableText MicrophoneTitle { "hakoron::VoiceRecorderDialog",
+                                             QT_TRANSLATE_NOOP("hakoron::VoiceRecorderDialog", "マイクが使えません") };
 
 QString microphoneMessage(MicrophoneProblem problem)
 {
-    const QString unchanged = QStringLiteral("声のファイルは何も変わっていません。");
+    const QString unchanged = VoiceRecorderDialog::tr("声のファイルは何も変わっていません。");
     if (problem == MicrophoneProblem::Missing)
-        return QStringLiteral("マイクが見つかりません。マイクをつないでから、もう一度「録音する」を押してください。")
+        return VoiceRecorderDialog::tr(
+                   "マイクが見つかりません。マイクをつないでから、もう一度「録音する」を押してください。")
             + unchanged;
-    return QStringLiteral("マイクを使えませんでした。ほかのプログラムがマイクを使っていないか、"
-                          "このコンピューターでマイクの使用が許可されているかを確かめてください。")
+    return VoiceRecorderDialog::tr("マイクを使えませんでした。ほかのプログラムがマイクを使っていないか、"
+                                   "このコンピューターでマイクの使用が許可されているかを確かめてください。")
         + unchanged;
 }
 
@@ -57,7 +60,7 @@ VoiceRecorderDialog::VoiceRecorderDialog(VoiceLanguage language, const QString& 
     , prompter_(prompter)
 {
     setObjectName(QStringLiteral("VoiceRecorderDialog"));
-    setWindowTitle(QStringLiteral("ハコロン？--【おうちのかたへ】 声を録音する"));
+    setWindowTitle(tr("ハコロン？--【おうちのかたへ】 声を録音する"));
     setFixedSize(WindowWidth, WindowHeight);
     listenTimer_ = new QTimer(this);
     listenTimer_->setInterval(ListenInterval);
@@ -66,18 +69,16 @@ VoiceRecorderDialog::VoiceRecorderDialog(VoiceLanguage language, const QString& 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(wrappedLabel(
         // Broken where a sentence ends, not where the window does.
-        QStringLiteral(
-            "数を一つずつ録音すると、数をかぞえるときに、その声が流れます。\n"
-            "「録音する」を押して表示された数を言うと、言い終わったところで録音が止まり、"
-            "録音した声が流れます。\n"
-            "録音していない数は、今までの声のままです。「録音した声を保存する」を押すまでは、何も変わりません。"),
+        tr("数を一つずつ録音すると、数をかぞえるときに、その声が流れます。\n"
+           "「録音する」を押して表示された数を言うと、言い終わったところで録音が止まり、"
+           "録音した声が流れます。\n"
+           "録音していない数は、今までの声のままです。「録音した声を保存する」を押すまでは、何も変わりません。"),
         "explanation", this));
     layout->addWidget(createPromptPanel(), 1);
     layout->addWidget(createBottomRow());
-    layout->addWidget(
-        wrappedLabel(QStringLiteral("「もとの声にもどす」は、ここで録音して保存したファイルだけを消します。"
-                                    "手で置いた声のファイルは消しません。"),
-                     "goBackNote", this));
+    layout->addWidget(wrappedLabel(tr("「もとの声にもどす」は、ここで録音して保存したファイルだけを消します。"
+                                      "手で置いた声のファイルは消しません。"),
+                                   "goBackNote", this));
     refresh();
     giveFocus();
 }
@@ -119,7 +120,7 @@ QWidget* VoiceRecorderDialog::createPromptPanel()
     side->addWidget(status_);
     // Moves while recording, so a parent sees that the microphone hears them.
     auto* meterRow = new QHBoxLayout;
-    meterRow->addWidget(new QLabel(QStringLiteral("マイクの音"), panel));
+    meterRow->addWidget(new QLabel(tr("マイクの音"), panel));
     levelMeter_ = new QProgressBar(panel);
     levelMeter_->setObjectName(QStringLiteral("levelMeter"));
     levelMeter_->setRange(0, 100);
@@ -129,17 +130,17 @@ QWidget* VoiceRecorderDialog::createPromptPanel()
     side->addLayout(meterRow);
 
     auto* takeRow = new QHBoxLayout;
-    recordButton_ = addButton(QStringLiteral("録音する"), "recordButton", panel, takeRow);
+    recordButton_ = addButton(tr("録音する"), "recordButton", panel, takeRow);
     connect(recordButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::startRecording);
-    stopButton_ = addButton(QStringLiteral("止める"), "stopButton", panel, takeRow);
+    stopButton_ = addButton(tr("止める"), "stopButton", panel, takeRow);
     connect(stopButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::stopRecording);
-    playButton_ = addButton(QStringLiteral("聞く"), "playButton", panel, takeRow);
+    playButton_ = addButton(tr("聞く"), "playButton", panel, takeRow);
     connect(playButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::playBack);
     side->addLayout(takeRow);
     auto* moveRow = new QHBoxLayout;
-    previousButton_ = addButton(QStringLiteral("← 前の数"), "previousButton", panel, moveRow);
+    previousButton_ = addButton(tr("← 前の数"), "previousButton", panel, moveRow);
     connect(previousButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::showPrevious);
-    nextButton_ = addButton(QStringLiteral("次の数 →"), "nextButton", panel, moveRow);
+    nextButton_ = addButton(tr("次の数 →"), "nextButton", panel, moveRow);
     connect(nextButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::showNext);
     side->addLayout(moveRow);
     layout->addLayout(side, 1);
@@ -151,13 +152,13 @@ QWidget* VoiceRecorderDialog::createBottomRow()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    saveButton_ = addButton(QStringLiteral("録音した声を保存する"), "saveButton", row, layout);
+    saveButton_ = addButton(tr("録音した声を保存する"), "saveButton", row, layout);
     connect(saveButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::save);
-    goBackButton_ = addButton(QStringLiteral("もとの声にもどす…"), "goBackButton", row, layout);
+    goBackButton_ = addButton(tr("もとの声にもどす…"), "goBackButton", row, layout);
     connect(goBackButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::goBackToMadeVoice);
     saveStatus_ = wrappedLabel(QString(), "saveStatus", row);
     layout->addWidget(saveStatus_, 1);
-    closeButton_ = addButton(QStringLiteral("閉じる"), "closeButton", row, layout);
+    closeButton_ = addButton(tr("閉じる"), "closeButton", row, layout);
     connect(closeButton_, &QPushButton::clicked, this, &VoiceRecorderDialog::reject);
     return row;
 }
@@ -165,11 +166,11 @@ QWidget* VoiceRecorderDialog::createBottomRow()
 QString VoiceRecorderDialog::itemText(int index) const
 {
     const VoicePrompt& prompt = recording_.prompts()[static_cast<std::size_t>(index)];
-    QString text = QStringLiteral("%1　%2").arg(prompt.number).arg(prompt.reading);
+    QString text = tr("%1　%2").arg(prompt.number).arg(prompt.reading);
     if (prompt.leadsOn)
-        text += QStringLiteral("…（%1）").arg(prompt.example);
+        text += tr("…（%1）").arg(prompt.example);
     if (recording_.hasClip(index))
-        text += QStringLiteral("　✔");
+        text += tr("　✔");
     return text;
 }
 
@@ -207,7 +208,7 @@ void VoiceRecorderDialog::stopRecording()
     giveFocus();
     if (outcome == TakeOutcome::NothingHeard) {
         status_->setText(
-            QStringLiteral("声が聞こえませんでした。\nマイクの音量を確かめて、もう一度「録音する」を押してください。"));
+            tr("声が聞こえませんでした。\nマイクの音量を確かめて、もう一度「録音する」を押してください。"));
         return;
     }
     playBack();
@@ -245,36 +246,34 @@ void VoiceRecorderDialog::save()
     recording_.markSaved(outcome.saved);
     QStringList lines;
     if (!outcome.saved.isEmpty())
-        lines << QStringLiteral("%1個の声を保存しました。数をかぞえるときに、この声が流れます。")
-                     .arg(outcome.saved.size());
+        lines << tr("%1個の声を保存しました。数をかぞえるときに、この声が流れます。").arg(outcome.saved.size());
     for (const QString& fileName : outcome.leftAlone)
-        lines << QStringLiteral("「%1」は手で置かれたファイルなので、置きかえませんでした。").arg(fileName);
+        lines << tr("「%1」は手で置かれたファイルなので、置きかえませんでした。").arg(fileName);
     saveStatus_->setText(lines.join(QLatin1Char('\n')));
     refresh();
     if (outcome.error)
         prompter_.showMessage(this,
-                              QStringLiteral("声のファイルを保存できませんでした。データのフォルダーに書き込めるか、"
-                                             "ディスクに空きがあるかを確かめてください。"),
-                              QStringLiteral("保存できません"));
+                              tr("声のファイルを保存できませんでした。データのフォルダーに書き込めるか、"
+                                 "ディスクに空きがあるかを確かめてください。"),
+                              tr("保存できません"));
 }
 
 void VoiceRecorderDialog::goBackToMadeVoice()
 {
     const int count = static_cast<int>(recorded_.files().size());
-    const QString question = QStringLiteral("ここで録音して保存した声のファイル（%1個）を消して、"
-                                            "ハコロン？の声にもどします。よろしいですか？")
+    const QString question = tr("ここで録音して保存した声のファイル（%1個）を消して、"
+                                "ハコロン？の声にもどします。よろしいですか？")
                                  .arg(count);
-    if (prompter_.confirm(this, question, QStringLiteral("もとの声にもどす")) != Answer::Yes)
+    if (prompter_.confirm(this, question, tr("もとの声にもどす")) != Answer::Yes)
         return;
     const RecordedVoices::RemoveOutcome outcome = recorded_.removeAll();
-    saveStatus_->setText(
-        QStringLiteral("録音した声のファイルを%1個消して、もとの声にもどしました。").arg(outcome.removed.size()));
+    saveStatus_->setText(tr("録音した声のファイルを%1個消して、もとの声にもどしました。").arg(outcome.removed.size()));
     refresh();
     if (outcome.error)
         prompter_.showMessage(this,
-                              QStringLiteral("消せなかった声のファイルがあります。データのフォルダーに書き込めるかを"
-                                             "確かめてください。"),
-                              QStringLiteral("もどせません"));
+                              tr("消せなかった声のファイルがあります。データのフォルダーに書き込めるかを"
+                                 "確かめてください。"),
+                              tr("もどせません"));
 }
 
 void VoiceRecorderDialog::reject()
@@ -283,9 +282,8 @@ void VoiceRecorderDialog::reject()
         return;
     const auto unsaved = recording_.unsavedClips().size();
     if (unsaved != 0
-        && prompter_.confirm(this,
-                             QStringLiteral("保存していない録音が%1個あります。保存しないで閉じますか？").arg(unsaved),
-                             QStringLiteral("声を録音する"))
+        && prompter_.confirm(this, tr("保存していない録音が%1個あります。保存しないで閉じますか？").arg(unsaved),
+                             tr("声を録音する"))
             != Answer::Yes)
         return;
     QDialog::reject();
@@ -305,26 +303,26 @@ void VoiceRecorderDialog::refresh()
         QStringLiteral("%1 / %2").arg(current + 1).arg(static_cast<int>(recording_.prompts().size())));
     numberLabel_->setText(QString::number(prompt.number));
     readingLabel_->setText(prompt.leadsOn ? prompt.reading + QStringLiteral("…") : prompt.reading);
-    leadingNote_->setText(prompt.leadsOn ? QStringLiteral("「%1」を「%2」と言うときの、あとに数が続く「%3」です。\n"
-                                                          "下げずに、続けるように言ってください。")
+    leadingNote_->setText(prompt.leadsOn ? tr("「%1」を「%2」と言うときの、あとに数が続く「%3」です。\n"
+                                              "下げずに、続けるように言ってください。")
                                                .arg(prompt.example)
                                                .arg(prompt.exampleReading, prompt.reading)
                                          : QString());
     if (recording_.phase() == RecorderPhase::Recording)
-        status_->setText(QStringLiteral("録音しています。「%1」と言ってください。\n言い終わると自動で止まります。")
-                             .arg(prompt.reading));
+        status_->setText(
+            tr("録音しています。「%1」と言ってください。\n言い終わると自動で止まります。").arg(prompt.reading));
     else if (recording_.hasClip(current))
-        status_->setText(QStringLiteral("録音しました（%1秒）。「聞く」で、もう一度聞けます。\n"
-                                        "よければ「次の数」へ進んでください。")
+        status_->setText(tr("録音しました（%1秒）。「聞く」で、もう一度聞けます。\n"
+                            "よければ「次の数」へ進んでください。")
                              .arg(seconds(recording_.clipMilliseconds(current))));
     else if (recorded_.isSomeoneElses(prompt.fileName))
-        status_->setText(QStringLiteral("この数には、手で置いた声のファイル「%1」があります。\n"
-                                        "録音して保存しても、そのファイルは置きかえません。")
+        status_->setText(tr("この数には、手で置いた声のファイル「%1」があります。\n"
+                            "録音して保存しても、そのファイルは置きかえません。")
                              .arg(prompt.fileName));
     else
-        status_->setText(QStringLiteral("まだ録音していません。\n「録音する」を押して、「%1」と言ってください。")
-                             .arg(prompt.reading));
-    recordButton_->setText(recording_.hasClip(current) ? QStringLiteral("録音しなおす") : QStringLiteral("録音する"));
+        status_->setText(
+            tr("まだ録音していません。\n「録音する」を押して、「%1」と言ってください。").arg(prompt.reading));
+    recordButton_->setText(recording_.hasClip(current) ? tr("録音しなおす") : tr("録音する"));
     levelMeter_->setValue(recording_.loudness());
     setRecorderControls(recording_.phase());
 }

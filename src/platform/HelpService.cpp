@@ -2,6 +2,7 @@
 
 #include "platform/AssetsFolder.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -26,14 +27,14 @@ void showPage(QTextBrowser& browser, const QString& path)
     if (!path.isEmpty())
         browser.setSource(QUrl::fromLocalFile(path));
     else
-        browser.setPlainText(QStringLiteral("この ページは まだ ありません"));
+        browser.setPlainText(QCoreApplication::translate("hakoron::HelpService", "この ページは まだ ありません"));
 }
 
 QDialog* makeHelpWindow(QWidget* owner)
 {
     auto* window = new QDialog(owner);
     window->setObjectName(QStringLiteral("helpWindow"));
-    window->setWindowTitle(QStringLiteral("ハコロン？--【ヘルプ】"));
+    window->setWindowTitle(QCoreApplication::translate("hakoron::HelpService", "ハコロン？--【ヘルプ】"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::WindowModal);
     window->resize(640, 480);

@@ -4,6 +4,7 @@
 #include "core/FullWidth.h"
 #include "core/IsoRenderer.h"
 #include "core/PatternFile.h"
+#include "core/TranslatableText.h"
 #include "dialogs/NameAndFileDialog.h"
 #include "platform/Prompter.h"
 #include "platform/VoicePlayer.h"
@@ -37,16 +38,23 @@ constexpr int FormHeight = 545;
 constexpr int LabelPixels = 12; // 9 point bold
 constexpr int CounterPixels = 27; // 20.25 point bold
 constexpr int LabelHeight = 16; // a label ends just above the control it names
+constexpr int TierRowHeight = LabelPixels + 1;
 
 const QPoint HeapTopLeft(10, 10);
 const QPoint BoardTopLeft(344, 40);
 const QPoint PaletteTopLeft(10, 296);
 
-const QString Caption = QStringLiteral("ハコロン？--【マジックブロックあそび】");
-const QString PaletteCaption = QStringLiteral("つかえるブロック");
-const QString PlanViewsCaption = QStringLiteral("へいめんず");
-const QString CountCaption = QStringLiteral("かぞえながらくずす(&C)");
-const QString StopCaption = QStringLiteral("やめる");
+constexpr TranslatableText Caption {
+    "hakoron::BlockPlayWindow", QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow", "ハコロン？--【マジックブロックあそび】")
+};
+constexpr TranslatableText PaletteCaption { "hakoron::BlockPlayWindow",
+                                            QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow", "つかえるブロック") };
+constexpr TranslatableText PlanViewsCaption { "hakoron::BlockPlayWindow",
+                                              QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow", "へいめんず") };
+constexpr TranslatableText CountCaption { "hakoron::BlockPlayWindow",
+                                          QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow", "かぞえながらくずす(&C)") };
+constexpr TranslatableText StopCaption { "hakoron::BlockPlayWindow",
+                                         QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow", "やめる") };
 
 // A strict inside test: a release on a picture's outer edge belongs to none.
 bool inside(QRect area, QPoint point)
@@ -122,8 +130,8 @@ QPushButton* BlockPlayWindow::addButton(const char* name, const QString& caption
 
 void BlockPlayWindow::createControls()
 {
-    addLabel("boardHeading", QStringLiteral("ブロックをおくところ"), QRect(344, 23, 0, 0));
-    addLabel("tierListHeading", QStringLiteral("していだん"), QRect(544, 23, 0, 0));
+    addLabel("boardHeading", tr("ブロックをおくところ"), QRect(344, 23, 0, 0));
+    addLabel("tierListHeading", tr("していだん"), QRect(544, 23, 0, 0));
     paletteHeading_ = addLabel("paletteHeading", PaletteCaption, QRect(10, 280, 0, 0));
     tierList_ = new QListWidget(canvas_);
     tierList_->setObjectName(QStringLiteral("tierList"));
@@ -144,33 +152,31 @@ void BlockPlayWindow::createControls()
 
 void BlockPlayWindow::createCounters()
 {
-    addLabel("usedBlocksHeading", QStringLiteral("つかったブロックすう"), QRect(375, 215, 0, 0));
+    addLabel("usedBlocksHeading", tr("つかったブロックすう"), QRect(375, 215, 0, 0));
     usedBlocksBox_ = addCounter("usedBlocksBox", QRect(443, 232, 57, 36));
-    countedBlocksHeading_
-        = addLabel("countedBlocksHeading", QStringLiteral("カウントブロックすう"), QRect(521, 215, 0, 0));
+    countedBlocksHeading_ = addLabel("countedBlocksHeading", tr("カウントブロックすう"), QRect(521, 215, 0, 0));
     countedBlocksBox_ = addCounter("countedBlocksBox", QRect(580, 232, 60, 36));
     countedBlocksHeading_->hide();
     countedBlocksBox_->hide();
-    addLabel("freeBlocksHeading", QStringLiteral("つかえるブロックすう"), QRect(514, 280, 0, 0));
+    addLabel("freeBlocksHeading", tr("つかえるブロックすう"), QRect(514, 280, 0, 0));
     freeBlocksBox_ = addCounter("freeBlocksBox", QRect(580, 296, 60, 36));
 }
 
 void BlockPlayWindow::createButtons()
 {
-    readPatternButton_
-        = addButton("readPatternButton", QStringLiteral("パターンよみこみ(&R)"), QRect(515, 152, 125, 25));
+    readPatternButton_ = addButton("readPatternButton", tr("パターンよみこみ(&R)"), QRect(515, 152, 125, 25));
     connect(readPatternButton_, &QPushButton::clicked, this, &BlockPlayWindow::chooseAndReadPattern);
-    savePatternButton_ = addButton("savePatternButton", QStringLiteral("パターンきろく(&S)"), QRect(515, 184, 125, 25));
+    savePatternButton_ = addButton("savePatternButton", tr("パターンきろく(&S)"), QRect(515, 184, 125, 25));
     connect(savePatternButton_, &QPushButton::clicked, this, &BlockPlayWindow::nameAndSavePattern);
-    knockDownButton_ = addButton("knockDownButton", QStringLiteral("くずす(&A)"), QRect(515, 345, 125, 25));
+    knockDownButton_ = addButton("knockDownButton", tr("くずす(&A)"), QRect(515, 345, 125, 25));
     connect(knockDownButton_, &QPushButton::clicked, this, &BlockPlayWindow::knockDownAll);
-    planViewsButton_ = addButton("planViewsButton", QStringLiteral("へいめんず(&H)"), QRect(515, 376, 125, 25));
+    planViewsButton_ = addButton("planViewsButton", tr("へいめんず(&H)"), QRect(515, 376, 125, 25));
     connect(planViewsButton_, &QPushButton::clicked, this, &BlockPlayWindow::togglePlanViews);
-    turnButton_ = addButton("turnButton", QStringLiteral("かいてん(&R)"), QRect(515, 407, 125, 25));
+    turnButton_ = addButton("turnButton", tr("かいてん(&R)"), QRect(515, 407, 125, 25));
     connect(turnButton_, &QPushButton::clicked, this, &BlockPlayWindow::turnPlayHeap);
     countButton_ = addButton("countButton", CountCaption, QRect(515, 438, 125, 25));
     connect(countButton_, &QPushButton::clicked, this, &BlockPlayWindow::startOrStopCounting);
-    backButton_ = addButton("backButton", QStringLiteral("もどる(&X)"), QRect(515, 500, 125, 25));
+    backButton_ = addButton("backButton", tr("もどる(&X)"), QRect(515, 500, 125, 25));
     connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -207,12 +213,16 @@ void BlockPlayWindow::open()
     {
         const QSignalBlocker quiet(tierList_);
         tierList_->clear();
-        for (int tier = 1; tier <= BoardSize; ++tier)
-            tierList_->addItem(fullWidthNumber(tier) + QStringLiteral("だんめ"));
+        for (int tier = 1; tier <= BoardSize; ++tier) {
+            auto* item = new QListWidgetItem(tr("%1だんめ").arg(fullWidthNumber(tier)), tierList_);
+            // A row as tall as a line of the Japanese face: a Latin face with
+            // a taller line gap would push the list over the buttons below.
+            item->setSizeHint(QSize(0, TierRowHeight));
+        }
     }
     // Tall enough for every tier's row: a scroll bar would take the width the
     // captions need and hide the top tiers.
-    tierList_->resize(tierList_->width(), BoardSize * tierList_->sizeHintForRow(0) + 2 * tierList_->frameWidth());
+    tierList_->resize(tierList_->width(), BoardSize * TierRowHeight + 2 * tierList_->frameWidth());
     selectFirstTier();
     form_.blit({ 0, 0 }, backdrop_, backdrop_.rect(), BlitOp::Copy);
     refresh(form_.rect());
@@ -342,7 +352,7 @@ void BlockPlayWindow::placeBlockAt(QPointF point)
     case PlaceOutcome::NoBlockInHand:
         return;
     case PlaceOutcome::ColumnFull:
-        say(QStringLiteral("ここにはブロックはつめません！"), QStringLiteral("おけません！"));
+        say(tr("ここにはブロックはつめません！"), tr("おけません！"));
         return;
     case PlaceOutcome::Placed:
         break;
@@ -356,7 +366,7 @@ void BlockPlayWindow::takeBackCube(QPointF point)
     if (!cell)
         return;
     if (play_.takeBack(*cell) == TakeBackOutcome::NothingAbove) {
-        say(QStringLiteral("このうえには もう ブロックはありません！"), QStringLiteral("もどせません！"));
+        say(tr("このうえには もう ブロックはありません！"), tr("もどせません！"));
         return;
     }
     refreshPlayScreen();
@@ -371,7 +381,7 @@ void BlockPlayWindow::recolourBlocks(QPointF point)
     if (!chosen)
         return;
     if (play_.recolour(*block, *chosen) == RecolourOutcome::BlackRefused) {
-        say(QStringLiteral("くろ の いろは していできません！"), QStringLiteral("いろへんこう エラー"));
+        say(tr("くろ の いろは していできません！"), tr("いろへんこう エラー"));
         return;
     }
     // Only palette blocks changed colour: the board and the heap stay as they are.
@@ -390,8 +400,8 @@ void BlockPlayWindow::tierChosen(int row)
 
 bool BlockPlayWindow::confirmKnockDown()
 {
-    return services_.prompter.confirm(this, QStringLiteral("いま つくっている ブロックを くずします！よろしいですか？"),
-                                      QStringLiteral("ブロック くずし かくにん"))
+    return services_.prompter.confirm(this, tr("いま つくっている ブロックを くずします！よろしいですか？"),
+                                      tr("ブロック くずし かくにん"))
         == Answer::Yes;
 }
 

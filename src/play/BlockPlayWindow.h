@@ -3,6 +3,7 @@
 #include "core/PlanViews.h"
 #include "core/SharedState.h"
 #include "core/Surface.h"
+#include "core/TranslatableText.h"
 #include "dialogs/NameAndFileDialog.h"
 #include "play/BlockPlay.h"
 
@@ -26,15 +27,26 @@ struct Services;
 
 // Messages of block play beyond the ones the rules give: patterns that could
 // not be read or written, and a pattern that was only partly there.
-inline const QString PatternUnreadableText
-    = QStringLiteral("パターンを よみこめませんでした！ファイルが こわれているかもしれません。"
-                     "おうちの ひとに みてもらってね。");
-inline const QString PatternUnwritableText
-    = QStringLiteral("パターンを きろく できませんでした！つくった ブロックは そのままです。"
-                     "おうちの ひとに みてもらってね。");
-inline const QString PatternDamagedText
-    = QStringLiteral("パターンの ファイルが こわれていたので、よめた ところだけ つみました。");
-inline const QString PatternDamagedTitle = QStringLiteral("パターンが こわれています");
+inline constexpr TranslatableText PatternUnreadableText {
+    "hakoron::BlockPlayWindow",
+    QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow",
+                      "パターンを よみこめませんでした！ファイルが こわれているかもしれません。"
+                      "おうちの ひとに みてもらってね。")
+};
+inline constexpr TranslatableText PatternUnwritableText {
+    "hakoron::BlockPlayWindow",
+    QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow",
+                      "パターンを きろく できませんでした！つくった ブロックは そのままです。"
+                      "おうちの ひとに みてもらってね。")
+};
+inline constexpr TranslatableText PatternDamagedText {
+    "hakoron::BlockPlayWindow",
+    QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow",
+                      "パターンの ファイルが こわれていたので、よめた ところだけ つみました。")
+};
+inline constexpr TranslatableText PatternDamagedTitle {
+    "hakoron::BlockPlayWindow", QT_TRANSLATE_NOOP("hakoron::BlockPlayWindow", "パターンが こわれています")
+};
 
 // Block play: the child builds on an 8 x 8 board with the magic blocks
 // earned, recolours free blocks, turns the heap, looks at its plan views,

@@ -4,6 +4,7 @@
 #include "core/DataFolder.h"
 #include "core/QuestionFile.h"
 #include "core/SettingsStore.h"
+#include "core/TranslatableText.h"
 #include "core/UserRecordFile.h"
 #include "counting/CountingQuizWindow.h"
 #include "dialogs/NameAndFileDialog.h"
@@ -40,22 +41,39 @@ namespace hakoron {
 
 namespace {
 
-const QString NoChildText = QStringLiteral(
-    "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！");
-const QString NoChildTitle = QStringLiteral("りようしゃ とうろく なし");
+constexpr TranslatableText NoChildText {
+    "hakoron::TitleWindow",
+    QT_TRANSLATE_NOOP(
+        "hakoron::TitleWindow",
+        "りようしゃの なまえが とうろくされていません！りようしゃを とうろくしてから じっこうしてください！")
+};
+constexpr TranslatableText NoChildTitle { "hakoron::TitleWindow",
+                                          QT_TRANSLATE_NOOP("hakoron::TitleWindow", "りようしゃ とうろく なし") };
 
 // The parent's and the teacher's views speak to adults, in kanji.
-const QString ParentViewTitle = QStringLiteral("おうちのかたへ");
-const QString ClassViewTitle = QStringLiteral("クラスのようす");
-const QString NoChildForParentText = QStringLiteral(
-    "お子さまがまだ登録されていません。「りようしゃとうろく」で登録して、テストで答えると記録が残ります。");
-const QString ChooseChildForParentText
-    = QStringLiteral("記録を見たいお子さまの名前を、タイトル画面の一覧で選んでから開いてください。");
+constexpr TranslatableText ParentViewTitle { "hakoron::TitleWindow",
+                                             QT_TRANSLATE_NOOP("hakoron::TitleWindow", "おうちのかたへ") };
+constexpr TranslatableText ClassViewTitle { "hakoron::TitleWindow",
+                                            QT_TRANSLATE_NOOP("hakoron::TitleWindow", "クラスのようす") };
+constexpr TranslatableText NoChildForParentText {
+    "hakoron::TitleWindow",
+    QT_TRANSLATE_NOOP(
+        "hakoron::TitleWindow",
+        "お子さまがまだ登録されていません。「りようしゃとうろく」で登録して、テストで答えると記録が残ります。")
+};
+constexpr TranslatableText ChooseChildForParentText {
+    "hakoron::TitleWindow",
+    QT_TRANSLATE_NOOP("hakoron::TitleWindow",
+                      "記録を見たいお子さまの名前を、タイトル画面の一覧で選んでから開いてください。")
+};
 // The module holds both views; reinstalling the package brings it back.
-const QString ParentViewMissingText
-    = QStringLiteral("おとな向けの画面の部品（hakoron-parent-view.so）がインストールされていないため、開けません。"
-                     "パッケージ hakoron を入れ直してください（sudo apt install --reinstall hakoron）。"
-                     "ゲームはこのまま続けられます。");
+constexpr TranslatableText ParentViewMissingText {
+    "hakoron::TitleWindow",
+    QT_TRANSLATE_NOOP("hakoron::TitleWindow",
+                      "おとな向けの画面の部品（hakoron-parent-view.so）がインストールされていないため、開けません。"
+                      "パッケージ hakoron を入れ直してください（sudo apt install --reinstall hakoron）。"
+                      "ゲームはこのまま続けられます。")
+};
 
 } // namespace
 
@@ -96,7 +114,7 @@ void TitleWindow::createControls()
     childListHeading_->setAlignment(Qt::AlignCenter);
     // The font before the text, so the text is laid out once, in its own font.
     childListHeading_->setFont(screenFont(18, QFont::Bold));
-    childListHeading_->setText(QStringLiteral("あなたの なまえ を えらんでね！"));
+    childListHeading_->setText(tr("あなたの なまえ を えらんでね！"));
     childListHeading_->setGeometry(150, 24, 340, 34);
 
     childList_ = new QListWidget(canvas_);
@@ -106,18 +124,17 @@ void TitleWindow::createControls()
     childList_->installEventFilter(this);
     connect(childList_, &QListWidget::itemDoubleClicked, this, &TitleWindow::startMagicBlockQuiz);
 
-    magicBlockQuizButton_ = addButton(
-        "magicBlockQuizButton", QStringLiteral("マジックブロックかくとくテストモード(&C)"), QRect(120, 210, 400, 40));
+    magicBlockQuizButton_
+        = addButton("magicBlockQuizButton", tr("マジックブロックかくとくテストモード(&C)"), QRect(120, 210, 400, 40));
     connect(magicBlockQuizButton_, &QPushButton::clicked, this, &TitleWindow::startMagicBlockQuiz);
-    questionSetQuizButton_ = addButton(
-        "questionSetQuizButton", QStringLiteral("つくったもんだいによるテストモード(&M)"), QRect(120, 258, 400, 40));
+    questionSetQuizButton_
+        = addButton("questionSetQuizButton", tr("つくったもんだいによるテストモード(&M)"), QRect(120, 258, 400, 40));
     connect(questionSetQuizButton_, &QPushButton::clicked, this, &TitleWindow::startQuestionSetQuiz);
-    reviewButton_
-        = addButton("reviewButton", QStringLiteral("まちがったもんだいふくしゅうモード(&F)"), QRect(120, 306, 400, 40));
+    reviewButton_ = addButton("reviewButton", tr("まちがったもんだいふくしゅうモード(&F)"), QRect(120, 306, 400, 40));
     connect(reviewButton_, &QPushButton::clicked, this, &TitleWindow::startReview);
-    addChildButton_ = addButton("addChildButton", QStringLiteral("りようしゃとうろく(&S)"), QRect(120, 370, 195, 40));
+    addChildButton_ = addButton("addChildButton", tr("りようしゃとうろく(&S)"), QRect(120, 370, 195, 40));
     connect(addChildButton_, &QPushButton::clicked, this, &TitleWindow::addChild);
-    endButton_ = addButton("endButton", QStringLiteral("おわり(&X)"), QRect(325, 370, 195, 40));
+    endButton_ = addButton("endButton", tr("おわり(&X)"), QRect(325, 370, 195, 40));
     connect(endButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -130,7 +147,7 @@ void TitleWindow::load()
 {
     state_.ProgramFolder = programFolderFrom(QDir::currentPath());
     centre();
-    setWindowTitle(QStringLiteral("ハコロン？--【タイトル】"));
+    setWindowTitle(tr("ハコロン？--【タイトル】"));
     fillChildren();
     state_.Child.Settings = loadSettings(services_.store);
     menus_->showSettings();
@@ -183,15 +200,15 @@ bool TitleWindow::chooseChild()
     state_.Child.RecordFile = state_.ProgramFolder + name + QStringLiteral(".dat");
     if (readUserRecord(state_).ok())
         return true;
-    showFileProblem(QStringLiteral("「%1」さんの きろくが よみこめませんでした！ファイルが こわれているかもしれません。"
-                                   "おうちの ひとに みてもらってね。")
+    showFileProblem(tr("「%1」さんの きろくが よみこめませんでした！ファイルが こわれているかもしれません。"
+                       "おうちの ひとに みてもらってね。")
                         .arg(name));
     return false;
 }
 
 void TitleWindow::showFileProblem(const QString& text)
 {
-    services_.prompter.showMessage(this, text, QStringLiteral("よみこめません"));
+    services_.prompter.showMessage(this, text, tr("よみこめません"));
 }
 
 // A test that does not start gives the title its own settings back, since
@@ -224,8 +241,7 @@ void TitleWindow::startQuestionSetQuiz()
     }
     state_.Quiz.Questions = dialog.choice()->questions;
     if (state_.Quiz.Questions.count() == 0) {
-        services_.prompter.showMessage(this, QStringLiteral("この もんだいには まだ もんだいが ありません！"),
-                                       QStringLiteral("もんだい なし"));
+        services_.prompter.showMessage(this, tr("この もんだいには まだ もんだいが ありません！"), tr("もんだい なし"));
         restoreTitleSettings();
         return;
     }
@@ -238,15 +254,13 @@ void TitleWindow::startReview()
         return;
     const FileStatus read = readWrongQuestions(state_);
     if (!read.ok()) {
-        showFileProblem(
-            QStringLiteral("まちがったもんだいの ファイルが よみこめませんでした！おうちの ひとに みてもらってね。"));
+        showFileProblem(tr("まちがったもんだいの ファイルが よみこめませんでした！おうちの ひとに みてもらってね。"));
         restoreTitleSettings();
         return;
     }
     if (state_.Quiz.Questions.count() == 0) {
-        services_.prompter.showMessage(
-            this, QStringLiteral("まちがったもんだいで ふくしゅうしていない もんだいは ありません！"),
-            QStringLiteral("ふくしゅう もんだい なし"));
+        services_.prompter.showMessage(this, tr("まちがったもんだいで ふくしゅうしていない もんだいは ありません！"),
+                                       tr("ふくしゅう もんだい なし"));
         restoreTitleSettings();
         return;
     }

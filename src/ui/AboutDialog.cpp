@@ -35,7 +35,7 @@ AboutDialog::AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidg
     , backdrop_(twips(6195), twips(3465))
 {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     setFixedSize(backdrop_.size());
     drawBackdrop(backdrop_, randomBackdropPalette(random), Lettering::Without);
 
@@ -51,10 +51,9 @@ AboutDialog::AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidg
     icon->setScaledContents(true);
     icon->setPixmap(QPixmap::fromImage(makeProgramIcon(spriteSheet).image()));
 
-    addLabel(panel, QStringLiteral("ハコロン？"), { twips(1560), twips(480) }, pixelsFromPoints(20.25), false, "red")
+    addLabel(panel, tr("ハコロン？"), { twips(1560), twips(480) }, pixelsFromPoints(20.25), false, "red")
         ->setObjectName(QStringLiteral("programName"));
-    addLabel(panel, QStringLiteral("立体図形知覚教育用ソフト"), { twips(1200), twips(120) }, pixelsFromPoints(11.25),
-             true, "black")
+    addLabel(panel, tr("立体図形知覚教育用ソフト"), { twips(1200), twips(120) }, pixelsFromPoints(11.25), true, "black")
         ->setObjectName(QStringLiteral("programKind"));
     // The version the build was made from, which a parent reporting a
     // problem reads out here; set once, in project(... VERSION ...).
@@ -67,7 +66,7 @@ AboutDialog::AboutDialog(RandomSource& random, const Surface& spriteSheet, QWidg
     line->setGeometry(0, twips(2880), width(), 1);
     line->setStyleSheet(QStringLiteral("background: black;"));
 
-    auto* ok = new QPushButton(QStringLiteral("ＯＫ"), this);
+    auto* ok = new QPushButton(tr("ＯＫ"), this);
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setFont(screenFont(13, QFont::Normal));
     ok->setGeometry(twips(2520), twips(3000), twips(1455), twips(375));

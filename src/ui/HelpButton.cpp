@@ -1,5 +1,6 @@
 #include "ui/HelpButton.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -8,7 +9,7 @@ namespace hakoron {
 
 QPushButton* addHelpButton(QWidget& window, QWidget* buttonParent, HelpService& help, HelpPage page)
 {
-    auto* button = new QPushButton(QStringLiteral("ヘルプ"), buttonParent);
+    auto* button = new QPushButton(QCoreApplication::translate("hakoron::HelpButton", "ヘルプ"), buttonParent);
     button->setObjectName(QStringLiteral("helpButton"));
     // The dialog's Enter stays with its own buttons.
     button->setAutoDefault(false);

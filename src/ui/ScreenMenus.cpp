@@ -3,6 +3,7 @@
 #include "core/CodePage932.h"
 #include "core/SharedState.h"
 #include "platform/HelpService.h"
+#include "platform/ProgramTranslation.h"
 #include "platform/Prompter.h"
 #include "ui/AboutDialog.h"
 #include "ui/BackgroundMusic.h"
@@ -39,8 +40,7 @@ ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state,
 {
     addSettingsMenu();
     const bool onTitle = screen == Screen::Title;
-    QAction* makeQuestions
-        = window.menuBar()->addAction(onTitle ? QStringLiteral("問題をつくる(&M)") : QStringLiteral("問題を作る(&M)"));
+    QAction* makeQuestions = window.menuBar()->addAction(onTitle ? tr("問題をつくる(&M)") : tr("問題を作る(&M)"));
     makeQuestions->setObjectName(QStringLiteral("makeQuestions"));
     makeQuestions->setEnabled(onTitle);
     connect(makeQuestions, &QAction::triggered, this, &ScreenMenus::makeQuestionsRequested);
@@ -54,20 +54,17 @@ ScreenMenus::ScreenMenus(QMainWindow& window, Screen screen, SharedState& state,
 
 QMenu* ScreenMenus::addSettingsMenu()
 {
-    QMenu* settings = window_.menuBar()->addMenu(QStringLiteral("設定(&S)"));
+    QMenu* settings = window_.menuBar()->addMenu(tr("設定(&S)"));
     settings->setObjectName(QStringLiteral("settingsMenu"));
-    addSwitchMenu(settings, Switch::Check, QStringLiteral("正面立体図だけでは判断出来ない問題(&M)"),
-                  { QStringLiteral("出題しない(&U)"), QStringLiteral("普通に出題(&N)"),
-                    QStringLiteral("回転を促すメッセージ付きで出題(&M)") });
-    addSwitchMenu(settings, Switch::Hint, QStringLiteral("ヒントボタン(&H)"),
-                  { QStringLiteral("使用しない(&C)"), QStringLiteral("使用する(&O)") });
-    addSwitchMenu(settings, Switch::Count, QStringLiteral("数える時の読み上げ音(&C)"),
-                  { QStringLiteral("出力しない(&C)"),
-                    screen_ == Screen::Play ? QStringLiteral("出力する(&C)") : QStringLiteral("出力する(&O)") });
-    addSwitchMenu(settings, Switch::Tenkey, QStringLiteral("入力用テンキー(&T)"),
-                  { QStringLiteral("表示しない(&C)"), QStringLiteral("表示する(&O)") });
-    addSwitchMenu(settings, Switch::BGM, QStringLiteral("ＢＧＭ(&B)"),
-                  { QStringLiteral("出力しない(&C)"), QStringLiteral("MIDIﾌｧｲﾙ(&M)"), QStringLiteral("WAVﾌｧｲﾙ(&W)") });
+    addSwitchMenu(settings, Switch::Check, tr("正面立体図だけでは判断出来ない問題(&M)"),
+                  { tr("出題しない(&U)"), tr("普通に出題(&N)"), tr("回転を促すメッセージ付きで出題(&M)") });
+    addSwitchMenu(settings, Switch::Hint, tr("ヒントボタン(&H)"), { tr("使用しない(&C)"), tr("使用する(&O)") });
+    addSwitchMenu(settings, Switch::Count, tr("数える時の読み上げ音(&C)"),
+                  { tr("出力しない(&C)"), screen_ == Screen::Play ? tr("出力する(&C)") : tr("出力する(&O)") });
+    addSwitchMenu(settings, Switch::Tenkey, tr("入力用テンキー(&T)"), { tr("表示しない(&C)"), tr("表示する(&O)") });
+    addSwitchMenu(settings, Switch::BGM, tr("ＢＧＭ(&B)"),
+                  { tr("出力しない(&C)"), tr("MIDIﾌｧｲﾙ(&M)"), tr("WAVﾌｧｲﾙ(&W)") });
+    addLanguageMenu(settings);
     return settings;
 }
 
@@ -84,34 +81,72 @@ void ScreenMenus::addSwitchMenu(QMenu* settings, Switch which, const QString& ti
     }
 }
 
+// Each language is named in itself, so that a family finds its own whatever
+// the menu around it is written in.
+void ScreenMenus::addLanguageMenu(QMenu* settings)
+{
+    QMenu* submenu = settings->addMenu(tr("言語(&L)"));
+    submenu->setObjectName(QStringLiteral("languageMenu"));
+    for (const auto& [language, name] : { std::pair { ProgramLanguage::Japanese, QStringLiteral("日本語(&J)") },
+                                          std::pair { ProgramLanguage::English, QStringLiteral("English(&E)") } }) {
+        QAction* item = addNamedAction(submenu, name, QStringLiteral("language_") + codeOf(language));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+        languageItems_.emplace_back(language, item);
+    }
+}
+
+void ScreenMenus::checkLanguageItems()
+{
+    const ProgramLanguage chosen = loadLanguage(services_.store).value_or(screenLanguage());
+    for (const auto& [language, item] : languageItems_)
+        item->setChecked(language == chosen);
+}
+
+// The screens are built in their language once, so a new one waits for the
+// next start; the note says so in the language chosen, which the family reads.
+void ScreenMenus::chooseLanguage(ProgramLanguage language)
+{
+    const bool saved = saveLanguage(services_.store, language);
+    checkLanguageItems();
+    if (!saved || language == screenLanguage())
+        return;
+    if (language == ProgramLanguage::English)
+        services_.prompter.showMessage(&window_, QStringLiteral("The next time Hakoron starts, it will be in English."),
+                                       QStringLiteral("Language"));
+    else
+        services_.prompter.showMessage(&window_,
+                                       QStringLiteral("つぎに ハコロン？を はじめたときから にほんごに なります。"),
+                                       QStringLiteral("ことば"));
+}
+
 // Only the title offers it: the parent's view is about one child, chosen in
 // the title's list, and never opens in the middle of a quiz.
 // Only in class mode: at home the title stays as it always was.
 void ScreenMenus::addClassViewMenu()
 {
-    QAction* classView = window_.menuBar()->addAction(QStringLiteral("クラスのようす(&T)"));
+    QAction* classView = window_.menuBar()->addAction(tr("クラスのようす(&T)"));
     classView->setObjectName(QStringLiteral("classView"));
     connect(classView, &QAction::triggered, this, &ScreenMenus::classViewRequested);
 }
 
 void ScreenMenus::addParentViewMenu()
 {
-    QAction* parentView = window_.menuBar()->addAction(QStringLiteral("おうちのかたへ(&P)"));
+    QAction* parentView = window_.menuBar()->addAction(tr("おうちのかたへ(&P)"));
     parentView->setObjectName(QStringLiteral("parentView"));
     connect(parentView, &QAction::triggered, this, &ScreenMenus::parentViewRequested);
 }
 
 void ScreenMenus::addHelpMenu()
 {
-    QMenu* help = window_.menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    QMenu* help = window_.menuBar()->addMenu(tr("ヘルプ(&H)"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    connect(addNamedAction(help, QStringLiteral("目次(&H)"), QStringLiteral("helpContents")), &QAction::triggered, this,
+    connect(addNamedAction(help, tr("目次(&H)"), QStringLiteral("helpContents")), &QAction::triggered, this,
             &ScreenMenus::showHelpContents);
-    connect(addNamedAction(help, QStringLiteral("この画面の説明(&G)"), QStringLiteral("screenHelp")),
-            &QAction::triggered, this, &ScreenMenus::showScreenHelp);
+    connect(addNamedAction(help, tr("この画面の説明(&G)"), QStringLiteral("screenHelp")), &QAction::triggered, this,
+            &ScreenMenus::showScreenHelp);
     help->addSeparator();
-    const QString about
-        = screen_ == Screen::Quiz ? QStringLiteral("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&V)");
+    const QString about = screen_ == Screen::Quiz ? tr("ﾊﾞ-ｼﾟｮﾝ情報(&V)") : tr("ﾊﾞｰｼﾞｮﾝ情報(&V)");
     connect(addNamedAction(help, about, QStringLiteral("about")), &QAction::triggered, this, &ScreenMenus::showAbout);
 }
 
@@ -126,6 +161,7 @@ void ScreenMenus::showSettings()
 {
     for (const Switch which : AllSwitches)
         checkItems(which);
+    checkLanguageItems();
 }
 
 void ScreenMenus::switchChosen(Switch which, int value)
@@ -156,9 +192,8 @@ void ScreenMenus::chooseMusic(MusicKind kind)
     }
     const bool midi = kind == MusicKind::Midi;
     const OpenFileRequest request {
-        midi ? QStringLiteral("ＢＧＭ ＭＩＤＩファイル名設定") : QStringLiteral("ＢＧＭ ＷＡＶファイル名設定"),
-        midi ? QStringLiteral("MIDIﾌｧｲﾙ(*.mid)|*.mid|全てのﾌｧｲﾙ(*.*)|*.*")
-             : QStringLiteral("WAVﾌｧｲﾙ(*.wav)|*.wav|全てのﾌｧｲﾙ(*.*)|*.*"),
+        midi ? tr("ＢＧＭ ＭＩＤＩファイル名設定") : tr("ＢＧＭ ＷＡＶファイル名設定"),
+        midi ? tr("MIDIﾌｧｲﾙ(*.mid)|*.mid|全てのﾌｧｲﾙ(*.*)|*.*") : tr("WAVﾌｧｲﾙ(*.wav)|*.wav|全てのﾌｧｲﾙ(*.*)|*.*"),
         settings.musicFile,
     };
     const std::optional<QString> chosen = services_.prompter.chooseFileToOpen(&window_, request);

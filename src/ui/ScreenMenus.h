@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/ProgramLanguage.h"
 #include "core/Settings.h"
+#include "core/TranslatableText.h"
 #include "platform/HelpService.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -20,10 +23,15 @@ struct Services;
 
 // A music file whose path the child's record cannot hold: it would come back
 // with "?" in place of some characters and never play again.
-inline const QString MusicPathUnstorableText
-    = QStringLiteral("このファイルの場所には 記録できない文字が含まれています。"
-                     "ファイル名やフォルダー名を変えてから もう一度選んで下さい！");
-inline const QString MusicPathUnstorableTitle = QStringLiteral("ＢＧＭファイルが使えません");
+inline constexpr TranslatableText MusicPathUnstorableText {
+    "hakoron::ScreenMenus",
+    QT_TRANSLATE_NOOP("hakoron::ScreenMenus",
+                      "このファイルの場所には 記録できない文字が含まれています。"
+                      "ファイル名やフォルダー名を変えてから もう一度選んで下さい！")
+};
+inline constexpr TranslatableText MusicPathUnstorableTitle {
+    "hakoron::ScreenMenus", QT_TRANSLATE_NOOP("hakoron::ScreenMenus", "ＢＧＭファイルが使えません")
+};
 
 // The four screens that carry a menu bar; each has its own help page and a
 // few captions of its own.
@@ -54,6 +62,9 @@ signals:
 private:
     QMenu* addSettingsMenu();
     void addSwitchMenu(QMenu* settings, Switch which, const QString& title, const QStringList& items);
+    void addLanguageMenu(QMenu* settings);
+    void chooseLanguage(ProgramLanguage language);
+    void checkLanguageItems();
     void addParentViewMenu();
     void addClassViewMenu();
     void addHelpMenu();
@@ -69,6 +80,7 @@ private:
     SharedState& state_;
     Services& services_;
     std::array<std::vector<QAction*>, 5> items_;
+    std::vector<std::pair<ProgramLanguage, QAction*>> languageItems_;
 };
 
 } // namespace hakoron

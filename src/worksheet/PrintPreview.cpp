@@ -61,7 +61,7 @@ void addPrintPreviewHelp(QDialog& preview, HelpService& help)
     if (toolbar == nullptr)
         return;
     toolbar->addSeparator();
-    QAction* action = toolbar->addAction(QStringLiteral("ヘルプ"));
+    QAction* action = toolbar->addAction(QCoreApplication::translate("hakoron::PrintPreview", "ヘルプ"));
     action->setObjectName(QStringLiteral("helpAction"));
     QDialog* owner = &preview;
     QObject::connect(action, &QAction::triggered, owner, [owner, &help] { help.showHelp(owner, HelpPage::Printing); });
@@ -72,11 +72,13 @@ void showPrintPreview(QWidget* parent, Prompter& prompter, HelpService& help, co
     const MakePrintPreview make = loadPrintPreview();
     // Only adults print: the editor and the parent's view ask for it.
     if (make == nullptr) {
-        prompter.showMessage(parent,
-                             QStringLiteral("印刷の部品（hakoron_print_preview.so）が見つからないため、印刷できません。"
-                                            "パッケージ hakoron を入れ直してください"
-                                            "（sudo apt install --reinstall hakoron）。"),
-                             QStringLiteral("印刷できません"));
+        prompter.showMessage(
+            parent,
+            QCoreApplication::translate("hakoron::PrintPreview",
+                                        "印刷の部品（hakoron_print_preview.so）が見つからないため、印刷できません。"
+                                        "パッケージ hakoron を入れ直してください"
+                                        "（sudo apt install --reinstall hakoron）。"),
+            QCoreApplication::translate("hakoron::PrintPreview", "印刷できません"));
         return;
     }
     const WorksheetPages pages(worksheet);

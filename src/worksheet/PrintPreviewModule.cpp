@@ -3,6 +3,7 @@
 
 #include "worksheet/PrintedPages.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -14,7 +15,8 @@ extern "C" Q_DECL_EXPORT QDialog* hakoronMakePrintPreview(QWidget* parent, const
 {
     auto* dialog = new QPrintPreviewDialog(parent);
     dialog->setObjectName(QStringLiteral("printPreview"));
-    dialog->setWindowTitle(QStringLiteral("ハコロン？--【印刷】") + pages.title());
+    dialog->setWindowTitle(QCoreApplication::translate("hakoron::PrintPreviewModule", "ハコロン？--【印刷】")
+                           + pages.title());
     QPrinter* printer = dialog->printer();
     printer->setPageLayout(pages.pageLayout());
     printer->setDocName(pages.title());

@@ -1,9 +1,11 @@
 #include "worksheet/WorksheetCommand.h"
 
 #include "core/QuestionFile.h"
+#include "platform/ProgramTranslation.h"
 #include "worksheet/WorksheetDocument.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -48,9 +50,9 @@ QString readProblem(const FileError& error)
 {
     switch (error.problem) {
     case FileProblem::Missing:
-        return QStringLiteral("問題ファイル「%1」が見つかりません。").arg(error.path);
+        return early::translate("hakoron::WorksheetCommand", "問題ファイル「%1」が見つかりません。").arg(error.path);
     case FileProblem::CannotOpen:
-        return QStringLiteral("問題ファイル「%1」を開けません。").arg(error.path);
+        return early::translate("hakoron::WorksheetCommand", "問題ファイル「%1」を開けません。").arg(error.path);
     case FileProblem::TooShort:
     case FileProblem::BadValue:
     case FileProblem::TooMany:
@@ -58,7 +60,8 @@ QString readProblem(const FileError& error)
     case FileProblem::DiskFull:
         break;
     }
-    return QStringLiteral("問題ファイル「%1」は壊れています（%2）。").arg(error.path, error.reason);
+    return early::translate("hakoron::WorksheetCommand", "問題ファイル「%1」は壊れています（%2）。")
+        .arg(error.path, error.reason);
 }
 
 // Fonts and the PDF writer want an application object; a worksheet
@@ -84,15 +87,18 @@ void startPainting(PaintingApplication& painting)
     static char* arguments[] = { programName, nullptr };
     qputenv("QT_QPA_PLATFORM", "offscreen");
     painting.application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    // The sheet's own words are looked up through the application.
+    installProgramTranslation(*painting.application);
 }
 
 QString writeProblem(const FileError& error, const QString& output)
 {
     if (error.problem == FileProblem::DiskFull)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "hakoron::WorksheetCommand",
                    "ディスクがいっぱいで「%1」を書き込めません。空きを作ってから、もう一度実行してください。")
             .arg(output);
-    return QStringLiteral("「%1」に書き込めません（%2）。").arg(output, error.reason);
+    return early::translate("hakoron::WorksheetCommand", "「%1」に書き込めません（%2）。").arg(output, error.reason);
 }
 
 } // namespace
@@ -105,10 +111,14 @@ std::optional<QString> worksheetOutputProblem(const QString& questionFile, const
         return std::nullopt;
     struct stat set { };
     if (::stat(QFile::encodeName(questionFile).constData(), &set) == 0 && sameFileOnDisk(existing, set))
-        return QStringLiteral("「%1」は問題ファイル「%2」そのものです。別の PDF ファイルを指定してください。")
+        return QCoreApplication::translate(
+                   "hakoron::WorksheetCommand",
+                   "「%1」は問題ファイル「%2」そのものです。別の PDF ファイルを指定してください。")
             .arg(output, questionFile);
     if (S_ISREG(existing.st_mode) && !startsLikeAPdf(output))
-        return QStringLiteral("「%1」は PDF ではないので上書きしません。別の PDF ファイルを指定してください。")
+        return QCoreApplication::translate(
+                   "hakoron::WorksheetCommand",
+                   "「%1」は PDF ではないので上書きしません。別の PDF ファイルを指定してください。")
             .arg(output);
     return std::nullopt;
 }
@@ -116,13 +126,19 @@ std::optional<QString> worksheetOutputProblem(const QString& questionFile, const
 QList<QCommandLineOption> worksheetOptions()
 {
     return {
-        { WorksheetOption, QStringLiteral("問題ファイル SET.qes をプリント（PDF）にします。"),
+        { WorksheetOption,
+          early::translate("hakoron::WorksheetCommand", "問題ファイル SET.qes をプリント（PDF）にします。"),
           QStringLiteral("SET.qes") },
-        { OutputOption, QStringLiteral("プリントを書き出す PDF ファイルです。"), QStringLiteral("SET.pdf") },
-        { ColumnsOption, QStringLiteral("横に並べる問題の数です（1〜3、ふつうは 2）。"), QStringLiteral("1..3"),
-          QStringLiteral("2") },
-        { GreyOption, QStringLiteral("白黒のプリンターのために、ブロックの面を 3 つの灰色でぬります。") },
-        { KindOption, QStringLiteral("count は数える問題（ふつう）、views は見る向きの問題です。"),
+        { OutputOption, early::translate("hakoron::WorksheetCommand", "プリントを書き出す PDF ファイルです。"),
+          QStringLiteral("SET.pdf") },
+        { ColumnsOption, early::translate("hakoron::WorksheetCommand", "横に並べる問題の数です（1〜3、ふつうは 2）。"),
+          QStringLiteral("1..3"), QStringLiteral("2") },
+        { GreyOption,
+          QCoreApplication::translate("hakoron::WorksheetCommand",
+                                      "白黒のプリンターのために、ブロックの面を 3 つの灰色でぬります。") },
+        { KindOption,
+          QCoreApplication::translate("hakoron::WorksheetCommand",
+                                      "count は数える問題（ふつう）、views は見る向きの問題です。"),
           QStringLiteral("count|views"), CountingKind },
     };
 }
@@ -139,21 +155,23 @@ std::variant<WorksheetRequest, QString> worksheetRequestFrom(const QCommandLineP
     request.QuestionFile = parser.value(WorksheetOption);
     request.Output = parser.value(OutputOption);
     if (request.QuestionFile.isEmpty())
-        return QStringLiteral("--worksheet には問題ファイルを指定してください。");
+        return QCoreApplication::translate("hakoron::WorksheetCommand",
+                                           "--worksheet には問題ファイルを指定してください。");
     if (request.Output.isEmpty())
-        return QStringLiteral("--output で書き出す PDF ファイルを指定してください。");
+        return QCoreApplication::translate("hakoron::WorksheetCommand",
+                                           "--output で書き出す PDF ファイルを指定してください。");
     if (!parser.unknownOptionNames().isEmpty())
-        return QStringLiteral("知らないオプション「%1」があります。")
-            .arg(parser.unknownOptionNames().join(QStringLiteral("」「")));
+        return early::translate("hakoron::WorksheetCommand", "知らないオプション「%1」があります。")
+            .arg(parser.unknownOptionNames().join(early::translate("hakoron::WorksheetCommand", "」「")));
 
     bool number = false;
     request.Options.Columns = parser.value(ColumnsOption).toInt(&number);
     if (!number || request.Options.Columns < MinimumColumns || request.Options.Columns > MaximumColumns)
-        return QStringLiteral("--columns は 1 から 3 までです。");
+        return early::translate("hakoron::WorksheetCommand", "--columns は 1 から 3 までです。");
 
     const QString kind = parser.value(KindOption);
     if (kind != CountingKind && kind != ViewsKind)
-        return QStringLiteral("--kind は count か views です。");
+        return early::translate("hakoron::WorksheetCommand", "--kind は count か views です。");
     request.Options.Kind = kind == ViewsKind ? WorksheetKind::Views : WorksheetKind::Counting;
     request.Options.Shading = parser.isSet(GreyOption) ? Shading::Grey : Shading::Colour;
     return request;
@@ -164,10 +182,11 @@ std::optional<int> runWorksheetCommand(const QCommandLineParser& parser, const Q
     if (!parser.isSet(WorksheetOption)) {
         for (const QString& option : { OutputOption, ColumnsOption, GreyOption, KindOption })
             if (parser.isSet(option))
-                return fail(
-                    commandName, ExitBadOptions,
-                    QStringLiteral("--%1 はプリントを作るときのオプションです。--worksheet と一緒に指定してください。")
-                        .arg(option));
+                return fail(commandName, ExitBadOptions,
+                            QCoreApplication::translate(
+                                "hakoron::WorksheetCommand",
+                                "--%1 はプリントを作るときのオプションです。--worksheet と一緒に指定してください。")
+                                .arg(option));
         return std::nullopt;
     }
     const std::variant<WorksheetRequest, QString> asked = worksheetRequestFrom(parser);
@@ -181,7 +200,8 @@ std::optional<int> runWorksheetCommand(const QCommandLineParser& parser, const Q
         return fail(commandName, ExitFileProblem, readProblem(read.error()));
     if (questions.count() == 0)
         return fail(commandName, ExitFileProblem,
-                    QStringLiteral("問題ファイル「%1」には問題がありません。").arg(request.QuestionFile));
+                    early::translate("hakoron::WorksheetCommand", "問題ファイル「%1」には問題がありません。")
+                        .arg(request.QuestionFile));
     if (const std::optional<QString> problem = worksheetOutputProblem(request.QuestionFile, request.Output))
         return fail(commandName, ExitBadOptions, *problem);
 

@@ -5,6 +5,7 @@
 #include "worksheet/WorksheetPainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -56,9 +57,10 @@ FileStatus writeWorksheetPdf(const QString& path, const Worksheet& worksheet)
         QPdfWriter writer(&buffer);
         writer.setPageLayout(defaultWorksheetPageLayout());
         writer.setTitle(worksheet.Title);
-        writer.setCreator(QStringLiteral("ハコロン？"));
+        writer.setCreator(QCoreApplication::translate("hakoron::WorksheetDocument", "ハコロン？"));
         if (!printWorksheet(writer, worksheet))
-            return FileError { FileProblem::CannotWrite, path, QStringLiteral("PDF を描けませんでした") };
+            return FileError { FileProblem::CannotWrite, path,
+                               QCoreApplication::translate("hakoron::WorksheetDocument", "PDF を描けませんでした") };
     }
     return replaceFileAtomically(path, bytes);
 }

@@ -27,18 +27,18 @@ WorksheetMenu::WorksheetMenu(QMainWindow& window)
     // Alt+I: Alt+P already presses the editor's 前の問題(&P), and a menu
     // sharing its key would leave both waiting for a second press.
     // The editor is the adults' screen: its menus are in kanji.
-    auto* menu = new QMenu(QStringLiteral("印刷(&I)"), &bar);
+    auto* menu = new QMenu(tr("印刷(&I)"), &bar);
     menu->setObjectName(QStringLiteral("printMenu"));
     bar.insertMenu(helpMenuOf(bar), menu);
 
-    addKind(menu, WorksheetKind::Counting, QStringLiteral("数える問題(&C)…"), QStringLiteral("printCounting"));
-    addKind(menu, WorksheetKind::Views, QStringLiteral("見る向きの問題(&V)…"), QStringLiteral("printViews"));
+    addKind(menu, WorksheetKind::Counting, tr("数える問題(&C)…"), QStringLiteral("printCounting"));
+    addKind(menu, WorksheetKind::Views, tr("見る向きの問題(&V)…"), QStringLiteral("printViews"));
     menu->addSeparator();
 
-    QMenu* columns = menu->addMenu(QStringLiteral("横に並べる問題の数(&L)"));
+    QMenu* columns = menu->addMenu(tr("横に並べる問題の数(&L)"));
     columns->setObjectName(QStringLiteral("printColumnsMenu"));
     for (int count = MinimumColumns; count <= MaximumColumns; ++count) {
-        QAction* item = columns->addAction(QStringLiteral("%1問(&%1)").arg(count));
+        QAction* item = columns->addAction(tr("%1問(&%1)").arg(count));
         item->setObjectName(QStringLiteral("printColumns_%1").arg(count));
         item->setCheckable(true);
         item->setChecked(count == options_.Columns);
@@ -46,7 +46,7 @@ WorksheetMenu::WorksheetMenu(QMainWindow& window)
         columnItems_[static_cast<std::size_t>(count - 1)] = item;
     }
 
-    QAction* grey = menu->addAction(QStringLiteral("白黒で印刷(&G)"));
+    QAction* grey = menu->addAction(tr("白黒で印刷(&G)"));
     grey->setObjectName(QStringLiteral("printGrey"));
     grey->setCheckable(true);
     connect(grey, &QAction::toggled, this,

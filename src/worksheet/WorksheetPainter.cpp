@@ -1,8 +1,10 @@
 #include "worksheet/WorksheetPainter.h"
 
+#include "core/TranslatableText.h"
 #include "ui/ScreenFont.h"
 #include "worksheet/HeapFigure.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -23,8 +25,10 @@ constexpr double LargestAnswerBlankText = 22.0;
 constexpr double AnswerBadgeGap = 6.0;
 const QColor FooterColour(96, 96, 96);
 
-const QString AnswerBlankText = QStringLiteral("（　　）こ");
-const QString AnswersHeading = QStringLiteral("　こたえ");
+constexpr TranslatableText AnswerBlankText { "hakoron::WorksheetPainter",
+                                             QT_TRANSLATE_NOOP("hakoron::WorksheetPainter", "（　　）こ") };
+constexpr TranslatableText AnswersHeading { "hakoron::WorksheetPainter",
+                                            QT_TRANSLATE_NOOP("hakoron::WorksheetPainter", "　こたえ") };
 
 QColor qtColour(Rgb colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
 
@@ -132,11 +136,11 @@ void paintNameLine(QPainter& painter, const QRectF& box)
         return left + metrics.horizontalAdvance(text);
     };
     painter.setFont(font);
-    const double nameEnd = word(box.left(), QStringLiteral("なまえ")) + 6.0;
+    const double nameEnd = word(box.left(), QCoreApplication::translate("hakoron::WorksheetPainter", "なまえ")) + 6.0;
     writeLine(nameEnd, box.left() + box.width() * 0.55);
 
-    const QString month = QStringLiteral("がつ");
-    const QString day = QStringLiteral("にち");
+    const QString month = QCoreApplication::translate("hakoron::WorksheetPainter", "がつ");
+    const QString day = QCoreApplication::translate("hakoron::WorksheetPainter", "にち");
     double left = box.right() - 2.0 * blank - metrics.horizontalAdvance(month) - metrics.horizontalAdvance(day);
     writeLine(left, left + blank);
     left = word(left + blank, month);
@@ -147,8 +151,11 @@ void paintNameLine(QPainter& painter, const QRectF& box)
 void paintInstruction(QPainter& painter, WorksheetKind kind, const QRectF& box)
 {
     const QString text = kind == WorksheetKind::Views
-        ? QStringLiteral("まえ・みぎ・うしろ・ひだり・うえ から みると どう みえるかな？ ますを ぬりましょう。")
-        : QStringLiteral("ブロックは いくつ あるかな？ （　）に かずを かきましょう。");
+        ? QCoreApplication::translate(
+            "hakoron::WorksheetPainter",
+            "まえ・みぎ・うしろ・ひだり・うえ から みると どう みえるかな？ ますを ぬりましょう。")
+        : QCoreApplication::translate("hakoron::WorksheetPainter",
+                                      "ブロックは いくつ あるかな？ （　）に かずを かきましょう。");
     painter.setPen(Qt::black);
     paintText(painter, box, text, box.height() * 0.6, Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -181,7 +188,9 @@ void paintAnswer(QPainter& painter, const Worksheet& worksheet, const AnswerPlac
     if (!place.Count.isEmpty()) {
         painter.setPen(Qt::black);
         const QRectF besideBadge(place.Count.left(), badge.top(), place.Count.width(), badgeHeight);
-        paintText(painter, besideBadge, QString::number(question.countCubes()) + QStringLiteral("こ"),
+        paintText(painter, besideBadge,
+                  QString::number(question.countCubes())
+                      + QCoreApplication::translate("hakoron::WorksheetPainter", "こ"),
                   badgeHeight * 0.8, Qt::AlignLeft | Qt::AlignVCenter);
     }
     const QuizGrid grid = question.toGrid();

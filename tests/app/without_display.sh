@@ -9,6 +9,8 @@ set -uo pipefail
 game="$1"
 version="$2"
 launcher="$3"
+# The messages looked for are the Japanese ones, whatever the desktop speaks.
+export LANGUAGE=ja
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" "$@"; }
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }

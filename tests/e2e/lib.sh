@@ -57,6 +57,10 @@ prepare_home() {
   mkdir -p "$work/data" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
   chmod 700 "$XDG_RUNTIME_DIR"
   export SDL_AUDIODRIVER=dummy
+  # The pictures compared are the Japanese screens, whatever language the
+  # machine's desktop speaks; a journey in another language chooses it in
+  # the settings store, which wins over the desktop.
+  export LANGUAGE=ja
 }
 
 # Waits up to 20 s for a window whose title matches, and prints its id.

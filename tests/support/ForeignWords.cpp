@@ -30,6 +30,8 @@ const QStringList AllowedLatinWords {
     QStringLiteral("hakoron"),
     QStringLiteral("hakoron-game"),
     QStringLiteral("Qt"),
+    // The settings menu names each language in itself.
+    QStringLiteral("English"),
     // Option names and the placeholders of their values, typed as they stand.
     QStringLiteral("h"),
     QStringLiteral("help"),
