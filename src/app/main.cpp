@@ -89,18 +89,21 @@ int main(int argc, char* argv[])
     SdlMusicDevice musicDevice(audio);
     MediaControl mediaControl(musicDevice);
     BackgroundMusic music(mediaControl);
-    WaveVoicePlayer voice(VoiceLibrary(voiceFolderIn(QDir::currentPath(), VoiceLanguage::Japanese),
-                                       bundledVoiceFolderIn(assetsFolder(), VoiceLanguage::Japanese)),
-                          audio);
+    // The voice and the help speak the program's language; a page not yet
+    // translated is shown in Japanese.
+    const QString languageCode = codeOf(translation.language());
+    const VoiceLanguage voiceLanguage = voiceLanguageFor(languageCode);
+    WaveVoicePlayer voice(VoiceLibrary::of(voiceLanguage, QDir::currentPath(), assetsFolder()), audio, voiceLanguage);
     SdlMicrophone microphone(audio);
     SdlClipPlayer clipPlayer(audio);
-    HelpWindowService help(helpFolder());
+    HelpWindowService help(helpFolderFor(languageCode), helpFolder());
     ClockSeededRandom random;
     QSettings store;
     const Surface spriteSheet = prebuiltSpriteSheet();
     // Opened once a quiz screen is shown, or with the parent's view, not at start.
     LocalHistory history(historyFilePath(QDir::currentPath()));
     Services services { prompter, random, help, music, voice, store, spriteSheet, history };
+    services.voiceLanguage = voiceLanguage;
     services.microphone = &microphone;
     services.clipPlayer = &clipPlayer;
 

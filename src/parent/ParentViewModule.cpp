@@ -47,7 +47,7 @@ QDialog* openChildView(Services& services, const ParentViewRequest& request, QWi
     if (services.microphone != nullptr && services.clipPlayer != nullptr)
         window->offerVoiceRecorder([&services, window] {
             // The data folder is the program's current folder.
-            auto* recorder = new VoiceRecorderDialog(VoiceLanguage::Japanese, QDir::currentPath(), *services.microphone,
+            auto* recorder = new VoiceRecorderDialog(services.voiceLanguage, QDir::currentPath(), *services.microphone,
                                                      *services.clipPlayer, services.prompter, window);
             recorder->setAttribute(Qt::WA_DeleteOnClose);
             recorder->open();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/VoiceLanguage.h"
+
 class QSettings;
 
 namespace hakoron {
@@ -37,6 +39,8 @@ struct Services {
     // a parent's counting voice; null where there is no recording.
     Microphone* microphone = nullptr;
     ClipPlayer* clipPlayer = nullptr;
+    // The language the counting voice speaks, and the recorder records.
+    VoiceLanguage voiceLanguage = VoiceLanguage::Japanese;
 };
 
 } // namespace hakoron

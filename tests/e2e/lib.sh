@@ -193,7 +193,7 @@ pass_title_gate() { # title-id menu-x gate-tool [screenshot] [help screenshot]
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove $((X + $2)) $((Y + 9)) click 1
   local gate product
-  gate=$(wait_window '^(おうちのかたへ|クラスのようす)$')
+  gate=$(wait_window '^(おうちのかたへ|クラスのようす|For parents|Class)$')
   product=$(read_gate_product "$gate" "$3")
   [ -z "${4:-}" ] || shoot "$4"
   # The gate's help is the page of the view it guards, named like the gate.

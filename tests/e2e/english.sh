@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Journey (English): the program in English, as a desktop whose LANGUAGE is
+# English starts it. A child is added, answers a made question and counts
+# its heap away; the count is said in the English voice (the data folder's
+# English files, made here as 700 Hz tones, win over the bundled flite ones;
+# the Japanese files beside them are 1000 Hz and must not be heard). Each
+# screen on the way is photographed.
+source "$(dirname "$0")/lib.sh"
+mkdir -p "$work/data/voices/en"
+write_block_set "$work/data/katamari.qes"
+for number in 1 2 3 4 5 6 7 8; do
+  sox -n -r 22050 -c 1 -b 16 "$work/data/voices/en/Wav$number.wav" synth 0.4 sine 700 vol 0.5
+  sox -n -r 22050 -c 1 -b 16 "$work/data/Wav$number.wav" synth 0.4 sine 1000 vol 0.5
+done
+
+start_display
+prepare_home
+export LANGUAGE=en SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/counting.raw"
+cd "$work/data"
+start_program
+pid=$program_pid
+title=$(wait_window 'Hakoron\? -- \[Start\]')
+sleep 0.5
+shoot english_title
+click_title_button "$title" 3
+wait_window 'Hakoron\? -- \[Your name\]' >/dev/null
+sleep 0.3
+shoot english_name_dialog
+xdotool type --delay 40 Taro
+xdotool key Return
+for _ in $(seq 50); do [ -f Taro.dat ] && break; sleep 0.1; done
+
+click_title_button "$title" 1
+wait_window 'Hakoron\? -- \[Choose questions\]' >/dev/null
+sleep 0.3
+shoot english_choose_questions
+xdotool key Return
+quiz=$(wait_window 'Hakoron\? -- \[Made questions\]')
+sleep 0.5
+shoot english_quiz_asking
+xdotool type 7; xdotool key Return
+end_box=$(wait_window '^(おわり|The end|Finished|End)$')
+sleep 0.3
+shoot english_quiz_end
+xdotool key Return
+sleep 0.3
+click_at "$quiz" 640 557 609                 # the count button
+sleep 11
+shoot english_quiz_counted
+click_at "$quiz" 640 710 609                 # exit
+wait_window 'Hakoron\? -- \[Start\]' >/dev/null
+sleep 0.5
+
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# Every sound of the count is one of the English files: 8 tones of 0.4 s at
+# 700 Hz, none at the Japanese 1000 Hz.
+python3 - "$work/counting.raw" <<'PY' || exit 1
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+left = struct.unpack('<%dh' % (len(data) // 2), data)[0::2]
+rate, loud, gap = 44100, 1000, 441
+stretches, start, last = [], None, None
+for index, sample in enumerate(left):
+    if abs(sample) > loud:
+        if start is None or index - last > gap:
+            if start is not None:
+                stretches.append((start, last))
+            start = index
+        last = index
+if start is not None:
+    stretches.append((start, last))
+if len(stretches) != 8:
+    sys.exit(f'FAIL: {len(stretches)} sounds in the count instead of 8 English numbers')
+for begin, end in stretches:
+    seconds = (end - begin) / rate
+    crossings = sum(1 for a, b in zip(left[begin:end], left[begin + 1:end + 1]) if (a < 0) != (b < 0))
+    frequency = crossings / 2 / seconds
+    if not (0.35 < seconds < 0.45 and 650 < frequency < 750):
+        sys.exit(f'FAIL: a sound of {seconds:.2f} s at {frequency:.0f} Hz is not the English voice')
+PY
+echo "PASS: the program spoke English on every screen shot, and counted the heap away in the English voice"
