@@ -649,6 +649,58 @@ Where the records are kept is in the manual page hakoron(6).
     </message>
 </context>
 <context>
+    <name>hakoron::DiagnosisReport</name>
+    <message>
+        <source>主な間違いです。</source>
+        <translation>This is the main mistake.</translation>
+    </message>
+    <message>
+        <source>この間違いもよくしています。</source>
+        <translation>This mistake is made often too.</translation>
+    </message>
+    <message>
+        <source>この間違いはあまりしていません。</source>
+        <translation>This mistake is seldom made.</translation>
+    </message>
+    <message>
+        <source>まだ判断できません。</source>
+        <translation>Too soon to tell.</translation>
+    </message>
+    <message>
+        <source>この数え方では答えが合わなくなる問題に、まだ答えていません。そうした問題にあと%1問答えると判断できます。</source>
+        <translation>No questions yet where counting this way gives a wrong answer. After %1 more of them we can tell.</translation>
+    </message>
+    <message>
+        <source>この数え方では答えが合わなくなる問題には、まだ%1問しか答えていません（この間違いは%2問）。そうした問題にあと%3問答えると判断できます。</source>
+        <translation>Only %1 questions so far where counting this way gives a wrong answer (this mistake in %2). After %3 more of them we can tell.</translation>
+    </message>
+    <message>
+        <source>この数え方では答えが合わなくなる問題%1問で、この間違いは一度もしていません。</source>
+        <translation>Not once in %1 questions where counting this way gives a wrong answer.</translation>
+    </message>
+    <message>
+        <source>この数え方では答えが合わなくなる問題%1問のうち、%2問でこの間違いをしました（%3）。</source>
+        <translation>Made in %2 of %1 questions where counting this way gives a wrong answer (%3).</translation>
+    </message>
+    <message>
+        <source>最近%1日間の答えでは、%2さんの主な間違いは「%3」です。</source>
+        <translation>In the answers of the last %1 days, %2&apos;s main mistake is &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>最近%1日間の答えだけでは、%2さんの主な間違いはまだわかりません。</source>
+        <translation>The answers of the last %1 days are not enough yet to tell %2&apos;s main mistake.</translation>
+    </message>
+    <message>
+        <source>最近%1日間の答えでは、%2さんにくり返し出ている数え方の間違いはありません。</source>
+        <translation>In the answers of the last %1 days, %2 makes no counting mistake again and again.</translation>
+    </message>
+    <message>
+        <source>M/d〜</source>
+        <extracomment>How the first day of a week is written under the chart, as a date format.</extracomment>
+        <translation>M/d</translation>
+    </message>
+</context>
+<context>
     <name>hakoron::FileProblems</name>
     <message>
         <source>問題が多すぎて、ファイルに問題の数を書けません</source>
@@ -1031,6 +1083,18 @@ Where the records are kept is in the manual page hakoron(6).
         <source>マジックブロック獲得テストのレベルの変化</source>
         <translation>Level in the magic block quiz</translation>
     </message>
+    <message>
+        <source>練習した週</source>
+        <translation>Weeks with practice</translation>
+    </message>
+    <message>
+        <source>「%1」の間違いをした割合（週ごと、最近%2週間）</source>
+        <translation>How often &quot;%1&quot; was made (each week, last %2 weeks)</translation>
+    </message>
+    <message>
+        <source>この数え方では答えが合わなくなる問題のうち、間違えた割合</source>
+        <translation>Wrong, of the questions where counting this way gives a wrong answer</translation>
+    </message>
 </context>
 <context>
     <name>hakoron::ParentGate</name>
@@ -1050,6 +1114,252 @@ Type the answer to this sum in numbers.</translation>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>hakoron::ParentReport</name>
+    <message>
+        <source>レベル %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>「%1」 %2問目</source>
+        <translation>&quot;%1&quot; question %2</translation>
+    </message>
+    <message>
+        <source>「%1」の練習 %2問目</source>
+        <translation>&quot;%1&quot; practice, question %2</translation>
+    </message>
+    <message>
+        <source>%1問目</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではないため、記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、次に起動したときから記録が始まります。</source>
+        <translation>&quot;hakoron-history.sqlite&quot; in the data folder is not a file of answers, so it is left as it is and nothing is recorded. Move the file somewhere else, and recording starts the next time Hakoron starts.</translation>
+    </message>
+    <message>
+        <source>データフォルダーの「hakoron-history.sqlite」は壊れているため、記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、次に起動したときから新しい記録が始まります。</source>
+        <translation>&quot;hakoron-history.sqlite&quot; in the data folder is damaged, so it is left as it is and nothing is recorded. Move the file somewhere else, and a new record starts the next time Hakoron starts.</translation>
+    </message>
+    <message>
+        <source>データフォルダーの「hakoron-history.sqlite」かデータフォルダーに書き込めないため、これまでの記録を表示するだけで、新しい答えは記録されません。書き込めるようにすると、次に起動したときから記録されます。</source>
+        <translation>&quot;hakoron-history.sqlite&quot; or the data folder can&apos;t be written to, so the answers so far are shown but new answers are not recorded. Once it can be written to, recording starts the next time Hakoron starts.</translation>
+    </message>
+    <message>
+        <source>データフォルダーの「hakoron-history.sqlite」を開けないか、書き込めないことがありました。</source>
+        <translation>&quot;hakoron-history.sqlite&quot; in the data folder could not be opened or written to at times.</translation>
+    </message>
+    <message>
+        <source>（空欄）</source>
+        <translation>(blank)</translation>
+    </message>
+    <message>
+        <source>記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。</source>
+        <translation>Part of the record is missing. Since Hakoron started this time, %1 answers could not be recorded.</translation>
+    </message>
+    <message>
+        <source>記録が一部欠けています。下の数字は実際より少ないことがあります。</source>
+        <translation>Part of the record is missing. The numbers below may be lower than they really are.</translation>
+    </message>
+    <message>
+        <source>%1問</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>全レベル合格</source>
+        <translation>All levels passed</translation>
+    </message>
+    <message>
+        <source>%1の学習記録.csv</source>
+        <translation>%1 answers.csv</translation>
+    </message>
+    <message>
+        <source>全員の学習記録.csv</source>
+        <translation>Everyone&apos;s answers.csv</translation>
+    </message>
+</context>
+<context>
+    <name>hakoron::ParentViewWindow</name>
+    <message>
+        <source>出題されたときの向きで答えました。</source>
+        <translation>Answered without turning the heap.</translation>
+    </message>
+    <message>
+        <source>出題されたときから%1回まわした向きで答えました。</source>
+        <translation>Turns of the heap before answering: %1.</translation>
+    </message>
+    <message>
+        <source>ハコロン？--【おうちのかたへ】 %1さんの学習記録</source>
+        <translation>Hakoron? -- [For parents] %1&apos;s record</translation>
+    </message>
+    <message>
+        <source>%1さんの学習記録</source>
+        <translation>%1&apos;s record</translation>
+    </message>
+    <message>
+        <source>まとめ</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>間違えた問題</source>
+        <translation>Missed questions</translation>
+    </message>
+    <message>
+        <source>レベルの変化</source>
+        <translation>Level over time</translation>
+    </message>
+    <message>
+        <source>間違いの診断と練習</source>
+        <translation>Mistakes and practice</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。%1さんがテストで答えると、ここに答えた数や間違いの種類が表示されます。</source>
+        <translation>No record yet. When %1 answers in a quiz, the number of answers and the kinds of mistakes show here.</translation>
+    </message>
+    <message>
+        <source>答えた数</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>正答率</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>今のレベル</source>
+        <translation>Level now</translation>
+    </message>
+    <message>
+        <source>1問にかかった時間
+（中央値）</source>
+        <translation>Time per question
+(median)</translation>
+    </message>
+    <message>
+        <source>回すかヒントを見てから
+答えた割合</source>
+        <translation>Turned or saw hint
+before answering</translation>
+    </message>
+    <message>
+        <source>間違えた答えはまだありません。</source>
+        <translation>No wrong answers yet.</translation>
+    </message>
+    <message>
+        <source>間違いの種類</source>
+        <translation>Kind of mistake</translation>
+    </message>
+    <message>
+        <source>これまで</source>
+        <translation>In all</translation>
+    </message>
+    <message>
+        <source>最近%1日</source>
+        <translation>Last %1 days</translation>
+    </message>
+    <message>
+        <source>一緒にためしてみること</source>
+        <translation>Something to try together</translation>
+    </message>
+    <message>
+        <source>%1回</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>マジックブロック獲得テストの記録はまだありません。</source>
+        <translation>No answers in the magic block quiz yet.</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>テスト</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>レベル・問題</source>
+        <translation>Level or question</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>正しい数</source>
+        <translation>Right number</translation>
+    </message>
+    <message>
+        <source>左の一覧から選ぶと、そのとき%1さんが見たブロックの山が表示されます。</source>
+        <translation>Choose one in the list on the left to see the heap of blocks %1 saw then.</translation>
+    </message>
+    <message>
+        <source>練習で答えた問題は、この診断には数えていません。</source>
+        <translation>Answers given in practice are not counted here.</translation>
+    </message>
+    <message>
+        <source>主な間違いがわかるか練習をすると、その間違いが週ごとにどう変わったかをここに表示します。</source>
+        <translation>Once the main mistake is known or there has been practice, how that mistake changed week by week shows here.</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>このまちがいの れんしゅう</source>
+        <translation>Practise this</translation>
+    </message>
+    <message>
+        <source>れんしゅうを プリントする…</source>
+        <translation>Print practice…</translation>
+    </message>
+    <message>
+        <source>%1さんの記録をCSVで書き出す…</source>
+        <translation>Save %1&apos;s record as CSV…</translation>
+    </message>
+    <message>
+        <source>復習する問題をプリントする…</source>
+        <translation>Print questions to review…</translation>
+    </message>
+    <message>
+        <source>全員の記録をCSVで書き出す…</source>
+        <translation>Save everyone&apos;s records as CSV…</translation>
+    </message>
+    <message>
+        <source>こえを ろくおんする</source>
+        <translation>Record your voice</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1
+答え %2、正しい数 %3（%4）
+%5</source>
+        <translation>%1
+Answer %2, right number %3 (%4)
+%5</translation>
+    </message>
+    <message>
+        <source>%1さんの復習する問題のファイルを読み込めませんでした。</source>
+        <translation>%1&apos;s file of questions to review couldn&apos;t be read.</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>Can&apos;t read</translation>
+    </message>
+    <message>
+        <source>%1さんが復習する問題はありません。復習する問題は、マジックブロック獲得テストで間違えて、まだ復習で正解していない問題です。</source>
+        <translation>%1 has no questions to review. Questions to review are the ones missed in the magic block quiz and not yet answered right in a review.</translation>
+    </message>
+    <message>
+        <source>プリントする問題なし</source>
+        <translation>Nothing to print</translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1390,25 @@ Type the answer to this sum in numbers.</translation>
     <message>
         <source>［うえ］</source>
         <translation>[top]</translation>
+    </message>
+</context>
+<context>
+    <name>hakoron::PracticeWorksheet</name>
+    <message>
+        <source>かさなった ブロックも かぞえよう</source>
+        <translation>Count the stacked blocks too</translation>
+    </message>
+    <message>
+        <source>めんでは なく ブロックを かぞえよう</source>
+        <translation>Count the blocks, not the sides</translation>
+    </message>
+    <message>
+        <source>かくれた ブロックも かぞえよう</source>
+        <translation>Count the hidden blocks too</translation>
+    </message>
+    <message>
+        <source>%1さんの れんしゅう「%2」</source>
+        <translation>%1&apos;s practice: %2</translation>
     </message>
 </context>
 <context>
@@ -1804,11 +2133,11 @@ Press &quot;Record&quot; and say &quot;%1&quot;.</translation>
     <name>hakoron::WorksheetPainter</name>
     <message>
         <source>（&#x3000;&#x3000;）こ</source>
-        <translation>(　　) blocks</translation>
+        <translation>(&#x3000;&#x3000;) blocks</translation>
     </message>
     <message>
         <source>&#x3000;こたえ</source>
-        <translation>　Answers</translation>
+        <translation>&#x3000;Answers</translation>
     </message>
     <message>
         <source>なまえ</source>
@@ -1828,7 +2157,7 @@ Press &quot;Record&quot; and say &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>ブロックは いくつ あるかな？ （&#x3000;）に かずを かきましょう。</source>
-        <translation>How many blocks? Write the number in the (　).</translation>
+        <translation>How many blocks? Write the number in the (&#x3000;).</translation>
     </message>
     <message>
         <source>こ</source>

@@ -2,6 +2,7 @@
 
 #include "parent/ParentReport.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <utility>
@@ -67,34 +68,40 @@ QString findingText(KindFinding finding)
 {
     switch (finding) {
     case KindFinding::MainKind:
-        return QStringLiteral("主な間違いです。");
+        return QCoreApplication::translate("hakoron::DiagnosisReport", "主な間違いです。");
     case KindFinding::AlsoMade:
-        return QStringLiteral("この間違いもよくしています。");
+        return QCoreApplication::translate("hakoron::DiagnosisReport", "この間違いもよくしています。");
     case KindFinding::SeldomMade:
-        return QStringLiteral("この間違いはあまりしていません。");
+        return QCoreApplication::translate("hakoron::DiagnosisReport", "この間違いはあまりしていません。");
     case KindFinding::CannotTellYet:
         break;
     }
-    return QStringLiteral("まだ判断できません。");
+    return QCoreApplication::translate("hakoron::DiagnosisReport", "まだ判断できません。");
 }
 
 QString evidenceText(const KindEvidence& evidence)
 {
     if (evidence.finding == KindFinding::CannotTellYet) {
         if (evidence.couldShow == 0)
-            return QStringLiteral("この数え方では答えが合わなくなる問題に、まだ答えていません。"
-                                  "そうした問題にあと%1問答えると判断できます。")
+            return QCoreApplication::translate("hakoron::DiagnosisReport",
+                                               "この数え方では答えが合わなくなる問題に、まだ答えていません。"
+                                               "そうした問題にあと%1問答えると判断できます。")
                 .arg(evidence.moreHeapsNeeded);
-        return QStringLiteral("この数え方では答えが合わなくなる問題には、まだ%1問しか答えていません"
-                              "（この間違いは%2問）。そうした問題にあと%3問答えると判断できます。")
+        return QCoreApplication::translate("hakoron::DiagnosisReport",
+                                           "この数え方では答えが合わなくなる問題には、まだ%1問しか答えていません"
+                                           "（この間違いは%2問）。そうした問題にあと%3問答えると判断できます。")
             .arg(evidence.couldShow)
             .arg(evidence.made)
             .arg(evidence.moreHeapsNeeded);
     }
     if (evidence.made == 0)
-        return QStringLiteral("この数え方では答えが合わなくなる問題%1問で、この間違いは一度もしていません。")
+        return QCoreApplication::translate(
+                   "hakoron::DiagnosisReport",
+                   "この数え方では答えが合わなくなる問題%1問で、この間違いは一度もしていません。")
             .arg(evidence.couldShow);
-    return QStringLiteral("この数え方では答えが合わなくなる問題%1問のうち、%2問でこの間違いをしました（%3）。")
+    return QCoreApplication::translate(
+               "hakoron::DiagnosisReport",
+               "この数え方では答えが合わなくなる問題%1問のうち、%2問でこの間違いをしました（%3）。")
         .arg(evidence.couldShow)
         .arg(evidence.made)
         .arg(percentOf(evidence.made, evidence.couldShow));
@@ -154,14 +161,17 @@ std::vector<DiagnosisRow> DiagnosisReport::rows() const
 QString DiagnosisReport::summary(const QString& child) const
 {
     if (const std::optional<MistakeKind> main = diagnosis_.mainKind())
-        return QStringLiteral("最近%1日間の答えでは、%2さんの主な間違いは「%3」です。")
+        return QCoreApplication::translate("hakoron::DiagnosisReport",
+                                           "最近%1日間の答えでは、%2さんの主な間違いは「%3」です。")
             .arg(MistakeDiagnosis::DaysLooked)
             .arg(child, mistakeKindName(*main));
     if (diagnosis_.cannotTellYet())
-        return QStringLiteral("最近%1日間の答えだけでは、%2さんの主な間違いはまだわかりません。")
+        return QCoreApplication::translate("hakoron::DiagnosisReport",
+                                           "最近%1日間の答えだけでは、%2さんの主な間違いはまだわかりません。")
             .arg(MistakeDiagnosis::DaysLooked)
             .arg(child);
-    return QStringLiteral("最近%1日間の答えでは、%2さんにくり返し出ている数え方の間違いはありません。")
+    return QCoreApplication::translate("hakoron::DiagnosisReport",
+                                       "最近%1日間の答えでは、%2さんにくり返し出ている数え方の間違いはありません。")
         .arg(MistakeDiagnosis::DaysLooked)
         .arg(child);
 }
@@ -170,7 +180,8 @@ QStringList DiagnosisReport::weekLabels() const
 {
     QStringList labels;
     for (const WeekShare& week : weeks_)
-        labels.append(week.first.toString(QStringLiteral("M/d〜")));
+        //: How the first day of a week is written under the chart, as a date format.
+        labels.append(week.first.toString(QCoreApplication::translate("hakoron::DiagnosisReport", "M/d〜")));
     return labels;
 }
 

@@ -77,7 +77,7 @@ QAreaSeries* practiceBands(const std::vector<WeekShare>& weeks)
     // The area only borrows its edges.
     top->setParent(bands);
     bottom->setParent(bands);
-    bands->setName(QStringLiteral("練習した週"));
+    bands->setName(QCoreApplication::translate("hakoron::ParentCharts", "練習した週"));
     bands->setObjectName(QStringLiteral("practiceWeeks"));
     bands->setColor(PracticeColour);
     bands->setBorderColor(Qt::transparent);
@@ -178,16 +178,18 @@ QChartView* makeWeeklyChart(const DiagnosisReport& diagnosis, QWidget* parent)
         return nullptr;
     const std::vector<WeekShare>& weeks = diagnosis.weeks();
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("「%1」の間違いをした割合（週ごと、最近%2週間）")
-                        .arg(mistakeKindName(*diagnosis.followedKind()))
-                        .arg(DiagnosisReport::WeeksShown));
+    chart->setTitle(
+        QCoreApplication::translate("hakoron::ParentCharts", "「%1」の間違いをした割合（週ごと、最近%2週間）")
+            .arg(mistakeKindName(*diagnosis.followedKind()))
+            .arg(DiagnosisReport::WeeksShown));
     QAreaSeries* bands = practiceBands(weeks);
     if (bands != nullptr)
         chart->addSeries(bands);
     // A week without a heap that could show the kind has no point: the line
     // goes on from the week before to the week after.
     auto* line = new QLineSeries;
-    line->setName(QStringLiteral("この数え方では答えが合わなくなる問題のうち、間違えた割合"));
+    line->setName(QCoreApplication::translate("hakoron::ParentCharts",
+                                              "この数え方では答えが合わなくなる問題のうち、間違えた割合"));
     line->setObjectName(QStringLiteral("weeklyShare"));
     line->setPen(QPen(ShareColour, 3));
     line->setPointsVisible(true);

@@ -7,6 +7,8 @@
 #include "core/UserRecord.h"
 #include "history/HistoryConnection.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,17 +45,21 @@ QString levelOrSetOf(const AnswerRecord& answer)
 {
     switch (answer.mode) {
     case QuizMode::MagicBlocks:
-        return QStringLiteral("レベル %1").arg(answer.level);
+        return QCoreApplication::translate("hakoron::ParentReport", "レベル %1").arg(answer.level);
     case QuizMode::QuestionSet:
-        return QStringLiteral("「%1」 %2問目").arg(answer.setName).arg(answer.questionNumber);
+        return QCoreApplication::translate("hakoron::ParentReport", "「%1」 %2問目")
+            .arg(answer.setName)
+            .arg(answer.questionNumber);
     case QuizMode::Practice:
         if (const std::optional<MistakeKind> aimedAt = mistakeKindFromKey(answer.setName))
-            return QStringLiteral("「%1」の練習 %2問目").arg(mistakeKindName(*aimedAt)).arg(answer.questionNumber);
+            return QCoreApplication::translate("hakoron::ParentReport", "「%1」の練習 %2問目")
+                .arg(mistakeKindName(*aimedAt))
+                .arg(answer.questionNumber);
         break;
     case QuizMode::Review:
         break;
     }
-    return QStringLiteral("%1問目").arg(answer.questionNumber);
+    return QCoreApplication::translate("hakoron::ParentReport", "%1問目").arg(answer.questionNumber);
 }
 
 // What is wrong with the file, for each condition but a complete one.
@@ -64,19 +70,26 @@ QString fileNote(HistoryCondition condition)
     case HistoryCondition::Incomplete:
         break;
     case HistoryCondition::NotADatabase:
-        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではないため、"
-                              "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
-                              "次に起動したときから記録が始まります。");
+        return QCoreApplication::translate(
+            "hakoron::ParentReport",
+            "データフォルダーの「hakoron-history.sqlite」は学習記録のファイルではないため、"
+            "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
+            "次に起動したときから記録が始まります。");
     case HistoryCondition::Damaged:
-        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」は壊れているため、"
-                              "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
-                              "次に起動したときから新しい記録が始まります。");
+        return QCoreApplication::translate("hakoron::ParentReport",
+                                           "データフォルダーの「hakoron-history.sqlite」は壊れているため、"
+                                           "記録に使わずそのままにしてあります。このファイルを別の場所へ移すと、"
+                                           "次に起動したときから新しい記録が始まります。");
     case HistoryCondition::ReadOnly:
-        return QStringLiteral("データフォルダーの「hakoron-history.sqlite」かデータフォルダーに書き込めないため、"
-                              "これまでの記録を表示するだけで、新しい答えは記録されません。書き込めるようにすると、"
-                              "次に起動したときから記録されます。");
+        return QCoreApplication::translate(
+            "hakoron::ParentReport",
+            "データフォルダーの「hakoron-history.sqlite」かデータフォルダーに書き込めないため、"
+            "これまでの記録を表示するだけで、新しい答えは記録されません。書き込めるようにすると、"
+            "次に起動したときから記録されます。");
     }
-    return QStringLiteral("データフォルダーの「hakoron-history.sqlite」を開けないか、書き込めないことがありました。");
+    return QCoreApplication::translate(
+        "hakoron::ParentReport",
+        "データフォルダーの「hakoron-history.sqlite」を開けないか、書き込めないことがありました。");
 }
 
 WrongAnswerRow wrongAnswerRowOf(const AnswerRecord& answer)
@@ -85,7 +98,8 @@ WrongAnswerRow wrongAnswerRowOf(const AnswerRecord& answer)
         answer.answeredAt.toString(QStringLiteral("yyyy/MM/dd HH:mm")),
         quizModeName(answer.mode),
         levelOrSetOf(answer),
-        answer.typedAnswer.isEmpty() ? QStringLiteral("（空欄）") : answer.typedAnswer,
+        answer.typedAnswer.isEmpty() ? QCoreApplication::translate("hakoron::ParentReport", "（空欄）")
+                                     : answer.typedAnswer,
         QString::number(answer.rightCount),
         mistakeKindName(answer.kind),
         answer,
@@ -118,11 +132,13 @@ std::optional<QString> ParentReport::conditionNote() const
         return std::nullopt;
     QStringList lines;
     if (lostAnswers_ > 0)
-        lines.append(
-            QStringLiteral("記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
-                .arg(lostAnswers_));
+        lines.append(QCoreApplication::translate(
+                         "hakoron::ParentReport",
+                         "記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
+                         .arg(lostAnswers_));
     else if (condition_ == HistoryCondition::Incomplete)
-        lines.append(QStringLiteral("記録が一部欠けています。下の数字は実際より少ないことがあります。"));
+        lines.append(QCoreApplication::translate("hakoron::ParentReport",
+                                                 "記録が一部欠けています。下の数字は実際より少ないことがあります。"));
     if (condition_ != HistoryCondition::Complete)
         lines.append(fileNote(condition_));
     return lines.join(QLatin1Char('\n'));
@@ -147,10 +163,12 @@ int ParentReport::mostAnswersInADay() const
 TotalsText ParentReport::totals() const
 {
     return {
-        QStringLiteral("%1問").arg(totals_.answers),
+        QCoreApplication::translate("hakoron::ParentReport", "%1問").arg(totals_.answers),
         percentOf(totals_.right, totals_.answers),
         levelText(level_),
-        totals_.answers > 0 ? QStringLiteral("%1秒").arg(totals_.medianSeconds, 0, 'f', 1) : QStringLiteral("—"),
+        totals_.answers > 0
+            ? QCoreApplication::translate("hakoron::ParentReport", "%1秒").arg(totals_.medianSeconds, 0, 'f', 1)
+            : QStringLiteral("—"),
         percentOf(totals_.turnedOrHint, totals_.answers),
     };
 }
@@ -158,10 +176,10 @@ TotalsText ParentReport::totals() const
 QString levelText(int level)
 {
     if (level >= AllLevelsPassed)
-        return QStringLiteral("全レベル合格");
+        return QCoreApplication::translate("hakoron::ParentReport", "全レベル合格");
     if (level < FirstLevel)
         return QStringLiteral("—");
-    return QStringLiteral("レベル %1").arg(level);
+    return QCoreApplication::translate("hakoron::ParentReport", "レベル %1").arg(level);
 }
 
 std::vector<LevelPoint> levelStepsOf(const std::vector<LevelPoint>& points)
@@ -195,8 +213,11 @@ Surface drawAnsweredHeap(const AnswerRecord& answer, const Surface& spriteSheet)
     return picture;
 }
 
-QString childCsvFileName(const QString& child) { return child + QStringLiteral("の学習記録.csv"); }
+QString childCsvFileName(const QString& child)
+{
+    return QCoreApplication::translate("hakoron::ParentReport", "%1の学習記録.csv").arg(child);
+}
 
-QString everyoneCsvFileName() { return QStringLiteral("全員の学習記録.csv"); }
+QString everyoneCsvFileName() { return QCoreApplication::translate("hakoron::ParentReport", "全員の学習記録.csv"); }
 
 } // namespace hakoron

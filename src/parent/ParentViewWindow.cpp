@@ -64,8 +64,8 @@ QTableWidgetItem* tableItem(const QString& text, Qt::Alignment alignment = Qt::A
 QString turnText(int turn)
 {
     if (turn % 4 == 0)
-        return QStringLiteral("出題されたときの向きで答えました。");
-    return QStringLiteral("出題されたときから%1回まわした向きで答えました。").arg(turn % 4);
+        return ParentViewWindow::tr("出題されたときの向きで答えました。");
+    return ParentViewWindow::tr("出題されたときから%1回まわした向きで答えました。").arg(turn % 4);
 }
 
 } // namespace
@@ -80,7 +80,7 @@ ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, Help
     , spriteSheet_(spriteSheet)
 {
     setObjectName(QStringLiteral("ParentViewWindow"));
-    setWindowTitle(QStringLiteral("ハコロン？--【おうちのかたへ】 %1さんの学習記録").arg(report_.child()));
+    setWindowTitle(tr("ハコロン？--【おうちのかたへ】 %1さんの学習記録").arg(report_.child()));
     openPrintPreview = [this](const Worksheet& worksheet) { showPrintPreview(this, prompter_, help_, worksheet); };
     childAnswers = [this] { return store_.answersOf(report_.child()); };
     resize(WindowWidth, WindowHeight);
@@ -96,7 +96,7 @@ ParentViewWindow::ParentViewWindow(ParentReport report, Prompter& prompter, Help
 // The child's name, and a line in red when the figures may be short.
 void ParentViewWindow::addHeading()
 {
-    auto* heading = new QLabel(QStringLiteral("%1さんの学習記録").arg(report_.child()), this);
+    auto* heading = new QLabel(tr("%1さんの学習記録").arg(report_.child()), this);
     heading->setObjectName(QStringLiteral("heading"));
     heading->setFont(screenFont(20, QFont::Bold));
     layout()->addWidget(heading);
@@ -127,14 +127,14 @@ QWidget* ParentViewWindow::createPages()
 {
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
-    pages->addTab(createSummaryPage(), QStringLiteral("まとめ"));
-    pages->addTab(createWrongAnswersPage(), QStringLiteral("間違えた問題"));
-    pages->addTab(createLevelPage(), QStringLiteral("レベルの変化"));
+    pages->addTab(createSummaryPage(), tr("まとめ"));
+    pages->addTab(createWrongAnswersPage(), tr("間違えた問題"));
+    pages->addTab(createLevelPage(), tr("レベルの変化"));
     // Counting the heaps of the diagnosis takes a while: done when a parent
     // first opens the page, not every time the view opens.
     diagnosisPage_ = new QWidget;
     diagnosisPage_->setObjectName(QStringLiteral("diagnosisPage"));
-    pages->addTab(diagnosisPage_, QStringLiteral("間違いの診断と練習"));
+    pages->addTab(diagnosisPage_, tr("間違いの診断と練習"));
     connect(pages, &QTabWidget::currentChanged, this, [this, pages](int index) {
         if (pages->widget(index) == diagnosisPage_)
             fillDiagnosisPage();
@@ -148,8 +148,8 @@ void ParentViewWindow::addNoHistoryNote()
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->addStretch(1);
     QLabel* empty = addNote("noHistoryNote",
-                            QStringLiteral("まだ記録がありません。%1さんがテストで答えると、"
-                                           "ここに答えた数や間違いの種類が表示されます。")
+                            tr("まだ記録がありません。%1さんがテストで答えると、"
+                               "ここに答えた数や間違いの種類が表示されます。")
                                 .arg(report_.child()));
     empty->setAlignment(Qt::AlignCenter);
     layout->addStretch(1);
@@ -180,14 +180,13 @@ QWidget* ParentViewWindow::createTotalsPanel()
     panel->setObjectName(QStringLiteral("totalsPanel"));
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(totalBox(QStringLiteral("答えた数"), totals.answers, "totalAnswers", panel));
-    layout->addWidget(totalBox(QStringLiteral("正答率"), totals.rightShare, "rightShare", panel));
-    layout->addWidget(totalBox(QStringLiteral("今のレベル"), totals.level, "currentLevel", panel));
+    layout->addWidget(totalBox(tr("答えた数"), totals.answers, "totalAnswers", panel));
+    layout->addWidget(totalBox(tr("正答率"), totals.rightShare, "rightShare", panel));
+    layout->addWidget(totalBox(tr("今のレベル"), totals.level, "currentLevel", panel));
     // The long captions are broken where they read well, not where the box ends.
+    layout->addWidget(totalBox(tr("1問にかかった時間\n（中央値）"), totals.medianSeconds, "medianSeconds", panel));
     layout->addWidget(
-        totalBox(QStringLiteral("1問にかかった時間\n（中央値）"), totals.medianSeconds, "medianSeconds", panel));
-    layout->addWidget(totalBox(QStringLiteral("回すかヒントを見てから\n答えた割合"), totals.turnedOrHintShare,
-                               "turnedOrHintShare", panel));
+        totalBox(tr("回すかヒントを見てから\n答えた割合"), totals.turnedOrHintShare, "turnedOrHintShare", panel));
     return panel;
 }
 
@@ -195,20 +194,19 @@ QWidget* ParentViewWindow::createKindTable()
 {
     const std::vector<KindRow>& kinds = report_.kinds();
     if (kinds.empty())
-        return wrappedLabel(QStringLiteral("間違えた答えはまだありません。"), "noMistakesNote", nullptr);
+        return wrappedLabel(tr("間違えた答えはまだありません。"), "noMistakesNote", nullptr);
     auto* table = new QTableWidget(static_cast<int>(kinds.size()), 4);
     table->setObjectName(QStringLiteral("kindTable"));
-    table->setHorizontalHeaderLabels({ QStringLiteral("間違いの種類"), QStringLiteral("これまで"),
-                                       QStringLiteral("最近%1日").arg(ParentReport::RecentDays),
-                                       QStringLiteral("一緒にためしてみること") });
+    table->setHorizontalHeaderLabels({ tr("間違いの種類"), tr("これまで"), tr("最近%1日").arg(ParentReport::RecentDays),
+                                       tr("一緒にためしてみること") });
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setWordWrap(false);
     for (int row = 0; row < table->rowCount(); ++row) {
         const KindRow& kind = kinds[static_cast<std::size_t>(row)];
         table->setItem(row, 0, tableItem(kind.name));
-        table->setItem(row, 1, tableItem(QStringLiteral("%1回").arg(kind.allTime), Qt::AlignCenter));
-        table->setItem(row, 2, tableItem(QStringLiteral("%1回").arg(kind.lastWeek), Qt::AlignCenter));
+        table->setItem(row, 1, tableItem(tr("%1回").arg(kind.allTime), Qt::AlignCenter));
+        table->setItem(row, 2, tableItem(tr("%1回").arg(kind.lastWeek), Qt::AlignCenter));
         table->setItem(row, 3, tableItem(kind.suggestion));
         // A narrow window cuts the suggestion; the whole line shows on pointing at it.
         table->item(row, 3)->setToolTip(kind.suggestion);
@@ -231,8 +229,7 @@ QWidget* ParentViewWindow::createLevelPage()
     if (QChartView* chart = makeLevelChart(report_, page))
         layout->addWidget(chart);
     else
-        layout->addWidget(
-            wrappedLabel(QStringLiteral("マジックブロック獲得テストの記録はまだありません。"), "noLevelNote", page));
+        layout->addWidget(wrappedLabel(tr("マジックブロック獲得テストの記録はまだありません。"), "noLevelNote", page));
     return page;
 }
 
@@ -243,9 +240,8 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
     wrongAnswerList_ = new QTreeWidget(page);
     wrongAnswerList_->setObjectName(QStringLiteral("wrongAnswerList"));
     wrongAnswerList_->setRootIsDecorated(false);
-    wrongAnswerList_->setHeaderLabels({ QStringLiteral("日時"), QStringLiteral("テスト"),
-                                        QStringLiteral("レベル・問題"), QStringLiteral("答え"),
-                                        QStringLiteral("正しい数"), QStringLiteral("間違いの種類") });
+    wrongAnswerList_->setHeaderLabels(
+        { tr("日時"), tr("テスト"), tr("レベル・問題"), tr("答え"), tr("正しい数"), tr("間違いの種類") });
     for (const WrongAnswerRow& row : report_.wrongAnswers())
         new QTreeWidgetItem(wrongAnswerList_,
                             { row.answeredAt, row.mode, row.levelOrSet, row.typedAnswer, row.rightCount, row.kind });
@@ -264,7 +260,7 @@ QWidget* ParentViewWindow::createWrongAnswersPage()
     // The picture draws its own black frame, at the edge of the label.
     heapPicture_->setStyleSheet(QStringLiteral("background: white;"));
     heapPicture_->setText(
-        QStringLiteral("左の一覧から選ぶと、そのとき%1さんが見たブロックの山が表示されます。").arg(report_.child()));
+        tr("左の一覧から選ぶと、そのとき%1さんが見たブロックの山が表示されます。").arg(report_.child()));
     side->addWidget(heapPicture_);
     heapCaption_ = wrappedLabel(QString(), "answeredHeapCaption", page);
     heapCaption_->setFixedWidth(heapPicture_->width());
@@ -288,14 +284,14 @@ void ParentViewWindow::fillDiagnosisPage()
     QLabel* summary = wrappedLabel(diagnosis.summary(report_.child()), "diagnosisSummary", diagnosisPage_);
     summary->setFont(screenFont(16, QFont::Bold));
     layout->addWidget(summary);
-    layout->addWidget(wrappedLabel(QStringLiteral("練習で答えた問題は、この診断には数えていません。"), "diagnosisNote",
-                                   diagnosisPage_));
+    layout->addWidget(
+        wrappedLabel(tr("練習で答えた問題は、この診断には数えていません。"), "diagnosisNote", diagnosisPage_));
     layout->addLayout(createDiagnosisRows(diagnosis));
     if (QChartView* chart = makeWeeklyChart(diagnosis, diagnosisPage_)) {
         layout->addWidget(chart, 1);
     } else {
-        layout->addWidget(wrappedLabel(QStringLiteral("主な間違いがわかるか練習をすると、その間違いが週ごとに"
-                                                      "どう変わったかをここに表示します。"),
+        layout->addWidget(wrappedLabel(tr("主な間違いがわかるか練習をすると、その間違いが週ごとに"
+                                          "どう変わったかをここに表示します。"),
                                        "noWeeklyChartNote", diagnosisPage_));
         layout->addStretch(1);
     }
@@ -311,7 +307,7 @@ QGridLayout* ParentViewWindow::createDiagnosisRows(const DiagnosisReport& diagno
     int line = 0;
     for (const DiagnosisRow& row : diagnosis.rows()) {
         const QString key = mistakeKindKey(row.kind);
-        auto* name = new QLabel(QStringLiteral("「%1」").arg(row.name));
+        auto* name = new QLabel(tr("「%1」").arg(row.name));
         name->setFont(screenFont(15, QFont::Bold));
         rows->addWidget(name, line, 0, Qt::AlignTop);
         QLabel* finding = wrappedLabel(row.finding, "", nullptr);
@@ -327,13 +323,13 @@ QGridLayout* ParentViewWindow::createDiagnosisRows(const DiagnosisReport& diagno
         rows->addLayout(said, line, 1);
         auto* buttons = new QVBoxLayout;
         buttons->setSpacing(2);
-        auto* practiceButton = new QPushButton(QStringLiteral("このまちがいの れんしゅう"));
+        auto* practiceButton = new QPushButton(tr("このまちがいの れんしゅう"));
         practiceButton->setObjectName(QStringLiteral("practiceButton_") + key);
         connect(practiceButton, &QPushButton::clicked, this, [this, kind = row.kind] { practise(kind); });
         // The teacher's view of a child has no quiz screen to start it on.
         practiceButton->setVisible(static_cast<bool>(startPractice));
         buttons->addWidget(practiceButton);
-        auto* printButton = new QPushButton(QStringLiteral("れんしゅうを プリントする…"));
+        auto* printButton = new QPushButton(tr("れんしゅうを プリントする…"));
         printButton->setObjectName(QStringLiteral("printPracticeButton_") + key);
         connect(printButton, &QPushButton::clicked, this, [this, kind = row.kind] { printPractice(kind); });
         buttons->addWidget(printButton);
@@ -348,14 +344,14 @@ QWidget* ParentViewWindow::createExportRow()
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* child = new QPushButton(QStringLiteral("%1さんの記録をCSVで書き出す…").arg(report_.child()), row);
+    auto* child = new QPushButton(tr("%1さんの記録をCSVで書き出す…").arg(report_.child()), row);
     child->setObjectName(QStringLiteral("exportChildCsvButton"));
     child->setEnabled(report_.hasHistory());
     connect(child, &QPushButton::clicked, this, &ParentViewWindow::exportChildCsv);
     layout->addWidget(child);
     // What the review still asks: the magic-block quiz's wrong questions
     // not yet answered right in the review, fewer than the list shows.
-    auto* print = new QPushButton(QStringLiteral("復習する問題をプリントする…"), row);
+    auto* print = new QPushButton(tr("復習する問題をプリントする…"), row);
     print->setObjectName(QStringLiteral("printWrongQuestionsButton"));
     connect(print, &QPushButton::clicked, this, &ParentViewWindow::printWrongQuestions);
     layout->addWidget(print);
@@ -363,7 +359,7 @@ QWidget* ParentViewWindow::createExportRow()
     // computer, and the class view exports the whole class.
     const bool onThisComputer = !store_.connection().filePath().isEmpty();
     print->setVisible(onThisComputer);
-    auto* everyone = new QPushButton(QStringLiteral("全員の記録をCSVで書き出す…"), row);
+    auto* everyone = new QPushButton(tr("全員の記録をCSVで書き出す…"), row);
     everyone->setObjectName(QStringLiteral("exportEveryoneCsvButton"));
     // A file the store refuses to read would give a file of column names only.
     everyone->setEnabled(report_.condition() != HistoryCondition::NotADatabase
@@ -373,13 +369,13 @@ QWidget* ParentViewWindow::createExportRow()
     everyone->setVisible(onThisComputer);
     exportStatus_ = wrappedLabel(QString(), "exportStatus", row);
     layout->addWidget(exportStatus_, 1);
-    recordVoiceButton_ = new QPushButton(QStringLiteral("こえを ろくおんする"), row);
+    recordVoiceButton_ = new QPushButton(tr("こえを ろくおんする"), row);
     recordVoiceButton_->setObjectName(QStringLiteral("recordVoiceButton"));
     recordVoiceButton_->setVisible(false);
     connect(recordVoiceButton_, &QPushButton::clicked, this, [this] { openVoiceRecorder_(); });
     layout->addWidget(recordVoiceButton_);
     layout->addWidget(addHelpButton(*this, row, help_, HelpPage::ParentView));
-    auto* close = new QPushButton(QStringLiteral("閉じる"), row);
+    auto* close = new QPushButton(tr("閉じる"), row);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close);
@@ -393,7 +389,7 @@ void ParentViewWindow::showWrongAnswer(int row)
         return;
     const WrongAnswerRow& chosen = rows[static_cast<std::size_t>(row)];
     heapPicture_->setPixmap(QPixmap::fromImage(drawAnsweredHeap(chosen.answer, spriteSheet_).image()));
-    heapCaption_->setText(QStringLiteral("%1\n答え %2、正しい数 %3（%4）\n%5")
+    heapCaption_->setText(tr("%1\n答え %2、正しい数 %3（%4）\n%5")
                               .arg(turnText(chosen.answer.turn), chosen.typedAnswer, chosen.rightCount, chosen.kind,
                                    mistakeKindSuggestion(chosen.answer.kind)));
 }
@@ -412,17 +408,16 @@ void ParentViewWindow::printWrongQuestions()
     QuestionList wrong;
     const FileStatus read = readQuestionFile(wrongQuestionFilePath(folder, child), wrong);
     if (!read.ok() && read.error().problem != FileProblem::Missing) {
-        prompter_.showMessage(this, QStringLiteral("%1さんの復習する問題のファイルを読み込めませんでした。").arg(child),
-                              QStringLiteral("読み込めません"));
+        prompter_.showMessage(this, tr("%1さんの復習する問題のファイルを読み込めませんでした。").arg(child),
+                              tr("読み込めません"));
         return;
     }
     if (wrong.count() == 0) {
-        prompter_.showMessage(
-            this,
-            QStringLiteral("%1さんが復習する問題はありません。復習する問題は、マジックブロック獲得テストで"
-                           "間違えて、まだ復習で正解していない問題です。")
-                .arg(child),
-            QStringLiteral("プリントする問題なし"));
+        prompter_.showMessage(this,
+                              tr("%1さんが復習する問題はありません。復習する問題は、マジックブロック獲得テストで"
+                                 "間違えて、まだ復習で正解していない問題です。")
+                                  .arg(child),
+                              tr("プリントする問題なし"));
         return;
     }
     openPrintPreview(Worksheet { wrongQuestionsTitle(child), wrong.records, WorksheetOptions {} });

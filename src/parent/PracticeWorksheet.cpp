@@ -2,6 +2,8 @@
 
 #include "core/PracticeHeaps.h"
 
+#include <QCoreApplication>
+
 namespace hakoron {
 
 namespace {
@@ -10,20 +12,21 @@ QString kindInChildsWords(MistakeKind kind)
 {
     switch (kind) {
     case MistakeKind::OnlySeenFromAbove:
-        return QStringLiteral("かさなった ブロックも かぞえよう");
+        return QCoreApplication::translate("hakoron::PracticeWorksheet", "かさなった ブロックも かぞえよう");
     case MistakeKind::FacesCounted:
-        return QStringLiteral("めんでは なく ブロックを かぞえよう");
+        return QCoreApplication::translate("hakoron::PracticeWorksheet", "めんでは なく ブロックを かぞえよう");
     default:
         break;
     }
-    return QStringLiteral("かくれた ブロックも かぞえよう");
+    return QCoreApplication::translate("hakoron::PracticeWorksheet", "かくれた ブロックも かぞえよう");
 }
 
 } // namespace
 
 QString practiceWorksheetTitle(const QString& child, MistakeKind kind)
 {
-    return QStringLiteral("%1さんの れんしゅう「%2」").arg(child, kindInChildsWords(kind));
+    return QCoreApplication::translate("hakoron::PracticeWorksheet", "%1さんの れんしゅう「%2」")
+        .arg(child, kindInChildsWords(kind));
 }
 
 Worksheet practiceWorksheet(const QString& child, MistakeKind kind, RandomSource& random)
