@@ -198,6 +198,22 @@
         <source>%1だんめ</source>
         <translation>layer %1</translation>
     </message>
+    <message>
+        <source>パターンを よみこめませんでした！ファイルが こわれているかもしれません。おうちの ひとに みてもらってね。</source>
+        <translation>Couldn&apos;t open the pattern! The file may be broken. Ask a grown-up to look.</translation>
+    </message>
+    <message>
+        <source>パターンを きろく できませんでした！つくった ブロックは そのままです。おうちの ひとに みてもらってね。</source>
+        <translation>Couldn&apos;t save the pattern! Your blocks are still there. Ask a grown-up to look.</translation>
+    </message>
+    <message>
+        <source>パターンの ファイルが こわれていたので、よめた ところだけ つみました。</source>
+        <translation>The pattern&apos;s file was broken, so only the part that could be read was built.</translation>
+    </message>
+    <message>
+        <source>パターンが こわれています</source>
+        <translation>The pattern is broken</translation>
+    </message>
 </context>
 <context>
     <name>hakoron::ClassReport</name>
@@ -506,6 +522,10 @@ Where the records are kept is in the manual page hakoron(6).
         <source>もんだいは おわりました！もっと がんばって、もういちど チャレンジしてみましょう！</source>
         <translation>That&apos;s all! Keep trying and have another go!</translation>
     </message>
+    <message>
+        <source>おわり</source>
+        <translation>The end</translation>
+    </message>
 </context>
 <context>
     <name>hakoron::CountingQuizWindow</name>
@@ -646,6 +666,14 @@ Where the records are kept is in the manual page hakoron(6).
     <message>
         <source>その パターンめいは ほかの ひとの なまえと まざって しまうので つかえません。べつの なまえに してね！</source>
         <translation>That pattern name would mix up with someone else&apos;s name. Try another name!</translation>
+    </message>
+    <message>
+        <source>なまえが つかえません</source>
+        <translation>That name can&apos;t be used</translation>
+    </message>
+    <message>
+        <source>問題ファイル名が使えません</source>
+        <translation>That question file name cannot be used</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1087,50 @@ Where the records are kept is in the manual page hakoron(6).
     <message>
         <source>問題ファイル消去確認</source>
         <translation>Replace file?</translation>
+    </message>
+    <message>
+        <source>もんだいファイルを よみこめませんでした！ファイルが こわれているかもしれません。おうちの ひとに みてもらってね。</source>
+        <translation>Couldn&apos;t open the questions! The file may be broken. Ask a grown-up to look.</translation>
+    </message>
+    <message>
+        <source>問題ファイルを読み込めませんでした。ファイルが壊れているかもしれません。</source>
+        <translation>The question file could not be read. It may be damaged.</translation>
+    </message>
+    <message>
+        <source>問題ファイルを作れませんでした。データフォルダーに書き込めるか確かめてください。</source>
+        <translation>The question file could not be made. Please check that the data folder can be written to.</translation>
+    </message>
+    <message>
+        <source>なまえを とうろく できませんでした！フォルダーに かきこめるか おうちの ひとに みてもらってね。</source>
+        <translation>Couldn&apos;t add your name! Ask a grown-up to check the folder can be written to.</translation>
+    </message>
+    <message>
+        <source>まえの データを けせませんでした！なまえは とうろく していません。おうちの ひとに みてもらってね。</source>
+        <translation>Couldn&apos;t clear the old record! Your name was not added. Ask a grown-up to look.</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>Cannot read</translation>
+    </message>
+    <message>
+        <source>書き込めません</source>
+        <translation>Cannot write</translation>
+    </message>
+    <message>
+        <source>よみこめません</source>
+        <translation>Can&apos;t open</translation>
+    </message>
+    <message>
+        <source>かきこめません</source>
+        <translation>Can&apos;t save</translation>
+    </message>
+    <message>
+        <source>けせません</source>
+        <translation>Can&apos;t clear</translation>
+    </message>
+    <message>
+        <source>その なまえに すると ほかの ひとの パターンと まざって しまいます。べつの なまえに してね！</source>
+        <translation>That name would mix with someone else&apos;s patterns. Please pick another name!</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +1794,14 @@ Answer %2, right number %3 (%4)
     <message>
         <source>WAVﾌｧｲﾙ(*.wav)|*.wav|全てのﾌｧｲﾙ(*.*)|*.*</source>
         <translation>WAV files (*.wav)|*.wav|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>このファイルの場所には 記録できない文字が含まれています。ファイル名やフォルダー名を変えてから もう一度選んで下さい！</source>
+        <translation>This file&apos;s place has letters that can&apos;t be saved. Rename the file or its folder, then choose it again.</translation>
+    </message>
+    <message>
+        <source>ＢＧＭファイルが使えません</source>
+        <translation>This music file can&apos;t be used</translation>
     </message>
 </context>
 <context>
