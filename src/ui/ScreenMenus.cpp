@@ -91,7 +91,9 @@ void ScreenMenus::addLanguageMenu(QMenu* settings)
                                           std::pair { ProgramLanguage::English, QStringLiteral("English(&E)") } }) {
         QAction* item = addNamedAction(submenu, name, QStringLiteral("language_") + codeOf(language));
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+        // A structured binding is copied by name: not every compiler the
+        // fuzzers build with may capture it.
+        connect(item, &QAction::triggered, this, [this, chosen = language] { chooseLanguage(chosen); });
         languageItems_.emplace_back(language, item);
     }
 }
