@@ -1,8 +1,12 @@
+#include "core/ProgramLanguage.h"
 #include "core/Random.h"
 #include "parent/ParentGateDialog.h"
+#include "platform/ProgramTranslation.h"
+#include "ui/ScreenFont.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -34,10 +38,14 @@ public:
 // Shows the parent's gate once for every pair of factors on the X display the
 // journey runs on and saves its question as a PNG (<first>x<second>.png), so
 // the journey can tell which question the real program asked. Prints where the
-// question stands in the dialog: "x y width height".
+// question stands in the dialog: "x y width height". The gate speaks the
+// language the desktop asks for, as the program would with no choice stored.
 int main(int argc, char* argv[])
 {
+    hakoron::ProgramTranslation translation(hakoron::desktopLanguage(QProcessEnvironment::systemEnvironment()));
     QApplication application(argc, argv);
+    translation.install(application);
+    QApplication::setFont(hakoron::screenFont(13));
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;
@@ -47,7 +55,8 @@ int main(int argc, char* argv[])
     for (int first = hakoron::ParentGate::Smallest; first <= hakoron::ParentGate::Largest; ++first)
         for (int second = hakoron::ParentGate::Smallest; second <= hakoron::ParentGate::Largest; ++second) {
             ChosenFactors factors(first, second);
-            hakoron::ParentGateDialog dialog(factors, help, QStringLiteral("おうちのかたへ"),
+            hakoron::ParentGateDialog dialog(factors, help,
+                                             QCoreApplication::translate("hakoron::TitleWindow", "おうちのかたへ"),
                                              hakoron::HelpPage::ParentView);
             dialog.show();
             QApplication::processEvents();

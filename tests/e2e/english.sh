@@ -3,9 +3,11 @@
 # English starts it. A child is added, answers a made question and counts
 # its heap away; the count is said in the English voice (the data folder's
 # English files, made here as 700 Hz tones, win over the bundled flite ones;
-# the Japanese files beside them are 1000 Hz and must not be heard). Each
-# screen on the way is photographed.
+# the Japanese files beside them are 1000 Hz and must not be heard). A
+# parent passes the English gate to the parent's view. Each screen on the
+# way is photographed.
 source "$(dirname "$0")/lib.sh"
+gate_questions="$2"
 mkdir -p "$work/data/voices/en"
 write_block_set "$work/data/katamari.qes"
 for number in 1 2 3 4 5 6 7 8; do
@@ -51,6 +53,19 @@ click_at "$quiz" 640 710 609                 # exit
 wait_window 'Hakoron\? -- \[Start\]' >/dev/null
 sleep 0.5
 
+# For parents, the title's third menu, behind the gate.
+pass_title_gate "$title" 216 "$gate_questions" english_gate
+view=$(wait_window 'Hakoron\? -- \[For parents\]')
+sleep 1
+shoot english_parent_view
+eval "$(xdotool getwindowgeometry --shell "$view")"
+xdotool mousemove $((X + 40)) $((Y + 55)) click 1      # the first tab, then the last
+sleep 0.3
+xdotool key Right Right Right
+sleep 1.5
+shoot english_parent_diagnosis
+xdotool key Escape
+sleep 0.5
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # Every sound of the count is one of the English files: 8 tones of 0.4 s at
