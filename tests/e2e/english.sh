@@ -53,6 +53,15 @@ click_at "$quiz" 640 710 609                 # exit
 wait_window 'Hakoron\? -- \[Start\]' >/dev/null
 sleep 0.5
 
+# The magic-block quiz, looked at and left.
+click_title_button "$title" 0
+magic=$(wait_window 'Hakoron\? -- \[Win magic blocks\]')
+sleep 0.5
+shoot english_magic_block_quiz
+click_at "$magic" 640 710 609                # exit
+wait_window 'Hakoron\? -- \[Start\]' >/dev/null
+sleep 0.5
+
 # For parents, the title's third menu, behind the gate.
 pass_title_gate "$title" 216 "$gate_questions" english_gate
 view=$(wait_window 'Hakoron\? -- \[For parents\]')
@@ -64,7 +73,13 @@ sleep 0.3
 xdotool key Right Right Right
 sleep 1.5
 shoot english_parent_diagnosis
-xdotool key Escape
+# Practise this, for the first kind: the practice screen in English.
+xdotool mousemove $((X + 929)) $((Y + 151)) click 1
+practice=$(wait_window 'Hakoron\? -- \[Practice\]')
+sleep 0.5
+shoot english_practice
+click_at "$practice" 640 710 609             # exit
+wait_window 'Hakoron\? -- \[Start\]' >/dev/null
 sleep 0.5
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
