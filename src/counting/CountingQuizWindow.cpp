@@ -5,6 +5,7 @@
 #include "core/SpriteSheet.h"
 #include "counting/AnswerMarks.h"
 #include "counting/Keypad.h"
+#include "counting/PracticeHelpText.h"
 #include "counting/ProgressLabels.h"
 #include "counting/QuizAnswerBox.h"
 #include "counting/QuizWidgets.h"
@@ -333,25 +334,6 @@ void CountingQuizWindow::checkAnswer()
     showEndOfQuiz(outcome);
 }
 
-namespace {
-
-QString practiceHelpText(PracticeHelp help)
-{
-    switch (help) {
-    case PracticeHelp::TierByTier:
-        break;
-    case PracticeHelp::SideViews:
-        return CountingQuizWindow::tr(
-            "よこから みると、つみかさなりが わかるよ。はしらごとに たかさを たして みよう。");
-    case PracticeHelp::FacesThenCubes:
-        return CountingQuizWindow::tr(
-            "ブロック １こには みえる めんが ３つ あるよ。めんでは なく、ブロックを かぞえよう。");
-    }
-    return CountingQuizWindow::tr("うえの だんから １だんずつ かぞえて みよう。かくれて みえない ブロックも あるよ。");
-}
-
-} // namespace
-
 // After a wrong practice answer: the help that fits the mistake. Only the
 // cubes that show: the hint's tier view, counted away aloud tier by tier;
 // only from above: the views from the sides; faces: the cubes counted away
@@ -369,24 +351,11 @@ void CountingQuizWindow::showPracticeHelp(PracticeHelp help)
     giveFocus(focusOf(quiz_.phase()));
 }
 
-// The tier the count takes its next cube from, top first: the view shows
-// what is left of it. The last tier stays once the heap is counted away.
-void CountingQuizWindow::showTierBeingCounted()
-{
-    for (int tier = QuizGrid::Size; tier >= 1; --tier)
-        for (int x = 1; x <= QuizGrid::Size; ++x)
-            for (int z = 1; z <= QuizGrid::Size; ++z)
-                if (state_.Quiz.Grid.filled(x, tier, z)) {
-                    tierPanel_->showTier(tier);
-                    return;
-                }
-}
-
 void CountingQuizWindow::startCountingAway(CountOrder order)
 {
     countingTierByTier_ = order == CountOrder::TopTierFirst;
     if (countingTierByTier_) {
-        showTierBeingCounted();
+        tierPanel_->showHighestTierOf(state_.Quiz.Grid);
         drawTierView();
     }
     quiz_.startCounting(order);
@@ -426,7 +395,7 @@ void CountingQuizWindow::countTick()
     if (!step.tookCube)
         return;
     if (countingTierByTier_)
-        showTierBeingCounted();
+        tierPanel_->showHighestTierOf(state_.Quiz.Grid);
     redrawHeapViews();
     countBox_->setText(QString::number(step.counted));
     setQuizControls(quiz_.phase());

@@ -99,7 +99,6 @@ private:
     void showEndOfQuiz(const AnswerOutcome& outcome);
     void showPracticeHelp(PracticeHelp help);
     void startCountingAway(CountOrder order);
-    void showTierBeingCounted();
     void endCounting();
     void drawTierView();
     void showFirstTier();

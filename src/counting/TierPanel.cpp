@@ -84,6 +84,17 @@ void TierPanel::showTier(int tier)
     shownTier_ = tier;
 }
 
+void TierPanel::showHighestTierOf(const QuizGrid& grid)
+{
+    for (int tier = QuizGrid::Size; tier >= 1; --tier)
+        for (int x = 1; x <= QuizGrid::Size; ++x)
+            for (int z = 1; z <= QuizGrid::Size; ++z)
+                if (grid.filled(x, tier, z)) {
+                    showTier(tier);
+                    return;
+                }
+}
+
 QRect TierPanel::drawOn(Surface& form, const QuizGrid& grid, Rgb topColour)
 {
     drawTierPicture(picture_.Image, grid, shownTier_, topColour);

@@ -33,6 +33,9 @@ public:
     void setShownTier(int tier) { shownTier_ = tier; }
     // A tier the screen shows of itself, in the list as in the view, without a signal.
     void showTier(int tier);
+    // The highest tier holding a cube: the one a count taking the top tier
+    // first takes its next cube from. Nothing changes for an empty heap.
+    void showHighestTierOf(const QuizGrid& grid);
     int shownTier() const { return shownTier_; }
 
     QRect pictureArea() const { return picture_.area(); }

@@ -67,11 +67,7 @@ pass_title_gate "$title" 216 "$gate_questions" english_gate
 view=$(wait_window 'Hakoron\? -- \[For parents\]')
 sleep 1
 shoot english_parent_view
-eval "$(xdotool getwindowgeometry --shell "$view")"
-xdotool mousemove $((X + 40)) $((Y + 55)) click 1      # the first tab, then the last
-sleep 0.3
-xdotool key Right Right Right
-sleep 1.5
+open_diagnosis_page "$view"
 shoot english_parent_diagnosis
 # Practise this, for the first kind: the practice screen in English.
 xdotool mousemove $((X + 929)) $((Y + 151)) click 1
@@ -85,28 +81,5 @@ kill "$pid"; wait "$pid" 2>/dev/null || true
 
 # Every sound of the count is one of the English files: 8 tones of 0.4 s at
 # 700 Hz, none at the Japanese 1000 Hz.
-python3 - "$work/counting.raw" <<'PY' || exit 1
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-left = struct.unpack('<%dh' % (len(data) // 2), data)[0::2]
-rate, loud, gap = 44100, 1000, 441
-stretches, start, last = [], None, None
-for index, sample in enumerate(left):
-    if abs(sample) > loud:
-        if start is None or index - last > gap:
-            if start is not None:
-                stretches.append((start, last))
-            start = index
-        last = index
-if start is not None:
-    stretches.append((start, last))
-if len(stretches) != 8:
-    sys.exit(f'FAIL: {len(stretches)} sounds in the count instead of 8 English numbers')
-for begin, end in stretches:
-    seconds = (end - begin) / rate
-    crossings = sum(1 for a, b in zip(left[begin:end], left[begin + 1:end + 1]) if (a < 0) != (b < 0))
-    frequency = crossings / 2 / seconds
-    if not (0.35 < seconds < 0.45 and 650 < frequency < 750):
-        sys.exit(f'FAIL: a sound of {seconds:.2f} s at {frequency:.0f} Hz is not the English voice')
-PY
+check_count_sounds "$work/counting.raw" 8 0.4 700 "the English voice" || exit 1
 echo "PASS: the program spoke English on every screen shot, and counted the heap away in the English voice"

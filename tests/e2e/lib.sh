@@ -223,3 +223,45 @@ open_help() { # window-id page-title screenshot
   echo "FAIL: the help page $2 did not close" >&2
   return 1
 }
+
+# Checks the disk audio driver's output (44.1 kHz stereo) of a count: exactly
+# the number of sounds given, each a tone of about the seconds and the
+# frequency given (what the journey put in the voice files), so that what
+# was played is known to be those files and no others.
+check_count_sounds() { # raw-file sounds seconds hertz what
+  python3 - "$@" <<'PY'
+import struct, sys
+path, sounds, seconds_wanted, hertz_wanted, what = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), sys.argv[5]
+data = open(path, 'rb').read()
+left = struct.unpack('<%dh' % (len(data) // 2), data)[0::2]
+rate, loud, gap = 44100, 1000, 441
+stretches, start, last = [], None, None
+for index, sample in enumerate(left):
+    if abs(sample) > loud:
+        if start is None or index - last > gap:
+            if start is not None:
+                stretches.append((start, last))
+            start = index
+        last = index
+if start is not None:
+    stretches.append((start, last))
+if len(stretches) != sounds:
+    sys.exit(f'FAIL: {len(stretches)} sounds in the count instead of {sounds} of {what}')
+for begin, end in stretches:
+    seconds = (end - begin) / rate
+    crossings = sum(1 for a, b in zip(left[begin:end], left[begin + 1:end + 1]) if (a < 0) != (b < 0))
+    frequency = crossings / 2 / seconds
+    if abs(seconds - seconds_wanted) > 0.05 or abs(frequency - hertz_wanted) > 50:
+        sys.exit(f'FAIL: a sound of {seconds:.2f} s at {frequency:.0f} Hz is not {what}')
+print(f'the count played {len(stretches)} sounds of {what}')
+PY
+}
+
+# From the parent's view, its last tab: the mistakes' diagnosis and practice.
+open_diagnosis_page() { # view-id
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + 40)) $((Y + 55)) click 1    # the first tab, then the last
+  sleep 0.3
+  xdotool key Right Right Right
+  sleep 1.5
+}

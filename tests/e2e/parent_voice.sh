@@ -95,29 +95,5 @@ for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 
 # The count's sound, 44.1 kHz stereo: every stretch of sound in it should be
 # the recorded voice, a 1 kHz tone of about 0.5 s, one per cube.
-python3 - "$work/counting.raw" <<'PY' || exit 1
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-left = struct.unpack('<%dh' % (len(data) // 2), data)[0::2]
-rate, loud, gap = 44100, 1000, 441
-stretches, start, last = [], None, None
-for index, sample in enumerate(left):
-    if abs(sample) > loud:
-        if start is None or index - last > gap:
-            if start is not None:
-                stretches.append((start, last))
-            start = index
-        last = index
-if start is not None:
-    stretches.append((start, last))
-if len(stretches) != 8:
-    sys.exit(f'FAIL: {len(stretches)} sounds in the count instead of 8 recorded numbers')
-for begin, end in stretches:
-    seconds = (end - begin) / rate
-    crossings = sum(1 for a, b in zip(left[begin:end], left[begin + 1:end + 1]) if (a < 0) != (b < 0))
-    frequency = crossings / 2 / seconds
-    if not (0.45 < seconds < 0.55 and 950 < frequency < 1050):
-        sys.exit(f'FAIL: a sound of {seconds:.2f} s at {frequency:.0f} Hz is not the recorded voice')
-print(f'the count played {len(stretches)} recorded numbers')
-PY
+check_count_sounds "$work/counting.raw" 8 0.5 1000 "the recorded voice" || exit 1
 echo "PASS: the parent's recorded numbers were saved trimmed and said the count"

@@ -43,11 +43,7 @@ cp Taro.dat "$work/record-before.dat"
 pass_title_gate "$title" 221 "$gate_questions"
 view=$(wait_window 'おうちのかたへ】')
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$view")"
-xdotool mousemove $((X + 40)) $((Y + 55)) click 1    # the first tab, then the fourth
-sleep 0.3
-xdotool key Right Right Right
-sleep 1.5
+open_diagnosis_page "$view"
 shoot practice_diagnosis
 # このまちがいの れんしゅう of the first kind: only the cubes that show.
 xdotool mousemove $((X + 897)) $((Y + 128)) click 1
