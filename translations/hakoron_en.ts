@@ -1805,6 +1805,14 @@ Answer %2, right number %3 (%4)
     </message>
 </context>
 <context>
+    <name>hakoron::ScreenNumber</name>
+    <message>
+        <source>０１２３４５６７８９</source>
+        <extracomment>The ten digits, zero first, that numbers inside the screens&apos; texts are written with (the question counter, the score, the tiers).</extracomment>
+        <translation>0123456789</translation>
+    </message>
+</context>
+<context>
     <name>hakoron::TierPanel</name>
     <message>
         <source>だんのじょうたい</source>

@@ -1,6 +1,6 @@
 #include "counting/CountingQuiz.h"
 
-#include "core/FullWidth.h"
+#include "core/ScreenNumber.h"
 #include "core/IsoGeometry.h"
 #include "core/QuestionFile.h"
 #include "core/TypedAnswer.h"
@@ -237,12 +237,12 @@ void CountingQuiz::endOfQuiz(AnswerOutcome& outcome) const
 QString CountingQuiz::questionLabel() const
 {
     if (practice_)
-        return fullWidthNumber(practice_->questionNumber()) + QLatin1Char('/')
-            + fullWidthNumber(practice_->questions());
+        return screenNumber(practice_->questionNumber()) + QLatin1Char('/')
+            + screenNumber(practice_->questions());
     if (state_.Quiz.Mode == QuizMode::MagicBlocks)
         return QString::number(state_.Child.UserRecord.WrongN + state_.Child.UserRecord.RightN + 1);
-    return fullWidthNumber(state_.Quiz.Questions.current) + QLatin1Char('/')
-        + fullWidthNumber(state_.Quiz.Questions.count());
+    return screenNumber(state_.Quiz.Questions.current) + QLatin1Char('/')
+        + screenNumber(state_.Quiz.Questions.count());
 }
 
 void CountingQuiz::openHint()

@@ -1,6 +1,6 @@
 #include "counting/ProgressLabels.h"
 
-#include "core/FullWidth.h"
+#include "core/ScreenNumber.h"
 #include "counting/QuizWidgets.h"
 
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ void ProgressLabels::showBlockCount(int blocks) { blockCountNumber_->setText(QSt
 
 void ProgressLabels::showScore(int score)
 {
-    scoreText_->setText(QCoreApplication::translate("hakoron::ProgressLabels", "%1てん").arg(fullWidthNumber(score)));
+    scoreText_->setText(QCoreApplication::translate("hakoron::ProgressLabels", "%1てん").arg(screenNumber(score)));
     scoreHeading_->show();
     scoreText_->show();
 }

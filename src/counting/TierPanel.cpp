@@ -1,6 +1,6 @@
 #include "counting/TierPanel.h"
 
-#include "core/FullWidth.h"
+#include "core/ScreenNumber.h"
 #include "counting/QuizWidgets.h"
 #include "ui/ScreenButton.h"
 #include "ui/ScreenFont.h"
@@ -35,7 +35,7 @@ TierPanel::TierPanel(QWidget* canvas)
     list_->setGeometry(within(QRect(630, 182, 90, 52)));
     list_->setFont(screenFont(11, QFont::Bold));
     for (int tier = 1; tier <= 4; ++tier)
-        list_->addItem(tr("%1だんめ").arg(fullWidthNumber(tier)));
+        list_->addItem(tr("%1だんめ").arg(screenNumber(tier)));
     // Arrow keys, dragging and clicks all move the current row; only a click
     // hands the focus back to the answer box, so the arrows keep working.
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {

@@ -1,7 +1,7 @@
 #include "editor/QuestionEditorWindow.h"
 
 #include "core/Backdrop.h"
-#include "core/FullWidth.h"
+#include "core/ScreenNumber.h"
 #include "core/IsoRenderer.h"
 #include "core/SharedState.h"
 #include "core/TranslatableText.h"
@@ -70,7 +70,7 @@ constexpr TranslatableText SaveFailedTitle {
     "hakoron::QuestionEditorWindow", QT_TRANSLATE_NOOP("hakoron::QuestionEditorWindow", "問題ファイル保存エラー")
 };
 
-QString questionItem(int number) { return QuestionEditorWindow::tr("%1問目").arg(fullWidthNumber(number)); }
+QString questionItem(int number) { return QuestionEditorWindow::tr("%1問目").arg(screenNumber(number)); }
 } // namespace
 
 QuestionEditorWindow::QuestionEditorWindow(SharedState& state, Services& services, QWidget* parent)
@@ -198,8 +198,8 @@ void QuestionEditorWindow::refillQuestionChooser()
 
 void QuestionEditorWindow::showQuestion()
 {
-    questionNumber_->setText(fullWidthNumber(editor_.current()) + QStringLiteral("/")
-                             + fullWidthNumber(editor_.count()));
+    questionNumber_->setText(screenNumber(editor_.current()) + QStringLiteral("/")
+                             + screenNumber(editor_.count()));
     // The given width holds short sets; a long set's position widens it to the right, where nothing stands.
     questionNumber_->resize(std::max(PositionLabelWidth, questionNumber_->sizeHint().width()),
                             questionNumber_->height());
@@ -292,7 +292,7 @@ void QuestionEditorWindow::addQuestion()
 bool QuestionEditorWindow::confirmOnCurrent(const QString& action, const QString& title)
 {
     const QString text
-        = tr("この%1問目の問題を%2します！よろしいですか？").arg(fullWidthNumber(editor_.current()), action);
+        = tr("この%1問目の問題を%2します！よろしいですか？").arg(screenNumber(editor_.current()), action);
     return services_.prompter.confirm(this, text, title) == Answer::Yes;
 }
 

@@ -1,6 +1,6 @@
 #include "parent/ParentGate.h"
 
-#include "core/FullWidth.h"
+#include "core/ScreenNumber.h"
 #include "core/Random.h"
 #include "core/TypedAnswer.h"
 
@@ -26,7 +26,7 @@ ParentGate::ParentGate(RandomSource& random)
 QString ParentGate::question() const
 {
     return QCoreApplication::translate("hakoron::ParentGate", "%1 × %2 ＝ ？")
-        .arg(fullWidthNumber(first_), fullWidthNumber(second_));
+        .arg(screenNumber(first_), screenNumber(second_));
 }
 
 bool ParentGate::accepts(const QString& typed) const

@@ -39,7 +39,9 @@ void ProgramTranslation::install(QCoreApplication& application)
 
 void ProgramTranslation::remove()
 {
-    if (installed_)
+    // An application made for one job (a worksheet) may be gone already,
+    // and its list of translations with it.
+    if (installed_ && QCoreApplication::instance() != nullptr)
         QCoreApplication::removeTranslator(&words_);
     installed_ = false;
 }

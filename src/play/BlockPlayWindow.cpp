@@ -1,7 +1,7 @@
 #include "play/BlockPlayWindow.h"
 
 #include "core/Backdrop.h"
-#include "core/FullWidth.h"
+#include "core/ScreenNumber.h"
 #include "core/IsoRenderer.h"
 #include "core/PatternFile.h"
 #include "core/TranslatableText.h"
@@ -214,7 +214,7 @@ void BlockPlayWindow::open()
         const QSignalBlocker quiet(tierList_);
         tierList_->clear();
         for (int tier = 1; tier <= BoardSize; ++tier) {
-            auto* item = new QListWidgetItem(tr("%1だんめ").arg(fullWidthNumber(tier)), tierList_);
+            auto* item = new QListWidgetItem(tr("%1だんめ").arg(screenNumber(tier)), tierList_);
             // A row as tall as a line of the Japanese face: a Latin face with
             // a taller line gap would push the list over the buttons below.
             item->setSizeHint(QSize(0, TierRowHeight));

@@ -94,7 +94,7 @@ void startPainting(PaintingApplication& painting)
 QString writeProblem(const FileError& error, const QString& output)
 {
     if (error.problem == FileProblem::DiskFull)
-        return QCoreApplication::translate(
+        return early::translate(
                    "hakoron::WorksheetCommand",
                    "ディスクがいっぱいで「%1」を書き込めません。空きを作ってから、もう一度実行してください。")
             .arg(output);
@@ -111,12 +111,12 @@ std::optional<QString> worksheetOutputProblem(const QString& questionFile, const
         return std::nullopt;
     struct stat set { };
     if (::stat(QFile::encodeName(questionFile).constData(), &set) == 0 && sameFileOnDisk(existing, set))
-        return QCoreApplication::translate(
+        return early::translate(
                    "hakoron::WorksheetCommand",
                    "「%1」は問題ファイル「%2」そのものです。別の PDF ファイルを指定してください。")
             .arg(output, questionFile);
     if (S_ISREG(existing.st_mode) && !startsLikeAPdf(output))
-        return QCoreApplication::translate(
+        return early::translate(
                    "hakoron::WorksheetCommand",
                    "「%1」は PDF ではないので上書きしません。別の PDF ファイルを指定してください。")
             .arg(output);
@@ -134,10 +134,10 @@ QList<QCommandLineOption> worksheetOptions()
         { ColumnsOption, early::translate("hakoron::WorksheetCommand", "横に並べる問題の数です（1〜3、ふつうは 2）。"),
           QStringLiteral("1..3"), QStringLiteral("2") },
         { GreyOption,
-          QCoreApplication::translate("hakoron::WorksheetCommand",
+          early::translate("hakoron::WorksheetCommand",
                                       "白黒のプリンターのために、ブロックの面を 3 つの灰色でぬります。") },
         { KindOption,
-          QCoreApplication::translate("hakoron::WorksheetCommand",
+          early::translate("hakoron::WorksheetCommand",
                                       "count は数える問題（ふつう）、views は見る向きの問題です。"),
           QStringLiteral("count|views"), CountingKind },
     };
@@ -155,10 +155,10 @@ std::variant<WorksheetRequest, QString> worksheetRequestFrom(const QCommandLineP
     request.QuestionFile = parser.value(WorksheetOption);
     request.Output = parser.value(OutputOption);
     if (request.QuestionFile.isEmpty())
-        return QCoreApplication::translate("hakoron::WorksheetCommand",
+        return early::translate("hakoron::WorksheetCommand",
                                            "--worksheet には問題ファイルを指定してください。");
     if (request.Output.isEmpty())
-        return QCoreApplication::translate("hakoron::WorksheetCommand",
+        return early::translate("hakoron::WorksheetCommand",
                                            "--output で書き出す PDF ファイルを指定してください。");
     if (!parser.unknownOptionNames().isEmpty())
         return early::translate("hakoron::WorksheetCommand", "知らないオプション「%1」があります。")
@@ -183,7 +183,7 @@ std::optional<int> runWorksheetCommand(const QCommandLineParser& parser, const Q
         for (const QString& option : { OutputOption, ColumnsOption, GreyOption, KindOption })
             if (parser.isSet(option))
                 return fail(commandName, ExitBadOptions,
-                            QCoreApplication::translate(
+                            early::translate(
                                 "hakoron::WorksheetCommand",
                                 "--%1 はプリントを作るときのオプションです。--worksheet と一緒に指定してください。")
                                 .arg(option));

@@ -76,5 +76,21 @@ else
   echo "SKIP: this machine lets no test mount a small file system"
 fi
 
+# In English every word said is English: the help with the worksheet's
+# options, and the worksheet's messages given before and after it starts
+# painting (an application object comes only then).
+japanese() { grep -P '[\x{3040}-\x{30ff}\x{4e00}-\x{9fff}\x{ff01}-\x{ff5e}]' <<<"$1"; }
+in_english() { as_user env LANGUAGE=en "$scratch/bin/hakoron" "$@" 2>&1; }
+for words in "--help" "--output x.pdf" "--worksheet a.qes" "--worksheet a.qes --output a.qes" \
+  "--worksheet none.qes --output b.pdf" "--worksheet a.qes --output no/folder/b.pdf"; do
+  # shellcheck disable=SC2086 # the words are split on purpose
+  said=$(in_english $words)
+  [ -n "$said" ] || fail "hakoron $words said nothing in English"
+  left=$(japanese "$said") && fail "hakoron $words left Japanese in English: $left"
+done
+said=$(in_english --worksheet a.qes --output a.pdf) || fail "the English worksheet was not made: $said"
+[ -z "$said" ] || fail "a successful English worksheet printed: $said"
+rm -f "$scratch/here/a.pdf"
+
 [ "$failed" -eq 0 ] && echo "PASS: --help, --version, wrong options and a worksheet batch, without a display"
 exit "$failed"
