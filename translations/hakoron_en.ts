@@ -2232,14 +2232,6 @@ Press &quot;Record&quot; and say &quot;%1&quot;.</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>がつ</source>
-        <translation>month</translation>
-    </message>
-    <message>
-        <source>にち</source>
-        <translation>day</translation>
-    </message>
-    <message>
         <source>まえ・みぎ・うしろ・ひだり・うえ から みると どう みえるかな？ ますを ぬりましょう。</source>
         <translation>What do you see from the front, right, back, left and top? Colour the squares.</translation>
     </message>
@@ -2248,8 +2240,16 @@ Press &quot;Record&quot; and say &quot;%1&quot;.</translation>
         <translation>How many blocks? Write the number in the (&#x3000;).</translation>
     </message>
     <message>
-        <source>こ</source>
-        <translation> blocks</translation>
+        <source>%1がつ%2にち</source>
+        <extracomment>The date on a worksheet, filled in by hand: each placeholder is a blank line to write on.</extracomment>
+        <translation>Date %1 / %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nこ</source>
+        <translation>
+            <numerusform>%n block</numerusform>
+            <numerusform>%n blocks</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -161,7 +161,9 @@ void addCountAnswerPages(std::vector<WorksheetPage>& pages, QSizeF area, int que
             AnswerPlace place;
             place.Number = first + index + 1;
             place.NumberBox = QRectF(entry, QSizeF(entryWidth * 0.4, AnswerEntryHeight));
-            place.Count = QRectF(entry + QPointF(entryWidth * 0.4, 0.0), QSizeF(entryWidth * 0.45, AnswerEntryHeight));
+            // The count has the rest of the entry: a word such as "blocks"
+            // is wider than "こ".
+            place.Count = QRectF(entry + QPointF(entryWidth * 0.4, 0.0), QSizeF(entryWidth * 0.6, AnswerEntryHeight));
             page.Answers.push_back(place);
         }
         return page;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -29,6 +30,18 @@ constexpr TranslatableText AnswerBlankText { "hakoron::WorksheetPainter",
                                              QT_TRANSLATE_NOOP("hakoron::WorksheetPainter", "（　　）こ") };
 constexpr TranslatableText AnswersHeading { "hakoron::WorksheetPainter",
                                             QT_TRANSLATE_NOOP("hakoron::WorksheetPainter", "　こたえ") };
+
+// The date's words with a blank to write in between each two of them: the
+// translation marks each blank with a placeholder (%1, %2, ...) and its
+// words say which blank is the month and which the day.
+QStringList dateWords()
+{
+    //: The date on a worksheet, filled in by hand: each placeholder is a
+    //: blank line to write on.
+    const QString date = QCoreApplication::translate("hakoron::WorksheetPainter", "%1がつ%2にち");
+    static const QRegularExpression blank(QStringLiteral("%[1-9]"));
+    return date.split(blank);
+}
 
 QColor qtColour(Rgb colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
 
@@ -118,7 +131,8 @@ void paintHeading(QPainter& painter, const Worksheet& worksheet, const Worksheet
     painter.drawLine(QPointF(box.left(), box.bottom() - RuleWidth), QPointF(box.right(), box.bottom() - RuleWidth));
 }
 
-// "なまえ" and a line to write on, then a month and a day to fill in.
+// "なまえ" and a line to write on, then the date with its blanks to fill in
+// at the right end.
 void paintNameLine(QPainter& painter, const QRectF& box)
 {
     const QFont font = paperFont(box.height() * 0.55);
@@ -132,20 +146,25 @@ void paintNameLine(QPainter& painter, const QRectF& box)
     };
     const auto word = [&](double left, const QString& text) {
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(left, baseline), text);
+        if (!text.isEmpty())
+            painter.drawText(QPointF(left, baseline), text);
         return left + metrics.horizontalAdvance(text);
     };
     painter.setFont(font);
     const double nameEnd = word(box.left(), QCoreApplication::translate("hakoron::WorksheetPainter", "なまえ")) + 6.0;
     writeLine(nameEnd, box.left() + box.width() * 0.55);
 
-    const QString month = QCoreApplication::translate("hakoron::WorksheetPainter", "がつ");
-    const QString day = QCoreApplication::translate("hakoron::WorksheetPainter", "にち");
-    double left = box.right() - 2.0 * blank - metrics.horizontalAdvance(month) - metrics.horizontalAdvance(day);
-    writeLine(left, left + blank);
-    left = word(left + blank, month);
-    writeLine(left, left + blank);
-    word(left + blank, day);
+    const QStringList words = dateWords();
+    double left = box.right() - blank * static_cast<double>(words.size() - 1);
+    for (const QString& text : words)
+        left -= metrics.horizontalAdvance(text);
+    for (qsizetype index = 0; index < words.size(); ++index) {
+        if (index > 0) {
+            writeLine(left, left + blank);
+            left += blank;
+        }
+        left = word(left, words.at(index));
+    }
 }
 
 void paintInstruction(QPainter& painter, WorksheetKind kind, const QRectF& box)
@@ -189,8 +208,7 @@ void paintAnswer(QPainter& painter, const Worksheet& worksheet, const AnswerPlac
         painter.setPen(Qt::black);
         const QRectF besideBadge(place.Count.left(), badge.top(), place.Count.width(), badgeHeight);
         paintText(painter, besideBadge,
-                  QString::number(question.countCubes())
-                      + QCoreApplication::translate("hakoron::WorksheetPainter", "こ"),
+                  QCoreApplication::translate("hakoron::WorksheetPainter", "%nこ", nullptr, question.countCubes()),
                   badgeHeight * 0.8, Qt::AlignLeft | Qt::AlignVCenter);
     }
     const QuizGrid grid = question.toGrid();

@@ -39,7 +39,8 @@ std::vector<Entry> entriesOf(const QString& path)
             entries.push_back(Entry { context, xml.readElementText(), QString(), false });
         } else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
             entries.back().unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            entries.back().translation = xml.readElementText();
+            // A text said of a count has one form for each plural.
+            entries.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -48,7 +49,7 @@ std::vector<Entry> entriesOf(const QString& path)
 
 QSet<QString> placeholdersOf(const QString& text)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9n]"));
     QSet<QString> found;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
         found << match.captured();
