@@ -308,16 +308,19 @@
         <translation>The class server couldn&apos;t be used.</translation>
     </message>
     <message>
-        <source>クラスのサーバーへまだ送っていない答えが %1 件あります。</source>
-        <translation>%1 answers have not been sent to the class server yet.</translation>
-    </message>
-    <message>
         <source>答えはすべてクラスのサーバーへ送りました。</source>
         <translation>All answers have been sent to the class server.</translation>
     </message>
     <message>
         <source>答えはこのコンピューターに残っていて、サーバーが使えるようになると自動で送ります。</source>
         <translation>The answers are kept on this computer and will be sent by themselves when the server can be reached.</translation>
+    </message>
+    <message numerus="yes">
+        <source>クラスのサーバーへまだ送っていない答えが %n 件あります。</source>
+        <translation>
+            <numerusform>%n answer has not been sent to the class server yet.</numerusform>
+            <numerusform>%n answers have not been sent to the class server yet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -695,22 +698,6 @@ Where the records are kept is in the manual page hakoron(6).
         <translation>Too soon to tell.</translation>
     </message>
     <message>
-        <source>この数え方では答えが合わなくなる問題に、まだ答えていません。そうした問題にあと%1問答えると判断できます。</source>
-        <translation>No questions yet where counting this way gives a wrong answer. After %1 more of them we can tell.</translation>
-    </message>
-    <message>
-        <source>この数え方では答えが合わなくなる問題には、まだ%1問しか答えていません（この間違いは%2問）。そうした問題にあと%3問答えると判断できます。</source>
-        <translation>Only %1 questions so far where counting this way gives a wrong answer (this mistake in %2). After %3 more of them we can tell.</translation>
-    </message>
-    <message>
-        <source>この数え方では答えが合わなくなる問題%1問で、この間違いは一度もしていません。</source>
-        <translation>Not once in %1 questions where counting this way gives a wrong answer.</translation>
-    </message>
-    <message>
-        <source>この数え方では答えが合わなくなる問題%1問のうち、%2問でこの間違いをしました（%3）。</source>
-        <translation>Made in %2 of %1 questions where counting this way gives a wrong answer (%3).</translation>
-    </message>
-    <message>
         <source>最近%1日間の答えでは、%2さんの主な間違いは「%3」です。</source>
         <translation>In the answers of the last %1 days, %2&apos;s main mistake is &quot;%3&quot;.</translation>
     </message>
@@ -726,6 +713,34 @@ Where the records are kept is in the manual page hakoron(6).
         <source>M/d〜</source>
         <extracomment>How the first day of a week is written under the chart, as a date format.</extracomment>
         <translation>M/d</translation>
+    </message>
+    <message numerus="yes">
+        <source>この数え方では答えが合わなくなる問題に、まだ答えていません。そうした問題にあと%n問答えると判断できます。</source>
+        <translation>
+            <numerusform>No questions yet where counting this way gives a wrong answer. After %n more of them we can tell.</numerusform>
+            <numerusform>No questions yet where counting this way gives a wrong answer. After %n more of them we can tell.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>この数え方では答えが合わなくなる問題には、まだ%n問しか答えていません（この間違いは%1問）。そうした問題にあと%2問答えると判断できます。</source>
+        <translation>
+            <numerusform>Only %n question so far where counting this way gives a wrong answer (this mistake in %1). After %2 more of them we can tell.</numerusform>
+            <numerusform>Only %n questions so far where counting this way gives a wrong answer (this mistake in %1). After %2 more of them we can tell.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>この数え方では答えが合わなくなる問題%n問で、この間違いは一度もしていません。</source>
+        <translation>
+            <numerusform>Not once in %n question where counting this way gives a wrong answer.</numerusform>
+            <numerusform>Not once in %n questions where counting this way gives a wrong answer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>この数え方では答えが合わなくなる問題%n問のうち、%1問でこの間違いをしました（%2）。</source>
+        <translation>
+            <numerusform>Made in %1 of %n question where counting this way gives a wrong answer (%2).</numerusform>
+            <numerusform>Made in %1 of %n questions where counting this way gives a wrong answer (%2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1227,10 +1242,6 @@ Type the answer to this sum in numbers.</translation>
         <translation>(blank)</translation>
     </message>
     <message>
-        <source>記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。</source>
-        <translation>Part of the record is missing. Since Hakoron started this time, %1 answers could not be recorded.</translation>
-    </message>
-    <message>
         <source>記録が一部欠けています。下の数字は実際より少ないことがあります。</source>
         <translation>Part of the record is missing. The numbers below may be lower than they really are.</translation>
     </message>
@@ -1253,6 +1264,13 @@ Type the answer to this sum in numbers.</translation>
     <message>
         <source>全員の学習記録.csv</source>
         <translation>Everyone&apos;s answers.csv</translation>
+    </message>
+    <message numerus="yes">
+        <source>記録が一部欠けています。今回ハコロンを起動してから、%n問の答えを記録できませんでした。</source>
+        <translation>
+            <numerusform>Part of the record is missing. Since Hakoron started this time, %n answer could not be recorded.</numerusform>
+            <numerusform>Part of the record is missing. Since Hakoron started this time, %n answers could not be recorded.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2011,10 +2029,6 @@ Numbers you do not record keep the voice they had. Nothing changes until you pre
 Check the microphone volume and press &quot;Record&quot; again.</translation>
     </message>
     <message>
-        <source>%1個の声を保存しました。数をかぞえるときに、この声が流れます。</source>
-        <translation>Saved %1 recordings. They are heard when the game counts.</translation>
-    </message>
-    <message>
         <source>「%1」は手で置かれたファイルなので、置きかえませんでした。</source>
         <translation>&quot;%1&quot; was put there by hand, so it was not replaced.</translation>
     </message>
@@ -2045,10 +2059,6 @@ Check the microphone volume and press &quot;Record&quot; again.</translation>
     <message>
         <source>もどせません</source>
         <translation>Can&apos;t go back</translation>
-    </message>
-    <message>
-        <source>保存していない録音が%1個あります。保存しないで閉じますか？</source>
-        <translation>%1 recordings are not saved. Close without saving?</translation>
     </message>
     <message>
         <source>声を録音する</source>
@@ -2087,6 +2097,20 @@ Press &quot;Record&quot; and say &quot;%1&quot;.</translation>
     <message>
         <source>録音しなおす</source>
         <translation>Record again</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n個の声を保存しました。数をかぞえるときに、この声が流れます。</source>
+        <translation>
+            <numerusform>Saved %n recording. It is heard when the game counts.</numerusform>
+            <numerusform>Saved %n recordings. They are heard when the game counts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>保存していない録音が%n個あります。保存しないで閉じますか？</source>
+        <translation>
+            <numerusform>%n recording is not saved. Close without saving?</numerusform>
+            <numerusform>%n recordings are not saved. Close without saving?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

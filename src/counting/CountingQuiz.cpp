@@ -1,8 +1,8 @@
 #include "counting/CountingQuiz.h"
 
-#include "core/ScreenNumber.h"
 #include "core/IsoGeometry.h"
 #include "core/QuestionFile.h"
+#include "core/ScreenNumber.h"
 #include "core/TypedAnswer.h"
 #include "core/UserRecordFile.h"
 #include "history/AnswerRecorder.h"
@@ -237,12 +237,10 @@ void CountingQuiz::endOfQuiz(AnswerOutcome& outcome) const
 QString CountingQuiz::questionLabel() const
 {
     if (practice_)
-        return screenNumber(practice_->questionNumber()) + QLatin1Char('/')
-            + screenNumber(practice_->questions());
+        return screenNumber(practice_->questionNumber()) + QLatin1Char('/') + screenNumber(practice_->questions());
     if (state_.Quiz.Mode == QuizMode::MagicBlocks)
         return QString::number(state_.Child.UserRecord.WrongN + state_.Child.UserRecord.RightN + 1);
-    return screenNumber(state_.Quiz.Questions.current) + QLatin1Char('/')
-        + screenNumber(state_.Quiz.Questions.count());
+    return screenNumber(state_.Quiz.Questions.current) + QLatin1Char('/') + screenNumber(state_.Quiz.Questions.count());
 }
 
 void CountingQuiz::openHint()

@@ -1,8 +1,8 @@
 #include "editor/QuestionEditorWindow.h"
 
 #include "core/Backdrop.h"
-#include "core/ScreenNumber.h"
 #include "core/IsoRenderer.h"
+#include "core/ScreenNumber.h"
 #include "core/SharedState.h"
 #include "core/TranslatableText.h"
 #include "counting/TierView.h"
@@ -198,8 +198,7 @@ void QuestionEditorWindow::refillQuestionChooser()
 
 void QuestionEditorWindow::showQuestion()
 {
-    questionNumber_->setText(screenNumber(editor_.current()) + QStringLiteral("/")
-                             + screenNumber(editor_.count()));
+    questionNumber_->setText(screenNumber(editor_.current()) + QStringLiteral("/") + screenNumber(editor_.count()));
     // The given width holds short sets; a long set's position widens it to the right, where nothing stands.
     questionNumber_->resize(std::max(PositionLabelWidth, questionNumber_->sizeHint().width()),
                             questionNumber_->height());

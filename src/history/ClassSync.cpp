@@ -104,8 +104,8 @@ QString classModeNote(const ClassServerSetting& setting, ServerProblem problem, 
     if (!setting.given)
         return {};
     const QString waitingText = waiting > 0
-        ? QCoreApplication::translate("hakoron::ClassSync", "クラスのサーバーへまだ送っていない答えが %1 件あります。")
-              .arg(waiting)
+        ? QCoreApplication::translate("hakoron::ClassSync", "クラスのサーバーへまだ送っていない答えが %n 件あります。",
+                                      nullptr, waiting)
         : QCoreApplication::translate("hakoron::ClassSync", "答えはすべてクラスのサーバーへ送りました。");
     // Nothing was sent to a server the setting does not let us use, so
     // "all sent" would not be true.

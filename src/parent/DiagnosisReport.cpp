@@ -85,24 +85,23 @@ QString evidenceText(const KindEvidence& evidence)
         if (evidence.couldShow == 0)
             return QCoreApplication::translate("hakoron::DiagnosisReport",
                                                "この数え方では答えが合わなくなる問題に、まだ答えていません。"
-                                               "そうした問題にあと%1問答えると判断できます。")
-                .arg(evidence.moreHeapsNeeded);
+                                               "そうした問題にあと%n問答えると判断できます。",
+                                               nullptr, evidence.moreHeapsNeeded);
         return QCoreApplication::translate("hakoron::DiagnosisReport",
-                                           "この数え方では答えが合わなくなる問題には、まだ%1問しか答えていません"
-                                           "（この間違いは%2問）。そうした問題にあと%3問答えると判断できます。")
-            .arg(evidence.couldShow)
+                                           "この数え方では答えが合わなくなる問題には、まだ%n問しか答えていません"
+                                           "（この間違いは%1問）。そうした問題にあと%2問答えると判断できます。",
+                                           nullptr, evidence.couldShow)
             .arg(evidence.made)
             .arg(evidence.moreHeapsNeeded);
     }
     if (evidence.made == 0)
         return QCoreApplication::translate(
-                   "hakoron::DiagnosisReport",
-                   "この数え方では答えが合わなくなる問題%1問で、この間違いは一度もしていません。")
-            .arg(evidence.couldShow);
+            "hakoron::DiagnosisReport", "この数え方では答えが合わなくなる問題%n問で、この間違いは一度もしていません。",
+            nullptr, evidence.couldShow);
     return QCoreApplication::translate(
                "hakoron::DiagnosisReport",
-               "この数え方では答えが合わなくなる問題%1問のうち、%2問でこの間違いをしました（%3）。")
-        .arg(evidence.couldShow)
+               "この数え方では答えが合わなくなる問題%n問のうち、%1問でこの間違いをしました（%2）。", nullptr,
+               evidence.couldShow)
         .arg(evidence.made)
         .arg(percentOf(evidence.made, evidence.couldShow));
 }

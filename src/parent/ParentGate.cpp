@@ -1,7 +1,7 @@
 #include "parent/ParentGate.h"
 
-#include "core/ScreenNumber.h"
 #include "core/Random.h"
+#include "core/ScreenNumber.h"
 #include "core/TypedAnswer.h"
 
 #include <QCoreApplication>

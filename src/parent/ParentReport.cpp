@@ -133,9 +133,9 @@ std::optional<QString> ParentReport::conditionNote() const
     QStringList lines;
     if (lostAnswers_ > 0)
         lines.append(QCoreApplication::translate(
-                         "hakoron::ParentReport",
-                         "記録が一部欠けています。今回ハコロンを起動してから、%1問の答えを記録できませんでした。")
-                         .arg(lostAnswers_));
+            "hakoron::ParentReport",
+            "記録が一部欠けています。今回ハコロンを起動してから、%n問の答えを記録できませんでした。", nullptr,
+            lostAnswers_));
     else if (condition_ == HistoryCondition::Incomplete)
         lines.append(QCoreApplication::translate("hakoron::ParentReport",
                                                  "記録が一部欠けています。下の数字は実際より少ないことがあります。"));

@@ -246,7 +246,8 @@ void VoiceRecorderDialog::save()
     recording_.markSaved(outcome.saved);
     QStringList lines;
     if (!outcome.saved.isEmpty())
-        lines << tr("%1個の声を保存しました。数をかぞえるときに、この声が流れます。").arg(outcome.saved.size());
+        lines << tr("%n個の声を保存しました。数をかぞえるときに、この声が流れます。", nullptr,
+                    static_cast<int>(outcome.saved.size()));
     for (const QString& fileName : outcome.leftAlone)
         lines << tr("「%1」は手で置かれたファイルなので、置きかえませんでした。").arg(fileName);
     saveStatus_->setText(lines.join(QLatin1Char('\n')));
@@ -282,8 +283,10 @@ void VoiceRecorderDialog::reject()
         return;
     const auto unsaved = recording_.unsavedClips().size();
     if (unsaved != 0
-        && prompter_.confirm(this, tr("保存していない録音が%1個あります。保存しないで閉じますか？").arg(unsaved),
-                             tr("声を録音する"))
+        && prompter_.confirm(
+               this,
+               tr("保存していない録音が%n個あります。保存しないで閉じますか？", nullptr, static_cast<int>(unsaved)),
+               tr("声を録音する"))
             != Answer::Yes)
         return;
     QDialog::reject();

@@ -1,9 +1,9 @@
 #include "play/BlockPlayWindow.h"
 
 #include "core/Backdrop.h"
-#include "core/ScreenNumber.h"
 #include "core/IsoRenderer.h"
 #include "core/PatternFile.h"
+#include "core/ScreenNumber.h"
 #include "core/TranslatableText.h"
 #include "dialogs/NameAndFileDialog.h"
 #include "platform/Prompter.h"

@@ -111,14 +111,12 @@ std::optional<QString> worksheetOutputProblem(const QString& questionFile, const
         return std::nullopt;
     struct stat set { };
     if (::stat(QFile::encodeName(questionFile).constData(), &set) == 0 && sameFileOnDisk(existing, set))
-        return early::translate(
-                   "hakoron::WorksheetCommand",
-                   "「%1」は問題ファイル「%2」そのものです。別の PDF ファイルを指定してください。")
+        return early::translate("hakoron::WorksheetCommand",
+                                "「%1」は問題ファイル「%2」そのものです。別の PDF ファイルを指定してください。")
             .arg(output, questionFile);
     if (S_ISREG(existing.st_mode) && !startsLikeAPdf(output))
-        return early::translate(
-                   "hakoron::WorksheetCommand",
-                   "「%1」は PDF ではないので上書きしません。別の PDF ファイルを指定してください。")
+        return early::translate("hakoron::WorksheetCommand",
+                                "「%1」は PDF ではないので上書きしません。別の PDF ファイルを指定してください。")
             .arg(output);
     return std::nullopt;
 }
@@ -135,10 +133,9 @@ QList<QCommandLineOption> worksheetOptions()
           QStringLiteral("1..3"), QStringLiteral("2") },
         { GreyOption,
           early::translate("hakoron::WorksheetCommand",
-                                      "白黒のプリンターのために、ブロックの面を 3 つの灰色でぬります。") },
+                           "白黒のプリンターのために、ブロックの面を 3 つの灰色でぬります。") },
         { KindOption,
-          early::translate("hakoron::WorksheetCommand",
-                                      "count は数える問題（ふつう）、views は見る向きの問題です。"),
+          early::translate("hakoron::WorksheetCommand", "count は数える問題（ふつう）、views は見る向きの問題です。"),
           QStringLiteral("count|views"), CountingKind },
     };
 }
@@ -155,11 +152,9 @@ std::variant<WorksheetRequest, QString> worksheetRequestFrom(const QCommandLineP
     request.QuestionFile = parser.value(WorksheetOption);
     request.Output = parser.value(OutputOption);
     if (request.QuestionFile.isEmpty())
-        return early::translate("hakoron::WorksheetCommand",
-                                           "--worksheet には問題ファイルを指定してください。");
+        return early::translate("hakoron::WorksheetCommand", "--worksheet には問題ファイルを指定してください。");
     if (request.Output.isEmpty())
-        return early::translate("hakoron::WorksheetCommand",
-                                           "--output で書き出す PDF ファイルを指定してください。");
+        return early::translate("hakoron::WorksheetCommand", "--output で書き出す PDF ファイルを指定してください。");
     if (!parser.unknownOptionNames().isEmpty())
         return early::translate("hakoron::WorksheetCommand", "知らないオプション「%1」があります。")
             .arg(parser.unknownOptionNames().join(early::translate("hakoron::WorksheetCommand", "」「")));

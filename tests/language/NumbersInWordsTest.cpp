@@ -1,8 +1,11 @@
-// Numbers inside the screens' texts are written in the digits of the
-// screen's language: full-width in Japanese, plain in English.
+// Numbers inside the program's words: written in the digits of the
+// screen's language (full-width in Japanese, plain in English), and in
+// English with the noun agreeing with the count.
 
 #include "core/ScreenNumber.h"
 #include "counting/CountingQuiz.h"
+#include "history/ClassSync.h"
+#include "parent/DiagnosisReport.h"
 #include "parent/ParentGate.h"
 #include "platform/ProgramTranslation.h"
 #include "support/ScriptedRandom.h"
@@ -62,6 +65,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Digits { ProgramLanguage::Japanese, u"１０２", u"３/１０", u"７ × ９ ＝ ？" },
                       Digits { ProgramLanguage::English, u"102", u"3/10", u"7 × 9 = ?" }),
     [](const ::testing::TestParamInfo<Digits>& info) { return codeOf(info.param.language).toStdString(); });
+
+// One answer, question or recording is "1 answer", never "1 answers".
+TEST(EnglishCounts, aNounSaidOfOneIsSingularAndOfMoreIsPlural)
+{
+    ProgramTranslation english(ProgramLanguage::English);
+    ASSERT_TRUE(english.loaded());
+    english.install(*QCoreApplication::instance());
+    ClassServerSetting classMode;
+    classMode.given = true;
+    classMode.className = QStringLiteral("1A");
+    classMode.server = ClassServer {};
+    const auto evidence = [](int made, int couldShow, KindFinding finding, int more = 0) {
+        return diagnosisRowOf(KindEvidence { MistakeKind::OnlyCubesThatShow, made, couldShow, finding, more }).evidence;
+    };
+    const struct {
+        QString said;
+        const char* expected;
+    } cases[] = {
+        { classModeNote(classMode, ServerProblem::None, 1), "1 answer has not been sent" },
+        { classModeNote(classMode, ServerProblem::None, 2), "2 answers have not been sent" },
+        { evidence(0, 1, KindFinding::CannotTellYet, 7), "Only 1 question so far" },
+        { evidence(1, 3, KindFinding::CannotTellYet, 5), "Only 3 questions so far" },
+        { evidence(0, 0, KindFinding::CannotTellYet, 1), "After 1 more of them" },
+        { evidence(2, 2, KindFinding::MainKind), "Made in 2 of 2 questions" },
+        { evidence(0, 8, KindFinding::SeldomMade), "Not once in 8 questions" },
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.said.contains(QLatin1String(c.expected))) << c.said.toStdString() << "\n  wants: " << c.expected;
+    english.remove();
+}
 
 } // namespace
 } // namespace hakoron
