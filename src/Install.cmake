@@ -30,9 +30,27 @@ add_custom_command(
   VERBATIM)
 add_custom_target(hakoron_icon ALL DEPENDS ${HAKORON_ICON} ${HAKORON_THEME_ICONS})
 
-# The software-centre metadata and the manual page carry the project's version.
+# The desktop entry and the software-centre metadata say the program's name
+# and summary in every language its words are translated to; the metadata
+# and the manual page carry the project's version.
+add_executable(hakoron_make_desktop_words ${PROJECT_SOURCE_DIR}/tools/MakeDesktopWords.cpp)
+target_link_libraries(hakoron_make_desktop_words PRIVATE hakoron_core)
+set(HAKORON_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/share/applications/org.hakoron.hakoron.desktop)
 set(HAKORON_METAINFO ${CMAKE_BINARY_DIR}/share/metainfo/org.hakoron.hakoron.metainfo.xml)
-configure_file(${PROJECT_SOURCE_DIR}/assets/org.hakoron.hakoron.metainfo.xml.in ${HAKORON_METAINFO} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/assets/org.hakoron.hakoron.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/org.hakoron.hakoron.metainfo.xml.in @ONLY)
+add_custom_command(
+  OUTPUT ${HAKORON_DESKTOP_ENTRY} ${HAKORON_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share/applications ${CMAKE_BINARY_DIR}/share/metainfo
+  COMMAND hakoron_make_desktop_words desktop ${PROJECT_SOURCE_DIR}/assets/org.hakoron.hakoron.desktop.in
+    ${HAKORON_DESKTOP_ENTRY}
+  COMMAND hakoron_make_desktop_words metainfo ${CMAKE_BINARY_DIR}/org.hakoron.hakoron.metainfo.xml.in
+    ${HAKORON_METAINFO}
+  DEPENDS hakoron_make_desktop_words ${PROJECT_SOURCE_DIR}/assets/org.hakoron.hakoron.desktop.in
+    ${CMAKE_BINARY_DIR}/org.hakoron.hakoron.metainfo.xml.in
+  COMMENT "Writing the desktop entry and the software-centre metadata"
+  VERBATIM)
+add_custom_target(hakoron_desktop_words ALL DEPENDS ${HAKORON_DESKTOP_ENTRY} ${HAKORON_METAINFO})
 
 find_program(HAKORON_SCDOC scdoc REQUIRED)
 set(HAKORON_MANUAL_FOLDER ${CMAKE_BINARY_DIR}/share/man/man6)
@@ -58,7 +76,7 @@ install(PROGRAMS ${PROJECT_SOURCE_DIR}/assets/hakoron-launcher.sh DESTINATION bi
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/help DESTINATION share/hakoron)
 install(FILES ${HAKORON_ICON} DESTINATION share/hakoron)
 install(DIRECTORY ${HAKORON_ICON_THEME_FOLDER} DESTINATION share/icons)
-install(FILES ${PROJECT_SOURCE_DIR}/assets/org.hakoron.hakoron.desktop DESTINATION share/applications)
+install(FILES ${HAKORON_DESKTOP_ENTRY} DESTINATION share/applications)
 install(FILES ${HAKORON_METAINFO} DESTINATION share/metainfo)
 # The second page is a link to the first, so man hakoron-game finds it.
 install(FILES ${HAKORON_MANUAL_FOLDER}/hakoron.6.gz ${HAKORON_MANUAL_FOLDER}/hakoron-game.6.gz

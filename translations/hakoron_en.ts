@@ -680,6 +680,25 @@ Where the records are kept is in the manual page hakoron(6).
     </message>
 </context>
 <context>
+    <name>hakoron::DesktopWords</name>
+    <message>
+        <source>ハコロン？</source>
+        <translation>Hakoron</translation>
+    </message>
+    <message>
+        <source>ブロックの かず あそび</source>
+        <translation>Counting cubes for young children</translation>
+    </message>
+    <message>
+        <source>ブロックの かずを かぞえて、りったいを とらえる ちからを そだてる ゲーム</source>
+        <translation>Count the cubes of a heap, turn it, and build with magic blocks</translation>
+    </message>
+    <message>
+        <source>ブロックの数を数えて、立体をとらえる力を育てる学習ゲーム</source>
+        <translation>Count the cubes of a heap and learn to see solid shapes</translation>
+    </message>
+</context>
+<context>
     <name>hakoron::DiagnosisReport</name>
     <message>
         <source>主な間違いです。</source>
