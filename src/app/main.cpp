@@ -148,8 +148,8 @@ int main(int argc, char* argv[])
     // Housekeeping the title does not need waits until its window is up.
     QTimer::singleShot(0, &application, [] {
         // A copy killed while saving can leave its unfinished file beside
-        // the intact record; nobody will finish it.
-        removeLeftoverSaves(QDir::currentPath(), QDateTime::currentDateTimeUtc());
+        // the intact record or recorded voice; nobody will finish it.
+        removeLeftoverSavesOfDataFolder(QDir::currentPath(), QDateTime::currentDateTimeUtc());
     });
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "core/DataFolder.h"
 
 #include "core/AtomicSave.h"
+#include "core/VoiceLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -143,6 +144,18 @@ QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now)
             continue;
         if (QFile::remove(file.filePath()))
             removed << file.fileName();
+    }
+    return removed;
+}
+
+QStringList removeLeftoverSavesOfDataFolder(const QString& dataFolder, const QDateTime& now)
+{
+    QStringList removed = removeLeftoverSaves(dataFolder, now);
+    // Japanese voices sit in the data folder itself.
+    for (const VoiceLanguage language : { VoiceLanguage::English }) {
+        const QString folder = voiceFolderIn(dataFolder, language);
+        for (const QString& name : removeLeftoverSaves(folder, now))
+            removed << QDir(dataFolder).relativeFilePath(QDir(folder).filePath(name));
     }
     return removed;
 }

@@ -53,6 +53,10 @@ std::optional<QString> patternNameProblem(const QString& child, const QString& p
 // way); everything else in the folder stays, whatever its name. Returns the
 // names removed.
 QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now);
+// The same in the data folder and in the folders of the parent's recorded
+// voices in it ("voices/en"), which the recorder saves to as it saves a
+// record. Returns the names removed, as paths from the data folder.
+QStringList removeLeftoverSavesOfDataFolder(const QString& dataFolder, const QDateTime& now);
 
 inline constexpr TranslatableText NameRefusedTitle {
     "hakoron::DataFolder", QT_TRANSLATE_NOOP("hakoron::DataFolder", "なまえが つかえません")

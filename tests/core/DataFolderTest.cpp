@@ -217,5 +217,29 @@ TEST(DataFolder, removesOnlyTheProgramsOwnUnfinishedSavesOlderThanAMinute)
     EXPECT_EQ(folder.read(QStringLiteral("set.qes")), QByteArray("x"));
 }
 
+// Start-up cleaning also looks in the folders the recorder saves a parent's
+// voices to, and nowhere else below the data folder.
+TEST(DataFolder, startUpCleaningAlsoRemovesTheRecordersLeftoversAndNoOthers)
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    ScratchFolder folder;
+    ASSERT_TRUE(QDir(folder.folder()).mkpath(QStringLiteral("voices/en")));
+    ASSERT_TRUE(QDir(folder.folder()).mkpath(QStringLiteral("voices/xx")));
+    ASSERT_TRUE(QDir(folder.folder()).mkpath(QStringLiteral("copies")));
+    for (const char* name :
+         { ".hakoron-unfinished-Record", "voices/en/.hakoron-unfinished-Voice1", "voices/en/Wav3.wav",
+           "voices/xx/.hakoron-unfinished-Other1", "copies/.hakoron-unfinished-Copy01" })
+        writeAged(folder, QString::fromUtf8(name), now, 120);
+
+    QStringList removed = removeLeftoverSavesOfDataFolder(folder.folder(), now);
+    removed.sort();
+    EXPECT_EQ(removed,
+              (QStringList { QStringLiteral(".hakoron-unfinished-Record"),
+                             QStringLiteral("voices/en/.hakoron-unfinished-Voice1") }));
+    EXPECT_TRUE(folder.exists(QStringLiteral("voices/en/Wav3.wav")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("voices/xx/.hakoron-unfinished-Other1")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("copies/.hakoron-unfinished-Copy01")));
+}
+
 } // namespace
 } // namespace hakoron
