@@ -1564,9 +1564,12 @@ Answer %2, right number %3 (%4)
         <source>１００てん</source>
         <translation>100 points</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1てん</source>
-        <translation>%1 points</translation>
+        <translation>
+            <numerusform>%1 point</numerusform>
+            <numerusform>%1 points</numerusform>
+        </translation>
     </message>
 </context>
 <context>

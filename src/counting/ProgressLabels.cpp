@@ -60,7 +60,9 @@ void ProgressLabels::showBlockCount(int blocks) { blockCountNumber_->setText(QSt
 
 void ProgressLabels::showScore(int score)
 {
-    scoreText_->setText(QCoreApplication::translate("hakoron::ProgressLabels", "%1てん").arg(screenNumber(score)));
+    // The count picks the plural; the number is written in the screen's digits.
+    scoreText_->setText(
+        QCoreApplication::translate("hakoron::ProgressLabels", "%1てん", nullptr, score).arg(screenNumber(score)));
     scoreHeading_->show();
     scoreText_->show();
 }

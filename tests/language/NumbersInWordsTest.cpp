@@ -4,6 +4,7 @@
 
 #include "core/ScreenNumber.h"
 #include "counting/CountingQuiz.h"
+#include "counting/ProgressLabels.h"
 #include "history/ClassSync.h"
 #include "parent/DiagnosisReport.h"
 #include "parent/ParentGate.h"
@@ -11,10 +12,13 @@
 #include "support/ScriptedRandom.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace hakoron {
 namespace {
@@ -79,10 +83,11 @@ TEST(EnglishCounts, aNounSaidOfOneIsSingularAndOfMoreIsPlural)
     const auto evidence = [](int made, int couldShow, KindFinding finding, int more = 0) {
         return diagnosisRowOf(KindEvidence { MistakeKind::OnlyCubesThatShow, made, couldShow, finding, more }).evidence;
     };
-    const struct {
+    struct Case {
         QString said;
         const char* expected;
-    } cases[] = {
+    };
+    std::vector<Case> cases {
         { classModeNote(classMode, ServerProblem::None, 1), "1 answer has not been sent" },
         { classModeNote(classMode, ServerProblem::None, 2), "2 answers have not been sent" },
         { evidence(0, 1, KindFinding::CannotTellYet, 7), "Only 1 question so far" },
@@ -91,6 +96,16 @@ TEST(EnglishCounts, aNounSaidOfOneIsSingularAndOfMoreIsPlural)
         { evidence(2, 2, KindFinding::MainKind), "Made in 2 of 2 questions" },
         { evidence(0, 8, KindFinding::SeldomMade), "Not once in 8 questions" },
     };
+    QWidget canvas;
+    ProgressLabels progress(&canvas);
+    const auto score = [&](int points) {
+        progress.showScore(points);
+        return canvas.findChild<QLabel*>(QStringLiteral("scoreText"))->text();
+    };
+    const QString oneQuestionOfAHundred = score(1);
+    const QString half = score(50);
+    cases.push_back({ oneQuestionOfAHundred, "1 point" });
+    cases.push_back({ half, "50 points" });
     for (const auto& c : cases)
         EXPECT_TRUE(c.said.contains(QLatin1String(c.expected))) << c.said.toStdString() << "\n  wants: " << c.expected;
     english.remove();
