@@ -9,18 +9,7 @@ click_title_button "$title" 0
 test_screen=$(wait_window 'マジックブロックかくとくテスト')
 sleep 0.5
 
-# Level 1 builds only the front row of the floor, so the answer is the number
-# of light cyan front faces: cube x's face is at (20 + 50 (x - 1), 218) of the
-# heap picture, which sits at (174, 184) of the test screen's client area.
-import -window root "$work/question.png"
-read -r -a origin < <(client_origin "$test_screen" 640)
-cubes=0
-for x in 1 2 3 4; do
-  px=$((origin[0] + 174 + 20 + 50 * (x - 1)))
-  py=$((origin[1] + 184 + 218))
-  colour=$(convert "$work/question.png" -crop "1x1+$px+$py" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
-  [ "$colour" = "#00FFFF" ] && cubes=$((cubes + 1))
-done
+cubes=$(count_front_row "$test_screen")
 xdotool type "$cubes"
 xdotool key Return
 sleep 0.5
@@ -47,7 +36,7 @@ for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 
 [ -f TaroTower.ptn ] || { echo "FAIL: no pattern file (the answer read from the screen was $cubes)"; exit 1; }
 expected=$(python3 -c 'b = bytearray(66); b[10] = 1; print(b.hex())')
-[ "$(od -An -tx1 -v TaroTower.ptn | tr -d ' \n')" = "$expected" ] || { echo "FAIL: TaroTower.ptn does not hold the one cube"; exit 1; }
+[ "$(file_hex TaroTower.ptn)" = "$expected" ] || { echo "FAIL: TaroTower.ptn does not hold the one cube"; exit 1; }
 blocks=$(od -An -tx1 -j2 -N2 Taro.dat | tr -d ' ')
 [ "$blocks" = "0100" ] || { echo "FAIL: Taro.dat counts blocks $blocks"; exit 1; }
 echo "PASS: the earned block was placed and kept as a 66-byte pattern"

@@ -5,7 +5,9 @@
 # and after the server is back it arrives, once, with the one after it. A
 # teacher opens クラスのようす through the gate and sees the class; a child's
 # view asked for while the server is stopped is not shown empty but said in
-# red, and opens when read again once the server is back. Started
+# red, and opens when read again once the server is back. Started again in
+# English, the program shows the same class and the child's view, named by
+# the computer the answers came from, in English. Started
 # again with the server's line black-holed (a listener that accepts and
 # never answers), the teacher's view opens at once, says it is reading, and
 # closes at once, and the title answers within a second.
@@ -97,6 +99,27 @@ xdotool key Escape
 within_a_second "the class view closes" gone 'クラスのようす】'
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
+# The same class in English. Class is the fourth item of the English title's
+# menu bar, and the view's help is the English page.
+speak_english
+start_title
+pass_title_gate "$title" 282 "$gate_questions"
+class_view=$(wait_window 'Hakoron\? -- \[Class\] 3年1組$')
+sleep 1
+shoot english_class_view
+open_help "$class_view" 'Class view' english_class_view_help
+computer=$(on_server "SELECT DISTINCT computer FROM answers")
+xdotool key alt+o                            # Open this child's record
+wait_window "Hakoron\\? -- \\[Class\\] 3年1組 Taro \\($computer\\)\$" >/dev/null
+sleep 1
+shoot english_class_child
+xdotool key Escape
+sleep 0.5
+xdotool key Escape
+within_a_second "the English class view closes" gone '\[Class\]'
+kill "$pid"; wait "$pid" 2>/dev/null || true
+speak_japanese
+
 python3 - "$work/hole-port" <<'PY' &
 import socket, sys
 listener = socket.socket()
@@ -112,9 +135,7 @@ PY
 started+=($!)
 for _ in $(seq 50); do [ -s "$work/hole-port" ] && break; sleep 0.1; done
 export HAKORON_DATABASE="host=127.0.0.1 port=$(cat "$work/hole-port") dbname=hakoron user=hakoron_admin"
-start_program
-pid=$program_pid
-title=$(wait_window 'ハコロン？--【タイトル】')
+start_title
 pass_title_gate "$title" 333 "$gate_questions"
 within_a_second "the class view opens while its server does not answer" shown 'クラスのようす】'
 sleep 0.3
@@ -126,5 +147,5 @@ xdotool mousemove $((X + 333)) $((Y + 9)) click 1
 within_a_second "the title opens the gate" shown '^クラスのようす$'
 xdotool key Escape
 kill -0 "$pid" || { echo "FAIL: the program ended"; exit 1; }
-echo "PASS: the class's answers reached the server once each, also after it was away, and the class view opened;"\
-  "with the server's line black-holed the view and the title answered at once"
+echo "PASS: the class's answers reached the server once each, also after it was away, and the class view opened,"\
+  "in English too; with the server's line black-holed the view and the title answered at once"

@@ -17,15 +17,13 @@ done
 
 start_display
 prepare_home
-export LANGUAGE=en SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/counting.raw"
-cd "$work/data"
-start_program
-pid=$program_pid
-title=$(wait_window 'Hakoron\? -- \[Start\]')
+speak_english
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/counting.raw"
+start_title
 sleep 0.5
 shoot english_title
 click_title_button "$title" 3
-wait_window 'Hakoron\? -- \[Your name\]' >/dev/null
+wait_window "$name_dialog" >/dev/null
 sleep 0.3
 shoot english_name_dialog
 xdotool type --delay 40 Taro

@@ -60,7 +60,20 @@ prepare_home() {
   # The pictures compared are the Japanese screens, whatever language the
   # machine's desktop speaks; a journey in another language chooses it in
   # the settings store, which wins over the desktop.
+  speak_japanese
+}
+
+# The language the program is started in, and the titles of the windows the
+# shared steps wait for in it; the gate tool draws its questions in it too.
+speak_japanese() {
   export LANGUAGE=ja
+  title_name='ハコロン？--【タイトル】' name_dialog='なまえとうろく' help_mark='ヘルプ】'
+}
+
+# The English edition, as a desktop whose LANGUAGE is English starts it.
+speak_english() {
+  export LANGUAGE=en
+  title_name='Hakoron\? -- \[Start\]' name_dialog='Hakoron\? -- \[Your name\]' help_mark='\[Help\]'
 }
 
 # Waits up to 20 s for a window whose title matches, and prints its id.
@@ -109,24 +122,38 @@ start_program() {
   started+=($program_pid)
 }
 
-# Adds a child through the title's りようしゃとうろく and waits for the record.
+# Adds a child through the title's りようしゃとうろく (New player) and waits for
+# the record.
 add_child() { # title-id name
   click_title_button "$1" 3
-  wait_window 'なまえとうろく' >/dev/null
+  wait_window "$name_dialog" >/dev/null
   xdotool type --delay 40 "$2"
   xdotool key Return
   for _ in $(seq 50); do [ -f "$2.dat" ] && break; sleep 0.1; done
 }
 
-# The usual opening of a journey: a private display, a fresh home, the program
-# started in its data folder and its title on screen (in $title, pid in $pid).
-open_title() {
-  start_display
-  prepare_home
+# The program started in its data folder, in the language chosen, and its
+# title on screen (in $title, pid in $pid).
+start_title() {
   cd "$work/data"
   start_program
   pid=$program_pid
-  title=$(wait_window 'ハコロン？--【タイトル】')
+  title=$(wait_window "$title_name")
+}
+
+# The usual opening of a journey: a private display, a fresh home and the
+# title, in Japanese or, given en, in English.
+open_title() { # [en]
+  start_display
+  prepare_home
+  [ "${1:-ja}" != en ] || speak_english
+  start_title
+}
+
+# Clicks the item of a window's menu bar at the given x of the bar.
+click_menu_bar() { # window-id x
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + 9)) click 1
 }
 
 # The product the parent's gate asks, read off the screen by comparing its
@@ -185,13 +212,59 @@ answer_made_set() { # title-id typed
   sleep 0.5
 }
 
+# The question editor's placing board: 101 x 101 at (416, 60) of its 558 x 440
+# client area, squares of 25, row 1 at the bottom. A click stacks a cube.
+EDITOR_HEIGHT=440
+editor_square() { # editor-id column row
+  click_at "$1" "$EDITOR_HEIGHT" $((416 + 25 * ($2 - 1) + 12)) $((60 + 25 * (4 - $3) + 12))
+}
+
+# The magic-block quiz's answer read off the screen. Level 1 builds only the
+# front row of the floor, so the answer is the number of light cyan front
+# faces: cube x's face is at (20 + 50 (x - 1), 218) of the heap picture,
+# which sits at (174, 184) of the quiz's 789 x 640 client area.
+count_front_row() { # quiz-id
+  local origin x px py colour cubes=0
+  import -window root "$work/question.png"
+  read -r -a origin < <(client_origin "$1" 640)
+  for x in 1 2 3 4; do
+    px=$((origin[0] + 174 + 20 + 50 * (x - 1)))
+    py=$((origin[1] + 184 + 218))
+    colour=$(convert "$work/question.png" -crop "1x1+$px+$py" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
+    [ "$colour" = "#00FFFF" ] && cubes=$((cubes + 1))
+  done
+  echo "$cubes"
+}
+
+# Pixels of the front faces' colour in a picture of the screen.
+front_faces() { # picture
+  convert "$1" -fill black +opaque '#00FFFF' -fill white -opaque '#00FFFF' -format '%[fx:round(mean*w*h)]' info:
+}
+
+# A file's bytes in hex, in one line.
+file_hex() { od -An -tx1 -v "$1" | tr -d ' \n'; }
+
+# The bytes, in hex, of a question set of the questions given, one an
+# argument, each as its cubes' x,y,z (1 to 4, y the height).
+question_set_hex() { # "x,y,z x,y,z ..." ...
+  python3 - "$@" <<'PY'
+import struct, sys
+def record(cells):
+    grid = [0] * 64
+    for x, y, z in cells:
+        grid[16 * (x - 1) + 4 * (y - 1) + (z - 1)] = 1
+    return struct.pack('<64h', *grid)
+questions = [[tuple(map(int, cell.split(','))) for cell in question.split()] for question in sys.argv[1:]]
+print((struct.pack('<h', len(questions)) + b''.join(record(cells) for cells in questions)).hex())
+PY
+}
+
 # Opens an adults' menu of the title's menu bar (its item at the given x of
 # the bar) and passes the gate that comes first, which carries the view's
 # title; a screenshot of the gate is taken under the name given, if any,
 # and of the gate's help (F1) under the second name.
 pass_title_gate() { # title-id menu-x gate-tool [screenshot] [help screenshot]
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + 9)) click 1
+  click_menu_bar "$1" "$2"
   local gate product
   gate=$(wait_window '^(おうちのかたへ|クラスのようす|For parents|Class)$')
   product=$(read_gate_product "$gate" "$3")
@@ -201,19 +274,24 @@ pass_title_gate() { # title-id menu-x gate-tool [screenshot] [help screenshot]
   xdotool type "$product"; xdotool key Return
 }
 
-# F1 in an adults' window opens its help page, whose title the help window
-# carries; the page is photographed and closed again.
+# F1 in an adults' window opens its help page.
 open_help() { # window-id page-title screenshot
   xdotool windowfocus --sync "$1" 2>/dev/null || true
   xdotool key F1
+  shoot_help "$@"
+}
+
+# A help page just asked for from a window: the help window carries the
+# page's title (a pattern) in its own; it is photographed and closed again.
+shoot_help() { # window-id page-title screenshot
   local help
-  help=$(wait_window "ヘルプ】 $2\$") || { echo "FAIL: F1 opened no help page named $2" >&2; return 1; }
+  help=$(wait_window "$help_mark $2\$") || { echo "FAIL: no help page named $2 opened" >&2; return 1; }
   sleep 0.5
   shoot "$3"
   xdotool windowfocus --sync "$help" 2>/dev/null || true
   xdotool key Escape
   for _ in $(seq 50); do
-    if ! xdotool search --name "ヘルプ】 $2\$" >/dev/null 2>&1; then
+    if ! xdotool search --name "$help_mark $2\$" >/dev/null 2>&1; then
       # Without a window manager nobody hands the keyboard back.
       xdotool windowfocus --sync "$1" 2>/dev/null || true
       return 0

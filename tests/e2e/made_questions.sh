@@ -16,8 +16,7 @@ open_title
 add_child "$title" Hana
 
 # The title's menu bar: 問題をつくる(&M) is its second item.
-eval "$(xdotool getwindowgeometry --shell "$title")"
-xdotool mousemove $((X + 108)) $((Y + 9)) click 1
+click_menu_bar "$title" 108
 wait_window '問題ファイル名登録' >/dev/null
 xdotool type --delay 40 kazu
 xdotool key Return
@@ -26,30 +25,17 @@ xdotool key Return
 editor=$(wait_window '問題作成')
 sleep 0.3
 
-# The placing board: 101 x 101 at (416, 60) of the editor's 558 x 440 client
-# area, squares of 25, row 1 at the bottom.
-EDITOR_HEIGHT=440
-square() { # column row
-  click_at "$editor" "$EDITOR_HEIGHT" $((416 + 25 * ($1 - 1) + 12)) $((60 + 25 * (4 - $2) + 12))
-}
-square 1 1; square 1 1; square 2 1           # question 1: three cubes
+for place in "1 1" "1 1" "2 1"; do            # question 1: three cubes
+  editor_square "$editor" $place
+done
 click_at "$editor" "$EDITOR_HEIGHT" 73 416    # 新しい問題(&A)
-square 3 2                                   # question 2: one cube
+editor_square "$editor" 3 2                   # question 2: one cube
 shoot made_questions_editor
 click_at "$editor" "$EDITOR_HEIGHT" 464 376   # 問題ファイルセーブ(&X)
 wait_window 'ハコロン？--【タイトル】' >/dev/null
 
-expected=$(python3 - <<'PY'
-import struct
-def record(cells):
-    grid = [0] * 64
-    for x, y, z in cells:
-        grid[16 * (x - 1) + 4 * (y - 1) + (z - 1)] = 1
-    return struct.pack('<64h', *grid)
-print((struct.pack('<h', 2) + record([(1, 1, 1), (1, 2, 1), (2, 1, 1)]) + record([(3, 1, 2)])).hex())
-PY
-)
-[ "$(od -An -tx1 -v kazu.qes | tr -d ' \n')" = "$expected" ] || { echo "FAIL: kazu.qes is not the two questions made"; exit 1; }
+expected=$(question_set_hex "1,1,1 1,2,1 2,1,1" "3,1,2")
+[ "$(file_hex kazu.qes)" = "$expected" ] || { echo "FAIL: kazu.qes is not the two questions made"; exit 1; }
 
 sleep 0.3
 click_title_button "$title" 1

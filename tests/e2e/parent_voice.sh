@@ -19,10 +19,7 @@ sox "$work/voice.wav" -t raw "$work/microphone.raw"
 start_display
 prepare_home
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN="$work/microphone.raw" SDL_DISKAUDIOFILE="$work/recording.raw"
-cd "$work/data"
-start_program
-pid=$program_pid
-title=$(wait_window 'ハコロン？--【タイトル】')
+start_title
 add_child "$title" Taro
 
 pass_title_gate "$title" 221 "$gate_questions"
@@ -71,9 +68,7 @@ done
 
 # Later: Taro answers the set's one question and counts its 8 cubes away.
 export SDL_DISKAUDIOFILE="$work/counting.raw"
-start_program
-pid=$program_pid
-title=$(wait_window 'ハコロン？--【タイトル】')
+start_title
 sleep 0.5
 click_title_button "$title" 1
 wait_window 'もんだい せんたく' >/dev/null

@@ -28,8 +28,7 @@ PY
 open_title
 
 # The title's menu bar: 問題をつくる(&M) is its second item; kazu is the only set.
-eval "$(xdotool getwindowgeometry --shell "$title")"
-xdotool mousemove $((X + 108)) $((Y + 9)) click 1
+click_menu_bar "$title" 108
 wait_window '問題ファイル名選択' >/dev/null
 xdotool key Return
 editor=$(wait_window '問題作成')
@@ -39,17 +38,12 @@ loaded_print_support() { grep -q 'libQt6PrintSupport' "/proc/$pid/maps"; }
 ! loaded_print_support || { echo "FAIL: Qt Print Support was loaded before anything was printed"; exit 1; }
 
 # 印刷(&I) is the editor's third menu; 数える問題 its first item.
-eval "$(xdotool getwindowgeometry --shell "$editor")"
-xdotool mousemove $((X + 192)) $((Y + 9)) click 1
+click_menu_bar "$editor" 192
 sleep 0.5
 xdotool key c
 preview=$(wait_window '印刷】kazu')
 sleep 2
 
-# Pixels of the front faces' colour in a picture of the screen.
-front_faces() { # picture
-  convert "$1" -fill black +opaque '#00FFFF' -fill white -opaque '#00FFFF' -format '%[fx:round(mean*w*h)]' info:
-}
 shot() { # name
   import -window root "$work/$1.png"
   [ -n "${SCREENSHOT_DIR:-}" ] && cp "$work/$1.png" "$SCREENSHOT_DIR/print_preview_$1.png"
