@@ -1166,6 +1166,10 @@ Where the records are kept is in the manual page hakoron(6).
         <source>その なまえに すると ほかの ひとの パターンと まざって しまいます。べつの なまえに してね！</source>
         <translation>That name would mix with someone else&apos;s patterns. Please pick another name!</translation>
     </message>
+    <message>
+        <source>OK(&amp;O)</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>hakoron::ParentCharts</name>
@@ -1538,8 +1542,8 @@ Answer %2, right number %3 (%4)
 <context>
     <name>hakoron::PrintPreviewModule</name>
     <message>
-        <source>ハコロン？--【印刷】</source>
-        <translation>Hakoron? -- [Print]</translation>
+        <source>ハコロン？--【印刷】%1</source>
+        <translation>Hakoron? -- [Print] %1</translation>
     </message>
 </context>
 <context>
@@ -1969,18 +1973,6 @@ Answer %2, right number %3 (%4)
         <translation>Can&apos;t use the microphone</translation>
     </message>
     <message>
-        <source>声のファイルは何も変わっていません。</source>
-        <translation>No voice file was changed.</translation>
-    </message>
-    <message>
-        <source>マイクが見つかりません。マイクをつないでから、もう一度「録音する」を押してください。</source>
-        <translation>No microphone was found. Connect one, then press &quot;Record&quot; again.</translation>
-    </message>
-    <message>
-        <source>マイクを使えませんでした。ほかのプログラムがマイクを使っていないか、このコンピューターでマイクの使用が許可されているかを確かめてください。</source>
-        <translation>The microphone couldn&apos;t be used. Check that no other program is using it and that this computer allows the microphone to be used.</translation>
-    </message>
-    <message>
         <source>ハコロン？--【おうちのかたへ】 声を録音する</source>
         <translation>Hakoron? -- [For parents] Record your voice</translation>
     </message>
@@ -1994,7 +1986,7 @@ Numbers you do not record keep the voice they had. Nothing changes until you pre
     </message>
     <message>
         <source>「もとの声にもどす」は、ここで録音して保存したファイルだけを消します。手で置いた声のファイルは消しません。</source>
-        <translation>&quot;Go back to the made voice&quot; deletes only the files recorded and saved here. Voice files you put in by hand are kept.</translation>
+        <translation>&quot;Back to the game&apos;s voice&quot; deletes only the files recorded and saved here. Voice files you put in by hand are kept.</translation>
     </message>
     <message>
         <source>マイクの音</source>
@@ -2026,7 +2018,7 @@ Numbers you do not record keep the voice they had. Nothing changes until you pre
     </message>
     <message>
         <source>もとの声にもどす…</source>
-        <translation>Go back to the made voice…</translation>
+        <translation>Back to the game&apos;s voice…</translation>
     </message>
     <message>
         <source>閉じる</source>
@@ -2068,11 +2060,7 @@ Check the microphone volume and press &quot;Record&quot; again.</translation>
     </message>
     <message>
         <source>もとの声にもどす</source>
-        <translation>Go back to the made voice</translation>
-    </message>
-    <message>
-        <source>録音した声のファイルを%1個消して、もとの声にもどしました。</source>
-        <translation>Deleted %1 recorded voice files; the made voice is back.</translation>
+        <translation>Back to the game&apos;s voice</translation>
     </message>
     <message>
         <source>消せなかった声のファイルがあります。データのフォルダーに書き込めるかを確かめてください。</source>
@@ -2132,6 +2120,21 @@ Press &quot;Record&quot; and say &quot;%1&quot;.</translation>
         <translation>
             <numerusform>%n recording is not saved. Close without saving?</numerusform>
             <numerusform>%n recordings are not saved. Close without saving?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>マイクが見つかりません。マイクをつないでから、もう一度「録音する」を押してください。声のファイルは何も変わっていません。</source>
+        <translation>No microphone was found. Connect one, then press &quot;Record&quot; again. No voice file was changed.</translation>
+    </message>
+    <message>
+        <source>マイクを使えませんでした。ほかのプログラムがマイクを使っていないか、このコンピューターでマイクの使用が許可されているかを確かめてください。声のファイルは何も変わっていません。</source>
+        <translation>The microphone couldn&apos;t be used. Check that no other program is using it and that this computer allows the microphone to be used. No voice file was changed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>録音した声のファイルを%n個消して、もとの声にもどしました。</source>
+        <translation>
+            <numerusform>Deleted %n recorded voice file; the game&apos;s voice is back.</numerusform>
+            <numerusform>Deleted %n recorded voice files; the game&apos;s voice is back.</numerusform>
         </translation>
     </message>
 </context>

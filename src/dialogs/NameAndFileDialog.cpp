@@ -103,7 +103,7 @@ void NameAndFileDialog::buildControls()
     withBlocksBox_->setAutoFillBackground(true);
     withBlocksBox_->hide();
 
-    okButton_ = place(new QPushButton(QStringLiteral("OK(&O)"), this), "okButton", twips(480, 1200, 1095, 375));
+    okButton_ = place(new QPushButton(tr("OK(&O)"), this), "okButton", twips(480, 1200, 1095, 375));
     cancelButton_ = place(new QPushButton(tr("ｷｬﾝｾﾙ(&C)"), this), "cancelButton", twips(2400, 1200, 1095, 375));
     newQuestionFileButton_ = place(new QPushButton(this), "newQuestionFileButton", twips(4080, 1200, 2055, 375));
     newQuestionFileButton_->hide();

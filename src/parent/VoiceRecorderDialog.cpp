@@ -27,14 +27,14 @@ constexpr TranslatableText MicrophoneTitle { "hakoron::VoiceRecorderDialog",
 
 QString microphoneMessage(MicrophoneProblem problem)
 {
-    const QString unchanged = VoiceRecorderDialog::tr("声のファイルは何も変わっていません。");
+    // Each message whole, so that a translation puts the space between its sentences.
     if (problem == MicrophoneProblem::Missing)
         return VoiceRecorderDialog::tr(
-                   "マイクが見つかりません。マイクをつないでから、もう一度「録音する」を押してください。")
-            + unchanged;
+            "マイクが見つかりません。マイクをつないでから、もう一度「録音する」を押してください。"
+            "声のファイルは何も変わっていません。");
     return VoiceRecorderDialog::tr("マイクを使えませんでした。ほかのプログラムがマイクを使っていないか、"
-                                   "このコンピューターでマイクの使用が許可されているかを確かめてください。")
-        + unchanged;
+                                   "このコンピューターでマイクの使用が許可されているかを確かめてください。"
+                                   "声のファイルは何も変わっていません。");
 }
 
 QString seconds(int milliseconds) { return QString::number(milliseconds / 1000.0, 'f', 1); }
@@ -268,7 +268,8 @@ void VoiceRecorderDialog::goBackToMadeVoice()
     if (prompter_.confirm(this, question, tr("もとの声にもどす")) != Answer::Yes)
         return;
     const RecordedVoices::RemoveOutcome outcome = recorded_.removeAll();
-    saveStatus_->setText(tr("録音した声のファイルを%1個消して、もとの声にもどしました。").arg(outcome.removed.size()));
+    saveStatus_->setText(tr("録音した声のファイルを%n個消して、もとの声にもどしました。", nullptr,
+                            static_cast<int>(outcome.removed.size())));
     refresh();
     if (outcome.error)
         prompter_.showMessage(this,

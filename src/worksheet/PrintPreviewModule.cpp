@@ -15,8 +15,8 @@ extern "C" Q_DECL_EXPORT QDialog* hakoronMakePrintPreview(QWidget* parent, const
 {
     auto* dialog = new QPrintPreviewDialog(parent);
     dialog->setObjectName(QStringLiteral("printPreview"));
-    dialog->setWindowTitle(QCoreApplication::translate("hakoron::PrintPreviewModule", "ハコロン？--【印刷】")
-                           + pages.title());
+    dialog->setWindowTitle(
+        QCoreApplication::translate("hakoron::PrintPreviewModule", "ハコロン？--【印刷】%1").arg(pages.title()));
     QPrinter* printer = dialog->printer();
     printer->setPageLayout(pages.pageLayout());
     printer->setDocName(pages.title());
