@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>%1だんめ</source>
-        <translation>layer %1</translation>
+        <translation>Layer %1</translation>
     </message>
     <message>
         <source>パターンを よみこめませんでした！ファイルが こわれているかもしれません。おうちの ひとに みてもらってね。</source>
@@ -1876,7 +1876,7 @@ Answer %2, right number %3 (%4)
     </message>
     <message>
         <source>%1だんめ</source>
-        <translation>layer %1</translation>
+        <translation>Layer %1</translation>
     </message>
 </context>
 <context>
