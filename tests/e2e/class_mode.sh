@@ -107,7 +107,7 @@ pass_title_gate "$title" 282 "$gate_questions"
 class_view=$(wait_window 'Hakoron\? -- \[Class\] 3年1組$')
 sleep 1
 shoot english_class_view
-open_help "$class_view" 'Class view' english_class_view_help
+open_help "$class_view" 'Class' english_class_view_help
 computer=$(on_server "SELECT DISTINCT computer FROM answers")
 xdotool key alt+o                            # Open this child's record
 wait_window "Hakoron\\? -- \\[Class\\] 3年1組 Taro \\($computer\\)\$" >/dev/null

@@ -62,7 +62,7 @@ for _ in $(seq 50); do xdotool search --name '\[Print\]' >/dev/null 2>&1 || brea
 click_menu_bar "$editor" 240                 # Help
 sleep 0.5
 xdotool key t
-shoot_help "$editor" 'Making questions \(for grown-ups\)' english_help
+shoot_help "$editor" 'Make questions \(for grown-ups\)' english_help
 
 click_at "$editor" "$EDITOR_HEIGHT" 464 376   # Save file
 wait_window "$title_name" >/dev/null
