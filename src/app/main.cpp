@@ -34,11 +34,27 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace hakoron;
 
-int main(int argc, char* argv[])
+namespace {
+
+// How the game ended: its exit status, and whether the family asked for it
+// to start again (a language chosen on the title).
+struct GameEnd {
+    int exitCode = 0;
+    bool startAgain = false;
+};
+
+GameEnd runGame(int argc, char* argv[])
 {
     // The language first, so that the command line's messages speak it too.
     // The store is the one the application object's names open below.
@@ -52,14 +68,14 @@ int main(int argc, char* argv[])
     for (const QCommandLineOption& option : worksheetOptions())
         commandLine.addOption(option);
     if (const auto exit = commandLine.parse(argumentsOf(argc, argv)))
-        return printAndExit(*exit);
+        return { printAndExit(*exit) };
     // A worksheet asked for on the command line is written before any window,
     // lock or sound, so that it also runs where there is no display. Its file
     // names are the current folder's.
     if (const std::optional<int> exitCode = runWorksheetCommand(commandLine.parser(), commandLine.programName()))
-        return *exitCode;
+        return { *exitCode };
     if (const auto exit = enterDataFolder(commandLine))
-        return printAndExit(*exit);
+        return { printAndExit(*exit) };
 
     // A second copy would fight the first over the same files and music.
     SingleInstanceLock instance(QDir::currentPath());
@@ -82,7 +98,7 @@ int main(int argc, char* argv[])
     if (!early.lockTaken.get()) {
         prompter.showMessage(nullptr, QCoreApplication::translate("main", "「ハコロン」 は すでに うごいています！"),
                              QCoreApplication::translate("main", "ダブルきどう"));
-        return 0;
+        return {};
     }
     const std::future<void> warmUp = beginApplicationWarmUp();
     AudioOutput audio;
@@ -151,5 +167,42 @@ int main(int argc, char* argv[])
         // the intact record or recorded voice; nobody will finish it.
         removeLeftoverSavesOfDataFolder(QDir::currentPath(), QDateTime::currentDateTimeUtc());
     });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    return { exitCode, title.startAgainAsked() };
+}
+
+// The program again in place of this one, with the words it was started
+// with, in the folder it was started in (so that a relative --data-folder
+// names the same folder). Everything of the first run is closed by now:
+// files, sound, the data folder's lock. Returns only when that failed.
+void startAgain(const std::vector<std::string>& arguments, const std::string& startFolder)
+{
+    std::vector<char*> words;
+    for (const std::string& argument : arguments)
+        words.push_back(const_cast<char*>(argument.c_str()));
+    words.push_back(nullptr);
+    if (::chdir(startFolder.c_str()) == 0)
+        ::execv("/proc/self/exe", words.data());
+    std::fprintf(stderr, "%s: %s\n", arguments.front().c_str(), std::strerror(errno));
+}
+
+std::string currentFolder()
+{
+    std::vector<char> folder(4096);
+    while (::getcwd(folder.data(), folder.size()) == nullptr && errno == ERANGE)
+        folder.resize(folder.size() * 2);
+    return folder.data();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Kept before Qt takes its own options out of argv.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const std::string startFolder = currentFolder();
+    const GameEnd end = runGame(argc, argv);
+    if (end.startAgain)
+        startAgain(arguments, startFolder);
+    return end.exitCode;
 }

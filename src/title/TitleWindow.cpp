@@ -94,6 +94,10 @@ TitleWindow::TitleWindow(SharedState& state, Services& services, QImage whiteFor
     connect(menus_, &ScreenMenus::makeQuestionsRequested, this, &TitleWindow::makeQuestions);
     connect(menus_, &ScreenMenus::parentViewRequested, this, &TitleWindow::openParentView);
     connect(menus_, &ScreenMenus::classViewRequested, this, &TitleWindow::openClassView);
+    menus_->startAgain = [this] {
+        startAgainAsked_ = true;
+        close();
+    };
     backdropTimer_ = new QTimer(this);
     backdropTimer_->setInterval(1000);
     connect(backdropTimer_, &QTimer::timeout, this, &TitleWindow::timerStep);

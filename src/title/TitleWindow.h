@@ -75,6 +75,9 @@ public:
     QWidget* parentView() const { return parentView_; }
     const Surface& formImage() const { return form_; }
     ScreenMenus& menus() const { return *menus_; }
+    // The family chose a language here and asked to start again in it: the
+    // title closed as it does at the end, and the program starts again.
+    bool startAgainAsked() const { return startAgainAsked_; }
 
 signals:
     // The program ends: settings saved, music stopped.
@@ -114,6 +117,7 @@ private:
     QPushButton* addChildButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
     CountingQuizWindow* quizScreen_ = nullptr;
+    bool startAgainAsked_ = false;
     QPointer<QWidget> parentView_;
 };
 

@@ -106,13 +106,26 @@ void ScreenMenus::checkLanguageItems()
 }
 
 // The screens are built in their language once, so a new one waits for the
-// next start; the note says so in the language chosen, which the family reads.
+// next start, which the title offers at once; the words are in the language
+// chosen, which the family reads.
 void ScreenMenus::chooseLanguage(ProgramLanguage language)
 {
     const bool saved = saveLanguage(services_.store, language);
     checkLanguageItems();
     if (!saved || language == screenLanguage())
         return;
+    if (startAgain) {
+        const bool english = language == ProgramLanguage::English;
+        const Answer answer = services_.prompter.confirm(
+            &window_,
+            english ? QStringLiteral("Start Hakoron? again now, in English?")
+                    : QStringLiteral("ハコロン？を いま はじめなおして、にほんごに しますか？"),
+            english ? QStringLiteral("Language") : QStringLiteral("ことば"));
+        if (answer == Answer::Yes) {
+            startAgain();
+            return;
+        }
+    }
     if (language == ProgramLanguage::English)
         services_.prompter.showMessage(&window_, QStringLiteral("The next time Hakoron starts, it will be in English."),
                                        QStringLiteral("Language"));

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,11 @@ public:
 
     // The help page of this screen; the quiz screen's depends on QuizMode.
     HelpPage screenHelpPage() const;
+
+    // Set on the title, where nothing is under way: starts the program again,
+    // so that a language chosen there holds at once. Elsewhere a new language
+    // waits for the next start.
+    std::function<void()> startAgain;
 
 signals:
     void hintChanged();

@@ -30,6 +30,57 @@ QStringList checkedItems(const QWidget& window)
     return checked;
 }
 
+// A language chosen on the title is kept and, if the family agrees, holds at
+// once: the title closes as at the end and asks the program to start again.
+// Declined, or chosen on another screen, it waits for the next start.
+TEST_F(TitleScreen, aLanguageChosenOnTheTitleIsKeptAndOffersToStartAgainInIt)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    const struct {
+        bool agree;
+        bool startsAgain;
+    } cases[] = { { true, true }, { false, false } };
+    for (const auto& c : cases) {
+        h.store->remove(QStringLiteral("Setting/Language"));
+        const std::size_t before = h.prompter.prompts().size();
+        load();
+        c.agree ? h.prompter.answerYes() : h.prompter.answerNo();
+        triggerMenu(*title, QStringLiteral("language_en"));
+        EXPECT_EQ(loadLanguage(*h.store), ProgramLanguage::English);
+        EXPECT_EQ(title->startAgainAsked(), c.startsAgain);
+        EXPECT_EQ(title->isVisible(), !c.startsAgain);
+        const std::vector<testing::RecordedPrompt> asked(h.prompter.prompts().begin() + before,
+                                                         h.prompter.prompts().end());
+        // Declined, the family is told when it will hold.
+        ASSERT_EQ(asked.size(), c.agree ? 1u : 2u);
+        EXPECT_EQ(asked.front().kind, testing::PromptKind::Confirmation);
+        EXPECT_EQ(asked.front().text, QStringLiteral("Start Hakoron? again now, in English?"));
+        if (!c.agree) {
+            EXPECT_EQ(asked.back().text, QStringLiteral("The next time Hakoron starts, it will be in English."));
+        }
+        title.reset();
+    }
+}
+
+TEST_F(TitleScreen, aLanguageChosenDuringAQuizWaitsForTheNextStart)
+{
+    h.addChild(QStringLiteral("Taro"), UserRecord { 1, 0, 0, 0 });
+    load();
+    clickButton(*title, QStringLiteral("magicBlockQuizButton"));
+    ASSERT_NE(title->quizScreen(), nullptr);
+    triggerMenu(*title->quizScreen(), QStringLiteral("language_en"));
+    EXPECT_EQ(loadLanguage(*h.store), ProgramLanguage::English);
+    ASSERT_EQ(h.prompter.prompts().size(), 1u);
+    EXPECT_EQ(h.prompter.prompts().front().kind, testing::PromptKind::Message);
+    EXPECT_TRUE(title->quizScreen()->isVisible());
+    closeQuizScreen();
+    EXPECT_FALSE(title->startAgainAsked());
+    // The language the program speaks now is chosen again: nothing to say.
+    triggerMenu(*title, QStringLiteral("language_ja"));
+    EXPECT_EQ(loadLanguage(*h.store), ProgramLanguage::Japanese);
+    EXPECT_EQ(h.prompter.prompts().size(), 1u);
+}
+
 TEST_F(TitleScreen, aFirstRunShowsTheDefaultTicks)
 {
     load();
