@@ -6,9 +6,11 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -22,12 +24,24 @@ namespace hakoron {
 
 namespace {
 
+// Qt's rich text does not follow a page's <link rel="stylesheet">: the
+// folder's style.css becomes the document's own, for this page and every
+// page reached from it.
+void useFolderStyle(QTextBrowser& browser, const QString& pagePath)
+{
+    QFile style(QFileInfo(pagePath).dir().filePath(QStringLiteral("style.css")));
+    if (style.open(QIODevice::ReadOnly))
+        browser.document()->setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
+}
+
 void showPage(QTextBrowser& browser, const QString& path)
 {
-    if (!path.isEmpty())
-        browser.setSource(QUrl::fromLocalFile(path));
-    else
+    if (path.isEmpty()) {
         browser.setPlainText(QCoreApplication::translate("hakoron::HelpService", "この ページは まだ ありません"));
+        return;
+    }
+    useFolderStyle(browser, path);
+    browser.setSource(QUrl::fromLocalFile(path));
 }
 
 QDialog* makeHelpWindow(QWidget* owner)

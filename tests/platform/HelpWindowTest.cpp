@@ -2,8 +2,13 @@
 
 #include "support/ScratchFolder.h"
 
+#include <QColor>
 #include <QDialog>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -54,6 +59,32 @@ INSTANTIATE_TEST_SUITE_P(Pages, HelpWindow,
                                            PageCase { "pageNotWrittenYet", HelpPage::Editor,
                                                       "この ページは まだ ありません" }),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The pages' look is their folder's style.css, which Qt's rich text would
+// not read by itself: here the heading's colour, on the page opened and on
+// one reached through a link.
+TEST(HelpWindowStyle, theFoldersStyleSheetShapesEveryPageShown)
+{
+    ScratchFolder help;
+    help.write(QStringLiteral("style.css"), "h1 { color: #b00000; }");
+    help.write(QStringLiteral("10.html"),
+               "<html><head><link rel=\"stylesheet\" href=\"style.css\"></head>"
+               "<body><h1>Title</h1><a href=\"20.html\">next</a></body></html>");
+    help.write(QStringLiteral("20.html"), "<html><body><h1>Editor</h1></body></html>");
+    QWidget owner;
+    owner.show();
+    HelpWindowService(help.folder()).showHelp(&owner, HelpPage::Title);
+    auto* window = owner.findChild<QDialog*>(QStringLiteral("helpWindow"));
+    ASSERT_NE(window, nullptr);
+    auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+    const auto headingColour
+        = [browser] { return QTextCursor(browser->document()->firstBlock()).charFormat().foreground().color(); };
+    EXPECT_EQ(headingColour(), QColor(0xb0, 0x00, 0x00));
+    browser->setSource(QUrl::fromLocalFile(help.path(QStringLiteral("20.html"))));
+    ASSERT_TRUE(browser->toPlainText().contains(QLatin1String("Editor")));
+    EXPECT_EQ(headingColour(), QColor(0xb0, 0x00, 0x00));
+    delete window;
+}
 
 // The English help of a page not translated yet is the Japanese page, and
 // the window follows a change of folders from the next page on.
