@@ -97,4 +97,23 @@ std::vector<std::int16_t> trimSilence(std::span<const std::int16_t> samples, int
     return clip;
 }
 
+void levelVoice(std::span<std::int16_t> clip)
+{
+    int peak = 0;
+    for (const std::int16_t sample : clip)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    if (peak == 0)
+        return;
+    const double gain = std::min(VoicePeak * 32767.0 / peak, MostVoiceGain);
+    for (std::int16_t& sample : clip)
+        sample = static_cast<std::int16_t>(std::clamp<long>(std::lround(sample * gain), -32768, 32767));
+}
+
+std::vector<std::int16_t> recordedClip(std::span<const std::int16_t> samples, int sampleRate)
+{
+    std::vector<std::int16_t> clip = trimSilence(samples, sampleRate);
+    levelVoice(clip);
+    return clip;
+}
+
 } // namespace hakoron

@@ -28,6 +28,18 @@ SampleRange voicedRange(std::span<const std::int16_t> samples, int sampleRate);
 // heard.
 std::vector<std::int16_t> trimSilence(std::span<const std::int16_t> samples, int sampleRate);
 
+// Brings a clip to the loudness of the bundled voices, its loudest sample at
+// 3 dB below full scale, so that a parent's numbers sound as loud as the ones
+// not recorded and as each other. A very quiet clip is raised by at most
+// MostVoiceGain, so that the hum of a room is not made into a roar.
+void levelVoice(std::span<std::int16_t> clip);
+
+inline constexpr double VoicePeak = 0.708; // of full scale: -3 dB
+inline constexpr double MostVoiceGain = 8.0;
+
+// A recorded number as the recorder keeps it: trimmed, then levelled.
+std::vector<std::int16_t> recordedClip(std::span<const std::int16_t> samples, int sampleRate);
+
 // How much room voicedRange keeps on either side of the voice, in milliseconds.
 inline constexpr int RoomBeforeVoice = 40;
 inline constexpr int RoomAfterVoice = 80;

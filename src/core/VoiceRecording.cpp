@@ -60,7 +60,7 @@ TakeOutcome VoiceRecording::finishRecording()
 {
     phase_ = RecorderPhase::Waiting;
     loudness_ = 0;
-    std::vector<std::int16_t> clip = trimSilence(heard_, sampleRate_);
+    std::vector<std::int16_t> clip = recordedClip(heard_, sampleRate_);
     heard_.clear();
     if (clip.empty())
         return TakeOutcome::NothingHeard;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 
 namespace hakoron {
@@ -93,6 +95,37 @@ TEST(TrimSilence, keepsTheVoicedPartAndFadesItsEnds)
     EXPECT_EQ(whole.back(), 0);
     EXPECT_EQ(whole[fade + 1], voice[fade + 1]);
     EXPECT_TRUE(trimSilence(madeRecording({ { 1000 } }), Rate).empty());
+}
+
+// Every clip comes out as loud as the bundled voices, the way it was shaped;
+// a whisper is raised only so far.
+TEST(LevelVoice, bringsTheLoudestSampleTo3DecibelsBelowFullScale)
+{
+    const int levelled = static_cast<int>(std::lround(VoicePeak * 32767.0));
+    const struct {
+        const char* name;
+        std::int16_t peak;
+        int expectedPeak;
+    } cases[] = {
+        { "quiet", 6000, levelled },
+        { "loud", 32000, levelled },
+        { "atTheLevel", static_cast<std::int16_t>(levelled), levelled },
+        { "aWhisperRaisedByAtMostTheMostGain", 1000, static_cast<int>(1000 * MostVoiceGain) },
+        { "silence", 0, 0 },
+    };
+    for (const auto& c : cases) {
+        std::vector<std::int16_t> clip { 0, static_cast<std::int16_t>(c.peak / 2), c.peak,
+                                         static_cast<std::int16_t>(-c.peak / 4), 0 };
+        const std::vector<std::int16_t> before = clip;
+        levelVoice(clip);
+        EXPECT_EQ(clip[2], c.expectedPeak) << c.name;
+        // The shape stays: every sample moved by the same gain.
+        for (std::size_t index = 0; index < clip.size(); ++index)
+            if (c.peak != 0)
+                EXPECT_NEAR(clip[index], before[index] * (double(c.expectedPeak) / c.peak), 1.0) << c.name << index;
+            else
+                EXPECT_EQ(clip[index], 0) << c.name;
+    }
 }
 
 } // namespace

@@ -156,7 +156,7 @@ TEST(VoiceRecording, keepsTheTrimmedVoiceAsTheShownNumbersClip)
     EXPECT_EQ(session.phase(), RecorderPhase::Waiting);
     EXPECT_FALSE(session.hasClip(0));
     ASSERT_TRUE(session.hasClip(1));
-    const std::vector<std::int16_t> trimmed = trimSilence(recording, Rate);
+    const std::vector<std::int16_t> trimmed = recordedClip(recording, Rate);
     EXPECT_EQ(session.waveOf(1), encodeWave(trimmed, Rate));
     EXPECT_EQ(session.clipMilliseconds(1), RoomBeforeVoice + 500 + RoomAfterVoice);
     const std::vector<VoiceClip> unsaved = session.unsavedClips();
@@ -180,13 +180,13 @@ TEST(VoiceRecording, aRedoReplacesTheClipOnlyWhenAVoiceWasHeard)
     session.startRecording();
     session.hear(madeRecording({ { 1000 } }, Rate));
     EXPECT_EQ(session.finishRecording(), TakeOutcome::NothingHeard);
-    EXPECT_EQ(session.waveOf(0), encodeWave(trimSilence(first, Rate), Rate));
+    EXPECT_EQ(session.waveOf(0), encodeWave(recordedClip(first, Rate), Rate));
     EXPECT_FALSE(session.hasUnsavedClips());
 
     session.startRecording();
     session.hear(second);
     EXPECT_EQ(session.finishRecording(), TakeOutcome::Kept);
-    EXPECT_EQ(session.waveOf(0), encodeWave(trimSilence(second, Rate), Rate));
+    EXPECT_EQ(session.waveOf(0), encodeWave(recordedClip(second, Rate), Rate));
     ASSERT_EQ(session.unsavedClips().size(), 1u);
     EXPECT_EQ(session.clipCount(), 1);
 }

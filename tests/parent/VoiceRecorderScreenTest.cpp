@@ -32,7 +32,7 @@ std::vector<std::int16_t> saidNumber(int frequency)
     return madeRecording({ { 300 }, { 500, 9000, frequency }, { 900 } }, Rate);
 }
 
-QByteArray trimmedWave(const std::vector<std::int16_t>& take) { return encodeWave(trimSilence(take, Rate), Rate); }
+QByteArray trimmedWave(const std::vector<std::int16_t>& take) { return encodeWave(recordedClip(take, Rate), Rate); }
 
 const QString One = QStringLiteral("Wav1.wav");
 const QString Two = QStringLiteral("Wav2.wav");

@@ -67,7 +67,7 @@ TEST(DiskCapture, aRecordedNumberIsTrimmedSavedAndPlayedInTheCount)
     ASSERT_EQ(microphone.start(), std::nullopt);
     VoiceRecording session(voicePromptsOf(VoiceLanguage::Japanese), RecordingSampleRate);
     ASSERT_EQ(recordOneTake(microphone, session), TakeOutcome::Kept);
-    const std::vector<std::int16_t> trimmed = trimSilence(voice, RecordingSampleRate);
+    const std::vector<std::int16_t> trimmed = recordedClip(voice, RecordingSampleRate);
     EXPECT_EQ(session.waveOf(0), encodeWave(trimmed, RecordingSampleRate))
         << "the driver gives the prepared samples as they are";
     EXPECT_LT(trimmed.size(), voice.size() / 2 + voice.size() / 4);
