@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>かぞえながらくずす(&amp;C)</source>
-        <translation>&amp;Count down</translation>
+        <translation>&amp;Count</translation>
     </message>
     <message>
         <source>やめる</source>
