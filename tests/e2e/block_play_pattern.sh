@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 open_title
 add_child "$title" Taro
 click_title_button "$title" 0
-test_screen=$(wait_window 'マジックブロックかくとくテスト')
+test_screen=$(wait_focused 'マジックブロックかくとくテスト')
 sleep 0.5
 
 cubes=$(count_front_row "$test_screen")

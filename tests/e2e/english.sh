@@ -23,7 +23,7 @@ start_title
 sleep 0.5
 shoot english_title
 click_title_button "$title" 3
-wait_window "$name_dialog" >/dev/null
+wait_focused "$name_dialog" >/dev/null
 sleep 0.3
 shoot english_name_dialog
 xdotool type --delay 40 Taro
@@ -31,18 +31,18 @@ xdotool key Return
 for _ in $(seq 50); do [ -f Taro.dat ] && break; sleep 0.1; done
 
 click_title_button "$title" 1
-wait_window 'Hakoron\? -- \[Choose questions\]' >/dev/null
+wait_focused 'Hakoron\? -- \[Choose questions\]' >/dev/null
 sleep 0.3
 shoot english_choose_questions
 xdotool key Return
-quiz=$(wait_window 'Hakoron\? -- \[Made questions\]')
+quiz=$(wait_focused 'Hakoron\? -- \[Made questions\]')
 sleep 0.5
 shoot english_quiz_asking
 xdotool type 7; xdotool key Return
-end_box=$(wait_window '^(おわり|The end|Finished|End)$')
+wait_window '^The end$' >/dev/null
 sleep 0.3
 shoot english_quiz_end
-xdotool key Return
+close_box '^The end$'
 sleep 0.3
 click_at "$quiz" 640 557 609                 # the count button
 sleep 11

@@ -74,16 +74,14 @@ import struct, sys
 print(sum(struct.unpack('<64h', open(sys.argv[1], 'rb').read()[2:])))
 PY
 xdotool type "$(cat "$work/missed")"; xdotool key Return
-wait_window '^The end$' >/dev/null
-xdotool key Return
+close_box '^The end$'
 sleep 0.3
 click_at "$review" "$QUIZ_HEIGHT" 710 609    # Exit
 wait_window "$title_name" >/dev/null
 sleep 0.5
 click_title_button "$title" 2
-wait_window '^Nothing to try again$' >/dev/null ||
+close_box '^Nothing to try again$' ||
   { echo "FAIL: Try again still asks after the missed heap was answered right"; exit 1; }
-xdotool key Return
 sleep 0.3
 
 # For parents, then Record your voice, left of Help and Close at the bottom
@@ -100,7 +98,7 @@ xdotool key space
 wait_window "^Can't use the microphone$" >/dev/null
 sleep 0.3
 shoot english_voice_recorder_no_microphone
-xdotool key Return
+close_box "^Can't use the microphone$"
 sleep 0.3
 sox "$work/voice.wav" -t raw "$work/microphone.raw"
 xdotool windowfocus --sync "$recorder" 2>/dev/null || true

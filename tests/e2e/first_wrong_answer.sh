@@ -9,7 +9,7 @@ open_title
 
 add_child "$title" Taro
 click_title_button "$title" 0
-test_screen=$(wait_window 'マジックブロックかくとくテスト')
+test_screen=$(wait_focused 'マジックブロックかくとくテスト')
 sleep 0.5
 xdotool type --delay 40 99
 xdotool key Return

@@ -106,6 +106,35 @@ shoot() { # name
   [ -n "${SCREENSHOT_DIR:-}" ] && import -window root "$SCREENSHOT_DIR/$1.png" || true
 }
 
+# Waits for a dialog as wait_window does and gives it the keyboard before
+# anything is typed into it: without a window manager a key typed as it
+# opens can go to the window under it.
+wait_focused() { # title-pattern
+  local id
+  id=$(wait_window "$1") || return 1
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  echo "$id"
+}
+
+# Closes a message box with Return once it has the keyboard: without a window
+# manager a key sent as the box opens can go to the window under it, and the
+# box then stays over the screen. Presses again only after a second in which
+# the box stayed, so that no Return reaches the screen under it.
+close_box() { # title-pattern
+  local box
+  box=$(wait_window "$1") || return 1
+  for _ in $(seq 10); do
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    for _ in $(seq 10); do
+      xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+  done
+  echo "FAIL: the box $1 did not close" >&2
+  return 1
+}
+
 # Places from the title's layout (client 640 x 450).
 TITLE_HEIGHT=450
 click_title_button() { # window-id index
@@ -126,7 +155,7 @@ start_program() {
 # the record.
 add_child() { # title-id name
   click_title_button "$1" 3
-  wait_window "$name_dialog" >/dev/null
+  wait_focused "$name_dialog" >/dev/null
   xdotool type --delay 40 "$2"
   xdotool key Return
   for _ in $(seq 50); do [ -f "$2.dat" ] && break; sleep 0.1; done
@@ -198,14 +227,13 @@ PY
 # its question answered with the number typed, and back to the title.
 answer_made_set() { # title-id typed
   click_title_button "$1" 1
-  wait_window 'もんだい せんたく' >/dev/null
+  wait_focused 'もんだい せんたく' >/dev/null
   xdotool key Return
   local test_screen
-  test_screen=$(wait_window 'つくったもんだいによるテスト')
+  test_screen=$(wait_focused 'つくったもんだいによるテスト')
   sleep 0.5
   xdotool type "$2"; xdotool key Return
-  wait_window '^おわり$' >/dev/null
-  xdotool key Return
+  close_box '^おわり$'
   sleep 0.3
   click_at "$test_screen" 640 710 609          # おわり(&X)
   wait_window 'ハコロン？--【タイトル】' >/dev/null

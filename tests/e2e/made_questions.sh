@@ -39,9 +39,9 @@ expected=$(question_set_hex "1,1,1 1,2,1 2,1,1" "3,1,2")
 
 sleep 0.3
 click_title_button "$title" 1
-wait_window 'もんだい せんたく' >/dev/null
+wait_focused 'もんだい せんたく' >/dev/null
 xdotool key Return
-test_screen=$(wait_window 'つくったもんだいによるテスト')
+test_screen=$(wait_focused 'つくったもんだいによるテスト')
 sleep 0.5
 xdotool type 3; xdotool key Return
 sleep 0.3

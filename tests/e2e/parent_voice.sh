@@ -71,13 +71,12 @@ export SDL_DISKAUDIOFILE="$work/counting.raw"
 start_title
 sleep 0.5
 click_title_button "$title" 1
-wait_window 'もんだい せんたく' >/dev/null
+wait_focused 'もんだい せんたく' >/dev/null
 xdotool key Return
-test_screen=$(wait_window 'つくったもんだいによるテスト')
+test_screen=$(wait_focused 'つくったもんだいによるテスト')
 sleep 0.5
 xdotool type 7; xdotool key Return
-wait_window '^おわり$' >/dev/null
-xdotool key Return
+close_box '^おわり$'
 sleep 0.3
 click_at "$test_screen" 640 557 609         # かぞえる(&C)
 sleep 11

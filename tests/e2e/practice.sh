@@ -23,17 +23,16 @@ add_child "$title" Taro
 
 # The made set's three questions, each answered with the cubes that show.
 click_title_button "$title" 1
-wait_window 'もんだい せんたく' >/dev/null
+wait_focused 'もんだい せんたく' >/dev/null
 xdotool key Return
-quiz=$(wait_window 'つくったもんだいによるテスト')
+quiz=$(wait_focused 'つくったもんだいによるテスト')
 sleep 0.5
 for question in 1 2 3; do
   xdotool type 7; xdotool key Return
   sleep 0.3
   [ "$question" = 3 ] || { click_at "$quiz" 640 92 609; sleep 0.3; }   # もんだい(&Q)
 done
-wait_window '^おわり$' >/dev/null
-xdotool key Return
+close_box '^おわり$'
 sleep 0.3
 click_at "$quiz" 640 710 609                 # おわり(&X)
 wait_window 'ハコロン？--【タイトル】' >/dev/null
