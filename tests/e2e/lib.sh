@@ -299,6 +299,7 @@ pass_title_gate() { # title-id menu-x gate-tool [screenshot] [help screenshot]
   [ -z "${4:-}" ] || shoot "$4"
   # The gate's help is the page of the view it guards, named like the gate.
   [ -z "${5:-}" ] || open_help "$gate" "$(xdotool getwindowname "$gate")" "$5"
+  xdotool windowfocus --sync "$gate" 2>/dev/null || true
   xdotool type "$product"; xdotool key Return
 }
 
