@@ -49,8 +49,6 @@ QString textIn(const DesktopWord& word, const WordsLanguage& language)
     return translated.isEmpty() ? source : translated;
 }
 
-QString escapedForXml(const QString& text) { return text.toHtmlEscaped(); }
-
 QString lineOf(WordsFile file, const DesktopWord& word, const WordsLanguage& language)
 {
     const QString key = QString::fromLatin1(word.key);
@@ -59,8 +57,8 @@ QString lineOf(WordsFile file, const DesktopWord& word, const WordsLanguage& lan
         return language.tag.isEmpty() ? QStringLiteral("%1=%2").arg(key, text)
                                       : QStringLiteral("%1[%2]=%3").arg(key, language.tag, text);
     return language.tag.isEmpty()
-        ? QStringLiteral("<%1>%2</%1>").arg(key, escapedForXml(text))
-        : QStringLiteral("<%1 xml:lang=\"%2\">%3</%1>").arg(key, language.tag, escapedForXml(text));
+        ? QStringLiteral("<%1>%2</%1>").arg(key, text.toHtmlEscaped())
+        : QStringLiteral("<%1 xml:lang=\"%2\">%3</%1>").arg(key, language.tag, text.toHtmlEscaped());
 }
 
 const QRegularExpression& wordsLinePattern(WordsFile file)

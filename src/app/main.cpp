@@ -183,7 +183,8 @@ void startAgain(const std::vector<std::string>& arguments, const std::string& st
     words.push_back(nullptr);
     if (::chdir(startFolder.c_str()) == 0)
         ::execv("/proc/self/exe", words.data());
-    std::fprintf(stderr, "%s: %s\n", arguments.front().c_str(), std::strerror(errno));
+    std::fprintf(stderr, "%s: %s\n", arguments.empty() ? "hakoron-game" : arguments.front().c_str(),
+                 std::strerror(errno));
 }
 
 std::string currentFolder()

@@ -151,9 +151,11 @@ QStringList removeLeftoverSaves(const QString& folder, const QDateTime& now)
 QStringList removeLeftoverSavesOfDataFolder(const QString& dataFolder, const QDateTime& now)
 {
     QStringList removed = removeLeftoverSaves(dataFolder, now);
-    // Japanese voices sit in the data folder itself.
-    for (const VoiceLanguage language : { VoiceLanguage::English }) {
+    for (const VoiceLanguage language : VoiceLanguages) {
+        // Japanese voices sit in the data folder itself, looked at above.
         const QString folder = voiceFolderIn(dataFolder, language);
+        if (QDir(folder) == QDir(dataFolder))
+            continue;
         for (const QString& name : removeLeftoverSaves(folder, now))
             removed << QDir(dataFolder).relativeFilePath(QDir(folder).filePath(name));
     }

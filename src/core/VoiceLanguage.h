@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace hakoron {
@@ -10,6 +11,7 @@ namespace hakoron {
 // prompts here and its rule in CountingVoice, and the player and the recorder
 // follow without a change of their own.
 enum class VoiceLanguage { Japanese, English };
+inline constexpr std::array<VoiceLanguage, 2> VoiceLanguages { VoiceLanguage::Japanese, VoiceLanguage::English };
 
 // The voice for a language code as the settings or the desktop give it
 // ("ja", "en", "en_GB.UTF-8", "en-US"): Japanese for any language that has
